@@ -7,7 +7,7 @@
 namespace mrv {
 namespace {
 
-using i128 = __int128;
+using i128 = Int128;
 
 constexpr int kMaxPow = 38;
 
@@ -15,14 +15,17 @@ i128 pow10(int n) {
     static const auto table = [] {
         std::array<i128, kMaxPow + 1> t{};
         t[0] = 1;
-        for (int i = 1; i <= kMaxPow; ++i) t[i] = t[i - 1] * 10;
+        for (int i = 1; i <= kMaxPow; ++i)
+            t[i] = t[i - 1] * 10;
         return t;
     }();
     if (n < 0 || n > kMaxPow) throw DecimalError("decimal scale out of range");
     return table[n];
 }
 
-bool mulOverflow(i128 a, i128 b, i128* out) { return __builtin_mul_overflow(a, b, out); }
+bool mulOverflow(i128 a, i128 b, i128* out) {
+    return __builtin_mul_overflow(a, b, out);
+}
 
 // a / b rounded half away from zero.
 i128 divRound(i128 a, i128 b) {
@@ -45,7 +48,9 @@ bool rescale(i128 m, int from, int to, i128* out) {
     return !mulOverflow(m, pow10(to - from), out);
 }
 
-[[noreturn]] void overflow() { throw DecimalError("decimal overflow"); }
+[[noreturn]] void overflow() {
+    throw DecimalError("decimal overflow");
+}
 
 std::string digitsOf(i128 v) { // v >= 0
     if (v == 0) return "0";
@@ -59,8 +64,10 @@ std::string digitsOf(i128 v) { // v >= 0
 
 bool parse(std::string_view t, Decimal& out) {
     size_t i = 0, n = t.size();
-    while (i < n && (t[i] == ' ' || t[i] == '\t')) ++i;
-    while (n > i && (t[n - 1] == ' ' || t[n - 1] == '\t')) --n;
+    while (i < n && (t[i] == ' ' || t[i] == '\t'))
+        ++i;
+    while (n > i && (t[n - 1] == ' ' || t[n - 1] == '\t'))
+        --n;
     bool neg = false;
     if (i < n && (t[i] == '-' || t[i] == '+')) neg = t[i++] == '-';
     i128 m = 0;
@@ -95,7 +102,9 @@ Decimal::Decimal(std::string_view text) {
 
 Decimal::Decimal(const QString& text) : Decimal(std::string_view(text.toStdString())) {}
 
-bool Decimal::tryParse(QStringView text, Decimal& out) { return parse(text.toString().toStdString(), out); }
+bool Decimal::tryParse(QStringView text, Decimal& out) {
+    return parse(text.toString().toStdString(), out);
+}
 
 Decimal Decimal::fromScaled(i128 mantissa, int scale) {
     Decimal d;
@@ -125,7 +134,8 @@ std::int64_t Decimal::toScaled(int decimals) const {
     Decimal r = round(decimals);
     i128 m;
     if (!rescale(r.m_, r.s_, decimals, &m)) overflow();
-    if (m > std::numeric_limits<std::int64_t>::max() || m < std::numeric_limits<std::int64_t>::min()) overflow();
+    if (m > std::numeric_limits<std::int64_t>::max() || m < std::numeric_limits<std::int64_t>::min())
+        overflow();
     return static_cast<std::int64_t>(m);
 }
 
@@ -141,11 +151,14 @@ Decimal Decimal::trunc() const {
     return fromScaled(m_ / pow10(s_), 0);
 }
 
-bool Decimal::isInteger() const { return s_ == 0; }
+bool Decimal::isInteger() const {
+    return s_ == 0;
+}
 
 std::int64_t Decimal::toInt64() const {
     i128 w = trunc().m_;
-    if (w > std::numeric_limits<std::int64_t>::max() || w < std::numeric_limits<std::int64_t>::min()) overflow();
+    if (w > std::numeric_limits<std::int64_t>::max() || w < std::numeric_limits<std::int64_t>::min())
+        overflow();
     return static_cast<std::int64_t>(w);
 }
 
@@ -184,12 +197,15 @@ Decimal Decimal::operator-() const {
 Decimal& Decimal::operator+=(const Decimal& o) {
     int s = std::max(s_, o.s_);
     i128 a, b, r;
-    if (!rescale(m_, s_, s, &a) || !rescale(o.m_, o.s_, s, &b) || __builtin_add_overflow(a, b, &r)) overflow();
+    if (!rescale(m_, s_, s, &a) || !rescale(o.m_, o.s_, s, &b) || __builtin_add_overflow(a, b, &r))
+        overflow();
     *this = fromScaled(r, s);
     return *this;
 }
 
-Decimal& Decimal::operator-=(const Decimal& o) { return *this += -o; }
+Decimal& Decimal::operator-=(const Decimal& o) {
+    return *this += -o;
+}
 
 Decimal& Decimal::operator*=(const Decimal& o) {
     i128 r;

@@ -10,6 +10,8 @@
 
 namespace mrv {
 
+__extension__ typedef __int128 Int128; // GCC and Clang: exact 38-digit mantissas
+
 class DecimalError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -22,20 +24,20 @@ public:
     static constexpr int kMaxScale = 18;
 
     constexpr Decimal() = default;
-    constexpr Decimal(int v) : m_(v) {}         // NOLINT: integers are exact decimals
-    constexpr Decimal(long v) : m_(v) {}        // NOLINT
-    constexpr Decimal(long long v) : m_(v) {}   // NOLINT
+    constexpr Decimal(int v) : m_(v) {}       // NOLINT: integers are exact decimals
+    constexpr Decimal(long v) : m_(v) {}      // NOLINT
+    constexpr Decimal(long long v) : m_(v) {} // NOLINT
     // "1234.50", "-0.5", "+3", " 12 ", "1,234.50" (thousands commas are ignored). Throws DecimalError.
     explicit Decimal(std::string_view text);
     explicit Decimal(const char* text) : Decimal(std::string_view(text)) {}
     explicit Decimal(const QString& text);
 
     // mantissa × 10^-scale
-    static Decimal fromScaled(__int128 mantissa, int scale);
+    static Decimal fromScaled(Int128 mantissa, int scale);
     // Parses without throwing; false on a malformed text.
     static bool tryParse(QStringView text, Decimal& out);
 
-    __int128 mantissa() const { return m_; }
+    Int128 mantissa() const { return m_; }
     int scale() const { return s_; }
 
     // The value rounded to `decimals` places and scaled to an integer (storage form of N(w,d)).
@@ -71,17 +73,21 @@ public:
     friend Decimal operator/(Decimal a, const Decimal& b) { return a /= b; }
 
     friend bool operator==(const Decimal& a, const Decimal& b) { return compare(a, b) == 0; }
-    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) { return compare(a, b) <=> 0; }
+    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
+        return compare(a, b) <=> 0;
+    }
 
 private:
     static int compare(const Decimal& a, const Decimal& b);
     void normalize();
 
-    __int128 m_ = 0;
+    Int128 m_ = 0;
     int s_ = 0;
 };
 
 // ROUND(x, d) in the spelling the procedures use.
-inline Decimal round(const Decimal& x, int decimals) { return x.round(decimals); }
+inline Decimal round(const Decimal& x, int decimals) {
+    return x.round(decimals);
+}
 
 } // namespace mrv

@@ -4,11 +4,14 @@
 
 namespace mrv::db {
 
-TableDef::TableDef(QString name, Folder folder, int lockRank, std::vector<FieldDef> fields, std::vector<TagDef> tags)
-    : name_(std::move(name)), folder_(folder), lockRank_(lockRank), fields_(std::move(fields)), tags_(std::move(tags)) {
+TableDef::TableDef(QString name, Folder folder, int lockRank, std::vector<FieldDef> fields,
+                   std::vector<TagDef> tags)
+    : name_(std::move(name)), folder_(folder), lockRank_(lockRank), fields_(std::move(fields)),
+      tags_(std::move(tags)) {
     for (int i = 0; i < int(fields_.size()); ++i) {
         QString key = fields_[size_t(i)].name.toLower();
-        if (index_.contains(key)) throw std::logic_error("duplicate field " + key.toStdString() + " in " + name_.toStdString());
+        if (index_.contains(key))
+            throw std::logic_error("duplicate field " + key.toStdString() + " in " + name_.toStdString());
         index_.insert(key, i);
     }
 }
@@ -17,7 +20,9 @@ TableDef TableDef::copyAs(QString name, Folder folder, int lockRank) const {
     return TableDef(std::move(name), folder, lockRank, fields_, tags_);
 }
 
-int TableDef::fieldIndex(const QString& name) const { return index_.value(name.toLower(), -1); }
+int TableDef::fieldIndex(const QString& name) const {
+    return index_.value(name.toLower(), -1);
+}
 
 const FieldDef& TableDef::field(const QString& name) const {
     int i = fieldIndex(name);

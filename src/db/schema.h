@@ -20,13 +20,21 @@ struct FieldDef {
 };
 
 // Field builders in the xBase spelling: C text, N number, D date, L logical, M memo.
-inline FieldDef C(const QString& name, int width) { return {name, FieldType::Text, width, 0}; }
+inline FieldDef C(const QString& name, int width) {
+    return {name, FieldType::Text, width, 0};
+}
 inline FieldDef N(const QString& name, int width, int decimals = 0) {
     return {name, FieldType::Number, width, decimals};
 }
-inline FieldDef D(const QString& name) { return {name, FieldType::Date, 8, 0}; }
-inline FieldDef L(const QString& name) { return {name, FieldType::Logical, 1, 0}; }
-inline FieldDef M(const QString& name) { return {name, FieldType::Memo, 10, 0}; }
+inline FieldDef D(const QString& name) {
+    return {name, FieldType::Date, 8, 0};
+}
+inline FieldDef L(const QString& name) {
+    return {name, FieldType::Logical, 1, 0};
+}
+inline FieldDef M(const QString& name) {
+    return {name, FieldType::Memo, 10, 0};
+}
 
 // An index tag. Each key part is a field name or "upper(field)"; rows with equal keys keep their
 // record order. `expression` is the key as the tag's owners write it, kept for reference.
@@ -48,7 +56,8 @@ public:
     TableDef() = default;
     // `lockRank` fixes the table's place in the one order in which table locks are taken, and its
     // byte range in the folder's lock file; unique over all tables.
-    TableDef(QString name, Folder folder, int lockRank, std::vector<FieldDef> fields, std::vector<TagDef> tags = {});
+    TableDef(QString name, Folder folder, int lockRank, std::vector<FieldDef> fields,
+             std::vector<TagDef> tags = {});
 
     // A table with the same fields and tags under another name (work copies such as tpd1tmp).
     TableDef copyAs(QString name, Folder folder, int lockRank) const;

@@ -14,14 +14,14 @@ class Value {
 public:
     enum class Kind { Logical, Text, Number, Date };
 
-    Value() : v_(false) {} // the xBase default of an unset variable is logical false
-    Value(bool b) : v_(b) {}                     // NOLINT
-    Value(const QString& s) : v_(s) {}           // NOLINT
+    Value() : v_(false) {}             // the xBase default of an unset variable is logical false
+    Value(bool b) : v_(b) {}           // NOLINT
+    Value(const QString& s) : v_(s) {} // NOLINT
     Value(const char* utf8) : v_(QString::fromUtf8(utf8)) {} // NOLINT
-    Value(const Decimal& d) : v_(d) {}           // NOLINT
-    Value(int i) : v_(Decimal(i)) {}             // NOLINT
-    Value(long long i) : v_(Decimal(i)) {}       // NOLINT
-    Value(const QDate& d) : v_(d) {}             // NOLINT
+    Value(const Decimal& d) : v_(d) {}                       // NOLINT
+    Value(int i) : v_(Decimal(i)) {}                         // NOLINT
+    Value(long long i) : v_(Decimal(i)) {}                   // NOLINT
+    Value(const QDate& d) : v_(d) {}                         // NOLINT
 
     Kind kind() const { return Kind(v_.index()); }
     bool isLogical() const { return kind() == Kind::Logical; }

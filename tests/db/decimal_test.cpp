@@ -34,7 +34,8 @@ TEST(Decimal, RoundsHalvesAwayFromZero) {
         {"999999999999.995", Decimal("999999999999.995"), 2, "1000000000000.00"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.value.round(c.places).toString(c.places < 0 ? 0 : c.places).toStdString(), c.expected) << c.expr;
+        EXPECT_EQ(c.value.round(c.places).toString(c.places < 0 ? 0 : c.places).toStdString(), c.expected)
+            << c.expr;
 }
 
 TEST(Decimal, ParsesAndPrints) {
@@ -61,7 +62,8 @@ TEST(Decimal, ArithmeticIsExact) {
     EXPECT_EQ((Decimal(1) / 3).toString(), "0.333333333333333333");
     // Summing a hundred thousand satang gives exactly a thousand baht.
     Decimal sum;
-    for (int i = 0; i < 100000; ++i) sum += Decimal("0.01");
+    for (int i = 0; i < 100000; ++i)
+        sum += Decimal("0.01");
     EXPECT_EQ(sum, Decimal(1000));
     EXPECT_THROW(Decimal(1) / 0, mrv::DecimalError);
 }

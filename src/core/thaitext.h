@@ -1,0 +1,51 @@
+#pragma once
+// Thai texts of dates, numbers and baht amounts as forms show them and documents print them.
+// Dates are shown in the Buddhist era (Gregorian year + 543). A null (or invalid) QDate is the empty date.
+
+#include "db/decimal.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace mrv {
+
+// The first family reads the empty date as 1 January 2543.
+QString dayth(const QDate& date);   // "5"; "1" for the empty date
+QString monthth(const QDate& date); // full month name padded with blanks to 10 characters
+int yearth(const QDate& date);      // Buddhist year; 2543 for the empty date
+
+// The second family makes no exception: the empty date is day 0, January, year 0.
+QString daytoc(const QDate& date);    // "5"; "0" for the empty date
+QString monthtoc(const QDate& date);  // full month name, no padding
+QString monthtoc1(const QDate& date); // abbreviated month name ("ม.ค.")
+QString yeartoc(const QDate& date);   // "2567"; "543" for the empty date
+QString yeartoc1(const QDate& date);  // third and fourth characters of yeartoc ("67"; "3" for the empty date)
+
+QString datetocw(const QDate& date); // "จ 1 มกราคม 2567"
+QString datetoct(const QDate& date); // "05/03/2567"
+QString day_ngob(const QDate& date); // fiscal year, held between "2535" and "2599"
+
+QString formnum(const Decimal& value); // "-1,234,567.89"
+// The amount in Thai words ("หนึ่งร้อยเอ็ดบาทถ้วน"); empty when its size exceeds 999,999,999,999.99.
+QString tmon(const Decimal& amount);
+QString ko(const QString& digit); // word of one digit character; "0" and anything else give ""
+
+// The case-row fields that sb reads.
+struct SbRow {
+    int dyma = 0;   // case kind: 1 purchase, 2 hire, 3 donation, 4 other, 9 stand-alone requisition
+    QString bab;    // procurement method text, as stored (C25)
+    QString n_bab;  // method typed when bab is "อื่นๆ", as stored (C50)
+    QString n_dyma; // name of the "other" kind, as stored (C50)
+};
+
+// What sb puts into the parameter block; an empty optional leaves that slot as it was.
+struct SbTexts {
+    std::optional<QString> kind;   // dta(2)
+    std::optional<QString> method; // dta(3)
+};
+
+SbTexts sb(const SbRow& row);
+
+} // namespace mrv

@@ -1,0 +1,37 @@
+#pragma once
+// How a field value is stored in SQLite and read back: text right-trimmed and padded again to its
+// width, numbers as integers scaled by 10^decimals, dates as ISO text ('' = blank), logicals as 0/1.
+
+#include "db/schema.h"
+#include "db/sqlite.h"
+#include "db/value.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <variant>
+
+namespace mrv::db {
+
+enum class TextOverflow { Cut, Refuse };
+
+using Bound = std::variant<std::int64_t, QByteArray>;
+
+// Characters as the widths count them: code points (each Thai consonant, vowel and tone mark is one).
+qsizetype charCount(const QString& s);
+QString cutToChars(const QString& s, qsizetype n);
+QString padToChars(const QString& s, qsizetype n);
+QString rtrimmed(const QString& s);
+
+// Throws DbError (mismatched kind, a number that does not fit, a text too long under Refuse).
+Bound encode(const FieldDef& f, const Value& v, TextOverflow overflow);
+// The stored form of a key or filter operand: like encode, but a text is only trimmed, never refused.
+Bound encodeOperand(const FieldDef& f, const Value& v);
+Value decode(const FieldDef& f, sqlite3_stmt* st, int col);
+Value blankValue(const FieldDef& f);
+// SQL column type and default of a field.
+QString columnSql(const FieldDef& f);
+
+void bindBound(sql::Stmt& st, int index, const Bound& b);
+
+} // namespace mrv::db

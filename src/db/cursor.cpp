@@ -1,0 +1,456 @@
+#include "db/cursor.h"
+
+#include "db/database.h"
+#include "db/sqlite.h"
+
+#include <stdexcept>
+
+namespace mrv::db {
+
+namespace {
+// Rows read ahead at a time: small for the first move (forms mostly step a row or two), larger
+// while a loop keeps reading.
+constexpr int kFirstBatch = 16;
+constexpr int kBatch = 256;
+
+Bound rawKey(sqlite3_stmt* st, int col) {
+    if (sqlite3_column_type(st, col) == SQLITE_INTEGER) return std::int64_t(sqlite3_column_int64(st, col));
+    auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    return QByteArray(p ? p : "", sqlite3_column_bytes(st, col));
+}
+} // namespace
+
+Cursor::Cursor(std::shared_ptr<Table> table) : table_(std::move(table)) {
+    if (!table_) throw std::logic_error("cursor without a table");
+    edits_.resize(size_t(def().fieldCount()));
+}
+
+const TagDef* Cursor::tag() const {
+    if (order_.isEmpty()) return nullptr;
+    return def().tag(order_);
+}
+
+void Cursor::setOrder(const QString& tagName) {
+    if (!tagName.isEmpty() && !def().tag(tagName))
+        throw std::logic_error("no tag " + tagName.toStdString() + " on " + def().name().toStdString());
+    order_ = tagName;
+    dropReadAhead();
+    if (row_) row_->key.clear();
+}
+
+void Cursor::setFilter(const Filter& f) {
+    filter_ = f;
+    dropReadAhead();
+}
+
+void Cursor::setShowDeleted(bool show) {
+    showDeleted_ = show;
+    dropReadAhead();
+}
+
+void Cursor::dropReadAhead() {
+    ahead_.clear();
+    aheadPos_ = 0;
+}
+
+QString Cursor::keyColumns() const {
+    const TagDef* t = tag();
+    QStringList cols = t ? tagKeySql(def(), *t) : QStringList();
+    cols << QStringLiteral("recno");
+    return cols.join(QStringLiteral(", "));
+}
+
+QString Cursor::orderBy(bool reverse) const {
+    const TagDef* t = tag();
+    bool desc = (t && t->descending) != reverse;
+    QStringList cols = t ? tagKeySql(def(), *t) : QStringList();
+    cols << QStringLiteral("recno");
+    for (auto& c : cols)
+        c += desc ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+    return cols.join(QStringLiteral(", "));
+}
+
+std::vector<Cursor::Row> Cursor::fetchWhere(const QString& extraSql, const std::vector<Bound>& extraBinds,
+                                            bool backwards, int limit) const {
+    table_->requireOpen();
+    std::vector<Bound> binds;
+    QString cond = filter_.toSql(def(), binds);
+    if (!showDeleted_) cond += QStringLiteral(" AND _del=0");
+    if (!extraSql.isEmpty()) cond += QStringLiteral(" AND ") + extraSql;
+    binds.insert(binds.end(), extraBinds.begin(), extraBinds.end());
+    QString keys = keyColumns();
+    int nKeys = int(keys.count(QLatin1Char(',')) + 1);
+    QString sqlText = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 ORDER BY %5 LIMIT ?")
+                          .arg(table_->selectList(), keys, table_->sqlName(), cond, orderBy(backwards));
+    Database& db = table_->database();
+    sql::Stmt st(db.handle(), db.prepare(sqlText));
+    int i = 1;
+    for (const auto& b : binds)
+        bindBound(st, i++, b);
+    st.bind(i, std::int64_t(limit));
+    std::vector<Row> rows;
+    int keyCol = 2 + def().fieldCount();
+    while (st.step()) {
+        Row r;
+        r.recno = st.int64(0);
+        r.deleted = st.int64(1) != 0;
+        r.values = table_->decodeRow(st.raw(), 2);
+        for (int k = 0; k < nKeys; ++k)
+            r.key.push_back(rawKey(st.raw(), keyCol + k));
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+std::vector<Cursor::Row> Cursor::fetch(const Row* from, bool backwards, int limit) const {
+    if (!from) return fetchWhere({}, {}, backwards, limit);
+    const TagDef* t = tag();
+    bool desc = (t && t->descending) != backwards;
+    QString keys = keyColumns();
+    QStringList marks;
+    for (size_t i = 0; i < from->key.size(); ++i)
+        marks << QStringLiteral("?");
+    QString cmp =
+        QStringLiteral("(%1) %2 (%3)")
+            .arg(keys, desc ? QStringLiteral("<") : QStringLiteral(">"), marks.join(QLatin1Char(',')));
+    return fetchWhere(cmp, from->key, backwards, limit);
+}
+
+Cursor::Row Cursor::readRecno(qint64 recno) const {
+    auto rows = [&] {
+        // Whatever the view: a record is reached by its number even when filtered out or deleted.
+        std::vector<Bound> binds{std::int64_t(recno)};
+        QString sqlText = QStringLiteral("SELECT %1, %2 FROM %3 WHERE recno=?")
+                              .arg(table_->selectList(), keyColumns(), table_->sqlName());
+        Database& db = table_->database();
+        table_->requireOpen();
+        sql::Stmt st(db.handle(), db.prepare(sqlText));
+        st.bind(1, std::int64_t(recno));
+        std::vector<Row> out;
+        if (st.step()) {
+            Row r;
+            r.recno = st.int64(0);
+            r.deleted = st.int64(1) != 0;
+            r.values = table_->decodeRow(st.raw(), 2);
+            int keyCol = 2 + def().fieldCount();
+            int nKeys = sqlite3_column_count(st.raw()) - keyCol;
+            for (int k = 0; k < nKeys; ++k)
+                r.key.push_back(rawKey(st.raw(), keyCol + k));
+            out.push_back(std::move(r));
+        }
+        return out;
+    }();
+    return rows.empty() ? Row{} : std::move(rows.front());
+}
+
+void Cursor::setCurrent(Row r) {
+    row_ = std::move(r);
+    for (auto& e : edits_)
+        e.reset();
+    eof_ = bof_ = false;
+}
+
+void Cursor::setEof() {
+    row_.reset();
+    for (auto& e : edits_)
+        e.reset();
+    eof_ = true;
+    dropReadAhead();
+}
+
+void Cursor::requireNoEdits(const char* what) const {
+    if (modified())
+        throw std::logic_error(std::string(what) + " with unsaved edits on " + def().name().toStdString() +
+                               ": commit or revert first");
+}
+
+bool Cursor::top() {
+    requireNoEdits("top");
+    auto rows = fetch(nullptr, false, kFirstBatch);
+    if (rows.empty()) {
+        setEof();
+        bof_ = true;
+        return false;
+    }
+    ahead_ = std::move(rows);
+    aheadPos_ = 0;
+    aheadBackwards_ = false;
+    aheadGeneration_ = table_->generation();
+    setCurrent(ahead_[0]);
+    return true;
+}
+
+bool Cursor::bottom() {
+    requireNoEdits("bottom");
+    auto rows = fetch(nullptr, true, kFirstBatch);
+    if (rows.empty()) {
+        setEof();
+        bof_ = true;
+        return false;
+    }
+    ahead_ = std::move(rows);
+    aheadPos_ = 0;
+    aheadBackwards_ = true;
+    aheadGeneration_ = table_->generation();
+    setCurrent(ahead_[0]);
+    return true;
+}
+
+bool Cursor::next() {
+    requireNoEdits("next");
+    if (eof_) return false;
+    if (!row_) return top();
+    if (!ahead_.empty() && !aheadBackwards_ && aheadGeneration_ == table_->generation() &&
+        aheadPos_ + 1 < ahead_.size() && ahead_[aheadPos_].recno == row_->recno) {
+        setCurrent(ahead_[++aheadPos_]);
+        return true;
+    }
+    if (row_->key.empty()) row_->key = readRecno(row_->recno).key;
+    int batch = ahead_.empty() ? kFirstBatch : kBatch;
+    auto rows = fetch(&*row_, false, batch);
+    if (rows.empty()) {
+        setEof();
+        return false;
+    }
+    ahead_ = std::move(rows);
+    aheadPos_ = 0;
+    aheadBackwards_ = false;
+    aheadGeneration_ = table_->generation();
+    setCurrent(ahead_[0]);
+    return true;
+}
+
+bool Cursor::prev() {
+    requireNoEdits("prev");
+    if (eof_ || !row_) {
+        bool ok = bottom();
+        bof_ = !ok;
+        return ok;
+    }
+    if (!ahead_.empty() && aheadBackwards_ && aheadGeneration_ == table_->generation() &&
+        aheadPos_ + 1 < ahead_.size() && ahead_[aheadPos_].recno == row_->recno) {
+        setCurrent(ahead_[++aheadPos_]);
+        return true;
+    }
+    if (row_->key.empty()) row_->key = readRecno(row_->recno).key;
+    int batch = ahead_.empty() ? kFirstBatch : kBatch;
+    auto rows = fetch(&*row_, true, batch);
+    if (rows.empty()) {
+        // Before the first row: stay on it, as the xBase engines do, and say so.
+        dropReadAhead();
+        bof_ = true;
+        return false;
+    }
+    ahead_ = std::move(rows);
+    aheadPos_ = 0;
+    aheadBackwards_ = true;
+    aheadGeneration_ = table_->generation();
+    setCurrent(ahead_[0]);
+    return true;
+}
+
+bool Cursor::go(qint64 recno) {
+    requireNoEdits("go");
+    dropReadAhead();
+    Row r = recno > 0 ? readRecno(recno) : Row{};
+    if (r.recno == 0) {
+        setEof();
+        return false;
+    }
+    setCurrent(std::move(r));
+    return true;
+}
+
+bool Cursor::seek(const std::vector<Value>& key, bool prefix) {
+    requireNoEdits("seek");
+    const TagDef* t = tag();
+    if (!t) throw std::logic_error("seek on " + def().name().toStdString() + " without a tag order");
+    if (key.empty() || key.size() > size_t(t->keys.size())) throw std::logic_error("seek with a wrong key");
+    QStringList cols = tagKeySql(def(), *t);
+    QStringList conds;
+    std::vector<Bound> binds;
+    for (size_t i = 0; i < key.size(); ++i) {
+        QString k = t->keys[qsizetype(i)].trimmed();
+        bool upper = k.startsWith(QStringLiteral("upper("), Qt::CaseInsensitive);
+        QString field = upper ? k.mid(6, k.size() - 7).trimmed() : k;
+        const FieldDef& f = def().field(field);
+        Value v = key[i];
+        if (upper && v.isText()) v = v.toText().toUpper();
+        bool last = i + 1 == key.size();
+        if (last && prefix && f.type == FieldType::Text) {
+            QByteArray p = rtrimmed(v.toText()).toUtf8();
+            conds << QStringLiteral("%1 >= ? AND %1 < ?").arg(cols[qsizetype(i)]);
+            binds.emplace_back(p);
+            binds.emplace_back(p + QByteArray("\xF4\x8F\xBF\xBF"));
+        } else {
+            conds << cols[qsizetype(i)] + QStringLiteral(" = ?");
+            binds.push_back(encodeOperand(f, v));
+        }
+    }
+    auto rows = fetchWhere(conds.join(QStringLiteral(" AND ")), binds, false, 1);
+    dropReadAhead();
+    if (rows.empty()) {
+        setEof();
+        return false;
+    }
+    setCurrent(std::move(rows.front()));
+    return true;
+}
+
+void Cursor::refresh() {
+    if (!row_) return;
+    Row r = readRecno(row_->recno);
+    if (r.recno == 0) {
+        setEof();
+        return;
+    }
+    auto edits = edits_;
+    row_ = std::move(r);
+    edits_ = std::move(edits);
+    dropReadAhead();
+}
+
+qint64 Cursor::recno() const {
+    return row_ ? row_->recno : table_->reccount() + 1;
+}
+
+qint64 Cursor::count() const {
+    table_->requireOpen();
+    std::vector<Bound> binds;
+    QString cond = filter_.toSql(def(), binds);
+    if (!showDeleted_) cond += QStringLiteral(" AND _del=0");
+    Database& db = table_->database();
+    sql::Stmt st(db.handle(),
+                 db.prepare(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(table_->sqlName(), cond)));
+    int i = 1;
+    for (const auto& b : binds)
+        bindBound(st, i++, b);
+    st.step();
+    return st.int64(0);
+}
+
+int Cursor::fieldIndexOrThrow(const QString& field) const {
+    int i = def().fieldIndex(field);
+    if (i < 0)
+        throw std::logic_error("no field " + field.toStdString() + " in " + def().name().toStdString());
+    return i;
+}
+
+Value Cursor::value(const QString& field) const {
+    return value(fieldIndexOrThrow(field));
+}
+
+Value Cursor::value(int i) const {
+    if (edits_[size_t(i)]) return *edits_[size_t(i)];
+    return oldValue(i);
+}
+
+Value Cursor::oldValue(const QString& field) const {
+    return oldValue(fieldIndexOrThrow(field));
+}
+
+Value Cursor::oldValue(int i) const {
+    if (!row_) return blankValue(def().field(i));
+    return row_->values[size_t(i)];
+}
+
+Value Cursor::curValue(const QString& field) const {
+    return curValue(fieldIndexOrThrow(field));
+}
+
+Value Cursor::curValue(int i) const {
+    if (!row_) return blankValue(def().field(i));
+    return table_->readField(row_->recno, i);
+}
+
+bool Cursor::deleted() const {
+    return row_ && row_->deleted;
+}
+
+void Cursor::set(const QString& field, const Value& v) {
+    int i = fieldIndexOrThrow(field);
+    if (!row_)
+        throw DbError(5, QStringLiteral("no current record in %1 to change %2").arg(def().name(), field));
+    const FieldDef& f = def().field(i);
+    // Encode now so a mismatch or an overflow is reported where the value is given, and keep the
+    // value as the file will give it back (text cut and padded, numbers rounded to the field).
+    Bound b = encode(f, v, table_->database().textOverflow());
+    Value stored = v;
+    if (f.type == FieldType::Text)
+        stored = padToChars(QString::fromUtf8(std::get<QByteArray>(b)), f.width);
+    else if (f.type == FieldType::Number)
+        stored = v.toNumber().round(f.decimals);
+    edits_[size_t(i)] = stored;
+}
+
+bool Cursor::modified() const {
+    for (const auto& e : edits_)
+        if (e) return true;
+    return false;
+}
+
+bool Cursor::fieldModified(const QString& field) const {
+    return edits_[size_t(fieldIndexOrThrow(field))].has_value();
+}
+
+void Cursor::commit() {
+    if (!row_ || !modified()) return;
+    Assignments a;
+    for (size_t i = 0; i < edits_.size(); ++i)
+        if (edits_[i]) a.emplace_back(def().field(int(i)).name, *edits_[i]);
+    table_->write(row_->recno, a);
+    for (size_t i = 0; i < edits_.size(); ++i) {
+        if (edits_[i]) row_->values[i] = *edits_[i];
+        edits_[i].reset();
+    }
+    row_->key.clear(); // a key field may have changed
+}
+
+void Cursor::revert() {
+    for (auto& e : edits_)
+        e.reset();
+}
+
+void Cursor::replace(const QString& field, const Value& v) {
+    set(field, v);
+    commit();
+}
+
+void Cursor::replace(const Assignments& values) {
+    for (const auto& [f, v] : values)
+        set(f, v);
+    commit();
+}
+
+qint64 Cursor::append(const Assignments& values) {
+    requireNoEdits("append");
+    qint64 r = table_->append(values);
+    go(r);
+    return r;
+}
+
+void Cursor::remove() {
+    if (!row_) return;
+    table_->setDeleted(row_->recno, true);
+    row_->deleted = true;
+}
+
+void Cursor::recall() {
+    if (!row_) return;
+    table_->setDeleted(row_->recno, false);
+    row_->deleted = false;
+}
+
+bool Cursor::lock(Wait wait) {
+    if (!row_) return false;
+    if (!table_->lockRecord(row_->recno, wait)) return false;
+    // Taking the lock brings the row's stored values into view (edits in progress are kept).
+    if (!modified()) refresh();
+    return true;
+}
+
+void Cursor::unlock() {
+    if (row_) table_->unlockRecord(row_->recno);
+}
+
+} // namespace mrv::db

@@ -1,0 +1,128 @@
+#pragma once
+// A work area on one table: a current row, an order (stored order or a tag), a filter, the deleted rows
+// hidden or shown, and optimistic row buffering: old value (as read), edited value, current value
+// (read afresh from the file, so it shows what another instance committed), commit and revert.
+
+#include "db/filter.h"
+#include "db/table.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace mrv::db {
+
+enum class Wait;
+
+class Cursor {
+public:
+    explicit Cursor(std::shared_ptr<Table> table);
+
+    Table& table() const { return *table_; }
+    const TableDef& def() const { return table_->def(); }
+
+    // --- view
+    void setOrder(const QString& tag); // empty: stored order
+    const QString& order() const { return order_; }
+    void setFilter(const Filter& f);
+    const Filter& filter() const { return filter_; }
+    // Deleted rows are hidden unless shown here.
+    void setShowDeleted(bool show);
+    bool showsDeleted() const { return showDeleted_; }
+
+    // --- moving; each returns false when it lands at the end (eof) or before the start (bof)
+    bool top();
+    bool bottom();
+    bool next();
+    bool prev();
+    // Any record by number, whatever the filter; false (and eof) when there is none.
+    bool go(qint64 recno);
+    // First row of the current tag order whose leading key parts equal `key` (the last one, when a
+    // text, may be matched as a prefix). Not found: eof, false.
+    bool seek(const std::vector<Value>& key, bool prefix = false);
+    // Re-reads the current row from the file (pending edits are kept).
+    void refresh();
+
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+    // At eof: reccount() + 1, as the xBase engines number the phantom row.
+    qint64 recno() const;
+    qint64 reccount() const { return table_->reccount(); }
+    // Rows in view (filter and deleted setting).
+    qint64 count() const;
+
+    // --- values of the current row (blank at eof)
+    Value value(const QString& field) const;
+    Value value(int field) const;
+    QString text(const QString& field) const { return value(field).toText(); }
+    Decimal number(const QString& field) const { return value(field).toNumber(); }
+    QDate date(const QString& field) const { return value(field).toDate(); }
+    bool logical(const QString& field) const { return value(field).toBool(); }
+    Value oldValue(const QString& field) const;
+    Value oldValue(int field) const;
+    // Read afresh from the file now.
+    Value curValue(const QString& field) const;
+    Value curValue(int field) const;
+    bool deleted() const;
+
+    // --- buffered edits of the current row
+    void set(const QString& field, const Value& v);
+    bool modified() const;
+    bool fieldModified(const QString& field) const;
+    // Writes the edited fields; the written values become the old values.
+    void commit();
+    void revert();
+    // set + commit.
+    void replace(const QString& field, const Value& v);
+    void replace(const Assignments& values);
+
+    // --- rows
+    // Appends a row (blank where not assigned) and makes it current.
+    qint64 append(const Assignments& values = {});
+    // The deleted mark of the current row.
+    void remove();
+    void recall();
+
+    // --- locks of the current row
+    bool lock(Wait wait);
+    void unlock();
+
+private:
+    struct Row {
+        qint64 recno = 0;
+        bool deleted = false;
+        std::vector<Value> values;
+        std::vector<Bound> key; // order key values for the next read-ahead
+    };
+    const TagDef* tag() const;
+    QString orderBy(bool reverse) const;
+    QString keyColumns() const;
+    // Rows after (or before) `from` in order, passing the view; nullptr from = from the start.
+    std::vector<Row> fetch(const Row* from, bool backwards, int limit) const;
+    std::vector<Row> fetchWhere(const QString& extraSql, const std::vector<Bound>& extraBinds, bool backwards,
+                                int limit) const;
+    void setCurrent(Row r);
+    void setEof();
+    void dropReadAhead();
+    void requireNoEdits(const char* what) const;
+    int fieldIndexOrThrow(const QString& field) const;
+    Row readRecno(qint64 recno) const;
+
+    std::shared_ptr<Table> table_;
+    QString order_;
+    Filter filter_;
+    bool showDeleted_ = false;
+
+    std::optional<Row> row_;
+    std::vector<std::optional<Value>> edits_;
+    bool eof_ = true;
+    bool bof_ = false;
+
+    // Rows read ahead in the direction of the last move.
+    std::vector<Row> ahead_;
+    size_t aheadPos_ = 0;
+    bool aheadBackwards_ = false;
+    quint64 aheadGeneration_ = 0;
+};
+
+} // namespace mrv::db

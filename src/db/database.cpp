@@ -1,0 +1,419 @@
+#include "db/database.h"
+
+#include "db/sqlite.h"
+#include "db/table.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+namespace mrv::db {
+
+namespace {
+
+constexpr std::uint64_t kUseByte = 0;
+
+// SQLite's own file locks are held only for the moment of a read or a commit; wait that long (and
+// a little), then report the file as busy rather than hang for ever.
+int busyHandler(void*, int count) {
+    constexpr int kMaxMs = 120000;
+    int waited = count < 10 ? count : 10 + (count - 10) * 10;
+    if (waited > kMaxMs) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(count < 10 ? 1 : 10));
+    return 1;
+}
+
+} // namespace
+
+QString databaseFileName(Folder kind) {
+    switch (kind) {
+    case Folder::Data:
+        return QStringLiteral("pasado.db");
+    case Folder::Year:
+        return QStringLiteral("year.db");
+    case Folder::Local:
+        return QStringLiteral("local.db");
+    }
+    return {};
+}
+
+QString lockFileName(Folder kind) {
+    QString f = databaseFileName(kind);
+    return f.left(f.size() - 2) + QStringLiteral("lck");
+}
+
+QString Database::schemaName(Folder kind, int year) {
+    switch (kind) {
+    case Folder::Data:
+        return QStringLiteral("d");
+    case Folder::Year:
+        return QStringLiteral("y%1").arg(year, 2, 10, QLatin1Char('0'));
+    case Folder::Local:
+        return QStringLiteral("main");
+    }
+    return {};
+}
+
+void Database::configure(sqlite3* db, const QString& schema) {
+    // Rollback journal, never WAL: the data may sit on a file share.
+    for (const char* p : {"journal_mode=DELETE", "synchronous=FULL", "locking_mode=NORMAL"}) {
+        QByteArray s = QStringLiteral("PRAGMA %1.%2").arg(sql::ident(schema), QLatin1String(p)).toUtf8();
+        int rc = sqlite3_exec(db, s.constData(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) sql::fail(db, rc, QString::fromUtf8(s));
+    }
+}
+
+Database::Database(const QString& localFolder) {
+    QString path = QDir(localFolder).filePath(databaseFileName(Folder::Local));
+    if (!QFileInfo(localFolder).isDir())
+        throw DbError(condition::kBadPath, QStringLiteral("no such folder: ") + localFolder);
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw DbError(sql::conditionOf(rc), path + QStringLiteral(": ") + msg);
+    }
+    sqlite3_busy_handler(db_, busyHandler, nullptr);
+    sqlite3_extended_result_codes(db_, 0);
+    try {
+        configure(db_, QStringLiteral("main"));
+        Attached a;
+        a.kind = Folder::Local;
+        a.schema = QStringLiteral("main");
+        a.folder = QDir(localFolder).absolutePath();
+        a.use = Use::Exclusive; // a machine's own tables are never shared
+        a.lock = std::make_unique<LockFile>();
+        a.lock->open(QDir(localFolder).filePath(lockFileName(Folder::Local)));
+        if (!a.lock->tryLock(kUseByte, 1, LockFile::Mode::Exclusive))
+            throw DbError(condition::kExclusiveRefused,
+                          QStringLiteral("the program folder is in use: ") + localFolder);
+        attached_.emplace(a.schema, std::move(a));
+    } catch (...) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+Database::~Database() {
+    try {
+        if (txDepth_ > 0) {
+            txDepth_ = 1;
+            rollbackTx();
+        }
+    } catch (...) {
+    }
+    for (auto& [schema, a] : attached_)
+        closeTables(a);
+    clearStatements();
+    sqlite3_close(db_);
+}
+
+void Database::clearStatements() {
+    for (auto* st : statements_)
+        sqlite3_finalize(st);
+    statements_.clear();
+}
+
+sqlite3_stmt* Database::prepare(const QString& sqlText) {
+    auto it = statements_.constFind(sqlText);
+    if (it != statements_.constEnd()) return *it;
+    sqlite3_stmt* st = nullptr;
+    QByteArray u = sqlText.toUtf8();
+    int rc = sqlite3_prepare_v3(db_, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+    if (rc != SQLITE_OK) sql::fail(db_, rc, sqlText);
+    statements_.insert(sqlText, st);
+    return st;
+}
+
+void Database::execSql(const QString& sqlText) {
+    QByteArray u = sqlText.toUtf8();
+    int rc = sqlite3_exec(db_, u.constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) sql::fail(db_, rc, sqlText);
+}
+
+Database::Attached* Database::find(Folder kind, int year) {
+    auto it = attached_.find(schemaName(kind, year));
+    return it == attached_.end() ? nullptr : &it->second;
+}
+
+const Database::Attached* Database::find(Folder kind, int year) const {
+    auto it = attached_.find(schemaName(kind, year));
+    return it == attached_.end() ? nullptr : &it->second;
+}
+
+void Database::attach(Folder kind, const QString& folder, Use use, int year) {
+    if (kind == Folder::Local) throw std::logic_error("the program folder is opened with the engine");
+    if (kind == Folder::Year && (year < 0 || year > 99)) throw std::logic_error("bad year");
+    if (txDepth_ > 0) throw std::logic_error("attach inside a transaction");
+    QString abs = QDir(folder).absolutePath();
+    if (Attached* a = find(kind, year)) {
+        if (a->folder == abs && a->use == use) return;
+        detach(kind, year);
+    }
+    if (!QFileInfo(abs).isDir())
+        throw DbError(condition::kBadPath, QStringLiteral("no such folder: ") + folder);
+    QString file = QDir(abs).filePath(databaseFileName(kind));
+    if (!QFileInfo::exists(file))
+        throw DbError(condition::kCannotOpen, QStringLiteral("missing database file: ") + file);
+
+    Attached a;
+    a.kind = kind;
+    a.year = year;
+    a.schema = schemaName(kind, year);
+    a.folder = abs;
+    a.use = use;
+    a.lock = std::make_unique<LockFile>();
+    a.lock->open(QDir(abs).filePath(lockFileName(kind)));
+    if (use == Use::Exclusive) {
+        if (!a.lock->tryLock(kUseByte, 1, LockFile::Mode::Exclusive))
+            throw DbError(condition::kExclusiveRefused,
+                          QStringLiteral("another user has the data open: ") + abs);
+    } else if (!a.lock->tryLock(kUseByte, 1, LockFile::Mode::Shared)) {
+        throw DbError(condition::kSharedRefused,
+                      QStringLiteral("another user holds the data exclusively: ") + abs);
+    }
+
+    clearStatements();
+    sql::Stmt st(db_, prepare(QStringLiteral("ATTACH DATABASE ? AS ") + sql::ident(a.schema)));
+    st.bind(1, file);
+    st.exec();
+    try {
+        configure(db_, a.schema);
+        sql::Stmt probe(
+            db_, prepare(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(sql::ident(a.schema))));
+        probe.step();
+    } catch (const DbError& e) {
+        clearStatements();
+        execSql(QStringLiteral("DETACH DATABASE ") + sql::ident(a.schema));
+        throw DbError(condition::kNotADatabase, e.message());
+    }
+    attached_.emplace(a.schema, std::move(a));
+}
+
+void Database::closeTables(Attached& a) {
+    for (auto& [name, t] : a.tables) {
+        t->unlockAll();
+        t->close();
+    }
+    a.tables.clear();
+}
+
+void Database::detach(Folder kind, int year) {
+    if (kind == Folder::Local) throw std::logic_error("the program folder stays open");
+    if (txDepth_ > 0) throw std::logic_error("detach inside a transaction");
+    Attached* a = find(kind, year);
+    if (!a) return;
+    closeTables(*a);
+    clearStatements();
+    execSql(QStringLiteral("DETACH DATABASE ") + sql::ident(a->schema));
+    attached_.erase(a->schema); // closing the lock file drops the use of the folder
+}
+
+void Database::detachAll() {
+    std::vector<std::pair<Folder, int>> list;
+    for (auto& [schema, a] : attached_)
+        if (a.kind != Folder::Local) list.emplace_back(a.kind, a.year);
+    for (auto [k, y] : list)
+        detach(k, y);
+}
+
+bool Database::isAttached(Folder kind, int year) const {
+    return find(kind, year) != nullptr;
+}
+
+Use Database::useOf(Folder kind, int year) const {
+    const Attached* a = find(kind, year);
+    if (!a) throw DbError(condition::kCannotOpen, QStringLiteral("folder not open"));
+    return a->use;
+}
+
+QString Database::folderOf(Folder kind, int year) const {
+    const Attached* a = find(kind, year);
+    return a ? a->folder : QString();
+}
+
+LockFile& Database::lockFileOf(Folder kind, int year) {
+    Attached* a = find(kind, year);
+    if (!a) throw DbError(condition::kCannotOpen, QStringLiteral("folder not open"));
+    return *a->lock;
+}
+
+std::shared_ptr<Table> Database::table(const TableDef& def, int year) {
+    int y = def.folder() == Folder::Year ? year : 0;
+    Attached* a = find(def.folder(), y);
+    if (!a) {
+        throw DbError(condition::kCannotOpen, QStringLiteral("%1: its folder is not open").arg(def.name()));
+    }
+    auto it = a->tables.find(def.name());
+    if (it != a->tables.end()) return it->second;
+    sql::Stmt st(db_, prepare(QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type='table' AND name=?")
+                                  .arg(sql::ident(a->schema))));
+    st.bind(1, def.name());
+    if (!st.step())
+        throw DbError(condition::kCannotOpen,
+                      QStringLiteral("%1 is missing from %2").arg(def.name(), a->folder));
+    auto t = std::make_shared<Table>(*this, def, a->schema, def.folder(), y);
+    a->tables.emplace(def.name(), t);
+    return t;
+}
+
+void Database::createTables(Folder kind, int year, const std::vector<const TableDef*>& tables) {
+    Attached* a = find(kind, kind == Folder::Year ? year : 0);
+    if (!a) throw DbError(condition::kCannotOpen, QStringLiteral("folder not open"));
+    Transaction tx(*this);
+    for (const TableDef* def : tables) {
+        execSql(createTableSql(*def, a->schema));
+        for (const QString& ix : createIndexSql(*def, a->schema))
+            execSql(ix);
+    }
+    tx.commit();
+}
+
+void Database::createFolder(const QString& folder, Folder kind, const std::vector<const TableDef*>& tables) {
+    if (!QFileInfo(folder).isDir())
+        throw DbError(condition::kBadPath, QStringLiteral("no such folder: ") + folder);
+    QString path = QDir(folder).filePath(databaseFileName(kind));
+    sqlite3* db = nullptr;
+    int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto guard = std::unique_ptr<sqlite3, int (*)(sqlite3*)>(db, sqlite3_close);
+    if (rc != SQLITE_OK) sql::fail(db, rc, path);
+    sqlite3_busy_handler(db, busyHandler, nullptr);
+    configure(db, QStringLiteral("main"));
+    auto exec = [&](const QString& s) {
+        QByteArray u = s.toUtf8();
+        int r = sqlite3_exec(db, u.constData(), nullptr, nullptr, nullptr);
+        if (r != SQLITE_OK) sql::fail(db, r, s);
+    };
+    exec(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        for (const TableDef* def : tables) {
+            exec(createTableSql(*def, QStringLiteral("main")));
+            for (const QString& ix : createIndexSql(*def, QStringLiteral("main")))
+                exec(ix);
+        }
+        exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+Transaction Database::transaction() {
+    return Transaction(*this);
+}
+
+void Database::beginTx() {
+    if (txDepth_ == 0)
+        execSql(QStringLiteral("BEGIN IMMEDIATE"));
+    else
+        execSql(QStringLiteral("SAVEPOINT sp%1").arg(txDepth_));
+    ++txDepth_;
+}
+
+void Database::commitTx() {
+    if (txDepth_ <= 0) throw std::logic_error("commit without a transaction");
+    if (txDepth_ == 1)
+        execSql(QStringLiteral("COMMIT"));
+    else
+        execSql(QStringLiteral("RELEASE sp%1").arg(txDepth_ - 1));
+    --txDepth_;
+}
+
+void Database::rollbackTx() {
+    if (txDepth_ <= 0) throw std::logic_error("rollback without a transaction");
+    --txDepth_;
+    // Rows read ahead by cursors may show what is being undone.
+    for (auto& [schema, a] : attached_)
+        for (auto& [name, t] : a.tables)
+            t->touch();
+    if (txDepth_ == 0) {
+        if (!sqlite3_get_autocommit(db_)) execSql(QStringLiteral("ROLLBACK"));
+    } else {
+        execSql(QStringLiteral("ROLLBACK TO sp%1").arg(txDepth_));
+        execSql(QStringLiteral("RELEASE sp%1").arg(txDepth_));
+    }
+}
+
+void Database::waitStep() {
+    if (waitStep_)
+        waitStep_();
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+int lockOrderKey(const Table& t) {
+    return t.def().lockRank() * 100 + t.year();
+}
+
+int Database::highestHeldKey(const Table* except) const {
+    int key = -1;
+    for (const auto& [schema, a] : attached_)
+        for (const auto& [name, t] : a.tables)
+            if (t.get() != except && t->holdsAny()) key = std::max(key, lockOrderKey(*t));
+    return key;
+}
+
+bool Database::lockAll(std::vector<LockRequest> requests, Wait wait) {
+    std::sort(requests.begin(), requests.end(), [](const LockRequest& a, const LockRequest& b) {
+        if (lockOrderKey(*a.table) != lockOrderKey(*b.table))
+            return lockOrderKey(*a.table) < lockOrderKey(*b.table);
+        return a.recno < b.recno; // the whole table before its records
+    });
+    std::vector<LockRequest> taken;
+    for (const auto& r : requests) {
+        bool had = r.recno == 0 ? r.table->holdsTable() : r.table->holdsRecord(r.recno);
+        bool ok = r.recno == 0 ? r.table->lockTable(wait) : r.table->lockRecord(r.recno, wait);
+        if (!ok) {
+            for (auto it = taken.rbegin(); it != taken.rend(); ++it) {
+                if (it->recno == 0)
+                    it->table->unlockTable();
+                else
+                    it->table->unlockRecord(it->recno);
+            }
+            return false;
+        }
+        if (!had) taken.push_back(r);
+    }
+    return true;
+}
+
+void Database::releaseAllLocks() {
+    for (auto& [schema, a] : attached_)
+        for (auto& [name, t] : a.tables)
+            t->unlockAll();
+}
+
+Transaction::Transaction(Database& db) : db_(&db) {
+    db_->beginTx();
+}
+
+Transaction::~Transaction() {
+    if (!done_) {
+        try {
+            db_->rollbackTx();
+        } catch (...) {
+        }
+    }
+}
+
+void Transaction::commit() {
+    if (done_) throw std::logic_error("transaction already ended");
+    done_ = true;
+    db_->commitTx();
+}
+
+void Transaction::rollback() {
+    if (done_) return;
+    done_ = true;
+    db_->rollbackTx();
+}
+
+} // namespace mrv::db

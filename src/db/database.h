@@ -1,0 +1,146 @@
+#pragma once
+// One engine instance: an SQLite connection whose main file is this machine's program folder, with the
+// data folder and year folders attached, their lock files, the statement cache and transactions.
+// Two instances (in two processes, or in one) behave as two machines sharing the folders.
+
+#include "db/codec.h"
+#include "db/lockfile.h"
+#include "db/schema.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace mrv::db {
+
+class Table;
+class Transaction;
+
+enum class Use { Shared, Exclusive };
+// Lock attempts: Default follows the instance's setting (waiting unless switched to fail at once).
+enum class Wait { Default, Forever, FailAtOnce };
+
+// Where a table stands in the one order of lock taking: by lock rank, and one table of several year
+// folders by its year.
+int lockOrderKey(const Table& t);
+
+// The database file of each kind of folder, and its lock file.
+QString databaseFileName(Folder kind);
+QString lockFileName(Folder kind);
+
+class Database {
+public:
+    // Opens (creating when absent) the program folder's file, for this instance alone.
+    explicit Database(const QString& localFolder);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Creates an empty database file for a folder with the given tables and their tags; an existing
+    // file gets the tables it lacks. Used by the setup tool and by tests.
+    static void createFolder(const QString& folder, Folder kind, const std::vector<const TableDef*>& tables);
+    // Adds the tables (and tags) the attached folder lacks.
+    void createTables(Folder kind, int year, const std::vector<const TableDef*>& tables);
+
+    // Shared use fails at once with condition 2005 while another instance holds the folder exclusively;
+    // exclusive use fails at once with 1705 while any other instance has it open.
+    void attach(Folder kind, const QString& folder, Use use, int year = 0);
+    void detach(Folder kind, int year = 0);
+    // Data and year folders; the program folder stays.
+    void detachAll();
+    bool isAttached(Folder kind, int year = 0) const;
+    Use useOf(Folder kind, int year = 0) const;
+    QString folderOf(Folder kind, int year = 0) const;
+
+    // The table of an attached folder (year folders by their two-digit year). Throws DbError 52 when
+    // the folder is not attached or its file lacks the table.
+    std::shared_ptr<Table> table(const TableDef& def, int year = 0);
+
+    // Writes until commit() belong together; nested transactions join the outer one.
+    Transaction transaction();
+    bool inTransaction() const { return txDepth_ > 0; }
+
+    // Lock attempts of this instance: wait (retrying until granted) or fail at once.
+    void setWaitForLocks(bool wait) { waitForLocks_ = wait; }
+    bool waitsForLocks() const { return waitForLocks_; }
+    // Called between attempts while a lock is waited for (the core keeps the window painted there).
+    void setWaitStep(std::function<void()> step) { waitStep_ = std::move(step); }
+
+    struct LockRequest {
+        Table* table;
+        qint64 recno; // 0 = the whole table
+    };
+    // Takes several locks in the engine's one order (lock rank, then record), so that two instances
+    // can never wait on each other for ever. Under fail-at-once, a refused lock releases what this
+    // call took and returns false.
+    bool lockAll(std::vector<LockRequest> requests, Wait wait = Wait::Default);
+    // Every record and table lock of this instance (the use of the folders stays).
+    void releaseAllLocks();
+
+    TextOverflow textOverflow() const { return overflow_; }
+    void setTextOverflow(TextOverflow o) { overflow_ = o; }
+
+    // Internal to the engine.
+    sqlite3* handle() const { return db_; }
+    sqlite3_stmt* prepare(const QString& sql);
+    void execSql(const QString& sql);
+    bool waitFor(Wait w) const { return w == Wait::Forever || (w == Wait::Default && waitForLocks_); }
+    void waitStep();
+    LockFile& lockFileOf(Folder kind, int year);
+    // The highest lock order key of a table (other than `except`) on which this instance holds a
+    // lock; -1 if none. See lockOrderKey().
+    int highestHeldKey(const Table* except) const;
+    void beginTx();
+    void commitTx();
+    void rollbackTx();
+
+private:
+    struct Attached {
+        Folder kind;
+        int year = 0;
+        QString schema;
+        QString folder;
+        Use use = Use::Shared;
+        std::unique_ptr<LockFile> lock;
+        std::map<QString, std::shared_ptr<Table>> tables;
+    };
+    static QString schemaName(Folder kind, int year);
+    Attached* find(Folder kind, int year);
+    const Attached* find(Folder kind, int year) const;
+    void closeTables(Attached& a);
+    void clearStatements();
+    static void configure(sqlite3* db, const QString& schema);
+
+    sqlite3* db_ = nullptr;
+    std::map<QString, Attached> attached_; // by schema name
+    QHash<QString, sqlite3_stmt*> statements_;
+    int txDepth_ = 0;
+    bool waitForLocks_ = true;
+    std::function<void()> waitStep_;
+    TextOverflow overflow_ = TextOverflow::Cut;
+};
+
+// Rolls back unless committed. Nested ones commit or roll back to their savepoint.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(Transaction&& o) noexcept : db_(o.db_), done_(o.done_) { o.done_ = true; }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+    void rollback();
+
+private:
+    Database* db_;
+    bool done_ = false;
+};
+
+} // namespace mrv::db

@@ -1,0 +1,365 @@
+#include "db/table.h"
+
+#include "db/database.h"
+#include "db/sqlite.h"
+
+#include <stdexcept>
+
+namespace mrv::db {
+
+QString createTableSql(const TableDef& def, const QString& schema) {
+    QStringList cols{QStringLiteral("recno INTEGER PRIMARY KEY"),
+                     QStringLiteral("_del INTEGER NOT NULL DEFAULT 0")};
+    for (const auto& f : def.fields())
+        cols << sql::ident(f.name) + QLatin1Char(' ') + columnSql(f);
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1.%2 (%3)")
+        .arg(sql::ident(schema), sql::ident(def.name()), cols.join(QStringLiteral(", ")));
+}
+
+QStringList tagKeySql(const TableDef& def, const TagDef& tag) {
+    QStringList cols;
+    for (const QString& k : tag.keys) {
+        QString key = k.trimmed();
+        bool upper =
+            key.startsWith(QStringLiteral("upper("), Qt::CaseInsensitive) && key.endsWith(QLatin1Char(')'));
+        QString field = upper ? key.mid(6, key.size() - 7).trimmed() : key;
+        int i = def.fieldIndex(field);
+        if (i < 0)
+            throw std::logic_error("tag " + tag.name.toStdString() + " of " + def.name().toStdString() +
+                                   " names an unknown field " + field.toStdString());
+        QString c = sql::ident(def.field(i).name);
+        cols << (upper ? QStringLiteral("upper(%1)").arg(c) : c);
+    }
+    return cols;
+}
+
+QString indexName(const TableDef& def, const TagDef& tag) {
+    return def.name() + QStringLiteral("__") + tag.name;
+}
+
+QStringList createIndexSql(const TableDef& def, const QString& schema) {
+    QStringList out;
+    for (const auto& tag : def.tags()) {
+        QStringList cols = tagKeySql(def, tag);
+        cols << QStringLiteral("recno"); // equal keys keep their record order
+        if (tag.descending)
+            for (auto& c : cols)
+                c += QStringLiteral(" DESC");
+        out << QStringLiteral("CREATE INDEX IF NOT EXISTS %1.%2 ON %3 (%4)")
+                   .arg(sql::ident(schema), sql::ident(indexName(def, tag)), sql::ident(def.name()),
+                        cols.join(QStringLiteral(", ")));
+    }
+    return out;
+}
+
+Table::Table(Database& db, const TableDef& def, QString schema, Folder kind, int year)
+    : db_(&db), def_(def), schema_(std::move(schema)), kind_(kind), year_(year),
+      sqlName_(sql::ident(schema_) + QLatin1Char('.') + sql::ident(def_.name())) {}
+
+void Table::close() {
+    open_ = false;
+}
+
+void Table::requireOpen() const {
+    if (!open_) throw DbError(condition::kCannotOpen, def_.name() + QStringLiteral(" is closed"));
+}
+
+void Table::requireExclusive(const char* what) const {
+    requireOpen();
+    if (db_->useOf(kind_, year_) != Use::Exclusive)
+        throw DbError(condition::kExclusiveRefused,
+                      QStringLiteral("%1 of %2 needs exclusive use").arg(QLatin1String(what), def_.name()));
+}
+
+QString Table::selectList() const {
+    QStringList cols{QStringLiteral("recno"), QStringLiteral("_del")};
+    for (const auto& f : def_.fields())
+        cols << sql::ident(f.name);
+    return cols.join(QStringLiteral(", "));
+}
+
+std::vector<Value> Table::decodeRow(sqlite3_stmt* st, int firstCol) const {
+    std::vector<Value> row;
+    row.reserve(def_.fields().size());
+    int col = firstCol;
+    for (const auto& f : def_.fields())
+        row.push_back(decode(f, st, col++));
+    return row;
+}
+
+qint64 Table::reccount() {
+    requireOpen();
+    // Rows are removed only by pack and zap, which renumber: the highest number is the count.
+    sql::Stmt st(db_->handle(),
+                 db_->prepare(QStringLiteral("SELECT coalesce(max(recno), 0) FROM ") + sqlName_));
+    st.step();
+    return st.int64(0);
+}
+
+namespace {
+struct Encoded {
+    QStringList cols;
+    std::vector<Bound> values;
+};
+
+Encoded encodeAll(const TableDef& def, const Assignments& values, TextOverflow overflow) {
+    Encoded e;
+    for (const auto& [name, v] : values) {
+        int i = def.fieldIndex(name);
+        if (i < 0)
+            throw std::logic_error("no field " + name.toStdString() + " in " + def.name().toStdString());
+        e.cols << sql::ident(def.field(i).name);
+        e.values.push_back(encode(def.field(i), v, overflow));
+    }
+    return e;
+}
+} // namespace
+
+qint64 Table::append(const Assignments& values) {
+    requireOpen();
+    Encoded e = encodeAll(def_, values, db_->textOverflow());
+    QString sqlText;
+    if (e.cols.isEmpty()) {
+        sqlText = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlName_);
+    } else {
+        QStringList marks;
+        for (qsizetype i = 0; i < e.cols.size(); ++i)
+            marks << QStringLiteral("?");
+        sqlText = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(sqlName_, e.cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    }
+    sql::Stmt st(db_->handle(), db_->prepare(sqlText));
+    for (size_t i = 0; i < e.values.size(); ++i)
+        bindBound(st, int(i) + 1, e.values[i]);
+    st.exec();
+    touch();
+    return sqlite3_last_insert_rowid(db_->handle());
+}
+
+std::vector<Value> Table::readRow(qint64 recno) {
+    requireOpen();
+    sql::Stmt st(db_->handle(),
+                 db_->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE recno=?").arg(selectList(), sqlName_)));
+    st.bind(1, std::int64_t(recno));
+    if (!st.step()) return {};
+    return decodeRow(st.raw(), 2);
+}
+
+Value Table::readField(qint64 recno, int field) {
+    requireOpen();
+    const FieldDef& f = def_.field(field);
+    sql::Stmt st(
+        db_->handle(),
+        db_->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE recno=?").arg(sql::ident(f.name), sqlName_)));
+    st.bind(1, std::int64_t(recno));
+    if (!st.step()) return blankValue(f);
+    return decode(f, st.raw(), 0);
+}
+
+bool Table::isDeleted(qint64 recno) {
+    requireOpen();
+    sql::Stmt st(db_->handle(),
+                 db_->prepare(QStringLiteral("SELECT _del FROM %1 WHERE recno=?").arg(sqlName_)));
+    st.bind(1, std::int64_t(recno));
+    return st.step() && st.int64(0) != 0;
+}
+
+void Table::write(qint64 recno, const Assignments& values) {
+    requireOpen();
+    if (values.empty()) return;
+    Encoded e = encodeAll(def_, values, db_->textOverflow());
+    QStringList sets;
+    for (const QString& c : e.cols)
+        sets << c + QStringLiteral("=?");
+    sql::Stmt st(
+        db_->handle(),
+        db_->prepare(
+            QStringLiteral("UPDATE %1 SET %2 WHERE recno=?").arg(sqlName_, sets.join(QLatin1Char(',')))));
+    int i = 1;
+    for (const auto& b : e.values)
+        bindBound(st, i++, b);
+    st.bind(i, std::int64_t(recno));
+    st.exec();
+    touch();
+    if (sqlite3_changes(db_->handle()) == 0)
+        throw DbError(5, QStringLiteral("record %1 of %2 is out of range").arg(recno).arg(def_.name()));
+}
+
+void Table::setDeleted(qint64 recno, bool deleted) {
+    requireOpen();
+    sql::Stmt st(db_->handle(),
+                 db_->prepare(QStringLiteral("UPDATE %1 SET _del=? WHERE recno=?").arg(sqlName_)));
+    st.bind(1, std::int64_t(deleted ? 1 : 0));
+    st.bind(2, std::int64_t(recno));
+    st.exec();
+    touch();
+    if (sqlite3_changes(db_->handle()) == 0)
+        throw DbError(5, QStringLiteral("record %1 of %2 is out of range").arg(recno).arg(def_.name()));
+}
+
+void Table::updateWhere(const Assignments& values, const Filter& where, bool includeDeleted) {
+    requireOpen();
+    if (values.empty()) return;
+    Encoded e = encodeAll(def_, values, db_->textOverflow());
+    QStringList sets;
+    for (const QString& c : e.cols)
+        sets << c + QStringLiteral("=?");
+    std::vector<Bound> binds = e.values;
+    QString cond = where.toSql(def_, binds);
+    if (!includeDeleted) cond += QStringLiteral(" AND _del=0");
+    sql::Stmt st(
+        db_->handle(),
+        db_->prepare(
+            QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(sqlName_, sets.join(QLatin1Char(',')), cond)));
+    for (size_t i = 0; i < binds.size(); ++i)
+        bindBound(st, int(i) + 1, binds[i]);
+    st.exec();
+    touch();
+}
+
+void Table::deleteWhere(const Filter& where) {
+    requireOpen();
+    std::vector<Bound> binds;
+    QString cond = where.toSql(def_, binds);
+    sql::Stmt st(
+        db_->handle(),
+        db_->prepare(QStringLiteral("UPDATE %1 SET _del=1 WHERE _del=0 AND %2").arg(sqlName_, cond)));
+    for (size_t i = 0; i < binds.size(); ++i)
+        bindBound(st, int(i) + 1, binds[i]);
+    st.exec();
+    touch();
+}
+
+void Table::pack() {
+    requireExclusive("pack");
+    Transaction tx(*db_);
+    db_->execSql(QStringLiteral("DELETE FROM %1 WHERE _del=1").arg(sqlName_));
+    qint64 count = 0, last = 0;
+    {
+        sql::Stmt st(
+            db_->handle(),
+            db_->prepare(QStringLiteral("SELECT count(*), coalesce(max(recno),0) FROM ") + sqlName_));
+        st.step();
+        count = st.int64(0);
+        last = st.int64(1);
+    }
+    if (count != last) {
+        // Copy the rows in their order under new numbers, then put the copy in the table's place.
+        QString tmpName = def_.name() + QStringLiteral("__pack");
+        QString tmp = sql::ident(schema_) + QLatin1Char('.') + sql::ident(tmpName);
+        db_->execSql(QStringLiteral("DROP TABLE IF EXISTS ") + tmp);
+        db_->execSql(createTableSql(TableDef(tmpName, kind_, 0, def_.fields()), schema_));
+        QStringList cols;
+        for (const auto& f : def_.fields())
+            cols << sql::ident(f.name);
+        QString list = cols.join(QStringLiteral(", "));
+        db_->execSql(QStringLiteral("INSERT INTO %1 (recno, _del, %2) SELECT row_number() OVER (ORDER BY "
+                                    "recno), _del, %2 FROM %3 ORDER BY recno")
+                         .arg(tmp, list, sqlName_));
+        db_->execSql(QStringLiteral("DROP TABLE ") + sqlName_);
+        db_->execSql(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(tmp, sql::ident(def_.name())));
+        for (const QString& ix : createIndexSql(def_, schema_))
+            db_->execSql(ix);
+    }
+    tx.commit();
+    touch();
+}
+
+void Table::zap() {
+    requireExclusive("zap");
+    db_->execSql(QStringLiteral("DELETE FROM ") + sqlName_);
+    touch();
+}
+
+void Table::reindex(const QString& tagName) {
+    requireOpen();
+    for (const auto& tag : def_.tags()) {
+        if (!tagName.isEmpty() && tag.name.compare(tagName, Qt::CaseInsensitive) != 0) continue;
+        for (const QString& ix :
+             createIndexSql(TableDef(def_.name(), kind_, 0, def_.fields(), {tag}), schema_))
+            db_->execSql(ix); // a tag missing from an older file is made here
+        db_->execSql(
+            QStringLiteral("REINDEX %1.%2").arg(sql::ident(schema_), sql::ident(indexName(def_, tag))));
+        if (!tagName.isEmpty()) return;
+    }
+    if (!tagName.isEmpty() && !def_.tag(tagName))
+        throw std::logic_error("no tag " + tagName.toStdString() + " on " + def_.name().toStdString());
+}
+
+// Lock file layout: byte 0 is the use of the folder; each table owns 2^32 bytes from lockRank << 32.
+// The table's first byte is held shared by every instance holding a record lock, and exclusively by
+// the one holding the table lock; record n is byte n of the range.
+std::uint64_t Table::base() const {
+    return std::uint64_t(def_.lockRank()) << 32;
+}
+
+void Table::checkOrder(Wait wait) const {
+    if (!db_->waitFor(wait)) return; // a single attempt cannot wait on anyone
+    if (db_->highestHeldKey(this) > lockOrderKey(*this))
+        throw std::logic_error(
+            "lock order: " + def_.name().toStdString() +
+            " is waited for while a later table is locked; take both with Database::lockAll");
+}
+
+bool Table::takeRange(std::uint64_t start, std::uint64_t len, bool exclusive, Wait wait) {
+    LockFile& lf = db_->lockFileOf(kind_, year_);
+    auto mode = exclusive ? LockFile::Mode::Exclusive : LockFile::Mode::Shared;
+    while (!lf.tryLock(start, len, mode)) {
+        if (!db_->waitFor(wait)) return false;
+        db_->waitStep();
+    }
+    return true;
+}
+
+bool Table::lockRecord(qint64 recno, Wait wait) {
+    requireOpen();
+    if (recno < 1) throw std::logic_error("record lock on no record");
+    if (holdsRecord(recno)) return true;
+    checkOrder(wait);
+    bool intent = !holdsAny();
+    if (intent && !takeRange(base(), 1, false, wait)) return false;
+    if (!takeRange(base() + std::uint64_t(recno), 1, true, wait)) {
+        if (intent) db_->lockFileOf(kind_, year_).unlock(base(), 1);
+        return false;
+    }
+    records_.insert(recno);
+    return true;
+}
+
+void Table::unlockRecord(qint64 recno) {
+    if (!records_.erase(recno)) return;
+    LockFile& lf = db_->lockFileOf(kind_, year_);
+    lf.unlock(base() + std::uint64_t(recno), 1);
+    if (records_.empty() && !tableLocked_) lf.unlock(base(), 1);
+}
+
+bool Table::lockTable(Wait wait) {
+    requireOpen();
+    if (tableLocked_) return true;
+    checkOrder(wait);
+    if (!takeRange(base(), 1, true, wait)) return false;
+    tableLocked_ = true;
+    return true;
+}
+
+void Table::unlockTable() {
+    if (!tableLocked_) return;
+    tableLocked_ = false;
+    LockFile& lf = db_->lockFileOf(kind_, year_);
+    if (records_.empty())
+        lf.unlock(base(), 1);
+    else
+        lf.tryLock(base(), 1, LockFile::Mode::Shared); // a downgrade in place: never refused
+}
+
+void Table::unlockAll() {
+    if (!holdsAny()) return;
+    LockFile& lf = db_->lockFileOf(kind_, year_);
+    for (qint64 r : records_)
+        lf.unlock(base() + std::uint64_t(r), 1);
+    records_.clear();
+    tableLocked_ = false;
+    lf.unlock(base(), 1);
+}
+
+} // namespace mrv::db

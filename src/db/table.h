@@ -1,0 +1,102 @@
+#pragma once
+// One table of an attached folder: record numbers, deleted marks, bulk changes, pack and zap, index
+// tags, and the record and table locks of this engine instance.
+
+#include "db/codec.h"
+#include "db/filter.h"
+#include "db/schema.h"
+
+#include <QString>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace mrv::db {
+
+class Database;
+enum class Wait;
+
+using Assignments = std::vector<std::pair<QString, Value>>;
+
+class Table {
+public:
+    Table(Database& db, const TableDef& def, QString schema, Folder kind, int year);
+
+    const TableDef& def() const { return def_; }
+    Database& database() const { return *db_; }
+    Folder folderKind() const { return kind_; }
+    int year() const { return year_; }
+    // "schema"."name", quoted, for SQL built by the engine.
+    const QString& sqlName() const { return sqlName_; }
+    bool isOpen() const { return open_; }
+
+    // Physical rows, deleted ones included; record numbers run 1..reccount().
+    qint64 reccount();
+    // Appends one row (blank where not assigned); returns its record number.
+    qint64 append(const Assignments& values = {});
+    // The stored row, read afresh; empty when there is no such record.
+    std::vector<Value> readRow(qint64 recno);
+    Value readField(qint64 recno, int field);
+    bool isDeleted(qint64 recno);
+    void write(qint64 recno, const Assignments& values);
+    void setDeleted(qint64 recno, bool deleted);
+
+    // Bulk changes over the rows matching `where` (deleted rows only when asked).
+    void updateWhere(const Assignments& values, const Filter& where, bool includeDeleted);
+    void deleteWhere(const Filter& where);
+
+    // Removes the rows marked deleted and renumbers the rest in their order. Needs exclusive use.
+    void pack();
+    // Removes every row. Needs exclusive use.
+    void zap();
+    // Rebuilds one tag, or all of them.
+    void reindex(const QString& tag = {});
+
+    // Record locks (recno) and the whole-table lock of this instance. Taking again what it holds succeeds.
+    bool lockRecord(qint64 recno, Wait wait);
+    void unlockRecord(qint64 recno);
+    bool lockTable(Wait wait);
+    void unlockTable();
+    // Record locks and the table lock of this instance on this table.
+    void unlockAll();
+    bool holdsRecord(qint64 recno) const { return tableLocked_ || records_.count(recno) > 0; }
+    bool holdsTable() const { return tableLocked_; }
+    bool holdsAny() const { return tableLocked_ || !records_.empty(); }
+
+    // Counts this instance's changes to the rows (cursors drop their read-ahead rows when it moves).
+    quint64 generation() const { return gen_; }
+    void touch() { ++gen_; }
+
+    // Internal to the engine.
+    void close();
+    void requireOpen() const;
+    QString selectList() const;
+    std::vector<Value> decodeRow(struct sqlite3_stmt* st, int firstCol) const;
+
+private:
+    void requireExclusive(const char* what) const;
+    std::uint64_t base() const;
+    bool takeRange(std::uint64_t start, std::uint64_t len, bool exclusive, Wait wait);
+    void checkOrder(Wait wait) const;
+
+    Database* db_;
+    TableDef def_;
+    QString schema_;
+    Folder kind_;
+    int year_;
+    QString sqlName_;
+    bool open_ = true;
+    std::set<qint64> records_;
+    bool tableLocked_ = false;
+    quint64 gen_ = 0;
+};
+
+// DDL of a table and of its tags, in a schema of the connection.
+QString createTableSql(const TableDef& def, const QString& schema);
+QStringList createIndexSql(const TableDef& def, const QString& schema);
+// SQL of a tag's key parts ("idno", upper("name")); throws std::logic_error for an unknown field.
+QStringList tagKeySql(const TableDef& def, const TagDef& tag);
+QString indexName(const TableDef& def, const TagDef& tag);
+
+} // namespace mrv::db

@@ -1,0 +1,175 @@
+// Record and table locks, exclusive use and lock order, between machines.
+#include "engine_fixture.h"
+
+#include "support/peer.h"
+
+namespace mrv::test {
+namespace {
+
+using db::Wait;
+
+TEST_F(EngineTest, RecordLocksBetweenTwoMachines) {
+    auto a = open(1);
+    auto b = open(2);
+    addPeople(*a, {"x", "y"});
+    auto ta = a->table(peopleDef());
+    auto tb = b->table(peopleDef());
+    ASSERT_TRUE(ta->lockRecord(1, Wait::FailAtOnce));
+    EXPECT_TRUE(ta->lockRecord(1, Wait::FailAtOnce)); // taking again what one holds
+    EXPECT_FALSE(tb->lockRecord(1, Wait::FailAtOnce));
+    EXPECT_TRUE(tb->lockRecord(2, Wait::FailAtOnce)); // another record is free
+    // The whole table is refused while the other holds a record, and the other way round.
+    EXPECT_FALSE(ta->lockTable(Wait::FailAtOnce));
+    tb->unlockRecord(2);
+    ASSERT_TRUE(ta->lockTable(Wait::FailAtOnce));
+    EXPECT_FALSE(tb->lockRecord(2, Wait::FailAtOnce));
+    EXPECT_FALSE(tb->lockTable(Wait::FailAtOnce));
+    // Giving up the table keeps the record lock taken before it.
+    ta->unlockTable();
+    EXPECT_TRUE(tb->lockRecord(2, Wait::FailAtOnce));
+    EXPECT_FALSE(tb->lockRecord(1, Wait::FailAtOnce));
+    a->releaseAllLocks();
+    EXPECT_TRUE(tb->lockRecord(1, Wait::FailAtOnce));
+    EXPECT_FALSE(ta->holdsAny());
+}
+
+TEST_F(EngineTest, WaitingLockIsGrantedWhenTheHolderReleases) {
+    {
+        auto d = open(1);
+        addPeople(*d, {"x"});
+    }
+    Peer holder([&](Peer::Channel& ch) {
+        auto d2 = open(2);
+        auto t = d2->table(peopleDef());
+        if (!t->lockRecord(1, Wait::FailAtOnce)) return 1;
+        ch.send("locked");
+        ch.receive();
+        t->unlockRecord(1);
+        ch.send("released");
+        ch.receive();
+        return 0;
+    });
+    ASSERT_EQ(holder.receive(), "locked");
+    auto d = open(1);
+    auto t = d->table(peopleDef());
+    EXPECT_FALSE(t->lockRecord(1, Wait::FailAtOnce));
+
+    int steps = 0;
+    d->setWaitStep([&] {
+        // First wait step: the lock was refused once, so ask the holder to let go.
+        if (steps++ == 0) {
+            holder.send("go");
+            EXPECT_EQ(holder.receive(), "released");
+        }
+    });
+    EXPECT_TRUE(t->lockRecord(1, Wait::Forever));
+    EXPECT_GE(steps, 1);
+    holder.send("end");
+    EXPECT_EQ(holder.wait(), 0);
+}
+
+TEST_F(EngineTest, KilledHolderLosesItsLocks) {
+    {
+        auto d = open(1);
+        addPeople(*d, {"x"});
+    }
+    Peer holder([&](Peer::Channel& ch) {
+        auto d2 = open(2);
+        auto t = d2->table(peopleDef());
+        if (!t->lockRecord(1, Wait::FailAtOnce) || !t->lockTable(Wait::FailAtOnce)) return 1;
+        ch.send("locked");
+        ch.receive(60000);
+        return 0;
+    });
+    ASSERT_EQ(holder.receive(), "locked");
+    auto d = open(1);
+    auto t = d->table(peopleDef());
+    EXPECT_FALSE(t->lockRecord(1, Wait::FailAtOnce));
+    holder.kill();
+    EXPECT_TRUE(t->lockRecord(1, Wait::FailAtOnce));
+    EXPECT_TRUE(t->lockTable(Wait::FailAtOnce));
+}
+
+TEST_F(EngineTest, ExclusiveUseAgainstSharedUse) {
+    Peer user([&](Peer::Channel& ch) {
+        auto d2 = open(2);
+        ch.send("open");
+        ch.receive();
+        d2->detachAll();
+        ch.send("closed");
+        ch.receive();
+        return 0;
+    });
+    ASSERT_EQ(user.receive(), "open");
+    db::Database d(prog(1));
+    EXPECT_EQ(conditionOf([&] { d.attach(db::Folder::Data, dataDir(), db::Use::Exclusive); }),
+              db::condition::kExclusiveRefused);
+    EXPECT_FALSE(d.isAttached(db::Folder::Data));
+    user.send("close");
+    ASSERT_EQ(user.receive(), "closed");
+    d.attach(db::Folder::Data, dataDir(), db::Use::Exclusive);
+    // Now the other machine cannot open the data shared.
+    QDir(tmp.path()).mkpath(QStringLiteral("prog3"));
+    db::Database other(prog(3));
+    EXPECT_EQ(conditionOf([&] { other.attach(db::Folder::Data, dataDir(), db::Use::Shared); }),
+              db::condition::kSharedRefused);
+    user.send("end");
+    EXPECT_EQ(user.wait(), 0);
+    // One program folder serves one running copy.
+    EXPECT_EQ(conditionOf([&] { db::Database again(prog(1)); }), db::condition::kExclusiveRefused);
+}
+
+TEST_F(EngineTest, TableLocksAreTakenInOneOrder) {
+    auto a = open(1);
+    auto people = a->table(peopleDef());   // rank 110
+    auto lines = a->table(linesDef(), 66); // rank 210
+    people->append();
+    lines->append();
+    ASSERT_TRUE(lines->lockTable(Wait::Forever));
+    // Waiting for an earlier table while holding a later one could wait for ever: refused as a fault.
+    EXPECT_THROW(people->lockTable(Wait::Forever), std::logic_error);
+    EXPECT_TRUE(people->lockTable(Wait::FailAtOnce)); // a single attempt cannot deadlock
+    a->releaseAllLocks();
+
+    // lockAll takes them in rank order, whatever order they are asked in.
+    ASSERT_TRUE(a->lockAll({{lines.get(), 0}, {people.get(), 1}}, Wait::Forever));
+    EXPECT_TRUE(lines->holdsTable());
+    EXPECT_TRUE(people->holdsRecord(1));
+    a->releaseAllLocks();
+
+    // Under fail-at-once a refused lock gives back what the call took.
+    auto b = open(2);
+    auto bLines = b->table(linesDef(), 66);
+    ASSERT_TRUE(bLines->lockRecord(1, Wait::FailAtOnce));
+    EXPECT_FALSE(a->lockAll({{people.get(), 0}, {lines.get(), 0}}, Wait::FailAtOnce));
+    EXPECT_FALSE(people->holdsAny());
+    EXPECT_FALSE(lines->holdsAny());
+}
+
+TEST_F(EngineTest, OpeningFailuresCarryTheirConditions) {
+    db::Database d(prog(1));
+    EXPECT_EQ(conditionOf([&] {
+                  d.attach(db::Folder::Data, tmp.filePath(QStringLiteral("nowhere")), db::Use::Shared);
+              }),
+              db::condition::kBadPath);
+    EXPECT_EQ(conditionOf([&] { d.attach(db::Folder::Year, dataDir(), db::Use::Shared, 67); }),
+              db::condition::kCannotOpen); // no year file in that folder
+    EXPECT_EQ(conditionOf([&] { d.table(peopleDef()); }), db::condition::kCannotOpen); // folder not open
+    d.attach(db::Folder::Year, yearDir(), db::Use::Shared, 66);
+    EXPECT_EQ(
+        conditionOf([&] { d.table(linesDef().copyAs(QStringLiteral("absent"), db::Folder::Year, 299), 66); }),
+        db::condition::kCannotOpen);
+
+    QDir(tmp.path()).mkpath(QStringLiteral("junk"));
+    QFile f(tmp.filePath(QStringLiteral("junk/pasado.db")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    EXPECT_EQ(conditionOf(
+                  [&] { d.attach(db::Folder::Data, tmp.filePath(QStringLiteral("junk")), db::Use::Shared); }),
+              db::condition::kNotADatabase);
+    EXPECT_FALSE(d.isAttached(db::Folder::Data));
+}
+
+} // namespace
+} // namespace mrv::test

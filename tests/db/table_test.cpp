@@ -1,0 +1,273 @@
+// Record numbers, orders, seeks, filters, deleted marks, pack and typed fields.
+#include "engine_fixture.h"
+
+namespace mrv::test {
+namespace {
+
+using db::Cursor;
+using db::Filter;
+using db::Value;
+using S = std::vector<QString>;
+
+TEST_F(EngineTest, RecordNumbersAndStoredOrder) {
+    auto d = open(1);
+    auto t = d->table(peopleDef());
+    EXPECT_EQ(t->reccount(), 0);
+    Cursor c(t);
+    EXPECT_FALSE(c.top());
+    EXPECT_TRUE(c.eof());
+    EXPECT_EQ(c.recno(), 1); // the phantom row after the last
+
+    EXPECT_EQ(c.append({{QStringLiteral("name"), "Chai"}}), 1);
+    EXPECT_EQ(c.append({{QStringLiteral("name"), "Anong"}}), 2);
+    EXPECT_EQ(c.append(), 3); // a blank row
+    EXPECT_EQ(c.recno(), 3);
+    EXPECT_EQ(c.text(QStringLiteral("name")), QString(20, QLatin1Char(' ')));
+
+    ASSERT_TRUE(c.top());
+    EXPECT_EQ(c.recno(), 1);
+    EXPECT_TRUE(c.next());
+    EXPECT_EQ(c.recno(), 2);
+    EXPECT_TRUE(c.next());
+    EXPECT_FALSE(c.next());
+    EXPECT_TRUE(c.eof());
+    EXPECT_EQ(c.recno(), 4);
+    EXPECT_TRUE(c.prev()); // from the end back to the last row
+    EXPECT_EQ(c.recno(), 3);
+    ASSERT_TRUE(c.bottom());
+    EXPECT_EQ(c.recno(), 3);
+    ASSERT_TRUE(c.top());
+    EXPECT_FALSE(c.prev());
+    EXPECT_TRUE(c.bof());
+    EXPECT_EQ(c.recno(), 1); // stays on the first row
+
+    EXPECT_TRUE(c.go(2));
+    EXPECT_EQ(c.text(QStringLiteral("name")).trimmed(), "Anong");
+    EXPECT_FALSE(c.go(9));
+    EXPECT_TRUE(c.eof());
+}
+
+TEST_F(EngineTest, TagOrdersAndSeeks) {
+    auto d = open(1);
+    addPeople(*d, {"somchai", "Anong", "Boon", "anong2", "Chai"}); // ages 20..24
+    Cursor c(d->table(peopleDef()));
+    c.setOrder(QStringLiteral("peoplend1"));
+    EXPECT_EQ(names(c), (S{"Anong", "Boon", "Chai", "anong2", "somchai"})); // binary order of the text
+    c.setOrder(QStringLiteral("peoplend3"));
+    EXPECT_EQ(names(c), (S{"Anong", "anong2", "Boon", "Chai", "somchai"}));
+    c.setOrder(QStringLiteral("peoplend4")); // descending
+    EXPECT_EQ(names(c), (S{"Chai", "anong2", "Boon", "Anong", "somchai"}));
+    c.setOrder({});
+    EXPECT_EQ(names(c), (S{"somchai", "Anong", "Boon", "anong2", "Chai"}));
+
+    c.setOrder(QStringLiteral("peoplend1"));
+    EXPECT_TRUE(c.seek({QStringLiteral("Boon")}));
+    EXPECT_EQ(c.recno(), 3);
+    EXPECT_TRUE(c.next()); // a seek places the cursor in the tag's order
+    EXPECT_EQ(c.text(QStringLiteral("name")).trimmed(), "Chai");
+    EXPECT_FALSE(c.seek({QStringLiteral("Bo")}));
+    EXPECT_TRUE(c.eof());
+    EXPECT_TRUE(c.seek({QStringLiteral("Bo")}, true));
+    EXPECT_EQ(c.recno(), 3);
+    EXPECT_TRUE(c.seek({QStringLiteral("Boon      ")})); // trailing blanks do not matter
+
+    c.setOrder(QStringLiteral("peoplend3"));
+    EXPECT_TRUE(c.seek({QStringLiteral("ANONG2")}));
+    EXPECT_EQ(c.recno(), 4);
+
+    c.setOrder(QStringLiteral("peoplend2"));
+    EXPECT_TRUE(c.seek({Value(22), QStringLiteral("Boon")}));
+    EXPECT_EQ(c.recno(), 3);
+    EXPECT_FALSE(c.seek({Value(22), QStringLiteral("Chai")}));
+}
+
+TEST_F(EngineTest, EqualKeysKeepRecordOrderAcrossBatches) {
+    auto d = open(1);
+    auto t = d->table(peopleDef());
+    {
+        auto tx = d->transaction();
+        for (int i = 1; i <= 700; ++i) // more than one read-ahead batch
+            t->append({{QStringLiteral("name"), i % 2 ? "odd" : "even"}, {QStringLiteral("age"), i % 7}});
+        tx.commit();
+    }
+    Cursor c(t);
+    c.setOrder(QStringLiteral("peoplend2"));
+    int n = 0;
+    qint64 lastRec = 0;
+    Decimal lastAge(-1);
+    QString lastName;
+    for (bool ok = c.top(); ok; ok = c.next(), ++n) {
+        Decimal age = c.number(QStringLiteral("age"));
+        QString name = c.text(QStringLiteral("name"));
+        if (age == lastAge && name == lastName)
+            EXPECT_GT(c.recno(), lastRec);
+        else
+            EXPECT_TRUE(age > lastAge || (age == lastAge && name > lastName));
+        lastAge = age;
+        lastName = name;
+        lastRec = c.recno();
+    }
+    EXPECT_EQ(n, 700);
+    // And backwards from the end, the same rows in reverse.
+    int back = 0;
+    for (bool ok = c.bottom(); ok; ok = c.prev())
+        ++back;
+    EXPECT_EQ(back, 700);
+}
+
+TEST_F(EngineTest, FiltersBindTheirValues) {
+    auto d = open(1);
+    addPeople(*d, {"Anong", "Boon", "Chai", "x' OR 1=1 --", "Boonmee"});
+    Cursor c(d->table(peopleDef()));
+    c.setFilter(Filter::startsWith(QStringLiteral("name"), QStringLiteral("Boon")));
+    EXPECT_EQ(names(c), (S{"Boon", "Boonmee"}));
+    EXPECT_EQ(c.count(), 2);
+    c.setFilter(Filter::eq(QStringLiteral("name"), QStringLiteral("x' OR 1=1 --")));
+    EXPECT_EQ(names(c), (S{"x' OR 1=1 --"}));
+    c.setFilter(Filter::contains(QStringLiteral("name"), QStringLiteral("on")));
+    EXPECT_EQ(names(c), (S{"Anong", "Boon", "Boonmee"}));
+    c.setFilter(Filter::ge(QStringLiteral("age"), 22) &&
+                !Filter::eq(QStringLiteral("name"), QStringLiteral("Boonmee")));
+    EXPECT_EQ(names(c), (S{"Chai", "x' OR 1=1 --"}));
+    c.setFilter(Filter::lt(QStringLiteral("age"), 21) || Filter::gt(QStringLiteral("age"), 23));
+    EXPECT_EQ(names(c), (S{"Anong", "Boonmee"}));
+    // A filter combines with a tag order and a seek.
+    c.setOrder(QStringLiteral("peoplend1"));
+    EXPECT_FALSE(c.seek({QStringLiteral("Boon")}));
+    EXPECT_TRUE(c.seek({QStringLiteral("Boonmee")}));
+}
+
+TEST_F(EngineTest, DeletedRowsHiddenShownRecalledAndPacked) {
+    auto d = open(1, db::Use::Exclusive);
+    addPeople(*d, {"a", "b", "c", "d", "e"});
+    auto t = d->table(peopleDef());
+    Cursor c(t);
+    ASSERT_TRUE(c.go(2));
+    c.remove();
+    EXPECT_TRUE(c.deleted());
+    ASSERT_TRUE(c.go(4));
+    c.remove();
+    EXPECT_EQ(names(c), (S{"a", "c", "e"}));
+    EXPECT_EQ(c.count(), 3);
+    EXPECT_EQ(t->reccount(), 5);
+    c.setShowDeleted(true);
+    EXPECT_EQ(names(c), (S{"a", "b", "c", "d", "e"}));
+    ASSERT_TRUE(c.go(4));
+    c.recall();
+    c.setShowDeleted(false);
+    EXPECT_EQ(names(c), (S{"a", "c", "d", "e"}));
+
+    t->pack();
+    EXPECT_EQ(t->reccount(), 4);
+    c.setShowDeleted(true);
+    std::vector<qint64> recs;
+    for (bool ok = c.top(); ok; ok = c.next())
+        recs.push_back(c.recno());
+    EXPECT_EQ(recs, (std::vector<qint64>{1, 2, 3, 4}));
+    EXPECT_EQ(names(c), (S{"a", "c", "d", "e"}));
+    c.setOrder(QStringLiteral("peoplend1")); // tags follow the new numbers
+    EXPECT_TRUE(c.seek({QStringLiteral("d")}));
+    EXPECT_EQ(c.recno(), 3);
+    EXPECT_EQ(t->append(), 5);
+
+    t->zap();
+    EXPECT_EQ(t->reccount(), 0);
+    EXPECT_EQ(t->append(), 1);
+}
+
+TEST_F(EngineTest, PackAndZapNeedExclusiveUse) {
+    auto d = open(1);
+    addPeople(*d, {"a", "b"});
+    auto t = d->table(peopleDef());
+    t->setDeleted(1, true);
+    EXPECT_EQ(conditionOf([&] { t->pack(); }), db::condition::kExclusiveRefused);
+    EXPECT_EQ(conditionOf([&] { t->zap(); }), db::condition::kExclusiveRefused);
+    EXPECT_EQ(t->reccount(), 2);
+    // The machine's own tables are its alone: packing them needs nothing more.
+    auto s = d->table(scratchDef());
+    s->append();
+    s->setDeleted(1, true);
+    s->pack();
+    EXPECT_EQ(s->reccount(), 0);
+}
+
+TEST_F(EngineTest, BulkChangesAndReindex) {
+    auto d = open(1);
+    addPeople(*d, {"a", "b", "c"});
+    auto t = d->table(peopleDef());
+    t->setDeleted(3, true);
+    t->updateWhere({{QStringLiteral("amount"), Decimal("1.50")}}, Filter(), false);
+    EXPECT_EQ(t->readField(1, 2), Value(Decimal("1.5")));
+    EXPECT_EQ(t->readField(3, 2), Value(Decimal(0))); // deleted rows left alone
+    t->updateWhere({{QStringLiteral("amount"), Decimal(2)}}, Filter::ge(QStringLiteral("age"), 21), true);
+    EXPECT_EQ(t->readField(3, 2), Value(Decimal(2)));
+    t->deleteWhere(Filter::eq(QStringLiteral("name"), QStringLiteral("a")));
+    EXPECT_TRUE(t->isDeleted(1));
+    t->reindex();
+    t->reindex(QStringLiteral("peoplend2"));
+    Cursor c(t);
+    c.setOrder(QStringLiteral("peoplend2"));
+    EXPECT_EQ(names(c), (S{"b"}));
+}
+
+TEST_F(EngineTest, TextWidthsCountThaiMarksAsCharacters) {
+    auto d = open(1);
+    auto t = d->table(linesDef(), 66);
+    Cursor c(t);
+    // น้ำ is three characters (consonant, tone mark, vowel), as a width counts them.
+    QString water = QStringLiteral("น้ำ");
+    ASSERT_EQ(water.size(), 3);
+    c.append({{QStringLiteral("raykan"), water}});
+    QString back = c.text(QStringLiteral("raykan"));
+    EXPECT_EQ(back.size(), 50);
+    EXPECT_EQ(back, water + QString(47, QLatin1Char(' ')));
+    EXPECT_EQ(t->readField(1, 2).toText(), back);
+
+    QString longText = QString(48, QChar(0x0E01)) + QStringLiteral("ที่สุด"); // 54 characters
+    c.replace(QStringLiteral("raykan"), longText);
+    EXPECT_EQ(c.curValue(QStringLiteral("raykan")).toText(), longText.left(50));
+    d->setTextOverflow(db::TextOverflow::Refuse);
+    EXPECT_EQ(conditionOf([&] { c.set(QStringLiteral("raykan"), longText); }), db::condition::kTextTooLong);
+    EXPECT_EQ(c.curValue(QStringLiteral("raykan")).toText(), longText.left(50));
+    // Leading blanks are part of the value; trailing ones are padding.
+    c.replace(QStringLiteral("raykan"), QStringLiteral("  ab  "));
+    EXPECT_EQ(c.curValue(QStringLiteral("raykan")).toText(),
+              QStringLiteral("  ab") + QString(46, QLatin1Char(' ')));
+}
+
+TEST_F(EngineTest, TypedFieldsKeepTheirValues) {
+    auto d = open(1);
+    auto t = d->table(peopleDef());
+    Cursor c(t);
+    c.append();
+    // A blank row: blanks, zero, blank date, false, empty memo.
+    EXPECT_EQ(c.number(QStringLiteral("amount")), Decimal(0));
+    EXPECT_TRUE(c.date(QStringLiteral("born")).isNull());
+    EXPECT_FALSE(c.logical(QStringLiteral("active")));
+    EXPECT_EQ(c.text(QStringLiteral("note")), QString());
+
+    c.replace({{QStringLiteral("amount"), Decimal("999999999.99")},
+               {QStringLiteral("born"), QDate(2024, 2, 29)},
+               {QStringLiteral("active"), true},
+               {QStringLiteral("note"), QStringLiteral("บันทึก\nสองบรรทัด")}});
+    auto row = t->readRow(1);
+    EXPECT_EQ(row[2], Value(Decimal("999999999.99")));
+    EXPECT_EQ(row[3], Value(QDate(2024, 2, 29)));
+    EXPECT_EQ(row[4], Value(true));
+    EXPECT_EQ(row[5], Value(QStringLiteral("บันทึก\nสองบรรทัด")));
+
+    // Numbers are rounded to the field's decimals, halves away from zero.
+    c.replace(QStringLiteral("amount"), Decimal("-2.675"));
+    EXPECT_EQ(c.curValue(QStringLiteral("amount")), Value(Decimal("-2.68")));
+    EXPECT_EQ(c.number(QStringLiteral("amount")), Decimal("-2.68"));
+    // A number wider than N(12,2), or of the wrong kind, is refused and nothing is written.
+    EXPECT_EQ(conditionOf([&] { c.replace(QStringLiteral("amount"), Decimal("1000000000.00")); }),
+              db::condition::kNumericOverflow);
+    EXPECT_EQ(conditionOf([&] { c.set(QStringLiteral("age"), QStringLiteral("12")); }), 9);
+    EXPECT_EQ(c.curValue(QStringLiteral("amount")), Value(Decimal("-2.68")));
+    c.replace(QStringLiteral("born"), QDate());
+    EXPECT_TRUE(c.curValue(QStringLiteral("born")).toDate().isNull());
+}
+
+} // namespace
+} // namespace mrv::test
