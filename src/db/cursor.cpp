@@ -34,17 +34,20 @@ void Cursor::setOrder(const QString& tagName) {
     if (!tagName.isEmpty() && !def().tag(tagName))
         throw std::logic_error("no tag " + tagName.toStdString() + " on " + def().name().toStdString());
     order_ = tagName;
+    view_.reset();
     dropReadAhead();
     if (row_) row_->key.clear();
 }
 
 void Cursor::setFilter(const Filter& f) {
     filter_ = f;
+    view_.reset();
     dropReadAhead();
 }
 
 void Cursor::setShowDeleted(bool show) {
     showDeleted_ = show;
+    view_.reset();
     dropReadAhead();
 }
 
@@ -53,94 +56,98 @@ void Cursor::dropReadAhead() {
     aheadPos_ = 0;
 }
 
-QString Cursor::keyColumns() const {
+void Cursor::rebuildView() const {
+    View v;
+    v.cond = filter_.toSql(def(), v.binds);
+    if (!showDeleted_) v.cond += QStringLiteral(" AND _del=0");
     const TagDef* t = tag();
     QStringList cols = t ? tagKeySql(def(), *t) : QStringList();
     cols << QStringLiteral("recno");
-    return cols.join(QStringLiteral(", "));
+    v.nKeys = int(cols.size());
+    v.keys = cols.join(QStringLiteral(", "));
+    bool desc = t && t->descending;
+    QStringList asc, rev;
+    for (const auto& c : cols) {
+        asc << c + (desc ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+        rev << c + (desc ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+    }
+    v.orderForward = asc.join(QStringLiteral(", "));
+    v.orderBackward = rev.join(QStringLiteral(", "));
+    v.select = QStringLiteral("SELECT %1, %2 FROM %3").arg(table_->selectList(), v.keys, table_->sqlName());
+    QStringList marks;
+    for (int i = 0; i < v.nKeys; ++i)
+        marks << QStringLiteral("?");
+    v.after =
+        QStringLiteral("(%1) %2 (%3)")
+            .arg(v.keys, desc ? QStringLiteral("<") : QStringLiteral(">"), marks.join(QLatin1Char(',')));
+    v.before =
+        QStringLiteral("(%1) %2 (%3)")
+            .arg(v.keys, desc ? QStringLiteral(">") : QStringLiteral("<"), marks.join(QLatin1Char(',')));
+    view_ = std::move(v);
 }
 
-QString Cursor::orderBy(bool reverse) const {
-    const TagDef* t = tag();
-    bool desc = (t && t->descending) != reverse;
-    QStringList cols = t ? tagKeySql(def(), *t) : QStringList();
-    cols << QStringLiteral("recno");
-    for (auto& c : cols)
-        c += desc ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
-    return cols.join(QStringLiteral(", "));
+const Cursor::View& Cursor::view() const {
+    if (!view_) rebuildView();
+    return *view_;
 }
 
 std::vector<Cursor::Row> Cursor::fetchWhere(const QString& extraSql, const std::vector<Bound>& extraBinds,
                                             bool backwards, int limit) const {
     table_->requireOpen();
-    std::vector<Bound> binds;
-    QString cond = filter_.toSql(def(), binds);
-    if (!showDeleted_) cond += QStringLiteral(" AND _del=0");
-    if (!extraSql.isEmpty()) cond += QStringLiteral(" AND ") + extraSql;
-    binds.insert(binds.end(), extraBinds.begin(), extraBinds.end());
-    QString keys = keyColumns();
-    int nKeys = int(keys.count(QLatin1Char(',')) + 1);
-    QString sqlText = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 ORDER BY %5 LIMIT ?")
-                          .arg(table_->selectList(), keys, table_->sqlName(), cond, orderBy(backwards));
+    const View& v = view();
+    QString cacheKey = (backwards ? QStringLiteral("b") : QStringLiteral("f")) + extraSql;
+    auto it = v.sqlCache.constFind(cacheKey);
+    if (it == v.sqlCache.constEnd()) {
+        QString where = v.cond;
+        if (!extraSql.isEmpty()) where += QStringLiteral(" AND ") + extraSql;
+        it = v.sqlCache.insert(cacheKey,
+                               QStringLiteral("%1 WHERE %2 ORDER BY %3 LIMIT ?")
+                                   .arg(v.select, where, backwards ? v.orderBackward : v.orderForward));
+    }
     Database& db = table_->database();
-    sql::Stmt st(db.handle(), db.prepare(sqlText));
+    sql::Stmt st(db.handle(), db.prepare(*it));
     int i = 1;
-    for (const auto& b : binds)
+    for (const auto& b : v.binds)
+        bindBound(st, i++, b);
+    for (const auto& b : extraBinds)
         bindBound(st, i++, b);
     st.bind(i, std::int64_t(limit));
     std::vector<Row> rows;
-    int keyCol = 2 + def().fieldCount();
-    while (st.step()) {
-        Row r;
-        r.recno = st.int64(0);
-        r.deleted = st.int64(1) != 0;
-        r.values = table_->decodeRow(st.raw(), 2);
-        for (int k = 0; k < nKeys; ++k)
-            r.key.push_back(rawKey(st.raw(), keyCol + k));
-        rows.push_back(std::move(r));
-    }
+    while (st.step())
+        rows.push_back(rowOf(st.raw()));
     return rows;
+}
+
+Cursor::Row Cursor::rowOf(sqlite3_stmt* st) const {
+    Row r;
+    r.recno = sqlite3_column_int64(st, 0);
+    r.deleted = sqlite3_column_int64(st, 1) != 0;
+    r.values = table_->decodeRow(st, 2);
+    int keyCol = 2 + def().fieldCount();
+    int nKeys = view().nKeys;
+    r.key.reserve(size_t(nKeys));
+    for (int k = 0; k < nKeys; ++k)
+        r.key.push_back(rawKey(st, keyCol + k));
+    return r;
 }
 
 std::vector<Cursor::Row> Cursor::fetch(const Row* from, bool backwards, int limit) const {
     if (!from) return fetchWhere({}, {}, backwards, limit);
-    const TagDef* t = tag();
-    bool desc = (t && t->descending) != backwards;
-    QString keys = keyColumns();
-    QStringList marks;
-    for (size_t i = 0; i < from->key.size(); ++i)
-        marks << QStringLiteral("?");
-    QString cmp =
-        QStringLiteral("(%1) %2 (%3)")
-            .arg(keys, desc ? QStringLiteral("<") : QStringLiteral(">"), marks.join(QLatin1Char(',')));
-    return fetchWhere(cmp, from->key, backwards, limit);
+    return fetchWhere(backwards ? view().before : view().after, from->key, backwards, limit);
 }
 
 Cursor::Row Cursor::readRecno(qint64 recno) const {
-    auto rows = [&] {
-        // Whatever the view: a record is reached by its number even when filtered out or deleted.
-        std::vector<Bound> binds{std::int64_t(recno)};
-        QString sqlText = QStringLiteral("SELECT %1, %2 FROM %3 WHERE recno=?")
-                              .arg(table_->selectList(), keyColumns(), table_->sqlName());
-        Database& db = table_->database();
-        table_->requireOpen();
-        sql::Stmt st(db.handle(), db.prepare(sqlText));
-        st.bind(1, std::int64_t(recno));
-        std::vector<Row> out;
-        if (st.step()) {
-            Row r;
-            r.recno = st.int64(0);
-            r.deleted = st.int64(1) != 0;
-            r.values = table_->decodeRow(st.raw(), 2);
-            int keyCol = 2 + def().fieldCount();
-            int nKeys = sqlite3_column_count(st.raw()) - keyCol;
-            for (int k = 0; k < nKeys; ++k)
-                r.key.push_back(rawKey(st.raw(), keyCol + k));
-            out.push_back(std::move(r));
-        }
-        return out;
-    }();
-    return rows.empty() ? Row{} : std::move(rows.front());
+    // Whatever the view: a record is reached by its number even when filtered out or deleted.
+    table_->requireOpen();
+    const View& v = view();
+    auto it = v.sqlCache.constFind(QStringLiteral("#"));
+    if (it == v.sqlCache.constEnd())
+        it = v.sqlCache.insert(QStringLiteral("#"), v.select + QStringLiteral(" WHERE recno=?"));
+    Database& db = table_->database();
+    sql::Stmt st(db.handle(), db.prepare(*it));
+    st.bind(1, std::int64_t(recno));
+    if (!st.step()) return Row{};
+    return rowOf(st.raw());
 }
 
 void Cursor::setCurrent(Row r) {
@@ -266,28 +273,33 @@ bool Cursor::seek(const std::vector<Value>& key, bool prefix) {
     const TagDef* t = tag();
     if (!t) throw std::logic_error("seek on " + def().name().toStdString() + " without a tag order");
     if (key.empty() || key.size() > size_t(t->keys.size())) throw std::logic_error("seek with a wrong key");
-    QStringList cols = tagKeySql(def(), *t);
-    QStringList conds;
+    const View& vw = view();
+    QString cacheKey = QStringLiteral("s%1%2").arg(key.size()).arg(prefix ? 'p' : 'x');
+    auto cached = vw.sqlCache.constFind(cacheKey);
     std::vector<Bound> binds;
+    QStringList conds;
+    QStringList cols = cached == vw.sqlCache.constEnd() ? tagKeySql(def(), *t) : QStringList();
     for (size_t i = 0; i < key.size(); ++i) {
-        QString k = t->keys[qsizetype(i)].trimmed();
+        const QString& k = t->keys[qsizetype(i)];
         bool upper = k.startsWith(QStringLiteral("upper("), Qt::CaseInsensitive);
-        QString field = upper ? k.mid(6, k.size() - 7).trimmed() : k;
-        const FieldDef& f = def().field(field);
+        const FieldDef& f = def().field(upper ? k.mid(6, k.size() - 7).trimmed() : k.trimmed());
         Value v = key[i];
         if (upper && v.isText()) v = v.toText().toUpper();
         bool last = i + 1 == key.size();
         if (last && prefix && f.type == FieldType::Text) {
             QByteArray p = rtrimmed(v.toText()).toUtf8();
-            conds << QStringLiteral("%1 >= ? AND %1 < ?").arg(cols[qsizetype(i)]);
             binds.emplace_back(p);
             binds.emplace_back(p + QByteArray("\xF4\x8F\xBF\xBF"));
+            if (!cols.isEmpty()) conds << QStringLiteral("%1 >= ? AND %1 < ?").arg(cols[qsizetype(i)]);
         } else {
-            conds << cols[qsizetype(i)] + QStringLiteral(" = ?");
             binds.push_back(encodeOperand(f, v));
+            if (!cols.isEmpty()) conds << cols[qsizetype(i)] + QStringLiteral(" = ?");
         }
     }
-    auto rows = fetchWhere(conds.join(QStringLiteral(" AND ")), binds, false, 1);
+    if (cached == vw.sqlCache.constEnd())
+        cached = vw.sqlCache.insert(cacheKey, conds.join(QStringLiteral(" AND ")));
+    QString extra = *cached;
+    auto rows = fetchWhere(extra, binds, false, 1);
     dropReadAhead();
     if (rows.empty()) {
         setEof();

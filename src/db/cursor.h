@@ -6,6 +6,8 @@
 #include "db/filter.h"
 #include "db/table.h"
 
+#include <QHash>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -94,9 +96,21 @@ private:
         std::vector<Value> values;
         std::vector<Bound> key; // order key values for the next read-ahead
     };
+    // The SQL of the current order, filter and deleted setting, built once per change of them.
+    struct View {
+        QString cond;
+        std::vector<Bound> binds;
+        QString keys;
+        int nKeys = 1;
+        QString orderForward, orderBackward;
+        QString select;
+        QString after, before; // the rows past a key, in and against the order
+        mutable QHash<QString, QString> sqlCache;
+    };
     const TagDef* tag() const;
-    QString orderBy(bool reverse) const;
-    QString keyColumns() const;
+    void rebuildView() const;
+    const View& view() const;
+    Row rowOf(struct sqlite3_stmt* st) const;
     // Rows after (or before) `from` in order, passing the view; nullptr from = from the start.
     std::vector<Row> fetch(const Row* from, bool backwards, int limit) const;
     std::vector<Row> fetchWhere(const QString& extraSql, const std::vector<Bound>& extraBinds, bool backwards,
@@ -112,6 +126,7 @@ private:
     QString order_;
     Filter filter_;
     bool showDeleted_ = false;
+    mutable std::optional<View> view_;
 
     std::optional<Row> row_;
     std::vector<std::optional<Value>> edits_;

@@ -54,7 +54,12 @@ QStringList createIndexSql(const TableDef& def, const QString& schema) {
 
 Table::Table(Database& db, const TableDef& def, QString schema, Folder kind, int year)
     : db_(&db), def_(def), schema_(std::move(schema)), kind_(kind), year_(year),
-      sqlName_(sql::ident(schema_) + QLatin1Char('.') + sql::ident(def_.name())) {}
+      sqlName_(sql::ident(schema_) + QLatin1Char('.') + sql::ident(def_.name())) {
+    QStringList cols{QStringLiteral("recno"), QStringLiteral("_del")};
+    for (const auto& f : def_.fields())
+        cols << sql::ident(f.name);
+    selectList_ = cols.join(QStringLiteral(", "));
+}
 
 void Table::close() {
     open_ = false;
@@ -69,13 +74,6 @@ void Table::requireExclusive(const char* what) const {
     if (db_->useOf(kind_, year_) != Use::Exclusive)
         throw DbError(condition::kExclusiveRefused,
                       QStringLiteral("%1 of %2 needs exclusive use").arg(QLatin1String(what), def_.name()));
-}
-
-QString Table::selectList() const {
-    QStringList cols{QStringLiteral("recno"), QStringLiteral("_del")};
-    for (const auto& f : def_.fields())
-        cols << sql::ident(f.name);
-    return cols.join(QStringLiteral(", "));
 }
 
 std::vector<Value> Table::decodeRow(sqlite3_stmt* st, int firstCol) const {
@@ -98,17 +96,27 @@ qint64 Table::reccount() {
 
 namespace {
 struct Encoded {
-    QStringList cols;
+    const TableDef* def = nullptr;
+    std::vector<int> fields;
     std::vector<Bound> values;
+    QStringList cols() const {
+        QStringList c;
+        for (int i : fields)
+            c << sql::ident(def->field(i).name);
+        return c;
+    }
 };
 
 Encoded encodeAll(const TableDef& def, const Assignments& values, TextOverflow overflow) {
     Encoded e;
+    e.def = &def;
+    e.fields.reserve(values.size());
+    e.values.reserve(values.size());
     for (const auto& [name, v] : values) {
         int i = def.fieldIndex(name);
         if (i < 0)
             throw std::logic_error("no field " + name.toStdString() + " in " + def.name().toStdString());
-        e.cols << sql::ident(def.field(i).name);
+        e.fields.push_back(i);
         e.values.push_back(encode(def.field(i), v, overflow));
     }
     return e;
@@ -118,17 +126,19 @@ Encoded encodeAll(const TableDef& def, const Assignments& values, TextOverflow o
 qint64 Table::append(const Assignments& values) {
     requireOpen();
     Encoded e = encodeAll(def_, values, db_->textOverflow());
-    QString sqlText;
-    if (e.cols.isEmpty()) {
-        sqlText = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlName_);
-    } else {
-        QStringList marks;
-        for (qsizetype i = 0; i < e.cols.size(); ++i)
-            marks << QStringLiteral("?");
-        sqlText = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(sqlName_, e.cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    if (appendSql_.isEmpty() || e.fields != appendCols_) {
+        if (e.fields.empty()) {
+            appendSql_ = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlName_);
+        } else {
+            QStringList marks;
+            for (size_t i = 0; i < e.fields.size(); ++i)
+                marks << QStringLiteral("?");
+            appendSql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(sqlName_, e.cols().join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        }
+        appendCols_ = e.fields;
     }
-    sql::Stmt st(db_->handle(), db_->prepare(sqlText));
+    sql::Stmt st(db_->handle(), db_->prepare(appendSql_));
     for (size_t i = 0; i < e.values.size(); ++i)
         bindBound(st, int(i) + 1, e.values[i]);
     st.exec();
@@ -169,7 +179,7 @@ void Table::write(qint64 recno, const Assignments& values) {
     if (values.empty()) return;
     Encoded e = encodeAll(def_, values, db_->textOverflow());
     QStringList sets;
-    for (const QString& c : e.cols)
+    for (const QString& c : e.cols())
         sets << c + QStringLiteral("=?");
     sql::Stmt st(
         db_->handle(),
@@ -202,7 +212,7 @@ void Table::updateWhere(const Assignments& values, const Filter& where, bool inc
     if (values.empty()) return;
     Encoded e = encodeAll(def_, values, db_->textOverflow());
     QStringList sets;
-    for (const QString& c : e.cols)
+    for (const QString& c : e.cols())
         sets << c + QStringLiteral("=?");
     std::vector<Bound> binds = e.values;
     QString cond = where.toSql(def_, binds);

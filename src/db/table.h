@@ -71,7 +71,7 @@ public:
     // Internal to the engine.
     void close();
     void requireOpen() const;
-    QString selectList() const;
+    const QString& selectList() const { return selectList_; }
     std::vector<Value> decodeRow(struct sqlite3_stmt* st, int firstCol) const;
 
 private:
@@ -90,6 +90,10 @@ private:
     std::set<qint64> records_;
     bool tableLocked_ = false;
     quint64 gen_ = 0;
+    QString selectList_;
+    // The last append's fields and statement text: loops append the same fields row after row.
+    std::vector<int> appendCols_;
+    QString appendSql_;
 };
 
 // DDL of a table and of its tags, in a schema of the connection.
