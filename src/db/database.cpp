@@ -342,6 +342,12 @@ void Database::rollbackTx() {
     }
 }
 
+void Database::rollbackAll() {
+    if (txDepth_ == 0) return;
+    txDepth_ = 1;
+    rollbackTx();
+}
+
 void Database::waitStep() {
     if (waitStep_)
         waitStep_();

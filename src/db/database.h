@@ -66,6 +66,8 @@ public:
     // Writes until commit() belong together; nested transactions join the outer one.
     Transaction transaction();
     bool inTransaction() const { return txDepth_ > 0; }
+    // Undoes whatever transaction is open, however deeply nested (an abandoned operation).
+    void rollbackAll();
 
     // Lock attempts of this instance: wait (retrying until granted) or fail at once.
     void setWaitForLocks(bool wait) { waitForLocks_ = wait; }

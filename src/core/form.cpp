@@ -1,0 +1,131 @@
+#include "core/form.h"
+
+#include "core/errorhandler.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace mrv {
+
+Form::Form(QWidget* parent) : QDialog(parent) {
+    setModal(true);
+}
+
+Form::~Form() {
+    if (filtering_) qApp->removeEventFilter(this);
+}
+
+Qt::Key Form::captionKey(const QString& caption) {
+    static const QRegularExpression re(QStringLiteral("(?:^|\\s)(F(?:1[0-2]|[1-9])|Esc|Enter)\\s*$"));
+    auto m = re.match(caption);
+    if (!m.hasMatch()) return Qt::Key_unknown;
+    QString k = m.captured(1);
+    if (k == QLatin1String("Esc")) return Qt::Key_Escape;
+    if (k == QLatin1String("Enter")) return Qt::Key_Return;
+    return Qt::Key(Qt::Key_F1 + k.mid(1).toInt() - 1);
+}
+
+void Form::bindCaptionKeys() {
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        Qt::Key k = captionKey(b->text());
+        if (k != Qt::Key_unknown) bindKey(QKeyCombination(k), b);
+    }
+}
+
+void Form::bindKey(QKeyCombination key, QAbstractButton* button) {
+    for (auto& b : bindings_)
+        if (b.key == key) {
+            b.button = button;
+            return;
+        }
+    bindings_.push_back({key, button});
+}
+
+void Form::onClick(QAbstractButton* button, std::function<void()> action) {
+    connect(button, &QAbstractButton::clicked, this, [action]() { runGuarded(action); });
+}
+
+bool Form::pressKey(QKeyCombination key) {
+    for (const auto& b : bindings_) {
+        if (b.key != key) continue;
+        QAbstractButton* button = b.button;
+        if (!button || !button->isEnabled() || !button->isVisibleTo(this)) return false;
+        // Leaving the focused box first runs its leave rules.
+        button->setFocus(Qt::ShortcutFocusReason);
+        if (button->isEnabled() && button->isVisibleTo(this)) button->click();
+        return true;
+    }
+    return false;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return QDialog::eventFilter(watched, event);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this || QApplication::activeModalWidget() != this)
+        return QDialog::eventFilter(watched, event);
+    auto* ke = static_cast<QKeyEvent*>(event);
+    Qt::KeyboardModifiers mods = ke->modifiers() & ~Qt::KeypadModifier;
+    QKeyCombination key(mods, Qt::Key(ke->key()));
+    bool bound = false;
+    for (const auto& b : bindings_)
+        if (b.key == key) bound = true;
+    if (!bound) {
+        // A key that a caption names does nothing with Shift, Ctrl or Alt held: do not let the box or
+        // the dialog take it either.
+        QKeyCombination bare(Qt::Key(ke->key()));
+        for (const auto& b : bindings_)
+            if (b.key == bare && mods != Qt::NoModifier) return true;
+        return QDialog::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept(); // the key is ours: no shortcut of a child takes it
+        return true;
+    }
+    pressKey(key);
+    return true;
+}
+
+void Form::showEvent(QShowEvent* e) {
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    if (!filtering_) {
+        qApp->installEventFilter(this);
+        filtering_ = true;
+    }
+    QDialog::showEvent(e);
+}
+
+void Form::hideEvent(QHideEvent* e) {
+    if (filtering_) {
+        qApp->removeEventFilter(this);
+        filtering_ = false;
+    }
+    QDialog::hideEvent(e);
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+    // Esc closes a form only through a button bound to it (the filter above presses that one).
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    // Enter moves on to the next box, and presses a button only when the button has the focus;
+    // it never presses a default button behind the user's back.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        if (auto* b = qobject_cast<QAbstractButton*>(QApplication::focusWidget()); b && b->window() == this)
+            b->click();
+        else
+            focusNextChild();
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+} // namespace mrv

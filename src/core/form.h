@@ -1,0 +1,51 @@
+#pragma once
+// The base of every modal form: function keys named in button captions ("บันทึก F12", "ยกเลิก Esc")
+// press their buttons, caught before the focused box sees the key; the focus first moves to the
+// button, so the box being left runs its leave rules, and only then is the button pressed. A key
+// named in a caption acts only without Shift, Ctrl or Alt. Button actions run under the error handler.
+#include <QDialog>
+#include <QKeyCombination>
+
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+
+namespace mrv {
+
+class Form : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    // The key a caption names at its end: "F1".."F12", "Esc", "Enter"; Qt::Key_unknown when none.
+    static Qt::Key captionKey(const QString& caption);
+
+    // Binds each button whose caption names a key to that key (call after the captions are set).
+    void bindCaptionKeys();
+    // Binds a key combination (e.g. Ctrl+A on a button board) to a button.
+    void bindKey(QKeyCombination key, QAbstractButton* button);
+    void unbindAll() { bindings_.clear(); }
+    // Runs `action` under the error handler when the button is clicked.
+    void onClick(QAbstractButton* button, std::function<void()> action);
+
+    // Presses the button bound to a key as the form's key handler would; false when none acts.
+    bool pressKey(QKeyCombination key);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    struct Binding {
+        QKeyCombination key;
+        QAbstractButton* button;
+    };
+    std::vector<Binding> bindings_;
+    bool filtering_ = false;
+};
+
+} // namespace mrv
