@@ -41,7 +41,7 @@ std::optional<FixedMessage> fixedMessage(int condition) {
 
 Decision err_hnd(int number, const QString& engineMessage) {
     Session& s = session();
-    if (s.onClearScreen) s.onClearScreen();
+    s.clearScreen();
     if (auto fixed = fixedMessage(number)) {
         s.message({fixed->text, fixed->title, Icon::Stop, Buttons::Ok, 1});
         return Decision::Abandon;

@@ -57,8 +57,29 @@ public:
     bool abandoning() const { return abandoning_; }
     void setAbandoning(bool on) { abandoning_ = on; }
 
-    // Clears the main window's text output (the error handler does it before its message).
-    std::function<void()> onClearScreen;
+    // What the core asks of the main window; each is optional (tests and start-up run without one).
+    struct MainWindowHooks {
+        std::function<void(const QString&)> setCaption;
+        std::function<void()> newBackground;        // a random picture of screenpic
+        std::function<void()> clearScreen;          // the window's text output; the picture stays
+        std::function<void(bool)> enableToolbar;    // toolbar buttons 1..23
+        std::function<void(const QString&)> status; // a status line ("โปรดรอสักครู่ ..."); empty hides it
+    } hooks;
+    void setCaption(const QString& c) {
+        if (hooks.setCaption) hooks.setCaption(c);
+    }
+    void newBackground() {
+        if (hooks.newBackground) hooks.newBackground();
+    }
+    void clearScreen() {
+        if (hooks.clearScreen) hooks.clearScreen();
+    }
+    void enableToolbar(bool on) {
+        if (hooks.enableToolbar) hooks.enableToolbar(on);
+    }
+    void status(const QString& text) {
+        if (hooks.status) hooks.status(text);
+    }
 
 private:
     std::unique_ptr<db::Database> db_;
