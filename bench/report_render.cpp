@@ -1,0 +1,125 @@
+// Report engine: a one-page memo and a 100-page list laid out and written to PDF, in time per page.
+#include "report/engine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace mrv;
+using namespace mrv::report;
+
+void ensureApp() {
+    static int argc = 1;
+    static char name[] = "bench_report";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        auto* a = new QGuiApplication(argc, argv);
+        const QDir fonts(QStringLiteral("/usr/share/fonts/truetype/tlwg"));
+        for (const QString& f : fonts.entryList({QStringLiteral("*.ttf")}))
+            QFontDatabase::addApplicationFont(fonts.filePath(f));
+        return a;
+    }();
+    (void)app;
+}
+
+QString pad(const QString& s, int width) {
+    return s.leftJustified(width, u' ', true);
+}
+
+void BM_MemoPageToPdf(benchmark::State& state) {
+    ensureApp();
+    QTemporaryDir dir;
+    MemoryDataSource data;
+    data.setProgramFolder(dir.path());
+    data.setRow(QStringLiteral("master1"), {{QStringLiteral("idno"), 1}});
+    data.setDta(5, 2);
+    data.setDta(6, QStringLiteral("11111111"));
+    data.setDta(7, QStringLiteral("โรงเรียนบ้านหนองบัววิทยาคม อำเภอเมือง จังหวัดขอนแก่น"));
+    data.setDta(8, QStringLiteral("ศธ 04002/123"));
+    data.setDta(9, QDate(2024, 3, 5));
+    data.setDta(10, 5);
+    data.setDta(11, QStringLiteral("ขออนุมัติจัดซื้อวัสดุสำนักงาน"));
+    data.setDta(12, QStringLiteral("ผู้อำนวยการโรงเรียนบ้านหนองบัววิทยาคม"));
+    QString body;
+    for (int i = 0; i < 4; ++i)
+        body += QStringLiteral("ด้วยงานพัสดุโรงเรียนมีความประสงค์จะขอซื้อวัสดุสำนักงานเพื่อใช้ในการเรียนการสอนของนักเรียน "
+                               "ซึ่งได้รับอนุมัติเงินงบประมาณแล้ว จึงขออนุมัติจัดซื้อตามรายการที่แนบมาพร้อมนี้ ");
+    data.setDta(13, body);
+    data.setDta(14, Decimal("12345.50"));
+    data.setDta(45, pad({}, 30) + pad(QStringLiteral("นางสาวสมใจ ตั้งใจ"), 60) +
+                        pad(QStringLiteral("เจ้าหน้าที่พัสดุ"), 60));
+    ReportEngine engine(data, QStringLiteral(MRV_SOURCE_DIR "/reports"));
+    const QString file = dir.filePath(QStringLiteral("memo.pdf"));
+    int pages = 0;
+    for (auto _ : state) {
+        engine.writePdf({QStringLiteral("rememo"), QStringLiteral("master1")}, file);
+        pages += 1;
+    }
+    state.counters["per_page"] =
+        benchmark::Counter(pages, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MemoPageToPdf)->Unit(benchmark::kMillisecond);
+
+void BM_HundredPageListToPdf(benchmark::State& state) {
+    ensureApp();
+    QTemporaryDir dir;
+    QFile layout(dir.filePath(QStringLiteral("relist.json")));
+    if (!layout.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("cannot write the layout");
+        return;
+    }
+    layout.write(R"j({
+      "page": {"margins": {"left": 20, "right": 15, "top": 15, "bottom": 15}},
+      "font": {"size": 14},
+      "totals": [{"name": "carried", "expr": "typd12.amount"}],
+      "pageHeader": {"height": 18, "items": [
+        {"type": "label", "w": 175, "h": 9, "text": "บัญชีวัสดุ ทะเบียนคุมวัสดุสิ้นเปลือง", "align": "center",
+         "font": {"size": 18, "bold": true}},
+        {"type": "box", "y": 10, "w": 175, "h": 8},
+        {"type": "label", "y": 10, "w": 15, "h": 8, "text": "ที่", "align": "center"},
+        {"type": "label", "x": 15, "y": 10, "w": 100, "h": 8, "text": "รายการ"},
+        {"type": "label", "x": 115, "y": 10, "w": 60, "h": 8, "text": "จำนวนเงิน", "align": "right"}]},
+      "detail": {"height": 9, "items": [
+        {"type": "field", "w": 13, "h": 7, "align": "right", "valign": "baseline", "expr": "alltrim(str(typd12.no))"},
+        {"type": "field", "x": 15, "w": 100, "h": 7, "valign": "baseline", "expr": "typd12.name"},
+        {"type": "field", "x": 115, "w": 58, "h": 7, "align": "right", "valign": "baseline",
+         "expr": "formnum(typd12.amount)"},
+        {"type": "line", "y": 9, "w": 175, "h": 0, "width": 0.1}]},
+      "pageFooter": {"height": 10, "items": [
+        {"type": "field", "w": 175, "h": 8, "align": "right",
+         "expr": "iif(lastpage(), 'รวมทั้งสิ้น ', 'ยอดยกไป ') + formnum(total('carried')) + ' บาท  หน้า ' + alltrim(str(page()))"}]}
+    })j");
+    layout.close();
+    MemoryDataSource data;
+    data.setProgramFolder(dir.path());
+    std::vector<MemoryDataSource::Row> rows;
+    // 26 rows a page: 2600 rows are 100 pages.
+    for (int i = 1; i <= 2600; ++i)
+        rows.push_back({{QStringLiteral("no"), i},
+                        {QStringLiteral("name"),
+                         pad(QStringLiteral("กระดาษถ่ายเอกสาร A4 70 แกรม ชนิดที่ %1").arg(i % 37), 50)},
+                        {QStringLiteral("amount"), Decimal(i * 125) / Decimal(4)}});
+    data.setRows(QStringLiteral("typd12"), rows);
+    ReportEngine engine(data, dir.path());
+    const QString file = dir.filePath(QStringLiteral("list.pdf"));
+    const PrintRequest request{QStringLiteral("relist"), QStringLiteral("typd12"), true};
+    const auto pageCount = static_cast<int>(engine.render(request).pages.size());
+    int pages = 0;
+    for (auto _ : state) {
+        engine.writePdf(request, file);
+        pages += pageCount;
+    }
+    state.counters["pages"] = pageCount;
+    state.counters["per_page"] =
+        benchmark::Counter(pages, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_HundredPageListToPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace

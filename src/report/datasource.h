@@ -1,0 +1,78 @@
+#pragma once
+// What a print reads: the current rows of the open tables, the rows of the printed table for detail
+// bands, the parameter block dta, the public variables and the program folder. The session and its table
+// cursors implement it for the program; MemoryDataSource serves tests and benchmarks.
+
+#include "db/value.h"
+
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace mrv::report {
+
+class DataSource {
+public:
+    virtual ~DataSource() = default;
+
+    // A field of the current row of an open table, by alias and field name (both in lower case).
+    // Empty when no table of that alias is open or it has no such field. A table standing at its end
+    // answers the field's blank value, as a cursor does. Text fields come back padded to their width.
+    virtual std::optional<db::Value> field(const QString& table, const QString& name) const = 0;
+
+    // Detail bands walk the printed table: firstRow moves to its first row (under the filter and order
+    // it has), nextRow to the following one. Both answer whether a row is current afterwards.
+    virtual bool firstRow(const QString& table) = 0;
+    virtual bool nextRow(const QString& table) = 0;
+
+    // Slot 1..62 of the parameter block.
+    virtual db::Value dta(int slot) const = 0;
+
+    // A public variable (school, y_sele, ...) by its lower-case name; empty when there is none.
+    virtual std::optional<db::Value> variable(const QString& name) const = 0;
+
+    // The program folder: pictures/, fonts/ and reports/ are found under it.
+    virtual QString programFolder() const = 0;
+};
+
+// Tables as lists of rows held in memory, each row a map of field name to value.
+class MemoryDataSource : public DataSource {
+public:
+    using Row = QHash<QString, db::Value>;
+
+    MemoryDataSource();
+
+    // Replaces a table's rows; the first row becomes current (none when the list is empty).
+    void setRows(const QString& table, std::vector<Row> rows);
+    // A table of one row, such as prtemp1 or kaddress.
+    void setRow(const QString& table, Row row) { setRows(table, {std::move(row)}); }
+    // Moves a table to row index (0-based); an index past the last row stands at the end.
+    void setCurrent(const QString& table, int index);
+    int current(const QString& table) const;
+
+    void setDta(int slot, db::Value value);
+    void setVariable(const QString& name, db::Value value);
+    void setProgramFolder(const QString& folder) { programFolder_ = folder; }
+
+    std::optional<db::Value> field(const QString& table, const QString& name) const override;
+    bool firstRow(const QString& table) override;
+    bool nextRow(const QString& table) override;
+    db::Value dta(int slot) const override;
+    std::optional<db::Value> variable(const QString& name) const override;
+    QString programFolder() const override { return programFolder_; }
+
+private:
+    struct Table {
+        std::vector<Row> rows;
+        int current = 0;
+    };
+    QHash<QString, Table> tables_;
+    std::array<db::Value, 62> dta_;
+    QHash<QString, db::Value> variables_;
+    QString programFolder_;
+};
+
+} // namespace mrv::report

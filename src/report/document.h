@@ -1,0 +1,72 @@
+#pragma once
+// A print laid out into pages of drawing operations, in layout units (hundredths of a millimetre from
+// the paper's top left corner). Laying out evaluates every expression; drawing then only paints, so a
+// fault stops a print before any page reaches a printer or a file.
+
+#include "report/layout.h"
+#include "report/textlayout.h"
+
+#include <QImage>
+#include <QLineF>
+#include <QPagedPaintDevice>
+#include <QRectF>
+
+#include <memory>
+#include <variant>
+#include <vector>
+
+namespace mrv::report {
+
+class DataSource;
+
+struct TextOp {
+    QPointF origin;
+    std::shared_ptr<const TextBlock> block;
+};
+struct LineOp {
+    QLineF line;
+    double width; // units
+    LineStyle style;
+};
+struct RectOp {
+    QRectF rect;
+    double width;
+    LineStyle style;
+};
+struct BarsOp {
+    std::vector<QRectF> bars;
+};
+struct ImageOp {
+    QRectF rect;
+    QImage image;
+};
+using Op = std::variant<TextOp, LineOp, RectOp, BarsOp, ImageOp>;
+
+struct Page {
+    std::vector<Op> ops;
+};
+
+struct Document {
+    QString name;
+    bool landscape = false;
+    std::vector<Page> pages;
+};
+
+struct RenderRequest {
+    QString table;        // the printed table
+    bool allRows = false; // false: the detail band once, for the current row
+};
+
+// Lays the layout out over the data. Throws LayoutError naming the item whose expression failed.
+Document layOut(const Layout& layout, DataSource& data, const RenderRequest& request);
+
+// Paints every page onto a paged device whose page layout is already set (full page, no margins).
+// Returns false when the device could not be painted on.
+bool paint(const Document& document, QPagedPaintDevice& device);
+
+// The picture files of emblem codes 1 "ตราครุฑ", 2 "ตราเสมา", 3 "ตรา สพฐ": fixed names in the
+// program folder's pictures folder (the first of .png, .jpg, .jpeg, .bmp that exists); code 4 is the
+// school's own picture in kaddress.imagepp1. Empty when the code prints none or the file is missing.
+QString emblemFile(int code, DataSource& data);
+
+} // namespace mrv::report

@@ -1,0 +1,113 @@
+#pragma once
+// A report layout: a JSON file reports/<name>.json read at print time (format in reports/README.md).
+// Geometry is in millimetres, fonts in points.
+
+#include "report/expression.h"
+#include "report/textlayout.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QString>
+
+#include <vector>
+
+namespace mrv::report {
+
+enum class ItemType { Label, Field, Line, Box, Picture, Barcode, Repeat };
+// Which print modes show an item: the fixed wording of the form (labels, lines, boxes, emblems, dotted
+// fill lines) or the data (fields, barcodes, pictures by path). Mode 1 prints data only, 2 both, 3 the
+// form only. "always" prints in every mode.
+enum class Role { Auto, Form, Data, Always };
+enum class Dots { None, Under, After };
+// Baseline: the first line's baseline stands on the item's bottom edge (y + h), so that a label and a
+// field of different sizes on one form line share their baseline.
+enum class VAlign { Top, Middle, Bottom, Baseline };
+enum class LineStyle { Solid, Dot, Dash };
+enum class Symbology { Code128, Code39 };
+
+struct Item {
+    ItemType type = ItemType::Label;
+    QString name;                      // as messages name it: the item's "name", else <band>.<number>
+    double x = 0, y = 0, w = 0, h = 0; // mm, from the band's top left (or the repeat cell's)
+    Expression when;
+    int element = 0; // element flag that guards the item; 0 for none
+    Role role = Role::Auto;
+
+    // label and field
+    QString text;
+    Expression expr; // field value; barcode data
+    FontSpec font;
+    QFont qfont;
+    HAlign align = HAlign::Left;
+    VAlign valign = VAlign::Top;
+    bool wrap = false;
+    bool stretch = false;
+    Dots dots = Dots::None;
+    double indent = 0; // mm, first line of each paragraph
+
+    // line and box
+    double penWidth = 0.2; // mm
+    LineStyle style = LineStyle::Solid;
+
+    // picture: a path, or an emblem code 1..5
+    Expression path;
+    Expression emblem;
+
+    // barcode
+    Symbology symbology = Symbology::Code128;
+    bool humanReadable = true;
+
+    // repeat: the items once per index from..from+count-1, laid out in cells of dx by dy, `across` a row;
+    // an index for which `skip` holds takes no cell; with stretch the band grows to the rows printed
+    QString var;
+    int from = 1;
+    int count = 0;
+    int across = 1;
+    double dx = 0, dy = 0;
+    Expression skip;
+    std::vector<Item> items;
+
+    bool printsForm(int mode) const;
+    bool printsData(int mode) const;
+};
+
+struct Band {
+    QString name;
+    bool present = false;
+    double height = 0; // mm
+    Expression when;
+    std::vector<Item> items;
+};
+
+struct Group {
+    QString name;
+    Expression key;
+    Band header, footer;
+};
+
+struct Total {
+    QString name;
+    Expression expr;
+    QString reset; // "report", "page" or a group's name
+};
+
+struct Layout {
+    QString name;
+    bool landscape = false;
+    double marginLeft = 30, marginRight = 20, marginTop = 20, marginBottom = 20; // mm
+    Expression printMode; // none: mode 2, form and data
+    Expression flags;     // none: every element prints
+    std::vector<Total> totals;
+    std::vector<Group> groups;
+    Band title, pageHeader, detail, pageFooter, summary;
+
+    double pageWidth() const { return landscape ? 297 : 210; }
+    double pageHeight() const { return landscape ? 210 : 297; }
+};
+
+// Reads <folder>/<name>.json. A missing or unreadable file, or one that is not a JSON object, throws
+// db::DbError(condition::kLayoutMissing); a fault inside it throws LayoutError naming the item.
+Layout loadLayout(const QString& folder, const QString& name);
+Layout parseLayout(const QByteArray& json, const QString& name);
+
+} // namespace mrv::report

@@ -1,0 +1,104 @@
+#include "report/textlayout.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextOption>
+
+#include <cmath>
+
+namespace mrv::report {
+
+QFont makeFont(const FontSpec& spec) {
+    QFont f(spec.family);
+    f.setPixelSize(std::max(1, int(std::lround(spec.size * kUnitsPerPoint))));
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
+    f.setUnderline(spec.underline);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::ForceOutline | QFont::PreferQuality));
+    return f;
+}
+
+void TextBlock::draw(QPainter& painter, const QPointF& origin) const {
+    for (const auto& p : paragraphs)
+        p->draw(&painter, origin);
+}
+
+std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& font, const TextOptions& o) {
+    auto block = std::make_shared<TextBlock>();
+    QTextOption option;
+    switch (o.align) {
+    case HAlign::Left:
+        option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+        break;
+    case HAlign::Center:
+        option.setAlignment(Qt::AlignHCenter);
+        break;
+    case HAlign::Right:
+        option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+        break;
+    case HAlign::Justify:
+        option.setAlignment(Qt::AlignJustify);
+        break;
+    }
+    option.setWrapMode(o.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+
+    const QFontMetricsF fm(font);
+    const double natural = fm.ascent() + fm.descent();
+    const double pitch = natural * o.lineSpacing;
+    const double shift = (pitch - natural) / 2; // the glyph line sits in the middle of its slot
+    block->descent = fm.descent();
+
+    QString body = text;
+    body.remove(u'\r');
+    const QStringList paragraphs = body.split(u'\n');
+    double y = 0;
+    for (const QString& para : paragraphs) {
+        auto layout = std::make_unique<QTextLayout>(para, font);
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        bool first = true;
+        for (;;) {
+            QTextLine line = layout->createLine();
+            if (!line.isValid()) break;
+            const double indent = first ? o.indent : 0;
+            line.setLineWidth(std::max(1.0, o.width - indent));
+            line.setPosition(QPointF(indent, y + shift));
+            double left = indent;
+            double width = line.naturalTextWidth();
+            if (o.align == HAlign::Right)
+                left = o.width - width;
+            else if (o.align == HAlign::Center)
+                left = indent + (o.width - indent - width) / 2;
+            block->lines.push_back({y, y + shift + line.ascent(), left, width});
+            y += pitch;
+            first = false;
+        }
+        layout->endLayout();
+        if (layout->lineCount() == 0) { // an empty paragraph still takes a line
+            block->lines.push_back({y, y + shift + fm.ascent(), o.indent, 0});
+            y += pitch;
+        }
+        block->paragraphs.push_back(std::move(layout));
+    }
+    block->height = y;
+    return block;
+}
+
+QStringList wrapLines(const QString& text, const FontSpec& font, double widthMm) {
+    TextOptions o;
+    o.width = mm(widthMm);
+    o.wrap = true;
+    auto block = layoutText(text, makeFont(font), o);
+    QStringList out;
+    for (const auto& p : block->paragraphs)
+        for (int i = 0; i < p->lineCount(); ++i) {
+            QTextLine line = p->lineAt(i);
+            out << p->text().mid(line.textStart(), line.textLength());
+        }
+    return out;
+}
+
+} // namespace mrv::report

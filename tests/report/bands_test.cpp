@@ -1,0 +1,310 @@
+// Bands over the rows of a table: page breaks, carried-forward totals, groups, repeats, barcodes, wrap.
+#include "report/barcode.h"
+#include "report/engine.h"
+#include "report_support.h"
+
+#include <gtest/gtest.h>
+
+namespace mrv::report {
+namespace {
+
+using namespace testing;
+using Row = MemoryDataSource::Row;
+
+class Bands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerSystemThaiFonts();
+        ASSERT_TRUE(dir.isValid());
+        data.setProgramFolder(dir.path());
+    }
+    void write(const char* name, const char* json) {
+        writeLayout(dir.path(), QLatin1String(name), QByteArray(json));
+    }
+    Document render(const char* name, const char* table, bool allRows) {
+        return ReportEngine(data, dir.path()).render({QLatin1String(name), QLatin1String(table), allRows});
+    }
+    // Texts of a page in drawing order.
+    static QStringList texts(const Document& d, size_t page) {
+        QStringList out;
+        for (const DrawnText& t : drawnTexts(d, page))
+            out << t.text;
+        return out;
+    }
+    QTemporaryDir dir;
+    MemoryDataSource data;
+};
+
+const char* kList = R"j({
+  "page": {"margins": {"left": 20, "right": 20, "top": 20, "bottom": 20}},
+  "totals": [{"name": "carried", "expr": "typd12.amount"},
+             {"name": "onpage", "expr": "typd12.amount", "reset": "page"}],
+  "title": {"height": 12, "items": [{"type": "label", "text": "บัญชีวัสดุ", "font": {"size": 20, "bold": true}}]},
+  "pageHeader": {"height": 10, "when": "page() > 1", "items": [
+      {"type": "field", "expr": "'ยอดยกมา ' + formnum(total('carried'))"}]},
+  "detail": {"height": 10, "items": [
+      {"type": "field", "w": 100, "expr": "typd12.name"},
+      {"type": "field", "x": 100, "w": 70, "align": "right", "expr": "formnum(typd12.amount)"}]},
+  "pageFooter": {"height": 10, "items": [
+      {"type": "field", "w": 100, "expr": "iif(lastpage(), 'รวมทั้งสิ้น ', 'ยอดยกไป ') + formnum(total('carried'))"},
+      {"type": "field", "x": 100, "w": 70, "expr": "'หน้า ' + alltrim(str(page())) + ' รวม ' + formnum(total('onpage'))"}]}
+})j";
+
+TEST_F(Bands, DetailRowsFlowOverPagesWithCarriedForwardTotals) {
+    write("relist", kList);
+    std::vector<Row> rows;
+    for (int i = 1; i <= 50; ++i)
+        rows.push_back({{QStringLiteral("name"), QStringLiteral("วัสดุ %1").arg(i)},
+                        {QStringLiteral("amount"), Decimal(10 * i)}});
+    data.setRows(QStringLiteral("typd12"), rows);
+    data.setCurrent(QStringLiteral("typd12"),
+                    7); // the print starts from the first row, wherever the table stood
+
+    const Document d = render("relist", "typd12", true);
+    // 247 mm between the top margin and the footer: title 12 + 23 rows on page 1, header 10 + 23 rows next.
+    ASSERT_EQ(d.pages.size(), 3u);
+    const QStringList p1 = texts(d, 0), p2 = texts(d, 1), p3 = texts(d, 2);
+    EXPECT_EQ(p1.first(), QStringLiteral("บัญชีวัสดุ"));
+    EXPECT_EQ(p1.at(1), QStringLiteral("วัสดุ 1"));
+    EXPECT_TRUE(p1.contains(QStringLiteral("วัสดุ 23")));
+    EXPECT_TRUE(p1.contains(QStringLiteral("ยอดยกไป 2,760.00")));
+    EXPECT_EQ(p2.first(), QStringLiteral("ยอดยกมา 2,760.00"));
+    EXPECT_EQ(p2.at(1), QStringLiteral("วัสดุ 24"));
+    EXPECT_TRUE(p2.contains(QStringLiteral("ยอดยกไป 10,810.00")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("หน้า 2 รวม 8,050.00")));
+    EXPECT_EQ(p3.first(), QStringLiteral("ยอดยกมา 10,810.00"));
+    EXPECT_TRUE(p3.contains(QStringLiteral("วัสดุ 50")));
+    EXPECT_TRUE(p3.contains(QStringLiteral("รวมทั้งสิ้น 12,750.00")));
+    EXPECT_FALSE(p3.contains(QStringLiteral("ยอดยกไป 12,750.00")));
+
+    // The footer stands at the foot of every page, above the bottom margin.
+    const auto foot1 = whereDrawn(d, 0, QStringLiteral("ยอดยกไป 2,760.00"));
+    const auto foot3 = whereDrawn(d, 2, QStringLiteral("รวมทั้งสิ้น 12,750.00"));
+    ASSERT_TRUE(foot1 && foot3);
+    EXPECT_NEAR(foot1->y(), mm(297 - 20 - 10), 1);
+    EXPECT_NEAR(foot3->y(), foot1->y(), 1);
+
+    // And so it reads in the PDF.
+    const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
+    ReportEngine(data, dir.path()).writePdf({QStringLiteral("relist"), QStringLiteral("typd12"), true}, pdf);
+    EXPECT_EQ(pdfPages(pdf), 3);
+    const QString text = pdfLayoutText(pdf);
+    EXPECT_TRUE(
+        text.contains(QRegularExpression(QStringLiteral("ยอดยกไป 10,810\\.00\\s+หน้า 2 รวม 8,050\\.00"))));
+}
+
+TEST_F(Bands, OneRecordPrintUsesTheCurrentRowOnce) {
+    write("relist", kList);
+    data.setRows(QStringLiteral("typd12"),
+                 {{{QStringLiteral("name"), QStringLiteral("แรก")}, {QStringLiteral("amount"), 1}},
+                  {{QStringLiteral("name"), QStringLiteral("สอง")}, {QStringLiteral("amount"), 2}}});
+    data.setCurrent(QStringLiteral("typd12"), 1);
+    const Document d = render("relist", "typd12", false);
+    ASSERT_EQ(d.pages.size(), 1u);
+    const QStringList p = texts(d, 0);
+    EXPECT_TRUE(p.contains(QStringLiteral("สอง")));
+    EXPECT_FALSE(p.contains(QStringLiteral("แรก")));
+    EXPECT_TRUE(p.contains(QStringLiteral("รวมทั้งสิ้น 2.00")));
+    EXPECT_EQ(data.current(QStringLiteral("typd12")), 1);
+}
+
+TEST_F(Bands, EmptyTableStillPrintsItsTitleAndTotals) {
+    write("relist", kList);
+    data.setRows(QStringLiteral("typd12"), {});
+    const Document d = render("relist", "typd12", true);
+    ASSERT_EQ(d.pages.size(), 1u);
+    EXPECT_EQ(texts(d, 0), (QStringList{QStringLiteral("บัญชีวัสดุ"), QStringLiteral("รวมทั้งสิ้น 0.00"),
+                                        QStringLiteral("หน้า 1 รวม 0.00")}));
+}
+
+TEST_F(Bands, GroupsOpenAndCloseWithTheirOwnTotals) {
+    write("regroup", R"j({
+      "groups": [{"name": "dept", "expr": "typd12.dept",
+                  "header": {"height": 8, "items": [{"type": "field", "expr": "'หน่วยงาน ' + group('dept')"}]},
+                  "footer": {"height": 8, "items": [
+                      {"type": "field", "expr": "'รวม ' + group('dept') + ' ' + formnum(total('sub'))"}]}}],
+      "totals": [{"name": "sub", "expr": "typd12.amount", "reset": "dept"},
+                 {"name": "all", "expr": "typd12.amount"}],
+      "detail": {"height": 8, "items": [{"type": "field", "expr": "typd12.name"}]},
+      "summary": {"height": 8, "items": [{"type": "field", "expr": "'ทั้งสิ้น ' + formnum(total('all'))"}]}
+    })j");
+    auto row = [](const char* dept, const char* name, int amount) {
+        return Row{{QStringLiteral("dept"), QString::fromUtf8(dept)},
+                   {QStringLiteral("name"), QString::fromUtf8(name)},
+                   {QStringLiteral("amount"), amount}};
+    };
+    data.setRows(QStringLiteral("typd12"),
+                 {row("วิชาการ", "ก", 10), row("วิชาการ", "ข", 20), row("บุคคล", "ค", 5)});
+    const Document d = render("regroup", "typd12", true);
+    EXPECT_EQ(texts(d, 0), (QStringList{QStringLiteral("หน่วยงาน วิชาการ"), QStringLiteral("ก"),
+                                        QStringLiteral("ข"), QStringLiteral("รวม วิชาการ 30.00"),
+                                        QStringLiteral("หน่วยงาน บุคคล"), QStringLiteral("ค"),
+                                        QStringLiteral("รวม บุคคล 5.00"), QStringLiteral("ทั้งสิ้น 35.00")}));
+}
+
+TEST_F(Bands, LabelSheetOfThirtyFromTheBuffer) {
+    // Barcode labels: 30 to a sheet, 3 across, from prtemp1.ln1..ln30; blank lines take no label.
+    write("relabels", R"j({
+      "page": {"margins": {"left": 0, "right": 0, "top": 0, "bottom": 0}},
+      "detail": {"height": 297, "items": [
+        {"type": "repeat", "var": "k", "from": 1, "count": 30, "across": 3, "dx": 70, "dy": 29.7,
+         "skip": "empty(line(k))", "items": [
+           {"type": "barcode", "x": 5, "y": 3, "w": 60, "h": 15, "expr": "cut(line(k), 1, 13)",
+            "font": {"size": 10}},
+           {"type": "field", "x": 5, "y": 19, "w": 60, "h": 8, "expr": "cut(line(k), 77, 50)",
+            "font": {"size": 12}}]}]}
+    })j");
+    Row buffer;
+    for (int i = 0; i <= 100; ++i)
+        buffer.insert(QStringLiteral("ln%1").arg(i), QString(250, u' '));
+    for (int i = 1; i <= 29; ++i) {
+        const QString code =
+            QStringLiteral("1%1%2").arg(i, 5, 10, QLatin1Char('0')).arg(7, 7, 10, QLatin1Char('0'));
+        buffer.insert(QStringLiteral("ln%1").arg(i),
+                      pad(code + QStringLiteral("1") + padLeft(QString::number(i), 5) +
+                              padLeft(QStringLiteral("7"), 7) + pad(QStringLiteral("วัสดุสำนักงาน"), 50) +
+                              QStringLiteral("กระดาษ A4 ชนิด %1").arg(i),
+                          250));
+    }
+    data.setRow(QStringLiteral("prtemp1"), buffer);
+    const Document d = render("relabels", "prtemp1", false);
+    ASSERT_EQ(d.pages.size(), 1u);
+    std::vector<QRectF> symbols;
+    for (const Op& op : d.pages[0].ops)
+        if (const auto* bars = std::get_if<BarsOp>(&op)) {
+            QRectF all;
+            for (const QRectF& r : bars->bars)
+                all = all.united(r);
+            symbols.push_back(all);
+        }
+    ASSERT_EQ(symbols.size(), 29u);
+    // Label 5 is the middle of the second row; label 29 the middle of the last row.
+    EXPECT_NEAR(symbols[4].left(), mm(70 + 5), 1);
+    EXPECT_NEAR(symbols[4].top(), mm(29.7 + 3), 1);
+    EXPECT_NEAR(symbols[28].top(), mm(9 * 29.7 + 3), 1);
+    for (const QRectF& s : symbols)
+        EXPECT_LE(s.width(), mm(60) + 1);
+    // The human-readable code stands under its bars; the kind's name under that.
+    EXPECT_TRUE(whereDrawn(d, 0, QStringLiteral("1000050000007")));
+    EXPECT_TRUE(whereDrawn(d, 0, QStringLiteral("กระดาษ A4 ชนิด 29")));
+}
+
+TEST_F(Bands, BarcodeSymbologiesAndDataTheyCannotHold) {
+    const BarcodeResult a = encodeBarcode(Symbology::Code128, QStringLiteral("1000050000007"));
+    const BarcodeResult b = encodeBarcode(Symbology::Code128, QStringLiteral("1000050000008"));
+    const BarcodeResult c = encodeBarcode(Symbology::Code39, QStringLiteral("MRV-404"));
+    ASSERT_TRUE(a.error.isEmpty() && b.error.isEmpty() && c.error.isEmpty());
+    EXPECT_GT(a.bars.size(), 15u);
+    EXPECT_GT(c.bars.size(), 15u);
+    // Different data, different bars.
+    bool differs = a.bars.size() != b.bars.size();
+    for (size_t i = 0; !differs && i < a.bars.size(); ++i)
+        differs = a.bars[i] != b.bars[i];
+    EXPECT_TRUE(differs);
+    for (const QRectF& r : a.bars)
+        EXPECT_TRUE(QRectF(0, 0, 1, 1).adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(r));
+
+    EXPECT_FALSE(encodeBarcode(Symbology::Code39, QStringLiteral("รหัส")).error.isEmpty());
+    write("rebar", R"j({"detail": {"height": 20, "items": [
+        {"type": "barcode", "name": "code", "w": 50, "h": 15, "symbology": "code128", "expr": "'วัสดุ'"}]}})j");
+    data.setRow(QStringLiteral("prtemp1"), {});
+    try {
+        render("rebar", "prtemp1", false);
+        FAIL() << "Thai text in a Code 128 barcode was printed";
+    } catch (const LayoutError& e) {
+        EXPECT_EQ(e.item(), QStringLiteral("code"));
+    }
+}
+
+TEST_F(Bands, StretchingTextPushesWhatFollows) {
+    write("restretch", R"j({
+      "detail": {"height": 10, "items": [
+          {"type": "field", "w": 60, "h": 8, "wrap": true, "stretch": true, "expr": "dta(13)"}]},
+      "summary": {"height": 10, "items": [{"type": "label", "text": "ท้าย"}]}
+    })j");
+    data.setRow(QStringLiteral("prtemp1"), {});
+    data.setDta(13, QStringLiteral("สั้น"));
+    const double shortAt = whereDrawn(render("restretch", "prtemp1", false), 0, QStringLiteral("ท้าย"))->y();
+    QString longText;
+    for (int i = 0; i < 12; ++i)
+        longText += QStringLiteral("การจัดซื้อวัสดุสำนักงาน");
+    data.setDta(13, longText);
+    const Document d = render("restretch", "prtemp1", false);
+    const double longAt = whereDrawn(d, 0, QStringLiteral("ท้าย"))->y();
+    const QStringList lines = wrapLines(longText, FontSpec{}, 60);
+    ASSERT_GT(lines.size(), 3);
+    EXPECT_GT(longAt - shortAt, mm(8) * (lines.size() - 2));
+}
+
+TEST_F(Bands, DottedLinesFillEveryLineOfAnEmptyFormBox) {
+    write("redots", R"j({
+      "printMode": "dta(5)",
+      "detail": {"height": 40, "items": [
+          {"type": "label", "w": 30, "h": 8, "text": "เหตุผล"},
+          {"type": "field", "name": "reason", "x": 30, "w": 130, "h": 27, "wrap": true, "dots": "under",
+           "expr": "dta(13)", "font": {"lineSpacing": 1.0}},
+          {"type": "field", "name": "tail", "y": 30, "w": 100, "h": 8, "dots": "after", "expr": "'ต่อท้าย'"}]}
+    })j");
+    data.setRow(QStringLiteral("prtemp1"), {});
+    data.setDta(13, QStringLiteral("ชำรุด"));
+    auto dotted = [](const Document& doc) {
+        std::vector<QLineF> out;
+        for (const Op& op : doc.pages[0].ops)
+            if (const auto* l = std::get_if<LineOp>(&op))
+                if (l->style == LineStyle::Dot) out.push_back(l->line);
+        return out;
+    };
+    // One line of the font is the pitch of the dotted lines.
+    const double pitch = layoutText(QStringLiteral("ก"), makeFont(FontSpec{}), TextOptions{mm(130)})->height;
+    const int lineCount = int((mm(27) + 0.5) / pitch);
+    ASSERT_GE(lineCount, 2);
+    for (int mode : {2, 3}) {
+        SCOPED_TRACE(mode);
+        data.setDta(5, mode);
+        const Document d = render("redots", "prtemp1", false);
+        const std::vector<QLineF> lines = dotted(d);
+        ASSERT_EQ(int(lines.size()), lineCount + 1);
+        for (int i = 0; i < lineCount; ++i) {
+            EXPECT_NEAR(lines[i].x1(), mm(30 + 30), 1);
+            EXPECT_NEAR(lines[i].x2(), mm(30 + 160), 1);
+        }
+        // "after": from past the value (none in mode 3) to the box's right edge.
+        if (mode == 2)
+            EXPECT_GT(lines.back().x1(), mm(30) + mm(8));
+        else
+            EXPECT_NEAR(lines.back().x1(), mm(30), 1);
+        EXPECT_NEAR(lines.back().x2(), mm(30 + 100), 1);
+        EXPECT_EQ(bool(whereDrawn(d, 0, QStringLiteral("ชำรุด"))), mode == 2);
+    }
+    data.setDta(5, 1);
+    EXPECT_TRUE(dotted(render("redots", "prtemp1", false)).empty());
+}
+
+TEST(ThaiWrap, LongLineBreaksBetweenWords) {
+    registerSystemThaiFonts();
+    // Words that the dictionary cannot split further; the line has no blanks at all.
+    const QStringList words = {QStringLiteral("โรงเรียน"), QStringLiteral("ของ"),    QStringLiteral("เรา"),
+                               QStringLiteral("มี"),       QStringLiteral("นักเรียน"), QStringLiteral("มาก"),
+                               QStringLiteral("และ"),     QStringLiteral("ครู"),     QStringLiteral("ทุก"),
+                               QStringLiteral("คน"),      QStringLiteral("ต้องการ"), QStringLiteral("ซื้อ"),
+                               QStringLiteral("กระดาษ"),  QStringLiteral("สำหรับ"),  QStringLiteral("ห้องสมุด")};
+    QString text;
+    QSet<qsizetype> boundaries;
+    for (int round = 0; round < 4; ++round)
+        for (const QString& w : words) {
+            text += w;
+            boundaries.insert(text.size());
+        }
+    const QStringList lines = wrapLines(text, FontSpec{}, 70);
+    ASSERT_GE(lines.size(), 4);
+    qsizetype at = 0;
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        at += lines[i].size();
+        EXPECT_TRUE(boundaries.contains(at))
+            << "line " << i << " ends inside a word: " << lines[i].toStdString();
+    }
+    EXPECT_EQ(lines.join(QString()), text);
+}
+
+} // namespace
+} // namespace mrv::report
