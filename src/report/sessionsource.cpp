@@ -1,0 +1,64 @@
+#include "report/sessionsource.h"
+
+#include "core/session.h"
+#include "report/engine.h"
+#include "report/errors.h"
+
+#include <QApplication>
+
+namespace mrv::report {
+
+std::optional<db::Value> SessionSource::field(const QString& table, const QString& name) const {
+    WorkingSet& work = session().work();
+    if (!work.isOpen(table)) return std::nullopt;
+    db::Cursor& c = work[table];
+    if (c.def().fieldIndex(name) < 0) return std::nullopt;
+    return c.value(name); // blank at the end of the table
+}
+
+bool SessionSource::firstRow(const QString& table) {
+    WorkingSet& work = session().work();
+    return work.isOpen(table) && work[table].top();
+}
+
+bool SessionSource::nextRow(const QString& table) {
+    WorkingSet& work = session().work();
+    return work.isOpen(table) && work[table].next();
+}
+
+db::Value SessionSource::dta(int slot) const { return session().dta(slot); }
+
+std::optional<db::Value> SessionSource::variable(const QString& name) const {
+    Session& s = session();
+    // The administrator password's hash is never printed.
+    if (name == QLatin1String("school")) return db::Value(s.school);
+    if (name == QLatin1String("y_sele")) return db::Value(s.y_sele);
+    if (name == QLatin1String("pathdata")) return db::Value(s.pathdata);
+    if (name == QLatin1String("name_menu")) return db::Value(s.name_menu);
+    if (name == QLatin1String("sele_menu")) return db::Value(s.sele_menu);
+    if (name == QLatin1String("f_mysystem")) return db::Value(s.f_mysystem.text());
+    return std::nullopt;
+}
+
+QString SessionSource::programFolder() const { return session().programFolder; }
+
+bool printLayout(const QString& layout, const QString& table, Target target, bool allRows, const QString& pdfFile) {
+    SessionSource source;
+    ReportEngine engine(source);
+    PrintRequest request{layout, table, allRows};
+    try {
+        switch (target) {
+        case Target::Preview: engine.preview(request, QApplication::activeModalWidget()); break;
+        case Target::Printer: engine.print(request); break;
+        case Target::Pdf: engine.writePdf(request, pdfFile); break;
+        }
+        return true;
+    } catch (const PrintError& e) {
+        session().refuse(e.message(), e.title());
+    } catch (const LayoutError& e) {
+        session().refuse(e.message(), QStringLiteral("โปรแกรมผิดพลาด"));
+    }
+    return false;
+}
+
+} // namespace mrv::report
