@@ -1,0 +1,62 @@
+#include "core/fyngob.h"
+
+#include "core/paths.h"
+#include "core/session.h"
+#include "core/workdata.h"
+#include "core/zkclass.h"
+#include "data/tables.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+namespace mrv {
+
+QString fyngob::yearTip(int yy) {
+    if (yy == data::kFirstYear) return QStringLiteral("23 สค 60 - 30 กย 60");
+    return QStringLiteral("1 ตค %1 - 30 กย %2").arg(yy - 1).arg(yy);
+}
+
+fyngob::fyngob(QWidget* parent) : Form(parent) {
+    // No title text and no close box: the cancel button is the way out.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QString());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new lbtitle(
+        QStringLiteral("เลือกปีงบประมาณทำงาน [ ") + session().name_menu + QStringLiteral(" ]"), this));
+    layout->addWidget(new lbitem(QStringLiteral("คลิกเลือกปีงบประมาณที่ต้องการ"), this));
+
+    auto* grid = new QGridLayout;
+    for (int yy = data::kFirstYear; yy <= data::kLastYear; ++yy) {
+        auto* b = new QPushButton(twoDigitYear(yy), this);
+        b->setToolTip(yearTip(yy));
+        b->setAutoDefault(false);
+        const int i = yy - data::kFirstYear;
+        grid->addWidget(b, i / 10, i % 10);
+        years_[size_t(i)] = b;
+        onClick(b, [this, yy] {
+            session().dta(4) = yy;
+            accept();
+        });
+    }
+    layout->addLayout(grid);
+
+    cancel_ = new cdexit(this);
+    cancel_->setText(QStringLiteral("ยกเลิก Esc"));
+    cancel_->setAutoDefault(false);
+    layout->addWidget(cancel_, 0, Qt::AlignRight);
+    bindCaptionKeys();
+}
+
+bool chooseYear() {
+    int result = 0;
+    {
+        fyngob form;
+        result = form.exec();
+    }
+    if (result != QDialog::Accepted) return false;
+    openYear(twoDigitYear(session().dta.number(4).toInt64()));
+    return true;
+}
+
+} // namespace mrv
