@@ -1,12 +1,15 @@
-// mrvwin: the program's only entry point.
-#include <QApplication>
-#include <QMainWindow>
+// mrvwin: the program's only entry point. It runs in its program folder (the current folder).
+#include "core/application.h"
+#include "core/services.h"
+#include "core/session.h"
+#include "core/startup.h"
+
+#include <QDir>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Marovin พรบ.60 V4.04.1"));
-    w.resize(1017, 712);
-    w.show();
+    mrv::Application app(argc, argv);
+    mrv::SessionScope session(mrv::desktopServices());
+    mrv::Startup startup({QDir::currentPath()});
+    if (!startup.run()) return 0;
     return app.exec();
 }
