@@ -6,11 +6,19 @@ namespace {
 QString field(const QString& s, int width) {
     return s.toUpper().left(width).leftJustified(width, QLatin1Char(' '));
 }
+// A data path keeps its letter case where the file system tells cases apart.
+QString pathField(const QString& s, int width) {
+#ifdef _WIN32
+    return field(s, width);
+#else
+    return s.left(width).leftJustified(width, QLatin1Char(' '));
+#endif
+}
 } // namespace
 
 QString MachineId::build(int mode, const QString& serverName, const QString& dataPath, qint64 userRecno,
                          const QString& computerName) {
-    return QString::number(mode % 10) + field(serverName, 50) + field(dataPath, 50) +
+    return QString::number(mode % 10) + field(serverName, 50) + pathField(dataPath, 50) +
            QString::number(userRecno).rightJustified(4, QLatin1Char(' '), true) + field(computerName, 50);
 }
 

@@ -1,11 +1,13 @@
 #include "core/shutdown.h"
 
 #include "core/apphooks.h"
+#include "core/errorhandler.h"
 #include "core/fexit.h"
 #include "core/session.h"
 #include "core/workdata.h"
 #include "db/cursor.h"
 #include "db/database.h"
+#include "db/error.h"
 
 #include <QApplication>
 
@@ -27,6 +29,15 @@ private:
     db::Database& db_;
     bool before_;
 };
+
+void closeAfterFailure() {
+    Session& s = session();
+    s.work().closeAll();
+    if (db::Database* db = s.database()) {
+        db->rollbackAll();
+        db->releaseAllLocks();
+    }
+}
 
 } // namespace
 
@@ -57,10 +68,24 @@ void end() {
 }
 
 void end2() {
-    opendata();
-    usedata();
-    const bool released = releaseInUseMark();
-    unusedata();
+    bool released = false;
+    for (;;) {
+        try {
+            opendata();
+            usedata();
+            released = releaseInUseMark();
+            unusedata();
+            break;
+        } catch (const db::DbError& e) {
+            // The data cannot be reached (a workstation whose server has gone): the program still
+            // quits, or the user could never leave it; the in-use mark left set is released later
+            // from the who-is-working form.
+            if (err_hnd(e.condition(), e.message()) == Decision::Retry) continue;
+            closeAfterFailure();
+            released = true;
+            break;
+        }
+    }
     if (released) end1();
 }
 

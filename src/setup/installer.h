@@ -3,6 +3,7 @@
 // forty year folders, this machine's tables, the shipped rows, the program files and the program's
 // own settings file. Also the refresh of the program files of an existing installation.
 
+#include "core/machinesettings.h"
 #include <QString>
 #include <QStringList>
 
@@ -30,7 +31,7 @@ inline const QString kDataFolder = QStringLiteral("DATA");
 inline const QStringList kProgramFileFolders = {QStringLiteral("reports"), QStringLiteral("fonts")};
 inline const QStringList kSchoolFolders = {QStringLiteral("pictures"), QStringLiteral("manuals")};
 // The program's own settings file and what it holds.
-inline const QString kProgramSettingsFile = QStringLiteral("marovin.ini");
+inline const QString kProgramSettingsFile = kMachineSettingsFile;
 inline const QString kInitialPasswordHashKey = QStringLiteral("accounts/initial_password_hash");
 
 // The year folder DATA<yy> inside the data folder.

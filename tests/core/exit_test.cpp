@@ -306,6 +306,20 @@ TEST_F(ExitTest, InUseMarkLockedElsewhereRetryRepeatsCancelKeepsRunning) {
             << f;
 }
 
+TEST_F(ExitTest, WorkstationWhoseServerIsGoneStillQuits) {
+    startWorkstation();
+    // The server's share goes away while the program runs.
+    session().work().closeAll();
+    session().database()->detachAll();
+    ASSERT_TRUE(QDir(QDir(tmp_->path()).filePath(QStringLiteral("SRV"))).removeRecursively());
+    end2();
+    ASSERT_FALSE(messages().shown.empty());
+    EXPECT_TRUE(messages().shown.front().text.startsWith(QStringLiteral("202 ")) ||
+                messages().shown.front().text.startsWith(QStringLiteral("52 ")))
+        << messages().shown.front().text.toStdString();
+    EXPECT_EQ(hooks_.quits, 1); // the user is never kept in a program that cannot be left
+}
+
 TEST_F(ExitTest, ExitEntryRunsTheDialogFirst) {
     startServer();
     markInUse();
