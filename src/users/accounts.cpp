@@ -1,0 +1,295 @@
+#include "users/accounts.h"
+
+#include "core/password.h"
+#include "core/session.h"
+#include "core/thaitext.h"
+#include "core/writechecks.h"
+#include "data/login.h"
+#include "data/mysystem.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "db/table.h"
+#include "users/currentuser.h"
+#include "users/rights.h"
+#include "users/secret.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace mrv::users {
+
+namespace {
+
+const QString kLockRefused = QStringLiteral("ไม่สามารถจัดการเขียนแฟ้มข้อมูลได้ เนื่องจากมีผู้ใช้กำลังใช้แฟ้มข้อมูลอยู่");
+const QString kLockRefusedTitle = QStringLiteral("เขียนแฟ้มข้อมูลไม่ได้");
+
+db::Database& engine() {
+    db::Database* db = session().database();
+    if (!db) throw db::DbError(db::condition::kCannotOpen, QStringLiteral("the data is not open"));
+    return *db;
+}
+
+QString textAt(const std::vector<db::Value>& row, const db::TableDef& def, const char* field) {
+    return row[size_t(def.fieldIndex(QString::fromLatin1(field)))].toText().trimmed();
+}
+
+// The in-use mark and the entry cell, all blank.
+db::Assignments clearedMark() {
+    return {{QStringLiteral("keypass"), QString()},
+            {QStringLiteral("nowuse"), QString()},
+            {QStringLiteral("start_logi"), QString()},
+            {QStringLiteral("login_from"), QString()}};
+}
+
+} // namespace
+
+QString programSettingsFile() {
+    return QDir(session().programFolder).filePath(QStringLiteral("marovin.ini"));
+}
+
+QString initialPasswordHash() {
+    QSettings ini(programSettingsFile(), QSettings::IniFormat);
+    return ini.value(kInitialPasswordHashKey).toString().trimmed();
+}
+
+std::optional<LoginRow> readLoginRow(qint64 recno) {
+    auto t = loginTable();
+    if (recno < 1 || recno > t->reccount()) return std::nullopt;
+    std::vector<db::Value> v = t->readRow(recno);
+    if (v.empty()) return std::nullopt;
+    const db::TableDef& d = t->def();
+    LoginRow r;
+    r.recno = recno;
+    r.userName = textAt(v, d, "cusername");
+    r.fullName = textAt(v, d, "fullname");
+    r.passwordHash = textAt(v, d, "cpassword");
+    r.unuse = textAt(v, d, "unuse");
+    r.desc = textAt(v, d, "desc");
+    r.nowuse = textAt(v, d, "nowuse");
+    r.startLogi = textAt(v, d, "start_logi");
+    r.loginFrom = textAt(v, d, "login_from");
+    r.menupass = textAt(v, d, "menupass");
+    return r;
+}
+
+LoginRow rowOf(const db::Cursor& c) {
+    LoginRow r;
+    r.recno = c.eof() ? 0 : c.recno();
+    auto t = [&](const char* f) { return c.oldValue(QString::fromLatin1(f)).toText().trimmed(); };
+    r.userName = t("cusername");
+    r.fullName = t("fullname");
+    r.passwordHash = t("cpassword");
+    r.unuse = t("unuse");
+    r.desc = t("desc");
+    r.nowuse = t("nowuse");
+    r.startLogi = t("start_logi");
+    r.loginFrom = t("login_from");
+    r.menupass = t("menupass");
+    return r;
+}
+
+QString loginTimeText(const QDateTime& at) {
+    const QDate d = at.date();
+    QString s = daytoc(d) + QLatin1Char(' ') + monthtoc(d) + QLatin1Char(' ') + yeartoc(d) +
+                QLatin1Char(' ') + at.time().toString(QStringLiteral("HH:mm:ss"));
+    return s.left(26);
+}
+
+db::Cursor& loginCursor() {
+    return session().work()[QStringLiteral("login")];
+}
+
+std::shared_ptr<db::Table> loginTable() {
+    return engine().table(data::login());
+}
+
+bool lockRowRetrying(db::Table& table, qint64 recno) {
+    for (;;) {
+        if (table.lockRecord(recno, db::Wait::FailAtOnce)) return true;
+        Answer a =
+            session().message({kLockRefused, kLockRefusedTitle, Icon::Question, Buttons::RetryCancel, 1});
+        if (a != Answer::Retry) return false;
+    }
+}
+
+// --- login
+
+LoginOutcome tryLogin(db::Cursor& login, QString& typed) {
+    struct Wiper {
+        QString& s;
+        ~Wiper() { wipe(s); }
+    } wiper{typed};
+    Session& s = session();
+    // A buffered row: the lock then leaves the values as read, for the write check to compare.
+    if (!login.modified()) login.set(QStringLiteral("keypass"), QString());
+    login.lock(db::Wait::Forever);
+    auto discard = [&] {
+        login.revert();
+        login.unlock();
+        login.refresh();
+    };
+    if (!chklogin1()) {
+        discard();
+        return LoginOutcome::Changed;
+    }
+    if (typed.trimmed().isEmpty()) {
+        discard();
+        return LoginOutcome::Blank;
+    }
+    // The administrator password never logs anybody in, whatever the row's own password.
+    if (verifyPassword(s.password, typed)) {
+        discard();
+        return LoginOutcome::Wrong;
+    }
+    const LoginRow row = rowOf(login);
+    if (!verifyPassword(row.passwordHash, typed)) {
+        discard();
+        return LoginOutcome::Wrong;
+    }
+    if (row.barred()) {
+        discard();
+        return LoginOutcome::Barred;
+    }
+    if (row.inUse()) {
+        discard();
+        return LoginOutcome::InUse;
+    }
+    const QString machine = s.f_mysystem.computerName();
+    login.set(QStringLiteral("keypass"), QString());
+    login.set(QStringLiteral("nowuse"), kInUse);
+    login.set(QStringLiteral("start_logi"), loginTimeText(s.services.clock->now()));
+    login.set(QStringLiteral("login_from"), machine);
+    login.commit();
+    login.unlock();
+    const qint64 recno = login.recno();
+    engine().table(data::mysystem())->write(1, {{QStringLiteral("recno_user"), recno}});
+    rebuildMachineId();
+    setCurrentUser({recno, row.userName, machine});
+    return LoginOutcome::Success;
+}
+
+bool releaseChecked(db::Cursor& login) {
+    if (!login.modified()) login.set(QStringLiteral("keypass"), QString());
+    login.lock(db::Wait::Forever);
+    if (!chklogin1()) {
+        login.revert();
+        login.unlock();
+        login.refresh();
+        return false;
+    }
+    for (const auto& [f, v] : clearedMark())
+        login.set(f, v);
+    login.commit();
+    login.unlock();
+    return true;
+}
+
+bool releaseRetrying(qint64 recno) {
+    auto t = loginTable();
+    if (!lockRowRetrying(*t, recno)) return false;
+    t->write(recno, clearedMark());
+    t->unlockRecord(recno);
+    return true;
+}
+
+void rebuildMachineId() {
+    auto t = engine().table(data::mysystem());
+    std::vector<db::Value> v = t->readRow(1);
+    if (v.empty()) return;
+    const db::TableDef& d = t->def();
+    auto at = [&](const char* f) { return v[size_t(d.fieldIndex(QString::fromLatin1(f)))]; };
+    session().f_mysystem = MachineId(
+        MachineId::build(int(at("type_com").toNumber().toInt64()), at("com_name").toText().trimmed(),
+                         at("run_name").toText().trimmed(), at("recno_user").toNumber().toInt64(),
+                         at("login_from").toText().trimmed()));
+}
+
+// --- the accounts form
+
+qint64 appendAccount() {
+    auto t = loginTable();
+    t->lockTable(db::Wait::Forever);
+    qint64 recno = 0;
+    try {
+        recno = t->append({{QStringLiteral("cusername"), kNewAccountName},
+                           {QStringLiteral("cpassword"), initialPasswordHash()},
+                           {QStringLiteral("menupass"), controlLevelRights()}});
+    } catch (...) {
+        t->unlockTable();
+        throw;
+    }
+    t->unlockTable();
+    return recno;
+}
+
+SaveOutcome saveAccount(qint64 recno, AccountEdit& e) {
+    struct Wiper {
+        QString& s;
+        ~Wiper() { wipe(s); }
+    } wiper{e.newPassword};
+    auto t = loginTable();
+    t->lockRecord(recno, db::Wait::Forever);
+    struct Unlock {
+        db::Table& t;
+        qint64 r;
+        ~Unlock() { t.unlockRecord(r); }
+    } unlock{*t, recno};
+    const bool newPassword = !e.newPassword.trimmed().isEmpty();
+    if (newPassword && verifyPassword(session().password, e.newPassword)) return SaveOutcome::AdminPassword;
+    db::Assignments a{{QStringLiteral("cusername"), e.userName},
+                      {QStringLiteral("fullname"), e.fullName},
+                      {QStringLiteral("desc"), e.desc}};
+    if (newPassword) a.emplace_back(QStringLiteral("cpassword"), hashPassword(e.newPassword));
+    if (e.barred || !e.keepMark) {
+        a.emplace_back(QStringLiteral("unuse"), e.barred ? kBarred : QString());
+        a.emplace_back(QStringLiteral("nowuse"), QString());
+        a.emplace_back(QStringLiteral("start_logi"), QString());
+        a.emplace_back(QStringLiteral("login_from"), QString());
+    } else {
+        a.emplace_back(QStringLiteral("unuse"), QString());
+        a.emplace_back(QStringLiteral("nowuse"), kInUse);
+        a.emplace_back(QStringLiteral("start_logi"), e.shownStartLogi);
+        a.emplace_back(QStringLiteral("login_from"), e.shownLoginFrom);
+    }
+    a.emplace_back(QStringLiteral("menupass"), e.menupass);
+    t->write(recno, a);
+    return SaveOutcome::Saved;
+}
+
+// --- the gates
+
+std::optional<LoginRow> currentUserRow() {
+    const CurrentUser& u = currentUser();
+    if (!u.loggedIn()) return std::nullopt;
+    return readLoginRow(u.recno);
+}
+
+bool silentPass(const LoginRow& row, int seleMenu) {
+    return row.loginFrom == session().f_mysystem.computerName() && row.unuse.isEmpty() && row.inUse() &&
+           hasRight(row.menupass, seleMenu);
+}
+
+bool isAdminPassword(const QString& typed) {
+    qsizetype lead = 0;
+    while (lead < typed.size() && typed.at(lead) == QLatin1Char(' '))
+        ++lead;
+    QString t = typed.mid(lead);
+    bool ok = verifyPassword(session().password, t);
+    wipe(t);
+    return ok;
+}
+
+Authorisation authorise(const QString& typed, int seleMenu) {
+    if (verifyPassword(session().password, typed)) return Authorisation::Admin;
+    db::Cursor c(loginTable());
+    c.setOrder(QStringLiteral("loginnd"));
+    for (bool ok = c.top(); ok; ok = c.next()) {
+        const LoginRow row = rowOf(c);
+        if (!verifyPassword(row.passwordHash, typed)) continue;
+        if (row.barred()) return Authorisation::Barred;
+        return hasRight(row.menupass, seleMenu) ? Authorisation::Granted : Authorisation::NoRight;
+    }
+    return Authorisation::NotFound;
+}
+
+} // namespace mrv::users

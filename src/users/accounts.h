@@ -1,0 +1,107 @@
+#pragma once
+// The account table login as this subsystem reads and writes it: the row's fields, the in-use mark,
+// the login attempt, the releases of a mark, new accounts and the accounts form's save. Forms call
+// these and show the outcomes; nothing here opens a widget except the Retry/Cancel question of a
+// refused lock.
+#include "db/cursor.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace mrv::users {
+
+inline const QString kInUse = QStringLiteral("กำลังใช้โปรแกรม");
+inline const QString kBarred = QStringLiteral("ห้ามใช้");
+inline const QString kNewAccountName = QStringLiteral("รายการใหม่");
+
+// The program's own settings file in the program folder, and the key under which the setup tool
+// keeps the hash of the password that new accounts receive.
+QString programSettingsFile();
+inline const QString kInitialPasswordHashKey = QStringLiteral("accounts/initial_password_hash");
+// The hash new accounts receive; blank when the installation has none (such an account cannot log
+// in until the accounts form gives it a password).
+QString initialPasswordHash();
+
+// One stored row of login, texts trimmed (the hash too).
+struct LoginRow {
+    qint64 recno = 0;
+    QString userName, fullName, passwordHash, unuse, desc, nowuse, startLogi, loginFrom, menupass;
+    bool barred() const { return unuse == kBarred; }
+    bool inUse() const { return nowuse == kInUse; }
+};
+// The row as the table holds it now; nothing when there is no such record.
+std::optional<LoginRow> readLoginRow(qint64 recno);
+LoginRow rowOf(const db::Cursor& login); // the cursor's current row as read
+
+// The login time text: day, Thai month, Buddhist year and hh:mm:ss, cut to 26 characters.
+QString loginTimeText(const QDateTime& at);
+
+// The shared login cursor of the working set; and the table itself.
+db::Cursor& loginCursor();
+std::shared_ptr<db::Table> loginTable();
+
+// Takes a row's lock with attempts that fail at once, asking Retry/Cancel after each refusal.
+// False when the user gave up.
+bool lockRowRetrying(db::Table& table, qint64 recno);
+
+// --- login
+
+enum class LoginOutcome {
+    Changed, // another machine changed the row since it was read: nothing written
+    Blank,   // nothing typed: nothing written
+    Wrong,   // neither the row's password, or the administrator's: nothing written
+    Barred,  // the row's password, the account barred
+    InUse,   // the row's password, the account's in-use mark set
+    Success, // the mark set, this machine's last user recorded, f_mysystem rebuilt
+};
+// Tries the current row of the login cursor with the typed entry (wiped). The cursor's row is
+// buffered (an edit pending) so that the write check compares what this machine read.
+LoginOutcome tryLogin(db::Cursor& login, QString& typed);
+
+// The login form's release: under the row lock, after the write check. False when the row had
+// changed (nothing written).
+bool releaseChecked(db::Cursor& login);
+// The who-is-working release: the row's lock with fail-at-once attempts and Retry/Cancel, no write
+// check. False when the user gave up.
+bool releaseRetrying(qint64 recno);
+
+// Rebuilds f_mysystem from this machine's settings row.
+void rebuildMachineId();
+
+// --- the accounts form
+
+// Appends a new account under the table lock (waiting); returns its record number.
+qint64 appendAccount();
+
+struct AccountEdit {
+    QString userName, fullName, desc;
+    QString newPassword; // blank: the password stays; wiped by saveAccount
+    bool barred = false;
+    bool keepMark = false; // "กำลังใช้โปรแกรม" chosen: the mark shown is written back
+    QString shownStartLogi, shownLoginFrom;
+    QString menupass;
+};
+enum class SaveOutcome { Saved, AdminPassword };
+// Writes the row under its lock (waiting). A new password equal to the administrator password is
+// refused and nothing is written.
+SaveOutcome saveAccount(qint64 recno, AccountEdit& edit);
+
+// --- the gates
+
+// The current user's row read again; nothing when nobody logged in on this run or the row is gone.
+std::optional<LoginRow> currentUserRow();
+// The current user may open the entry without a password: his own live login on this machine, not
+// barred, with the right.
+bool silentPass(const LoginRow& row, int seleMenu);
+enum class Authorisation { Admin, Granted, NotFound, Barred, NoRight };
+// Who a typed entry authorises for the entry: the administrator password, else the first account in
+// loginnd order whose password it is.
+Authorisation authorise(const QString& typed, int seleMenu);
+
+// The administrator password check of the gates; `typed` as entered (leading blanks are removed).
+bool isAdminPassword(const QString& typed);
+
+} // namespace mrv::users

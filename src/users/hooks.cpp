@@ -1,0 +1,10 @@
+#include "users/hooks.h"
+
+namespace mrv::users {
+
+UsersHooks& usersHooks() {
+    static UsersHooks h;
+    return h;
+}
+
+} // namespace mrv::users
