@@ -171,60 +171,55 @@ void Cursor::requireNoEdits(const char* what) const {
                                ": commit or revert first");
 }
 
-bool Cursor::top() {
-    requireNoEdits("top");
-    auto rows = fetch(nullptr, false, kFirstBatch);
+bool Cursor::startAt(bool backwards) {
+    auto rows = fetch(nullptr, backwards, kFirstBatch);
     if (rows.empty()) {
         setEof();
         bof_ = true;
         return false;
     }
+    takeReadAhead(std::move(rows), backwards);
+    return true;
+}
+
+bool Cursor::step(bool backwards) {
+    if (!ahead_.empty() && aheadBackwards_ == backwards && aheadGeneration_ == table_->generation() &&
+        aheadPos_ + 1 < ahead_.size() && ahead_[aheadPos_].recno == row_->recno) {
+        setCurrent(ahead_[++aheadPos_]);
+        return true;
+    }
+    if (row_->key.empty()) row_->key = readRecno(row_->recno).key;
+    auto rows = fetch(&*row_, backwards, ahead_.empty() ? kFirstBatch : kBatch);
+    if (rows.empty()) return false;
+    takeReadAhead(std::move(rows), backwards);
+    return true;
+}
+
+void Cursor::takeReadAhead(std::vector<Row> rows, bool backwards) {
     ahead_ = std::move(rows);
     aheadPos_ = 0;
-    aheadBackwards_ = false;
+    aheadBackwards_ = backwards;
     aheadGeneration_ = table_->generation();
     setCurrent(ahead_[0]);
-    return true;
+}
+
+bool Cursor::top() {
+    requireNoEdits("top");
+    return startAt(false);
 }
 
 bool Cursor::bottom() {
     requireNoEdits("bottom");
-    auto rows = fetch(nullptr, true, kFirstBatch);
-    if (rows.empty()) {
-        setEof();
-        bof_ = true;
-        return false;
-    }
-    ahead_ = std::move(rows);
-    aheadPos_ = 0;
-    aheadBackwards_ = true;
-    aheadGeneration_ = table_->generation();
-    setCurrent(ahead_[0]);
-    return true;
+    return startAt(true);
 }
 
 bool Cursor::next() {
     requireNoEdits("next");
     if (eof_) return false;
     if (!row_) return top();
-    if (!ahead_.empty() && !aheadBackwards_ && aheadGeneration_ == table_->generation() &&
-        aheadPos_ + 1 < ahead_.size() && ahead_[aheadPos_].recno == row_->recno) {
-        setCurrent(ahead_[++aheadPos_]);
-        return true;
-    }
-    if (row_->key.empty()) row_->key = readRecno(row_->recno).key;
-    int batch = ahead_.empty() ? kFirstBatch : kBatch;
-    auto rows = fetch(&*row_, false, batch);
-    if (rows.empty()) {
-        setEof();
-        return false;
-    }
-    ahead_ = std::move(rows);
-    aheadPos_ = 0;
-    aheadBackwards_ = false;
-    aheadGeneration_ = table_->generation();
-    setCurrent(ahead_[0]);
-    return true;
+    if (step(false)) return true;
+    setEof();
+    return false;
 }
 
 bool Cursor::prev() {
@@ -234,26 +229,11 @@ bool Cursor::prev() {
         bof_ = !ok;
         return ok;
     }
-    if (!ahead_.empty() && aheadBackwards_ && aheadGeneration_ == table_->generation() &&
-        aheadPos_ + 1 < ahead_.size() && ahead_[aheadPos_].recno == row_->recno) {
-        setCurrent(ahead_[++aheadPos_]);
-        return true;
-    }
-    if (row_->key.empty()) row_->key = readRecno(row_->recno).key;
-    int batch = ahead_.empty() ? kFirstBatch : kBatch;
-    auto rows = fetch(&*row_, true, batch);
-    if (rows.empty()) {
-        // Before the first row: stay on it, as the xBase engines do, and say so.
-        dropReadAhead();
-        bof_ = true;
-        return false;
-    }
-    ahead_ = std::move(rows);
-    aheadPos_ = 0;
-    aheadBackwards_ = true;
-    aheadGeneration_ = table_->generation();
-    setCurrent(ahead_[0]);
-    return true;
+    if (step(true)) return true;
+    // Before the first row: stay on it, as the xBase engines do, and say so.
+    dropReadAhead();
+    bof_ = true;
+    return false;
 }
 
 bool Cursor::go(qint64 recno) {

@@ -115,6 +115,10 @@ private:
     std::vector<Row> fetch(const Row* from, bool backwards, int limit) const;
     std::vector<Row> fetchWhere(const QString& extraSql, const std::vector<Bound>& extraBinds, bool backwards,
                                 int limit) const;
+    // The first row from either end; one row on in the order (false: none follows).
+    bool startAt(bool backwards);
+    bool step(bool backwards);
+    void takeReadAhead(std::vector<Row> rows, bool backwards);
     void setCurrent(Row r);
     void setEof();
     void dropReadAhead();
