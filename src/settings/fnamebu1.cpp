@@ -1,0 +1,375 @@
+#include "settings/fnamebu1.h"
+
+#include "core/apphooks.h"
+#include "core/errorhandler.h"
+#include "core/mastergrid.h"
+#include "core/numtext.h"
+#include "core/session.h"
+#include "core/writechecks.h"
+#include "core/zkclass.h"
+#include "db/database.h"
+#include "settings/entries.h"
+#include "settings/fnamebu4.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace mrv::settings {
+
+void openFnamebu1() {
+    fnamebu1 f;
+    f.exec();
+}
+
+namespace {
+
+const QString kRank = QStringLiteral("sname");
+const QString kRankTip = QStringLiteral("เช่น ว่าที่ร้อยตรี เป็นต้น");
+const QString kNameTip = QStringLiteral("หากมียศ คีย์ชื่อ-นามสกุล หากไม่มียศ คีย์คำนำหน้าชื่อ ชื่อ-นามสกุล");
+constexpr int kPrintRows = 15;
+
+db::Cursor& namebu() {
+    return session().work()[QStringLiteral("namebu")];
+}
+
+struct Column {
+    const char* header;
+    const char* field;
+    bool editable;
+    int width;
+};
+const Column kColumns[] = {
+    {"ที่", "idno", false, 40},
+    {"บาร์โค้ด", "bar", false, 70},
+    {"ยศ", "sname", true, 110},
+    {"ชื่อ-นามสกุล", "name", true, 200},
+    {"ตำแหน่ง (ตีวเลือกประธาน/กรรมการ)", "wpoint", true, 200},
+    {"ตำแหน่งแบบย่อ (ตีวเลือกประธาน/กรรมการ)", "yowpoint", true, 200},
+    {"ตำแหน่งลงชื่อ (ตัวเลือกลงชื่อ)", "point", true, 200},
+    {"ตำแหน่งลงชื่อแบบย่อ (ตัวเลือกลงชื่อ)", "yopoint", true, 200},
+};
+
+// Runs `step` each time the box gets the focus from the user (not back from a message box).
+class FocusStep : public QObject {
+public:
+    FocusStep(QWidget* box, std::function<void()> step) : QObject(box), step_(std::move(step)) {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) step_();
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> step_;
+};
+
+// The fields the write check compares, as this machine holds them now.
+std::vector<db::Value> heldValues(const db::Cursor& c) {
+    std::vector<db::Value> out;
+    for (const QString& f : rowCheckOf(QStringLiteral("namebu")).fields)
+        out.push_back(c.oldValue(f));
+    return out;
+}
+
+QString rankAndName(const db::Cursor& c) {
+    const QString rank = c.text(kRank).trimmed();
+    const QString name = c.text(QStringLiteral("name")).trimmed();
+    return rank.isEmpty() ? name : rank + QLatin1Char(' ') + name;
+}
+
+} // namespace
+
+void P_namebu() {
+    Session& s = session();
+    for (const QString& text :
+         {QStringLiteral("     บุคลากรทุกคนของโรงเรียน มีตำแหน่ง 2 ตำแหน่ง  ตำแหน่งแรก คือ ตำแหน่งงานในโรงเรียน "
+                         "เช่น เจ้าหน้าที่การเงิน  เจ้าหน้าที่พัสดุ เป็นต้น"),
+          QStringLiteral("     ตำแหน่งแรก ใช้ในโปรแกรมเป็น ชื่อ/ตำแหน่งลงชื่อ  ส่วนตำแหน่งที่สอง คือ ตำแหน่งทางราชการ "
+                         "เช่น ครูชำนาญการพิเศษ  ครูชำนาญการ เป็นต้น"),
+          QStringLiteral("     ตำแหน่งที่สอง ใช้ในโปรแกรมเป็น ชื่อ/ตำแหน่ง ของประธานกรรมการหรือกรรมการ  "
+                         "จึงควรกำหนดทั้งสองตำแหน่งให้ถูกต้อง")})
+        s.inform(text, QString(), Icon::Exclamation);
+}
+
+bool printPersonnel(report::Target target, const QString& pdfFile) {
+    Session& s = session();
+    db::Cursor& c = namebu();
+    c.revert();
+    s.dta(5) = QStringLiteral("รายชื่อบุคลากร  ปีงบประมาณ 25") + s.y_sele;
+    if (c.eof()) c.top();
+    // The persons from the current one on, at most one page of the list.
+    std::vector<qint64> rows;
+    for (bool ok = !c.eof(); ok && rows.size() < size_t(kPrintRows); ok = c.next())
+        rows.push_back(c.recno());
+    if (rows.empty()) return false;
+    const db::Filter before = c.filter();
+    c.setFilter(before.isEmpty() ? db::Filter::recnoIn(rows.front(), rows.back())
+                                 : before && db::Filter::recnoIn(rows.front(), rows.back()));
+    bool printed = false;
+    try {
+        printed =
+            report::printLayout(QStringLiteral("reperson"), QStringLiteral("namebu"), target, true, pdfFile);
+    } catch (...) {
+        c.setFilter(before);
+        throw;
+    }
+    c.setFilter(before);
+    // Fewer than a page: the print ran to the end of the list, so the next starts at the top again.
+    if (rows.size() < size_t(kPrintRows))
+        c.top();
+    else
+        c.go(rows.back());
+    return printed;
+}
+
+int fnamebu1::columnOf(const QString& field) {
+    for (int i = 0; i < int(std::size(kColumns)); ++i)
+        if (field == QLatin1String(kColumns[i].field)) return i;
+    return -1;
+}
+
+fnamebu1::fnamebu1(QWidget* parent) : Form(parent) {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    Session& s = session();
+    auto* lay = new QVBoxLayout(this);
+    heading_ =
+        new lbtitle(QStringLiteral("[ ปีงบประมาณ ") + s.y_sele + QStringLiteral(" ] กำหนดบุคลากร"), this);
+    lay->addWidget(heading_);
+
+    db::Cursor& c = namebu();
+    c.revert();
+    std::vector<GridColumn> columns;
+    for (const Column& col : kColumns)
+        columns.push_back(
+            {QString::fromUtf8(col.header), QString::fromLatin1(col.field), col.editable, col.width});
+    if (c.eof()) c.top();
+    grid_ = new MasterGrid(c, std::move(columns), this);
+    grid_->horizontalHeaderItem(columnOf(kRank))->setToolTip(kRankTip);
+    grid_->horizontalHeaderItem(columnOf(QStringLiteral("name")))->setToolTip(kNameTip);
+    grid_->setMinimumSize(900, 260);
+    lay->addWidget(grid_);
+
+    auto editBox = [this](const QString& field, int width, const QString& tip) {
+        auto* b = new txtdata(this);
+        b->setMask(QString(width, QLatin1Char('X')));
+        if (!tip.isEmpty()) b->setToolTip(tip);
+        // The name and the positions are never left blank: a blank goes back to what it was.
+        if (field != kRank) b->setRule([](const QString&) { return true; });
+        boxes_.emplace_back(field, b);
+        new FocusStep(b, [this] { beginEdit(); });
+        connect(b, &txtdata::changedOnLeave, this,
+                [this, field](const QString& before, const QString& after) {
+                    runGuarded([&] { store(field, before, after, false); });
+                });
+        return b;
+    };
+    auto repeat = [this] {
+        auto* r = new txtbackground(this);
+        r->setMinimumWidth(260);
+        repeats_.push_back(r);
+        return r;
+    };
+    auto committee = [&](const QString& caption, QWidget* rankName, QWidget* rank, const QString& position) {
+        auto* box = new QGroupBox(caption, this);
+        auto* row = new QHBoxLayout(box);
+        row->addWidget(new lbitem(QStringLiteral("ให้"), box));
+        if (rank) row->addWidget(rank);
+        row->addWidget(rankName, 1);
+        row->addWidget(new lbitem(QStringLiteral("ตำแหน่ง"), box));
+        row->addWidget(editBox(position, 60, {}), 1);
+        row->addWidget(new lbitem(QStringLiteral("ประธาน/กรรมการ"), box));
+        return box;
+    };
+    auto signature = [&](const QString& caption, const QString& position) {
+        auto* box = new QGroupBox(caption, this);
+        auto* col = new QVBoxLayout(box);
+        col->addWidget(
+            new lbitem(QStringLiteral("ลงชื่อ......................................................"), box));
+        col->addWidget(repeat());
+        col->addWidget(editBox(position, 60, {}));
+        return box;
+    };
+    auto* blocks = new QGridLayout;
+    txtdata* rank = editBox(kRank, 30, kRankTip);
+    txtdata* name = editBox(QStringLiteral("name"), 60, kNameTip);
+    blocks->addWidget(
+        committee(QStringLiteral("ชื่อ/ตำแหน่ง (ตัวเลือกประธาน/กรรมการ)"), name, rank, QStringLiteral("wpoint")),
+        0, 0);
+    blocks->addWidget(committee(QStringLiteral("ชื่อ/ตำแหน่ง แบบย่อ (ตัวเลือกประธาน/กรรมการ)"), repeat(), nullptr,
+                                QStringLiteral("yowpoint")),
+                      1, 0);
+    blocks->addWidget(signature(QStringLiteral("ชื่อ/ตำแหน่งลงชื่อ (ตัวเลือกลงชื่อ)"), QStringLiteral("point")), 0, 1);
+    blocks->addWidget(
+        signature(QStringLiteral("ชื่อ/ตำแหน่งลงชื่อ แบบย่อ (ตัวเลือกลงชื่อ)"), QStringLiteral("yopoint")), 1, 1);
+    lay->addLayout(blocks);
+    auto* note =
+        new lbitem(QStringLiteral("หมายเหตุ  รายการ ชื่อ/ตำแหน่ง  และ  ชื่อ/ตำแหน่งลงชื่อ  "
+                                  "ใช้เป็นตัวเลือกในการทำรายงานต่างๆ  ไม่สามารถลบได้  แต่สามารถเพิ่มและแก้ไขได้"),
+                   this);
+    note->setWordWrap(true);
+    lay->addWidget(note);
+
+    auto* buttons = new QHBoxLayout;
+    add_ = new cdadd(QStringLiteral("เพิ่ม F2"), this);
+    copy_ = new QPushButton(QStringLiteral("สำเนาบุคลากร ปีงบประมาณอื่น มาเป็นของปีงบประมาณ ") + s.y_sele +
+                                QStringLiteral(" F8"),
+                            this);
+    print_ = new cdprint(QStringLiteral("ภาพก่อนพิมพ์/พิมพ์ F9"), this);
+    print_->setToolTip(QStringLiteral("แสดงภาพก่อนพิมพ์และพิมพ์"));
+    close_ = new QPushButton(QStringLiteral("จบ Esc"), this);
+    help_ = new QPushButton(this);
+    help_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    help_->setToolTip(QStringLiteral("วิธีใช้"));
+    help_->setFocusPolicy(Qt::NoFocus);
+    help_->setEnabled(bool(appHooks().hw));
+    advice_ = new QPushButton(QStringLiteral("แนะนำ ตำแหน่งบุคลากร"), this);
+    advice_->setFocusPolicy(Qt::NoFocus);
+    for (QPushButton* b : {add_, copy_, print_, close_})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(advice_);
+    buttons->addWidget(help_);
+    lay->addLayout(buttons);
+
+    // The grid's cells follow the same rule as the boxes.
+    connect(grid_, &MasterGrid::cellEntered, this, [this] { runGuarded([this] { beginEdit(); }); });
+    connect(grid_, &MasterGrid::cellEdited, this,
+            [this](qint64, const QString& field, const QString& before, const QString& after) {
+                runGuarded([&] { store(field, before, after, true); });
+            });
+    new FocusStep(grid_, [this] { runGuarded([this] { beginEdit(); }); });
+    connect(grid_, &MasterGrid::rowChanged, this, [this] { redraw(); });
+    onClick(add_, [this] { addPerson(); });
+    onClick(copy_, [this] { copyFromYear(); });
+    onClick(print_, [this] { print(); });
+    onClick(close_, [this] {
+        namebu().revert();
+        reject();
+    });
+    onClick(help_, [] {
+        if (appHooks().hw) appHooks().hw(QStringLiteral("58 หรือ 2-20"), QStringLiteral("กำหนดบุคลากร"));
+    });
+    onClick(advice_, [] { P_namebu(); });
+    bindCaptionKeys();
+    redraw();
+}
+
+txtdata* fnamebu1::box(const QString& field) const {
+    for (const auto& [f, b] : boxes_)
+        if (f == field) return b;
+    return nullptr;
+}
+
+void fnamebu1::redraw() {
+    db::Cursor& c = namebu();
+    for (const auto& [field, b] : boxes_)
+        b->setText(c.eof() ? QString() : gridText(c.value(field)));
+    const QString person = c.eof() ? QString() : rankAndName(c);
+    repeats_[0]->setText(person);
+    for (size_t i = 1; i < repeats_.size(); ++i)
+        repeats_[i]->setText(c.eof() ? QString() : QStringLiteral("(") + person + QStringLiteral(")"));
+}
+
+void fnamebu1::beginEdit() {
+    db::Cursor& c = namebu();
+    editRecno_ = 0;
+    editStart_.clear();
+    if (c.eof()) return;
+    c.revert();
+    c.go(c.recno());
+    editRecno_ = c.recno();
+    editStart_ = heldValues(c);
+}
+
+void fnamebu1::store(const QString& field, const QString& before, const QString& after, bool fromGrid) {
+    db::Cursor& c = namebu();
+    if (c.eof()) return;
+    const bool keepsValue = field == kRank || !after.trimmed().isEmpty();
+    if (after == before || !keepsValue) {
+        // Nothing to store; a blank name or position is what it was before.
+        c.revert();
+        if (!fromGrid) redraw();
+        return;
+    }
+    // The grid reads the row again before it hands the cell over: what another machine stored since
+    // the edit began shows as a difference from the edit's starting point.
+    if (c.recno() != editRecno_ || heldValues(c) != editStart_) {
+        c.revert();
+        refuseWrite(QStringLiteral("namebu"));
+    } else {
+        c.set(field, after);
+        commitChecked(QStringLiteral("namebu"));
+    }
+    // The next edit in the same box starts from what the table holds now.
+    c.go(c.recno());
+    editRecno_ = c.recno();
+    editStart_ = heldValues(c);
+    // The grid shows the stored cell itself once the handler returns; its items must stay meanwhile.
+    if (!fromGrid) grid_->reload();
+    redraw();
+}
+
+void fnamebu1::addPerson() {
+    Session& s = session();
+    if (!s.confirm(QStringLiteral("        ข้อมูลที่เพิ่มแล้ว ไม่สามารถลบออกได้  แต่สามารถแก้ไขได้  กด Ok ต้องการเพิ่ม กด "
+                                  "Cancel ยกเลิก"),
+                   QStringLiteral("เพิ่มข้อมูล")))
+        return;
+    db::Database& db = *s.database();
+    db::Cursor& c = namebu();
+    c.revert();
+    db.lockAll({{&c.table(), 0}}, db::Wait::Forever);
+    qint64 recno = 0;
+    {
+        auto tx = db.transaction();
+        recno = c.table().append({{QStringLiteral("sname"), QString(30, QLatin1Char(' '))},
+                                  {QStringLiteral("name"), QStringLiteral("ชื่อ-สกุล รายการใหม่")},
+                                  {QStringLiteral("point"), QStringLiteral("ตำแหน่งลงชื่อ รายการใหม่")},
+                                  {QStringLiteral("yopoint"), QStringLiteral("ตำแหน่งลงชื่อแบบย่อ รายการใหม่")},
+                                  {QStringLiteral("wpoint"), QStringLiteral("ตำแหน่ง รายการใหม่")},
+                                  {QStringLiteral("yowpoint"), QStringLiteral("ตำแหน่งแบบย่อ รายการใหม่")}});
+        // The person's number is the row's record number.
+        c.table().write(recno, {{QStringLiteral("idno"), recno}, {QStringLiteral("bar"), zeroPad(recno, 6)}});
+        tx.commit();
+    }
+    c.table().unlockTable();
+    c.go(recno);
+    grid_->reload();
+    grid_->setFocus(Qt::OtherFocusReason);
+    grid_->setCurrentCell(grid_->rowOf(recno), columnOf(kRank));
+    redraw();
+}
+
+void fnamebu1::copyFromYear() {
+    namebu().revert();
+    hide();
+    runFnamebu4();
+    show();
+    grid_->reload();
+    redraw();
+}
+
+void fnamebu1::print() {
+    hide();
+    printPersonnel(report::Target::Preview);
+    show();
+    grid_->setCurrentRecno(namebu().recno());
+    redraw();
+}
+
+} // namespace mrv::settings

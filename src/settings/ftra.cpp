@@ -1,0 +1,143 @@
+#include "settings/ftra.h"
+
+#include "core/apphooks.h"
+#include "core/session.h"
+#include "core/zkclass.h"
+#include "db/cursor.h"
+#include "db/database.h"
+#include "settings/entries.h"
+#include "settings/picture.h"
+
+#include <QFocusEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace mrv::settings {
+
+void openFtra() {
+    ftra f;
+    f.exec();
+}
+
+namespace {
+
+const QString kField = QStringLiteral("imagepp1");
+
+db::Cursor& kaddress() {
+    return session().work()[QStringLiteral("kaddress")];
+}
+
+// Runs `rule` each time the box is left, changed or not; a message box or a menu taking the focus
+// away is no leave.
+class LeaveRule : public QObject {
+public:
+    LeaveRule(QWidget* box, std::function<void()> rule) : QObject(box), rule_(std::move(rule)) {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut) {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) rule_();
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> rule_;
+};
+
+} // namespace
+
+ftra::ftra(QWidget* parent) : Form(parent) {
+    // No title text; the close box closes the form as "จบ Esc" does.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QString());
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(new lbtitle(QStringLiteral("กำหนด ตราโรงเรียน"), this));
+    lay->addWidget(new lbitem(QStringLiteral("ภาพตราโรงเรียน"), this));
+    preview_ = new QLabel(this);
+    preview_->setFrameShape(QFrame::Box);
+    preview_->setFixedSize(160, 160);
+    preview_->setScaledContents(true);
+    lay->addWidget(preview_, 0, Qt::AlignHCenter);
+    path_ = new txtdata(this);
+    path_->setMask(QString(100, QLatin1Char('X')));
+    path_->setMinimumWidth(420);
+    lay->addWidget(path_);
+
+    auto* buttons = new QHBoxLayout;
+    choose_ = new QPushButton(QStringLiteral("ตำแหน่งไฟล์ตราโรงเรียน F4"), this);
+    close_ = new QPushButton(QStringLiteral("จบ Esc"), this);
+    help_ = new QPushButton(this);
+    help_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    help_->setToolTip(QStringLiteral("วิธีใช้"));
+    help_->setEnabled(bool(appHooks().hw));
+    buttons->addWidget(choose_);
+    buttons->addStretch();
+    buttons->addWidget(close_);
+    buttons->addWidget(help_);
+    lay->addLayout(buttons);
+    // The clickable advice line.
+    lan_ = new QPushButton(QStringLiteral("แนะนำ  การเลือกไฟล์ตราโรงเรียน กรณีทำงานแบบเครือข่าย"), this);
+    lan_->setFlat(true);
+    lan_->setCursor(Qt::PointingHandCursor);
+    lan_->setEnabled(bool(appHooks().hw3));
+    lay->addWidget(lan_, 0, Qt::AlignLeft);
+
+    new LeaveRule(path_, [this] { pathLeft(); });
+    onClick(choose_, [this] { chooseFile(); });
+    onClick(close_, [this] { reject(); });
+    onClick(help_, [] {
+        if (appHooks().hw) appHooks().hw(QStringLiteral("62 หรือ 2-24"), QStringLiteral("กำหนดตราโรงเรียน"));
+    });
+    onClick(lan_, [] {
+        if (appHooks().hw3)
+            appHooks().hw3(QStringLiteral("30 หรือ 1-23"),
+                           QStringLiteral("การเลือกไฟล์ตราโรงเรียนกรณีทำงานแบบเครือข่าย (Lan)"));
+    });
+    bindCaptionKeys();
+    display();
+}
+
+void ftra::display() {
+    db::Cursor& k = kaddress();
+    k.revert();
+    if (k.eof())
+        k.top();
+    else
+        k.go(k.recno()); // another machine may have set a new emblem meanwhile
+    const QString path = k.text(kField).trimmed();
+    showPreview(preview_, path);
+    path_->setText(path);
+}
+
+void ftra::store(const QString& path) {
+    db::Cursor& k = kaddress();
+    k.lock(db::Wait::Forever);
+    k.replace(kField, path.trimmed());
+    k.unlock();
+}
+
+void ftra::pathLeft() {
+    const QString typed = path_->text().trimmed();
+    // Leaving the box without typing stores nothing: writing back the path it showed would undo an
+    // emblem another machine set meanwhile.
+    if (typed != kaddress().text(kField).trimmed() && acceptPicturePath(typed, 100)) store(typed);
+    display();
+}
+
+void ftra::chooseFile() {
+    const QString file = choosePictureFile(QStringLiteral("ตำแหน่งไฟล์ตราโรงเรียน"), path_->text());
+    if (!file.isEmpty() && acceptPicturePath(file, 100)) store(file);
+    display();
+}
+
+} // namespace mrv::settings

@@ -1,0 +1,44 @@
+#pragma once
+// The chosen year's academic year and default VAT rate, saved together under the row's lock after
+// its write check.
+#include "core/form.h"
+
+class QLabel;
+class QPushButton;
+
+namespace mrv {
+class txtdata;
+}
+
+namespace mrv::settings {
+
+class fvalue : public Form {
+    Q_OBJECT
+public:
+    explicit fvalue(QWidget* parent = nullptr);
+
+    txtdata* vatRate() const { return pasee_; }
+    txtdata* academicYear() const { return year_; }
+    QLabel* heading() const { return heading_; }
+    QPushButton* saveButton() const { return save_; }
+    QPushButton* cancelButton() const { return cancel_; }
+
+    // The academic years the box takes; another is put back as it was.
+    static bool academicYearAllowed(const QString& text);
+    // A VAT rate that fits the box's shape 99.99; another is put back as it was.
+    static bool vatRateFits(const QString& text);
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    void fill();
+    void save();
+
+    txtdata *pasee_, *year_;
+    QLabel* heading_;
+    QPushButton *save_, *cancel_, *help_;
+    bool activated_ = false;
+};
+
+} // namespace mrv::settings
