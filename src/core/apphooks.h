@@ -25,6 +25,17 @@ struct AppHooks {
     std::function<void()> fthai;
     // Leaves the event loop at the end of the run; unset: the application's exit.
     std::function<void()> quit;
+
+    // The gates in front of the menu entries (the users' subsystem): the rights gate for the index
+    // in sele_menu, the administrator password, the work-alone confirmation. An unset gate refuses.
+    std::function<bool()> fmenupa;
+    std::function<bool()> fopass;
+    std::function<bool()> fchkclo;
+    // The year chooser of a menu entry; unset: the core's own (chooseYear).
+    std::function<bool()> chooseYear;
+    // The printer every later print of this run goes to (the report engine); empty: the default.
+    std::function<QString()> runPrinter;
+    std::function<void(const QString&)> setRunPrinter;
 };
 
 AppHooks& appHooks();

@@ -1,0 +1,192 @@
+#include "core/calculator.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace mrv {
+
+namespace {
+const QString kError = QStringLiteral("ผิดพลาด");
+constexpr int kMaxDigits = 18;
+} // namespace
+
+QString calculatorText(const Decimal& d) {
+    QString t = d.round(10).toString(10);
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    }
+    if (t == QStringLiteral("-0")) t = QStringLiteral("0");
+    return t;
+}
+
+void CalculatorState::digit(QChar c) {
+    if (error_) clear();
+    if (c == QLatin1Char('.')) {
+        if (entry_.contains(c)) return;
+        if (entry_.isEmpty() || entry_ == QStringLiteral("-")) entry_ += QLatin1Char('0');
+    } else if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+        return;
+    }
+    int digits = 0;
+    for (QChar ch : entry_)
+        digits += ch != QLatin1Char('.') && ch != QLatin1Char('-') ? 1 : 0;
+    if (digits >= kMaxDigits) return;
+    if (entry_ == QStringLiteral("0") && c != QLatin1Char('.')) entry_.clear();
+    entry_ += c;
+}
+
+void CalculatorState::apply() {
+    if (entry_.isEmpty()) return;
+    Decimal typed;
+    if (!Decimal::tryParse(entry_, typed)) typed = Decimal();
+    entry_.clear();
+    try {
+        if (!pending_) {
+            value_ = typed;
+        } else {
+            switch (pending_->unicode()) {
+            case '+':
+                value_ += typed;
+                break;
+            case '-':
+                value_ -= typed;
+                break;
+            case '*':
+                value_ *= typed;
+                break;
+            case '/':
+                if (typed == Decimal()) {
+                    error_ = true;
+                    return;
+                }
+                value_ /= typed;
+                break;
+            }
+        }
+    } catch (const DecimalError&) {
+        error_ = true;
+    }
+}
+
+void CalculatorState::operation(QChar op) {
+    if (error_) return;
+    apply();
+    if (!error_) pending_ = op;
+}
+
+void CalculatorState::equals() {
+    if (error_) return;
+    apply();
+    pending_.reset();
+}
+
+void CalculatorState::clear() {
+    entry_.clear();
+    value_ = Decimal();
+    pending_.reset();
+    error_ = false;
+}
+
+void CalculatorState::backspace() {
+    if (!error_) entry_.chop(1);
+}
+
+void CalculatorState::negate() {
+    if (error_) return;
+    if (entry_.isEmpty()) {
+        value_ = -value_;
+    } else if (entry_.startsWith(QLatin1Char('-'))) {
+        entry_.remove(0, 1);
+    } else {
+        entry_.prepend(QLatin1Char('-'));
+    }
+}
+
+QString CalculatorState::display() const {
+    if (error_) return kError;
+    if (!entry_.isEmpty()) return entry_;
+    return calculatorText(value_);
+}
+
+DeskCalculator::DeskCalculator(QWidget* parent) : Form(parent) {
+    setWindowTitle(QStringLiteral("เครื่องคิดเลข"));
+    auto* lay = new QVBoxLayout(this);
+    display_ = new QLineEdit(this);
+    display_->setReadOnly(true);
+    display_->setAlignment(Qt::AlignRight);
+    display_->setFocusPolicy(Qt::NoFocus);
+    lay->addWidget(display_);
+    auto* grid = new QGridLayout;
+    const QStringList rows[] = {
+        {QStringLiteral("C"), QStringLiteral("←"), QStringLiteral("±"), QStringLiteral("/")},
+        {QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("*")},
+        {QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("-")},
+        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("+")},
+        {QStringLiteral("0"), QStringLiteral("."), QStringLiteral("=")}};
+    int r = 0;
+    for (const QStringList& row : rows) {
+        int c = 0;
+        for (const QString& caption : row) {
+            auto* b = new QPushButton(caption, this);
+            b->setAutoDefault(false);
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setMinimumSize(44, 34);
+            const int span = caption == QStringLiteral("=") ? 2 : 1;
+            grid->addWidget(b, r, c, 1, span);
+            c += span;
+            connect(b, &QPushButton::clicked, this, [this, caption] { press(caption); });
+        }
+        ++r;
+    }
+    lay->addLayout(grid);
+    refresh();
+}
+
+void DeskCalculator::press(const QString& caption) {
+    const QChar c = caption.isEmpty() ? QChar() : caption.front();
+    if (caption == QStringLiteral("C"))
+        state_.clear();
+    else if (caption == QStringLiteral("←"))
+        state_.backspace();
+    else if (caption == QStringLiteral("±"))
+        state_.negate();
+    else if (caption == QStringLiteral("="))
+        state_.equals();
+    else if (QStringLiteral("+-*/").contains(c))
+        state_.operation(c);
+    else
+        state_.digit(c);
+    refresh();
+}
+
+void DeskCalculator::refresh() {
+    display_->setText(state_.display());
+}
+
+void DeskCalculator::keyPressEvent(QKeyEvent* e) {
+    const QString t = e->text();
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || t == QStringLiteral("=")) {
+        press(QStringLiteral("="));
+    } else if (e->key() == Qt::Key_Backspace) {
+        press(QStringLiteral("←"));
+    } else if (e->key() == Qt::Key_Delete) {
+        press(QStringLiteral("C"));
+    } else if (t.size() == 1 && ((t.front() >= QLatin1Char('0') && t.front() <= QLatin1Char('9')) ||
+                                 QStringLiteral(".+-*/").contains(t.front()))) {
+        press(t);
+    } else {
+        Form::keyPressEvent(e);
+    }
+}
+
+void openCalculator() {
+    DeskCalculator d;
+    d.exec();
+}
+
+} // namespace mrv
