@@ -128,4 +128,38 @@ void Form::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
+namespace {
+
+// Watches one box for focus moves made by the user.
+class FocusWatch : public QObject {
+public:
+    FocusWatch(QWidget* box, QEvent::Type type, std::function<void()> action)
+        : QObject(box), type_(type), action_(std::move(action)) {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == type_) {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) runGuarded(action_);
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> action_;
+};
+
+} // namespace
+
+void onLeave(QWidget* box, std::function<void()> rule) {
+    new FocusWatch(box, QEvent::FocusOut, std::move(rule));
+}
+
+void onEnter(QWidget* box, std::function<void()> step) {
+    new FocusWatch(box, QEvent::FocusIn, std::move(step));
+}
+
 } // namespace mrv

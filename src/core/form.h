@@ -48,4 +48,11 @@ private:
     bool filtering_ = false;
 };
 
+// Runs `rule` under the error handler each time the user leaves `box`, changed or not; a message
+// box or a menu taking the focus away is no leave.
+void onLeave(QWidget* box, std::function<void()> rule);
+// Runs `step` under the error handler each time the user moves into `box`; getting the focus back
+// from a message box or a menu is no entry.
+void onEnter(QWidget* box, std::function<void()> step);
+
 } // namespace mrv

@@ -94,6 +94,40 @@ TEST_F(FormTest, FunctionKeyRunsTheLeaveRuleBeforeTheButton) {
     EXPECT_EQ(f.result(), QDialog::Rejected);
 }
 
+TEST_F(FormTest, LeaveAndEntryStepsRunOnlyForTheUsersOwnMoves) {
+    YearForm f;
+    std::vector<QString> steps;
+    onEnter(f.other, [&] { steps.push_back(QStringLiteral("in")); });
+    onLeave(f.other, [&] { steps.push_back(QStringLiteral("out")); });
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.year->setFocus(Qt::TabFocusReason);
+    f.other->setFocus(Qt::TabFocusReason);
+    f.year->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(steps, (std::vector<QString>{QStringLiteral("in"), QStringLiteral("out")}));
+
+    // A message box or a menu taking the focus away and giving it back is neither a leave nor an entry.
+    f.other->setFocus(Qt::TabFocusReason);
+    steps.clear();
+    QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(f.other, &out);
+    QApplication::sendEvent(f.other, &in);
+    EXPECT_TRUE(steps.empty());
+
+    // A step that fails goes to the error handler instead of through the event loop.
+    int tries = 0;
+    onLeave(f.year, [&] {
+        ++tries;
+        throw std::runtime_error("leave failed");
+    });
+    s.desktop.messages.answers = {Answer::Cancel};
+    f.year->setFocus(Qt::TabFocusReason);
+    f.other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tries, 1);
+    EXPECT_EQ(s.desktop.messages.shown.size(), 1u);
+}
+
 TEST_F(FormTest, EscWithoutAButtonLeavesTheFormOpenAndEnterMovesOn) {
     Form f;
     auto* lay = new QVBoxLayout(&f);
