@@ -3,8 +3,8 @@
 // of the four choices prints them. Each edited box or cell is stored as it is left, under the row's
 // lock after the row's write check; a person is added under the table's lock, never deleted.
 #include "core/form.h"
-#include "db/value.h"
 #include "report/sessionsource.h"
+#include "settings/masterlist.h"
 
 #include <vector>
 
@@ -46,8 +46,6 @@ public:
     QPushButton* adviceButton() const { return advice_; }
 
 private:
-    // The focus step of a box or cell: the row read afresh, as the edit's starting point.
-    void beginEdit();
     // The leave step: store a changed value under the row's lock after the write check.
     void store(const QString& field, const QString& before, const QString& after, bool fromGrid);
     // The sample blocks from the current row.
@@ -61,8 +59,8 @@ private:
     std::vector<txtbackground*> repeats_;
     QLabel* heading_;
     QPushButton *add_, *copy_, *print_, *close_, *help_, *advice_;
-    qint64 editRecno_ = 0;
-    std::vector<db::Value> editStart_;
+    // The row as it stood when a box or cell was entered.
+    RowEdit edit_{QStringLiteral("namebu")};
 };
 
 } // namespace mrv::settings

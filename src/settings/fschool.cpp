@@ -225,13 +225,13 @@ void fschool::showPlace(int place) {
     jungwat_->setToolTip(province ? kProvinceTip : QString());
 }
 
-int fschool::placeValue() const {
-    return place_->text().trimmed() == QLatin1String("2") ? 2 : 1;
+bool fschool::inProvince() const {
+    return place_->text().trimmed() == QLatin1String("1");
 }
 
 void fschool::placeLeft() {
     // Any digit but 2 is a province outside Bangkok.
-    const int place = placeValue();
+    const int place = place_->text().trimmed() == QLatin1String("2") ? 2 : 1;
     place_->setText(QString::number(place));
     showPlace(place);
     amper_->setText(place == 1 ? kDistrict : kKhet);
@@ -240,7 +240,7 @@ void fschool::placeLeft() {
 
 void fschool::districtLeft() {
     const QString t = amper_->text();
-    if (placeValue() == 1) {
+    if (inProvince()) {
         if (!t.startsWith(kDistrict) && !t.startsWith(kMinorDistrict)) amper_->setText(kDistrict);
     } else if (!t.startsWith(kKhet)) {
         amper_->setText(kKhet);
@@ -248,7 +248,7 @@ void fschool::districtLeft() {
 }
 
 void fschool::provinceLeft() {
-    const QString& lead = placeValue() == 1 ? kProvince : kBangkok;
+    const QString& lead = inProvince() ? kProvince : kBangkok;
     if (!jungwat_->text().startsWith(lead)) jungwat_->setText(lead);
 }
 

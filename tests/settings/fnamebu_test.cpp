@@ -3,6 +3,7 @@
 // from another year with its chooser, and the list print read back from its PDF.
 #include "core/mastergrid.h"
 #include "report/engine.h"
+#include "settings/entries.h"
 #include "settings/fnamebu1.h"
 #include "settings/fnamebu4.h"
 
@@ -193,8 +194,26 @@ TEST_F(PersonnelTest, CopyFromAnotherYearOverwritesRowByRowAndAppendsTheRest) {
     auto f = open<fnamebu1>();
 
     // Cancelled chooser, the working year itself, a cancelled question: nothing copied.
-    answerChooser(0);
+    bool chooserShown = false;
+    whenModal<fnamebu4>([&](fnamebu4* c) {
+        chooserShown = true;
+        const QString title = QStringLiteral("สำเนาบุคลากร ปีงบประมาณอื่น มาเป็นของปีงบประมาณ 65");
+        QStringList labels;
+        for (QLabel* l : c->findChildren<QLabel*>())
+            labels << l->text();
+        EXPECT_TRUE(labels.contains(title)) << labels.join(u'|').toStdString();
+        EXPECT_TRUE(labels.contains(QStringLiteral("คลิกเลือกปีงบประมาณที่ต้องการ")));
+        EXPECT_EQ(c->cancelButton()->text(), QStringLiteral("ยกเลิก Esc"));
+        EXPECT_EQ(c->yearButton(60)->toolTip(), QStringLiteral("23 สค 60 - 30 กย 60"));
+        EXPECT_EQ(c->yearButton(61)->toolTip(), QStringLiteral("1 ตค 60 - 30 กย 61"));
+        EXPECT_EQ(c->yearButton(75)->toolTip(), QStringLiteral("1 ตค 74 - 30 กย 75"));
+        EXPECT_EQ(c->yearButton(99)->text(), QStringLiteral("99"));
+        EXPECT_TRUE(c->yearButton(65)->isEnabled()); // the working year too: refused after the click
+        EXPECT_FALSE(f->isVisible());                // the personnel form waits hidden
+        QTest::keyClick(c, Qt::Key_Escape);
+    });
     QTest::keyClick(f->grid(), Qt::Key_F8);
+    EXPECT_TRUE(chooserShown);
     EXPECT_EQ(messageCount(), 0u);
     EXPECT_EQ(s->dta(4), db::Value(0));
     EXPECT_TRUE(f->isVisible());
@@ -301,7 +320,7 @@ TEST_F(PersonnelTest, ListPrintsAtMostFifteenFromTheCurrentPerson) {
     EXPECT_FALSE(text.contains(flat(QStringLiteral("ครูคนที่ 16"))));
     EXPECT_EQ(report::testing::pdfPages(pdf), 1);
     EXPECT_EQ(c.recno(), 15); // a full page: on its last person
-    report::testing::keepForViewing(pdf, QStringLiteral("/tmp/set1_reperson"));
+    report::testing::keepForViewing(pdf, QStringLiteral("/tmp/set2_reperson"));
 
     // From the last person: that one only, and back to the top afterwards.
     c.go(17);
@@ -330,6 +349,35 @@ TEST_F(PersonnelTest, PrintButtonPreviewsFromThePointedPersonAndShowsTheFormAgai
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->grid()->currentRecno(), 1); // rows 5 and 6 were the end of the list
     EXPECT_EQ(namebu().recno(), 1);
+}
+
+TEST_F(PersonnelTest, FormFromTheMenuStaysOpenThroughThePrintAndTheCopy) {
+    // The print and the copy hide the form while their own windows run; the menu's form must come
+    // back and stay until its own Esc.
+    start();
+    s.desktop.messages.answers = {Answer::Ok};
+    std::vector<QString> steps;
+    whenModal<fnamebu1>([&](fnamebu1* f) {
+        steps.push_back(QStringLiteral("open"));
+        whenModal<report::PreviewWindow>([&](report::PreviewWindow* w) {
+            steps.push_back(QStringLiteral("preview"));
+            w->reject();
+        });
+        QTest::keyClick(f->grid(), Qt::Key_F9);
+        EXPECT_TRUE(f->isVisible());
+        answerChooser(66);
+        QTest::keyClick(f->grid(), Qt::Key_F8);
+        EXPECT_TRUE(f->isVisible());
+        whenModal<fnamebu1>([&](fnamebu1* g) {
+            steps.push_back(QStringLiteral("still open"));
+            QTest::keyClick(g->grid(), Qt::Key_Escape);
+        });
+    });
+    settings::openFnamebu1();
+    EXPECT_EQ(steps, (std::vector<QString>{QStringLiteral("open"), QStringLiteral("preview"),
+                                           QStringLiteral("still open")}));
+    EXPECT_EQ(person(65, 1, QStringLiteral("name")), QStringLiteral("บุคลากรปี66 คนที่ 1"));
+    EXPECT_EQ(currentNotice(), QStringLiteral("การสำเนาบุคลากร ถูกต้อง"));
 }
 
 TEST_F(PersonnelTest, AdviceExplainsTheTwoPositionsInThreeBoxes) {
