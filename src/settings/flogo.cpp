@@ -1,6 +1,5 @@
 #include "settings/flogo.h"
 
-#include "core/apphooks.h"
 #include "core/errorhandler.h"
 #include "core/mastergrid.h"
 #include "core/session.h"
@@ -9,6 +8,7 @@
 #include "data/screenpic.h"
 #include "db/database.h"
 #include "settings/entries.h"
+#include "settings/masterlist.h"
 #include "settings/picture.h"
 
 #include <QFocusEvent>
@@ -18,7 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -131,10 +130,7 @@ flogo::flogo(QWidget* parent) : Form(parent) {
 
     auto* buttons = new QHBoxLayout;
     close_ = new QPushButton(QStringLiteral("จบ Esc"), this);
-    help_ = new QPushButton(this);
-    help_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help_->setToolTip(QStringLiteral("วิธีใช้"));
-    help_->setEnabled(bool(appHooks().hw));
+    help_ = helpButton(this, QStringLiteral("63 หรือ 2-25"), QStringLiteral("กำหนดภาพพื้นจอภาพ"));
     buttons->addStretch();
     buttons->addWidget(close_);
     buttons->addWidget(help_);
@@ -160,9 +156,6 @@ flogo::flogo(QWidget* parent) : Form(parent) {
     });
     onClick(choose_, [this] { choosePointed(); });
     onClick(close_, [this] { reject(); });
-    onClick(help_, [] {
-        if (appHooks().hw) appHooks().hw(QStringLiteral("63 หรือ 2-25"), QStringLiteral("กำหนดภาพพื้นจอภาพ"));
-    });
     bindCaptionKeys();
 
     const QString login = mysystem_->text(kPicture1).trimmed();

@@ -1,6 +1,7 @@
 #include "settings/fnamebu1.h"
 
 #include "core/errorhandler.h"
+#include "core/help.h"
 #include "core/mastergrid.h"
 #include "core/numtext.h"
 #include "core/session.h"
@@ -63,18 +64,6 @@ QString rankAndName(const db::Cursor& c) {
 }
 
 } // namespace
-
-void P_namebu() {
-    Session& s = session();
-    for (const QString& text :
-         {QStringLiteral("     บุคลากรทุกคนของโรงเรียน มีตำแหน่ง 2 ตำแหน่ง  ตำแหน่งแรก คือ ตำแหน่งงานในโรงเรียน "
-                         "เช่น เจ้าหน้าที่การเงิน  เจ้าหน้าที่พัสดุ เป็นต้น"),
-          QStringLiteral("     ตำแหน่งแรก ใช้ในโปรแกรมเป็น ชื่อ/ตำแหน่งลงชื่อ  ส่วนตำแหน่งที่สอง คือ ตำแหน่งทางราชการ "
-                         "เช่น ครูชำนาญการพิเศษ  ครูชำนาญการ เป็นต้น"),
-          QStringLiteral("     ตำแหน่งที่สอง ใช้ในโปรแกรมเป็น ชื่อ/ตำแหน่ง ของประธานกรรมการหรือกรรมการ  "
-                         "จึงควรกำหนดทั้งสองตำแหน่งให้ถูกต้อง")})
-        s.inform(text, QString(), Icon::Exclamation);
-}
 
 bool printPersonnel(report::Target target, const QString& pdfFile) {
     Session& s = session();
@@ -202,7 +191,7 @@ fnamebu1::fnamebu1(QWidget* parent) : Form(parent) {
         namebu().revert();
         reject();
     });
-    onClick(advice_, [] { P_namebu(); });
+    onClick(advice_, [] { mrv::P_namebu(); });
     bindCaptionKeys();
     redraw();
 }

@@ -23,9 +23,6 @@ namespace mrv::settings {
 // table is left on the last one printed, or on its first row when the print ran to the end.
 bool printPersonnel(report::Target target, const QString& pdfFile = {});
 
-// The three boxes that explain a person's two positions.
-void P_namebu();
-
 class fnamebu1 : public Form {
     Q_OBJECT
 public:

@@ -1,6 +1,5 @@
 #include "settings/fschool.h"
 
-#include "core/apphooks.h"
 #include "core/mastergrid.h"
 #include "core/notice.h"
 #include "core/session.h"
@@ -8,6 +7,7 @@
 #include "core/zkclass.h"
 #include "db/database.h"
 #include "settings/entries.h"
+#include "settings/masterlist.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -166,10 +165,7 @@ fschool::fschool(QWidget* parent) : Form(parent) {
     auto* buttons = new QHBoxLayout;
     save_ = new QPushButton(QStringLiteral("บันทึก F12"), this);
     cancel_ = new QPushButton(QStringLiteral("ยกเลิก Esc"), this);
-    help_ = new QPushButton(this);
-    help_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help_->setToolTip(QStringLiteral("วิธีใช้"));
-    help_->setEnabled(bool(appHooks().hw));
+    help_ = helpButton(this, QStringLiteral("47 หรือ 2-9"), QStringLiteral("กำหนดสังกัด/ที่อยู่"));
     buttons->addStretch();
     buttons->addWidget(save_);
     buttons->addWidget(cancel_);
@@ -182,9 +178,6 @@ fschool::fschool(QWidget* parent) : Form(parent) {
     new LeaveRule(jungwat_, [this] { provinceLeft(); });
     onClick(save_, [this] { save(); });
     onClick(cancel_, [this] { cancel(); });
-    onClick(help_, [] {
-        if (appHooks().hw) appHooks().hw(QStringLiteral("47 หรือ 2-9"), QStringLiteral("กำหนดสังกัด/ที่อยู่"));
-    });
     bindCaptionKeys();
 
     // Edits stay in the boxes until the save; the rows are read as they stand now.

@@ -6,6 +6,7 @@
 #include "db/cursor.h"
 #include "db/database.h"
 #include "settings/entries.h"
+#include "settings/masterlist.h"
 #include "settings/picture.h"
 
 #include <QFocusEvent>
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -76,10 +76,7 @@ ftra::ftra(QWidget* parent) : Form(parent) {
     auto* buttons = new QHBoxLayout;
     choose_ = new QPushButton(QStringLiteral("ตำแหน่งไฟล์ตราโรงเรียน F4"), this);
     close_ = new QPushButton(QStringLiteral("จบ Esc"), this);
-    help_ = new QPushButton(this);
-    help_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help_->setToolTip(QStringLiteral("วิธีใช้"));
-    help_->setEnabled(bool(appHooks().hw));
+    help_ = helpButton(this, QStringLiteral("62 หรือ 2-24"), QStringLiteral("กำหนดตราโรงเรียน"));
     buttons->addWidget(choose_);
     buttons->addStretch();
     buttons->addWidget(close_);
@@ -95,9 +92,6 @@ ftra::ftra(QWidget* parent) : Form(parent) {
     new LeaveRule(path_, [this] { pathLeft(); });
     onClick(choose_, [this] { chooseFile(); });
     onClick(close_, [this] { reject(); });
-    onClick(help_, [] {
-        if (appHooks().hw) appHooks().hw(QStringLiteral("62 หรือ 2-24"), QStringLiteral("กำหนดตราโรงเรียน"));
-    });
     onClick(lan_, [] {
         if (appHooks().hw3)
             appHooks().hw3(QStringLiteral("30 หรือ 1-23"),
