@@ -11,7 +11,6 @@
 #include "settings/masterlist.h"
 #include "settings/picture.h"
 
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,25 +33,6 @@ namespace {
 const QString kPicture1 = QStringLiteral("picture1");
 const QString kUsepic = QStringLiteral("usepic");
 const QString kNamepic = QStringLiteral("namepic");
-
-class LeaveRule : public QObject {
-public:
-    LeaveRule(QWidget* box, std::function<void()> rule) : QObject(box), rule_(std::move(rule)) {
-        box->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusOut) {
-            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) rule_();
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> rule_;
-};
 
 QLabel* previewFrame(QWidget* parent) {
     auto* l = new QLabel(parent);
@@ -136,7 +116,7 @@ flogo::flogo(QWidget* parent) : Form(parent) {
     buttons->addWidget(help_);
     g->addLayout(buttons, 1, 1, Qt::AlignBottom);
 
-    new LeaveRule(loginPath_, [this] { loginLeft(); });
+    onFocusOut(loginPath_, [this] { runGuarded([this] { loginLeft(); }); });
     connect(grid_, &MasterGrid::cellEdited, this,
             [this](qint64, const QString& field, const QString&, const QString& after) {
                 runGuarded([&] { cellEdited(field, after); });

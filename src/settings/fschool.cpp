@@ -9,7 +9,6 @@
 #include "settings/entries.h"
 #include "settings/masterlist.h"
 
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -60,27 +59,6 @@ void stage(db::Cursor& c, const std::vector<std::pair<txtdata*, QString>>& boxes
         }
     }
 }
-
-// Runs a rule each time a box is left, changed or not; a message box or a menu taking the focus
-// away is no leave.
-class LeaveRule : public QObject {
-public:
-    LeaveRule(QWidget* box, std::function<void()> rule) : QObject(box), rule_(std::move(rule)) {
-        box->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusOut) {
-            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) rule_();
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> rule_;
-};
 
 } // namespace
 
@@ -173,9 +151,9 @@ fschool::fschool(QWidget* parent) : Form(parent) {
     lay->addLayout(buttons);
 
     // The place box has its rule on every leave, changed or not; district and province too.
-    new LeaveRule(place_, [this] { placeLeft(); });
-    new LeaveRule(amper_, [this] { districtLeft(); });
-    new LeaveRule(jungwat_, [this] { provinceLeft(); });
+    onFocusOut(place_, [this] { placeLeft(); });
+    onFocusOut(amper_, [this] { districtLeft(); });
+    onFocusOut(jungwat_, [this] { provinceLeft(); });
     onClick(save_, [this] { save(); });
     onClick(cancel_, [this] { cancel(); });
     bindCaptionKeys();

@@ -1,6 +1,7 @@
 #include "settings/ftra.h"
 
 #include "core/apphooks.h"
+#include "core/errorhandler.h"
 #include "core/session.h"
 #include "core/zkclass.h"
 #include "db/cursor.h"
@@ -9,7 +10,6 @@
 #include "settings/masterlist.h"
 #include "settings/picture.h"
 
-#include <QFocusEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,27 +32,6 @@ const QString kField = QStringLiteral("imagepp1");
 db::Cursor& kaddress() {
     return session().work()[QStringLiteral("kaddress")];
 }
-
-// Runs `rule` each time the box is left, changed or not; a message box or a menu taking the focus
-// away is no leave.
-class LeaveRule : public QObject {
-public:
-    LeaveRule(QWidget* box, std::function<void()> rule) : QObject(box), rule_(std::move(rule)) {
-        box->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusOut) {
-            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) rule_();
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> rule_;
-};
 
 } // namespace
 
@@ -89,7 +68,7 @@ ftra::ftra(QWidget* parent) : Form(parent) {
     lan_->setEnabled(bool(appHooks().hw3));
     lay->addWidget(lan_, 0, Qt::AlignLeft);
 
-    new LeaveRule(path_, [this] { pathLeft(); });
+    onFocusOut(path_, [this] { runGuarded([this] { pathLeft(); }); });
     onClick(choose_, [this] { chooseFile(); });
     onClick(close_, [this] { reject(); });
     onClick(lan_, [] {
