@@ -269,6 +269,34 @@ TEST_F(PersonnelTest, CopyOfAShorterYearKeepsTheRowsBeyondIt) {
     EXPECT_EQ(person(65, 1, QStringLiteral("name")), QStringLiteral("นายสมชาย ใจดี"));
 }
 
+TEST_F(PersonnelTest, EmptyYearTakesTypingSafelyAndGrowsByAddAndCopy) {
+    start(QStringLiteral("67"));
+    auto f = open<fnamebu1>();
+    EXPECT_EQ(f->grid()->rowCount(), 0);
+    EXPECT_TRUE(f->box(QStringLiteral("name"))->text().isEmpty());
+    // Nobody to edit: typing stores nothing; the print has nothing to show.
+    enterAndLeave(f->box(QStringLiteral("name")), QStringLiteral("นายใหม่ ไม่มีแถว"), f->grid());
+    EXPECT_EQ(rows(67), 0);
+    EXPECT_FALSE(settings::printPersonnel(report::Target::Pdf, tmp.filePath(QStringLiteral("none.pdf"))));
+
+    s.desktop.messages.answers = {Answer::Ok};
+    QTest::keyClick(f->grid(), Qt::Key_F2);
+    ASSERT_EQ(rows(67), 1);
+    EXPECT_EQ(stored(data::namebu(), 67, 1, QStringLiteral("idno")), db::Value(1));
+    EXPECT_EQ(person(67, 1, QStringLiteral("bar")), QStringLiteral("000001"));
+
+    // Copying eight people over one: the first overwritten, seven appended.
+    s.desktop.messages.answers = {Answer::Ok};
+    answerChooser(66);
+    QTest::keyClick(f->grid(), Qt::Key_F8);
+    ASSERT_EQ(rows(67), 8);
+    for (qint64 r = 1; r <= 8; ++r) {
+        EXPECT_EQ(person(67, r, QStringLiteral("name")), people66()[size_t(r - 1)].name);
+        EXPECT_EQ(stored(data::namebu(), 67, r, QStringLiteral("idno")), db::Value(r));
+    }
+    EXPECT_EQ(f->grid()->rowCount(), 8);
+}
+
 TEST_F(PersonnelTest, CopyWaitsForTheTablesInTheEnginesOrder) {
     // The copy holds both years' tables whole; while it writes nobody else can lock a row of either.
     addMachine(in, 2);
