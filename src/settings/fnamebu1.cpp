@@ -16,7 +16,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -55,6 +57,22 @@ const Column kColumns[] = {
     {"ตำแหน่งแบบย่อ (ตีวเลือกประธาน/กรรมการ)", "yowpoint", true, 200},
     {"ตำแหน่งลงชื่อ (ตัวเลือกลงชื่อ)", "point", true, 200},
     {"ตำแหน่งลงชื่อแบบย่อ (ตัวเลือกลงชื่อ)", "yopoint", true, 200},
+};
+
+// A cell takes no more characters than its field keeps, as the boxes below the grid do.
+class WidthDelegate : public QStyledItemDelegate {
+public:
+    WidthDelegate(const db::TableDef& def, QObject* parent) : QStyledItemDelegate(parent), def_(def) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            edit->setMaxLength(def_.field(QString::fromLatin1(kColumns[index.column()].field)).width);
+        return w;
+    }
+
+private:
+    const db::TableDef& def_;
 };
 
 QString rankAndName(const db::Cursor& c) {
@@ -96,6 +114,7 @@ fnamebu1::fnamebu1(QWidget* parent) : Form(parent) {
     grid_->horizontalHeaderItem(columnOf(kRank))->setToolTip(kRankTip);
     grid_->horizontalHeaderItem(columnOf(QStringLiteral("name")))->setToolTip(kNameTip);
     grid_->setMinimumSize(900, 260);
+    grid_->setItemDelegate(new WidthDelegate(c.def(), grid_));
     lay->addWidget(grid_);
 
     auto editBox = [this](const QString& field, int width, const QString& tip) {

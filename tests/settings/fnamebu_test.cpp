@@ -99,6 +99,19 @@ TEST_F(PersonnelTest, EachBoxAndCellIsStoredWhenLeftAndBlankNamesGoBack) {
     editCell(*f, 3, QStringLiteral("sname"), QString());
     EXPECT_TRUE(person(65, 4, QStringLiteral("sname")).isEmpty());
 
+    // A cell's editor takes what its field keeps, like the boxes.
+    for (auto [field, width] : {std::pair{"sname", 30}, {"name", 60}, {"yopoint", 60}}) {
+        QTableWidgetItem* item = f->grid()->item(3, fnamebu1::columnOf(QString::fromLatin1(field)));
+        f->grid()->setCurrentItem(item);
+        f->grid()->editItem(item);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << field;
+        EXPECT_EQ(editor->maxLength(), width) << field;
+        EXPECT_EQ(f->box(QString::fromLatin1(field))->width(), width) << field;
+        f->grid()->closePersistentEditor(item);
+        f->grid()->setFocus();
+    }
+
     editCell(*f, 4, QStringLiteral("yowpoint"), QStringLiteral("ครูชำนาญการพิเศษ"));
     EXPECT_EQ(person(65, 5, QStringLiteral("yowpoint")), QStringLiteral("ครูชำนาญการพิเศษ"));
     EXPECT_EQ(f->box(QStringLiteral("yowpoint"))->text(), QStringLiteral("ครูชำนาญการพิเศษ"));
