@@ -11,6 +11,7 @@
 #include "settings/masterlist.h"
 #include "settings/picture.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -206,6 +207,13 @@ void flogo::choosePointed() {
     }
     previewPointed();
     grid_->setFocus();
+}
+
+void flogo::closeEvent(QCloseEvent* e) {
+    if (pressKey(QKeyCombination(Qt::Key_Escape)))
+        e->ignore(); // the button has closed the form
+    else
+        Form::closeEvent(e);
 }
 
 } // namespace mrv::settings

@@ -11,6 +11,7 @@
 #include "settings/fnamebu4.h"
 #include "settings/masterlist.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -295,6 +296,13 @@ void fnamebu1::print() {
     show();
     grid_->setCurrentRecno(namebu().recno());
     redraw();
+}
+
+void fnamebu1::closeEvent(QCloseEvent* e) {
+    if (pressKey(QKeyCombination(Qt::Key_Escape)))
+        e->ignore(); // the button has closed the form
+    else
+        Form::closeEvent(e);
 }
 
 } // namespace mrv::settings

@@ -10,6 +10,7 @@
 #include "settings/masterlist.h"
 #include "settings/picture.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -111,6 +112,13 @@ void ftra::chooseFile() {
     const QString file = choosePictureFile(QStringLiteral("ตำแหน่งไฟล์ตราโรงเรียน"), path_->text());
     if (!file.isEmpty() && acceptPicturePath(file, 100)) store(file);
     display();
+}
+
+void ftra::closeEvent(QCloseEvent* e) {
+    if (pressKey(QKeyCombination(Qt::Key_Escape)))
+        e->ignore(); // the button has closed the form
+    else
+        Form::closeEvent(e);
 }
 
 } // namespace mrv::settings

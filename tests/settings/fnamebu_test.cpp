@@ -119,6 +119,12 @@ TEST_F(PersonnelTest, EachBoxAndCellIsStoredWhenLeftAndBlankNamesGoBack) {
     EXPECT_EQ(person(65, 5, QStringLiteral("point")), QStringLiteral("หัวหน้าเจ้าหน้าที่พัสดุ"));
     EXPECT_EQ(messageCount(), 0u);
     EXPECT_FALSE(namebu().modified());
+
+    // The close box leaves the box being typed in first, as "จบ Esc" does.
+    enter(f->box(QStringLiteral("yopoint")), QStringLiteral("หน.จนท.พัสดุ"));
+    f->close();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(person(65, 5, QStringLiteral("yopoint")), QStringLiteral("หน.จนท.พัสดุ"));
 }
 
 TEST_F(PersonnelTest, SecondMachineEditingTheSameRowLosesItsEdit) {

@@ -197,6 +197,23 @@ TEST_F(PictureTest, EmblemFormShowsWhatAnotherMachineStored) {
     EXPECT_EQ(messageCount(), 0u);
 }
 
+TEST_F(PictureTest, CloseBoxKeepsThePathBeingTyped) {
+    // The close box closes as "จบ Esc" does: the path box is left first and its path stored.
+    start();
+    auto f = open<settings::ftra>();
+    enter(f->pathBox(), file("emblem.jpg"));
+    EXPECT_FALSE(f->close());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->result(), QDialog::Rejected);
+    EXPECT_EQ(school(QStringLiteral("imagepp1")), file("emblem.jpg"));
+
+    auto g = open<settings::flogo>();
+    enter(g->loginPath(), file("background.bmp"));
+    g->close();
+    EXPECT_FALSE(g->isVisible());
+    EXPECT_EQ(mysystem(QStringLiteral("picture1")), file("background.bmp"));
+}
+
 TEST_F(PictureTest, LoginAndBackgroundPicturesTakeOnlyGoodPictures) {
     start();
     auto f = open<settings::flogo>();
