@@ -1,6 +1,5 @@
 #include "settings/flogo.h"
 
-#include "core/apphooks.h"
 #include "core/errorhandler.h"
 #include "core/mastergrid.h"
 #include "core/session.h"
@@ -9,16 +8,16 @@
 #include "data/screenpic.h"
 #include "db/database.h"
 #include "settings/entries.h"
+#include "settings/masterlist.h"
 #include "settings/picture.h"
 
-#include <QFocusEvent>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -35,25 +34,6 @@ namespace {
 const QString kPicture1 = QStringLiteral("picture1");
 const QString kUsepic = QStringLiteral("usepic");
 const QString kNamepic = QStringLiteral("namepic");
-
-class LeaveRule : public QObject {
-public:
-    LeaveRule(QWidget* box, std::function<void()> rule) : QObject(box), rule_(std::move(rule)) {
-        box->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusOut) {
-            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) rule_();
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> rule_;
-};
 
 QLabel* previewFrame(QWidget* parent) {
     auto* l = new QLabel(parent);
@@ -131,16 +111,13 @@ flogo::flogo(QWidget* parent) : Form(parent) {
 
     auto* buttons = new QHBoxLayout;
     close_ = new QPushButton(QStringLiteral("จบ Esc"), this);
-    help_ = new QPushButton(this);
-    help_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help_->setToolTip(QStringLiteral("วิธีใช้"));
-    help_->setEnabled(bool(appHooks().hw));
+    help_ = helpButton(this, QStringLiteral("63 หรือ 2-25"), QStringLiteral("กำหนดภาพพื้นจอภาพ"));
     buttons->addStretch();
     buttons->addWidget(close_);
     buttons->addWidget(help_);
     g->addLayout(buttons, 1, 1, Qt::AlignBottom);
 
-    new LeaveRule(loginPath_, [this] { loginLeft(); });
+    onFocusOut(loginPath_, [this] { runGuarded([this] { loginLeft(); }); });
     connect(grid_, &MasterGrid::cellEdited, this,
             [this](qint64, const QString& field, const QString&, const QString& after) {
                 runGuarded([&] { cellEdited(field, after); });
@@ -160,9 +137,6 @@ flogo::flogo(QWidget* parent) : Form(parent) {
     });
     onClick(choose_, [this] { choosePointed(); });
     onClick(close_, [this] { reject(); });
-    onClick(help_, [] {
-        if (appHooks().hw) appHooks().hw(QStringLiteral("63 หรือ 2-25"), QStringLiteral("กำหนดภาพพื้นจอภาพ"));
-    });
     bindCaptionKeys();
 
     const QString login = mysystem_->text(kPicture1).trimmed();
@@ -233,6 +207,13 @@ void flogo::choosePointed() {
     }
     previewPointed();
     grid_->setFocus();
+}
+
+void flogo::closeEvent(QCloseEvent* e) {
+    if (pressKey(QKeyCombination(Qt::Key_Escape)))
+        e->ignore(); // the button has closed the form
+    else
+        Form::closeEvent(e);
 }
 
 } // namespace mrv::settings

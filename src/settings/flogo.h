@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QCloseEvent;
 class QLabel;
 class QPushButton;
 
@@ -33,6 +34,10 @@ public:
     QPushButton* editButton() const { return edit_; }
     QPushButton* chooseButton() const { return choose_; }
     QPushButton* closeButton() const { return close_; }
+
+protected:
+    // The close box acts as "จบ Esc", so the box being left keeps its rule.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void loginLeft();

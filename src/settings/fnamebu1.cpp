@@ -1,24 +1,25 @@
 #include "settings/fnamebu1.h"
 
-#include "core/apphooks.h"
 #include "core/errorhandler.h"
+#include "core/help.h"
 #include "core/mastergrid.h"
 #include "core/numtext.h"
 #include "core/session.h"
-#include "core/writechecks.h"
 #include "core/zkclass.h"
 #include "db/database.h"
 #include "settings/entries.h"
 #include "settings/fnamebu4.h"
+#include "settings/masterlist.h"
 
-#include <QFocusEvent>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -27,7 +28,8 @@ namespace mrv::settings {
 
 void openFnamebu1() {
     fnamebu1 f;
-    f.exec();
+    // The copy and the print hide the form for a while; it stays open meanwhile.
+    runModal(f);
 }
 
 namespace {
@@ -58,33 +60,21 @@ const Column kColumns[] = {
     {"ตำแหน่งลงชื่อแบบย่อ (ตัวเลือกลงชื่อ)", "yopoint", true, 200},
 };
 
-// Runs `step` each time the box gets the focus from the user (not back from a message box).
-class FocusStep : public QObject {
+// A cell takes no more characters than its field keeps, as the boxes below the grid do.
+class WidthDelegate : public QStyledItemDelegate {
 public:
-    FocusStep(QWidget* box, std::function<void()> step) : QObject(box), step_(std::move(step)) {
-        box->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn) {
-            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) step_();
-        }
-        return QObject::eventFilter(o, e);
+    WidthDelegate(const db::TableDef& def, QObject* parent) : QStyledItemDelegate(parent), def_(def) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            edit->setMaxLength(def_.field(QString::fromLatin1(kColumns[index.column()].field)).width);
+        return w;
     }
 
 private:
-    std::function<void()> step_;
+    const db::TableDef& def_;
 };
-
-// The fields the write check compares, as this machine holds them now.
-std::vector<db::Value> heldValues(const db::Cursor& c) {
-    std::vector<db::Value> out;
-    for (const QString& f : rowCheckOf(QStringLiteral("namebu")).fields)
-        out.push_back(c.oldValue(f));
-    return out;
-}
 
 QString rankAndName(const db::Cursor& c) {
     const QString rank = c.text(kRank).trimmed();
@@ -94,47 +84,10 @@ QString rankAndName(const db::Cursor& c) {
 
 } // namespace
 
-void P_namebu() {
-    Session& s = session();
-    for (const QString& text :
-         {QStringLiteral("     บุคลากรทุกคนของโรงเรียน มีตำแหน่ง 2 ตำแหน่ง  ตำแหน่งแรก คือ ตำแหน่งงานในโรงเรียน "
-                         "เช่น เจ้าหน้าที่การเงิน  เจ้าหน้าที่พัสดุ เป็นต้น"),
-          QStringLiteral("     ตำแหน่งแรก ใช้ในโปรแกรมเป็น ชื่อ/ตำแหน่งลงชื่อ  ส่วนตำแหน่งที่สอง คือ ตำแหน่งทางราชการ "
-                         "เช่น ครูชำนาญการพิเศษ  ครูชำนาญการ เป็นต้น"),
-          QStringLiteral("     ตำแหน่งที่สอง ใช้ในโปรแกรมเป็น ชื่อ/ตำแหน่ง ของประธานกรรมการหรือกรรมการ  "
-                         "จึงควรกำหนดทั้งสองตำแหน่งให้ถูกต้อง")})
-        s.inform(text, QString(), Icon::Exclamation);
-}
-
 bool printPersonnel(report::Target target, const QString& pdfFile) {
     Session& s = session();
-    db::Cursor& c = namebu();
-    c.revert();
     s.dta(5) = QStringLiteral("รายชื่อบุคลากร  ปีงบประมาณ 25") + s.y_sele;
-    if (c.eof()) c.top();
-    // The persons from the current one on, at most one page of the list.
-    std::vector<qint64> rows;
-    for (bool ok = !c.eof(); ok && rows.size() < size_t(kPrintRows); ok = c.next())
-        rows.push_back(c.recno());
-    if (rows.empty()) return false;
-    const db::Filter before = c.filter();
-    c.setFilter(before.isEmpty() ? db::Filter::recnoIn(rows.front(), rows.back())
-                                 : before && db::Filter::recnoIn(rows.front(), rows.back()));
-    bool printed = false;
-    try {
-        printed =
-            report::printLayout(QStringLiteral("reperson"), QStringLiteral("namebu"), target, true, pdfFile);
-    } catch (...) {
-        c.setFilter(before);
-        throw;
-    }
-    c.setFilter(before);
-    // Fewer than a page: the print ran to the end of the list, so the next starts at the top again.
-    if (rows.size() < size_t(kPrintRows))
-        c.top();
-    else
-        c.go(rows.back());
-    return printed;
+    return printListPage(QStringLiteral("reperson"), QStringLiteral("namebu"), kPrintRows, target, pdfFile);
 }
 
 int fnamebu1::columnOf(const QString& field) {
@@ -162,6 +115,7 @@ fnamebu1::fnamebu1(QWidget* parent) : Form(parent) {
     grid_->horizontalHeaderItem(columnOf(kRank))->setToolTip(kRankTip);
     grid_->horizontalHeaderItem(columnOf(QStringLiteral("name")))->setToolTip(kNameTip);
     grid_->setMinimumSize(900, 260);
+    grid_->setItemDelegate(new WidthDelegate(c.def(), grid_));
     lay->addWidget(grid_);
 
     auto editBox = [this](const QString& field, int width, const QString& tip) {
@@ -171,7 +125,7 @@ fnamebu1::fnamebu1(QWidget* parent) : Form(parent) {
         // The name and the positions are never left blank: a blank goes back to what it was.
         if (field != kRank) b->setRule([](const QString&) { return true; });
         boxes_.emplace_back(field, b);
-        new FocusStep(b, [this] { beginEdit(); });
+        onFocusIn(b, [this] { runGuarded([this] { edit_.begin(); }); });
         connect(b, &txtdata::changedOnLeave, this,
                 [this, field](const QString& before, const QString& after) {
                     runGuarded([&] { store(field, before, after, false); });
@@ -232,11 +186,7 @@ fnamebu1::fnamebu1(QWidget* parent) : Form(parent) {
     print_ = new cdprint(QStringLiteral("ภาพก่อนพิมพ์/พิมพ์ F9"), this);
     print_->setToolTip(QStringLiteral("แสดงภาพก่อนพิมพ์และพิมพ์"));
     close_ = new QPushButton(QStringLiteral("จบ Esc"), this);
-    help_ = new QPushButton(this);
-    help_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help_->setToolTip(QStringLiteral("วิธีใช้"));
-    help_->setFocusPolicy(Qt::NoFocus);
-    help_->setEnabled(bool(appHooks().hw));
+    help_ = helpButton(this, QStringLiteral("58 หรือ 2-20"), QStringLiteral("กำหนดบุคลากร"));
     advice_ = new QPushButton(QStringLiteral("แนะนำ ตำแหน่งบุคลากร"), this);
     advice_->setFocusPolicy(Qt::NoFocus);
     for (QPushButton* b : {add_, copy_, print_, close_})
@@ -247,12 +197,12 @@ fnamebu1::fnamebu1(QWidget* parent) : Form(parent) {
     lay->addLayout(buttons);
 
     // The grid's cells follow the same rule as the boxes.
-    connect(grid_, &MasterGrid::cellEntered, this, [this] { runGuarded([this] { beginEdit(); }); });
+    connect(grid_, &MasterGrid::cellEntered, this, [this] { runGuarded([this] { edit_.begin(); }); });
     connect(grid_, &MasterGrid::cellEdited, this,
             [this](qint64, const QString& field, const QString& before, const QString& after) {
                 runGuarded([&] { store(field, before, after, true); });
             });
-    new FocusStep(grid_, [this] { runGuarded([this] { beginEdit(); }); });
+    onFocusIn(grid_, [this] { runGuarded([this] { edit_.begin(); }); });
     connect(grid_, &MasterGrid::rowChanged, this, [this] { redraw(); });
     onClick(add_, [this] { addPerson(); });
     onClick(copy_, [this] { copyFromYear(); });
@@ -261,10 +211,7 @@ fnamebu1::fnamebu1(QWidget* parent) : Form(parent) {
         namebu().revert();
         reject();
     });
-    onClick(help_, [] {
-        if (appHooks().hw) appHooks().hw(QStringLiteral("58 หรือ 2-20"), QStringLiteral("กำหนดบุคลากร"));
-    });
-    onClick(advice_, [] { P_namebu(); });
+    onClick(advice_, [] { mrv::P_namebu(); });
     bindCaptionKeys();
     redraw();
 }
@@ -285,17 +232,6 @@ void fnamebu1::redraw() {
         repeats_[i]->setText(c.eof() ? QString() : QStringLiteral("(") + person + QStringLiteral(")"));
 }
 
-void fnamebu1::beginEdit() {
-    db::Cursor& c = namebu();
-    editRecno_ = 0;
-    editStart_.clear();
-    if (c.eof()) return;
-    c.revert();
-    c.go(c.recno());
-    editRecno_ = c.recno();
-    editStart_ = heldValues(c);
-}
-
 void fnamebu1::store(const QString& field, const QString& before, const QString& after, bool fromGrid) {
     db::Cursor& c = namebu();
     if (c.eof()) return;
@@ -306,19 +242,9 @@ void fnamebu1::store(const QString& field, const QString& before, const QString&
         if (!fromGrid) redraw();
         return;
     }
-    // The grid reads the row again before it hands the cell over: what another machine stored since
-    // the edit began shows as a difference from the edit's starting point.
-    if (c.recno() != editRecno_ || heldValues(c) != editStart_) {
-        c.revert();
-        refuseWrite(QStringLiteral("namebu"));
-    } else {
-        c.set(field, after);
-        commitChecked(QStringLiteral("namebu"));
-    }
-    // The next edit in the same box starts from what the table holds now.
-    c.go(c.recno());
-    editRecno_ = c.recno();
-    editStart_ = heldValues(c);
+    // Refused when another machine changed the row since the box or cell was entered; the next
+    // edit then starts from what the table holds.
+    edit_.store(field, after);
     // The grid shows the stored cell itself once the handler returns; its items must stay meanwhile.
     if (!fromGrid) grid_->reload();
     redraw();
@@ -370,6 +296,13 @@ void fnamebu1::print() {
     show();
     grid_->setCurrentRecno(namebu().recno());
     redraw();
+}
+
+void fnamebu1::closeEvent(QCloseEvent* e) {
+    if (pressKey(QKeyCombination(Qt::Key_Escape)))
+        e->ignore(); // the button has closed the form
+    else
+        Form::closeEvent(e);
 }
 
 } // namespace mrv::settings

@@ -3,11 +3,12 @@
 // of the four choices prints them. Each edited box or cell is stored as it is left, under the row's
 // lock after the row's write check; a person is added under the table's lock, never deleted.
 #include "core/form.h"
-#include "db/value.h"
 #include "report/sessionsource.h"
+#include "settings/masterlist.h"
 
 #include <vector>
 
+class QCloseEvent;
 class QLabel;
 class QPushButton;
 
@@ -22,9 +23,6 @@ namespace mrv::settings {
 // The list print: the title in dta(5), at most 15 persons from the current row of namebu on; the
 // table is left on the last one printed, or on its first row when the print ran to the end.
 bool printPersonnel(report::Target target, const QString& pdfFile = {});
-
-// The three boxes that explain a person's two positions.
-void P_namebu();
 
 class fnamebu1 : public Form {
     Q_OBJECT
@@ -45,9 +43,11 @@ public:
     QPushButton* closeButton() const { return close_; }
     QPushButton* adviceButton() const { return advice_; }
 
+protected:
+    // The close box acts as "จบ Esc", so the box being left keeps its rule.
+    void closeEvent(QCloseEvent* e) override;
+
 private:
-    // The focus step of a box or cell: the row read afresh, as the edit's starting point.
-    void beginEdit();
     // The leave step: store a changed value under the row's lock after the write check.
     void store(const QString& field, const QString& before, const QString& after, bool fromGrid);
     // The sample blocks from the current row.
@@ -61,8 +61,8 @@ private:
     std::vector<txtbackground*> repeats_;
     QLabel* heading_;
     QPushButton *add_, *copy_, *print_, *close_, *help_, *advice_;
-    qint64 editRecno_ = 0;
-    std::vector<db::Value> editStart_;
+    // The row as it stood when a box or cell was entered.
+    RowEdit edit_{QStringLiteral("namebu")};
 };
 
 } // namespace mrv::settings

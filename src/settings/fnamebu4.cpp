@@ -8,6 +8,7 @@
 #include "data/namebu.h"
 #include "data/tables.h"
 #include "db/database.h"
+#include "settings/masterlist.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -65,42 +66,12 @@ void runFnamebu4() {
     copyPersonnel(yy);
 }
 
-namespace {
-
-// The other year's folder, attached for the copy and let go again afterwards (also when the copy
-// fails), unless it was open before.
-class BorrowedYear {
-public:
-    BorrowedYear(db::Database& db, const QString& pathdata, int yy) : db_(db), yy_(yy) {
-        if (db.isAttached(db::Folder::Year, yy)) return;
-        db.attach(db::Folder::Year, yearFolderPath(pathdata, twoDigitYear(yy)), db::Use::Shared, yy);
-        mine_ = true;
-    }
-    ~BorrowedYear() {
-        if (!mine_) return;
-        try {
-            db_.detach(db::Folder::Year, yy_);
-        } catch (...) {
-            // The error handler closes what is left open when it abandons the operation.
-        }
-    }
-    BorrowedYear(const BorrowedYear&) = delete;
-    BorrowedYear& operator=(const BorrowedYear&) = delete;
-
-private:
-    db::Database& db_;
-    int yy_;
-    bool mine_ = false;
-};
-
-} // namespace
-
 void copyPersonnel(int fromYear) {
     Session& s = session();
     db::Database& db = *s.database();
     db::Cursor& target = s.work()[QStringLiteral("namebu")];
     target.revert();
-    BorrowedYear source(db, s.pathdata, fromYear);
+    BorrowedYear source(fromYear);
     {
         db::Cursor from(db.table(data::namebu(), fromYear));
         // Both tables whole; the engine orders the same table of two years by year.

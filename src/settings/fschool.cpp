@@ -1,6 +1,5 @@
 #include "settings/fschool.h"
 
-#include "core/apphooks.h"
 #include "core/mastergrid.h"
 #include "core/notice.h"
 #include "core/session.h"
@@ -8,14 +7,13 @@
 #include "core/zkclass.h"
 #include "db/database.h"
 #include "settings/entries.h"
+#include "settings/masterlist.h"
 
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -61,27 +59,6 @@ void stage(db::Cursor& c, const std::vector<std::pair<txtdata*, QString>>& boxes
         }
     }
 }
-
-// Runs a rule each time a box is left, changed or not; a message box or a menu taking the focus
-// away is no leave.
-class LeaveRule : public QObject {
-public:
-    LeaveRule(QWidget* box, std::function<void()> rule) : QObject(box), rule_(std::move(rule)) {
-        box->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusOut) {
-            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) rule_();
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> rule_;
-};
 
 } // namespace
 
@@ -166,10 +143,7 @@ fschool::fschool(QWidget* parent) : Form(parent) {
     auto* buttons = new QHBoxLayout;
     save_ = new QPushButton(QStringLiteral("บันทึก F12"), this);
     cancel_ = new QPushButton(QStringLiteral("ยกเลิก Esc"), this);
-    help_ = new QPushButton(this);
-    help_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help_->setToolTip(QStringLiteral("วิธีใช้"));
-    help_->setEnabled(bool(appHooks().hw));
+    help_ = helpButton(this, QStringLiteral("47 หรือ 2-9"), QStringLiteral("กำหนดสังกัด/ที่อยู่"));
     buttons->addStretch();
     buttons->addWidget(save_);
     buttons->addWidget(cancel_);
@@ -177,14 +151,11 @@ fschool::fschool(QWidget* parent) : Form(parent) {
     lay->addLayout(buttons);
 
     // The place box has its rule on every leave, changed or not; district and province too.
-    new LeaveRule(place_, [this] { placeLeft(); });
-    new LeaveRule(amper_, [this] { districtLeft(); });
-    new LeaveRule(jungwat_, [this] { provinceLeft(); });
+    onFocusOut(place_, [this] { placeLeft(); });
+    onFocusOut(amper_, [this] { districtLeft(); });
+    onFocusOut(jungwat_, [this] { provinceLeft(); });
     onClick(save_, [this] { save(); });
     onClick(cancel_, [this] { cancel(); });
-    onClick(help_, [] {
-        if (appHooks().hw) appHooks().hw(QStringLiteral("47 หรือ 2-9"), QStringLiteral("กำหนดสังกัด/ที่อยู่"));
-    });
     bindCaptionKeys();
 
     // Edits stay in the boxes until the save; the rows are read as they stand now.
@@ -225,13 +196,13 @@ void fschool::showPlace(int place) {
     jungwat_->setToolTip(province ? kProvinceTip : QString());
 }
 
-int fschool::placeValue() const {
-    return place_->text().trimmed() == QLatin1String("2") ? 2 : 1;
+bool fschool::inProvince() const {
+    return place_->text().trimmed() == QLatin1String("1");
 }
 
 void fschool::placeLeft() {
     // Any digit but 2 is a province outside Bangkok.
-    const int place = placeValue();
+    const int place = place_->text().trimmed() == QLatin1String("2") ? 2 : 1;
     place_->setText(QString::number(place));
     showPlace(place);
     amper_->setText(place == 1 ? kDistrict : kKhet);
@@ -240,7 +211,7 @@ void fschool::placeLeft() {
 
 void fschool::districtLeft() {
     const QString t = amper_->text();
-    if (placeValue() == 1) {
+    if (inProvince()) {
         if (!t.startsWith(kDistrict) && !t.startsWith(kMinorDistrict)) amper_->setText(kDistrict);
     } else if (!t.startsWith(kKhet)) {
         amper_->setText(kKhet);
@@ -248,7 +219,7 @@ void fschool::districtLeft() {
 }
 
 void fschool::provinceLeft() {
-    const QString& lead = placeValue() == 1 ? kProvince : kBangkok;
+    const QString& lead = inProvince() ? kProvince : kBangkok;
     if (!jungwat_->text().startsWith(lead)) jungwat_->setText(lead);
 }
 

@@ -52,7 +52,9 @@ private:
     void placeLeft();
     void districtLeft();
     void provinceLeft();
-    int placeValue() const;
+    // The district and province rules follow the labels shown: only place 1 is a province until the
+    // place box is left.
+    bool inProvince() const;
     void save();
     void cancel();
 

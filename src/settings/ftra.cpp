@@ -1,19 +1,20 @@
 #include "settings/ftra.h"
 
 #include "core/apphooks.h"
+#include "core/errorhandler.h"
 #include "core/session.h"
 #include "core/zkclass.h"
 #include "db/cursor.h"
 #include "db/database.h"
 #include "settings/entries.h"
+#include "settings/masterlist.h"
 #include "settings/picture.h"
 
-#include <QFocusEvent>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -32,27 +33,6 @@ const QString kField = QStringLiteral("imagepp1");
 db::Cursor& kaddress() {
     return session().work()[QStringLiteral("kaddress")];
 }
-
-// Runs `rule` each time the box is left, changed or not; a message box or a menu taking the focus
-// away is no leave.
-class LeaveRule : public QObject {
-public:
-    LeaveRule(QWidget* box, std::function<void()> rule) : QObject(box), rule_(std::move(rule)) {
-        box->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusOut) {
-            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) rule_();
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> rule_;
-};
 
 } // namespace
 
@@ -76,10 +56,7 @@ ftra::ftra(QWidget* parent) : Form(parent) {
     auto* buttons = new QHBoxLayout;
     choose_ = new QPushButton(QStringLiteral("ตำแหน่งไฟล์ตราโรงเรียน F4"), this);
     close_ = new QPushButton(QStringLiteral("จบ Esc"), this);
-    help_ = new QPushButton(this);
-    help_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help_->setToolTip(QStringLiteral("วิธีใช้"));
-    help_->setEnabled(bool(appHooks().hw));
+    help_ = helpButton(this, QStringLiteral("62 หรือ 2-24"), QStringLiteral("กำหนดตราโรงเรียน"));
     buttons->addWidget(choose_);
     buttons->addStretch();
     buttons->addWidget(close_);
@@ -92,12 +69,9 @@ ftra::ftra(QWidget* parent) : Form(parent) {
     lan_->setEnabled(bool(appHooks().hw3));
     lay->addWidget(lan_, 0, Qt::AlignLeft);
 
-    new LeaveRule(path_, [this] { pathLeft(); });
+    onFocusOut(path_, [this] { runGuarded([this] { pathLeft(); }); });
     onClick(choose_, [this] { chooseFile(); });
     onClick(close_, [this] { reject(); });
-    onClick(help_, [] {
-        if (appHooks().hw) appHooks().hw(QStringLiteral("62 หรือ 2-24"), QStringLiteral("กำหนดตราโรงเรียน"));
-    });
     onClick(lan_, [] {
         if (appHooks().hw3)
             appHooks().hw3(QStringLiteral("30 หรือ 1-23"),
@@ -138,6 +112,13 @@ void ftra::chooseFile() {
     const QString file = choosePictureFile(QStringLiteral("ตำแหน่งไฟล์ตราโรงเรียน"), path_->text());
     if (!file.isEmpty() && acceptPicturePath(file, 100)) store(file);
     display();
+}
+
+void ftra::closeEvent(QCloseEvent* e) {
+    if (pressKey(QKeyCombination(Qt::Key_Escape)))
+        e->ignore(); // the button has closed the form
+    else
+        Form::closeEvent(e);
 }
 
 } // namespace mrv::settings

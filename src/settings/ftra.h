@@ -4,6 +4,7 @@
 // picture or is blank.
 #include "core/form.h"
 
+class QCloseEvent;
 class QLabel;
 class QPushButton;
 
@@ -23,6 +24,10 @@ public:
     QPushButton* chooseButton() const { return choose_; }
     QPushButton* closeButton() const { return close_; }
     QPushButton* lanAdvice() const { return lan_; }
+
+protected:
+    // The close box acts as "จบ Esc", so the box being left keeps its rule.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     // Reads the row afresh and shows its path and picture.

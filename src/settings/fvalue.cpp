@@ -1,19 +1,18 @@
 #include "settings/fvalue.h"
 
-#include "core/apphooks.h"
 #include "core/notice.h"
 #include "core/session.h"
 #include "core/writechecks.h"
 #include "core/zkclass.h"
 #include "db/database.h"
 #include "settings/entries.h"
+#include "settings/masterlist.h"
 
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace mrv::settings {
@@ -73,10 +72,7 @@ fvalue::fvalue(QWidget* parent) : Form(parent) {
     auto* buttons = new QHBoxLayout;
     save_ = new QPushButton(QStringLiteral("บันทึก F12"), this);
     cancel_ = new QPushButton(QStringLiteral("ยกเลิก Esc"), this);
-    help_ = new QPushButton(this);
-    help_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help_->setToolTip(QStringLiteral("วิธีใช้"));
-    help_->setEnabled(bool(appHooks().hw));
+    help_ = helpButton(this, QStringLiteral("52 หรือ 2-14"), QStringLiteral("กำหนด ปีการศึกษา/ภาษี"));
     buttons->addStretch();
     buttons->addWidget(save_);
     buttons->addWidget(cancel_);
@@ -87,9 +83,6 @@ fvalue::fvalue(QWidget* parent) : Form(parent) {
     onClick(cancel_, [this] {
         address().revert();
         reject();
-    });
-    onClick(help_, [] {
-        if (appHooks().hw) appHooks().hw(QStringLiteral("52 หรือ 2-14"), QStringLiteral("กำหนด ปีการศึกษา/ภาษี"));
     });
     bindCaptionKeys();
 

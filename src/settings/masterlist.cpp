@@ -39,13 +39,14 @@ namespace {
 
 class FocusStep : public QObject {
 public:
-    FocusStep(QWidget* w, std::function<void()> step) : QObject(w), step_(std::move(step)) {
+    FocusStep(QWidget* w, QEvent::Type on, std::function<void()> step)
+        : QObject(w), on_(on), step_(std::move(step)) {
         w->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn) {
+        if (e->type() == on_) {
             const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
             if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) step_();
         }
@@ -53,13 +54,18 @@ protected:
     }
 
 private:
+    QEvent::Type on_;
     std::function<void()> step_;
 };
 
 } // namespace
 
 void onFocusIn(QWidget* widget, std::function<void()> step) {
-    new FocusStep(widget, std::move(step));
+    new FocusStep(widget, QEvent::FocusIn, std::move(step));
+}
+
+void onFocusOut(QWidget* widget, std::function<void()> rule) {
+    new FocusStep(widget, QEvent::FocusOut, std::move(rule));
 }
 
 QString shown(const db::Value& v) {
@@ -129,7 +135,8 @@ namespace {
 // The session's data, with a table that follows every move of the printed one.
 class FollowingSource : public report::SessionSource {
 public:
-    FollowingSource(QString table, const std::function<void()>& follow) : table_(std::move(table)), follow_(follow) {}
+    FollowingSource(QString table, const std::function<void()>& follow)
+        : table_(std::move(table)), follow_(follow) {}
     bool firstRow(const QString& table) override {
         const bool ok = SessionSource::firstRow(table);
         moved(table);

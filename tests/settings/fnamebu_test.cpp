@@ -3,6 +3,7 @@
 // from another year with its chooser, and the list print read back from its PDF.
 #include "core/mastergrid.h"
 #include "report/engine.h"
+#include "settings/entries.h"
 #include "settings/fnamebu1.h"
 #include "settings/fnamebu4.h"
 
@@ -98,6 +99,19 @@ TEST_F(PersonnelTest, EachBoxAndCellIsStoredWhenLeftAndBlankNamesGoBack) {
     editCell(*f, 3, QStringLiteral("sname"), QString());
     EXPECT_TRUE(person(65, 4, QStringLiteral("sname")).isEmpty());
 
+    // A cell's editor takes what its field keeps, like the boxes.
+    for (auto [field, width] : {std::pair{"sname", 30}, {"name", 60}, {"yopoint", 60}}) {
+        QTableWidgetItem* item = f->grid()->item(3, fnamebu1::columnOf(QString::fromLatin1(field)));
+        f->grid()->setCurrentItem(item);
+        f->grid()->editItem(item);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << field;
+        EXPECT_EQ(editor->maxLength(), width) << field;
+        EXPECT_EQ(f->box(QString::fromLatin1(field))->width(), width) << field;
+        f->grid()->closePersistentEditor(item);
+        f->grid()->setFocus();
+    }
+
     editCell(*f, 4, QStringLiteral("yowpoint"), QStringLiteral("ครูชำนาญการพิเศษ"));
     EXPECT_EQ(person(65, 5, QStringLiteral("yowpoint")), QStringLiteral("ครูชำนาญการพิเศษ"));
     EXPECT_EQ(f->box(QStringLiteral("yowpoint"))->text(), QStringLiteral("ครูชำนาญการพิเศษ"));
@@ -105,6 +119,12 @@ TEST_F(PersonnelTest, EachBoxAndCellIsStoredWhenLeftAndBlankNamesGoBack) {
     EXPECT_EQ(person(65, 5, QStringLiteral("point")), QStringLiteral("หัวหน้าเจ้าหน้าที่พัสดุ"));
     EXPECT_EQ(messageCount(), 0u);
     EXPECT_FALSE(namebu().modified());
+
+    // The close box leaves the box being typed in first, as "จบ Esc" does.
+    enter(f->box(QStringLiteral("yopoint")), QStringLiteral("หน.จนท.พัสดุ"));
+    f->close();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(person(65, 5, QStringLiteral("yopoint")), QStringLiteral("หน.จนท.พัสดุ"));
 }
 
 TEST_F(PersonnelTest, SecondMachineEditingTheSameRowLosesItsEdit) {
@@ -193,8 +213,26 @@ TEST_F(PersonnelTest, CopyFromAnotherYearOverwritesRowByRowAndAppendsTheRest) {
     auto f = open<fnamebu1>();
 
     // Cancelled chooser, the working year itself, a cancelled question: nothing copied.
-    answerChooser(0);
+    bool chooserShown = false;
+    whenModal<fnamebu4>([&](fnamebu4* c) {
+        chooserShown = true;
+        const QString title = QStringLiteral("สำเนาบุคลากร ปีงบประมาณอื่น มาเป็นของปีงบประมาณ 65");
+        QStringList labels;
+        for (QLabel* l : c->findChildren<QLabel*>())
+            labels << l->text();
+        EXPECT_TRUE(labels.contains(title)) << labels.join(u'|').toStdString();
+        EXPECT_TRUE(labels.contains(QStringLiteral("คลิกเลือกปีงบประมาณที่ต้องการ")));
+        EXPECT_EQ(c->cancelButton()->text(), QStringLiteral("ยกเลิก Esc"));
+        EXPECT_EQ(c->yearButton(60)->toolTip(), QStringLiteral("23 สค 60 - 30 กย 60"));
+        EXPECT_EQ(c->yearButton(61)->toolTip(), QStringLiteral("1 ตค 60 - 30 กย 61"));
+        EXPECT_EQ(c->yearButton(75)->toolTip(), QStringLiteral("1 ตค 74 - 30 กย 75"));
+        EXPECT_EQ(c->yearButton(99)->text(), QStringLiteral("99"));
+        EXPECT_TRUE(c->yearButton(65)->isEnabled()); // the working year too: refused after the click
+        EXPECT_FALSE(f->isVisible());                // the personnel form waits hidden
+        QTest::keyClick(c, Qt::Key_Escape);
+    });
     QTest::keyClick(f->grid(), Qt::Key_F8);
+    EXPECT_TRUE(chooserShown);
     EXPECT_EQ(messageCount(), 0u);
     EXPECT_EQ(s->dta(4), db::Value(0));
     EXPECT_TRUE(f->isVisible());
@@ -250,6 +288,34 @@ TEST_F(PersonnelTest, CopyOfAShorterYearKeepsTheRowsBeyondIt) {
     EXPECT_EQ(person(65, 1, QStringLiteral("name")), QStringLiteral("นายสมชาย ใจดี"));
 }
 
+TEST_F(PersonnelTest, EmptyYearTakesTypingSafelyAndGrowsByAddAndCopy) {
+    start(QStringLiteral("67"));
+    auto f = open<fnamebu1>();
+    EXPECT_EQ(f->grid()->rowCount(), 0);
+    EXPECT_TRUE(f->box(QStringLiteral("name"))->text().isEmpty());
+    // Nobody to edit: typing stores nothing; the print has nothing to show.
+    enterAndLeave(f->box(QStringLiteral("name")), QStringLiteral("นายใหม่ ไม่มีแถว"), f->grid());
+    EXPECT_EQ(rows(67), 0);
+    EXPECT_FALSE(settings::printPersonnel(report::Target::Pdf, tmp.filePath(QStringLiteral("none.pdf"))));
+
+    s.desktop.messages.answers = {Answer::Ok};
+    QTest::keyClick(f->grid(), Qt::Key_F2);
+    ASSERT_EQ(rows(67), 1);
+    EXPECT_EQ(stored(data::namebu(), 67, 1, QStringLiteral("idno")), db::Value(1));
+    EXPECT_EQ(person(67, 1, QStringLiteral("bar")), QStringLiteral("000001"));
+
+    // Copying eight people over one: the first overwritten, seven appended.
+    s.desktop.messages.answers = {Answer::Ok};
+    answerChooser(66);
+    QTest::keyClick(f->grid(), Qt::Key_F8);
+    ASSERT_EQ(rows(67), 8);
+    for (qint64 r = 1; r <= 8; ++r) {
+        EXPECT_EQ(person(67, r, QStringLiteral("name")), people66()[size_t(r - 1)].name);
+        EXPECT_EQ(stored(data::namebu(), 67, r, QStringLiteral("idno")), db::Value(r));
+    }
+    EXPECT_EQ(f->grid()->rowCount(), 8);
+}
+
 TEST_F(PersonnelTest, CopyWaitsForTheTablesInTheEnginesOrder) {
     // The copy holds both years' tables whole; while it writes nobody else can lock a row of either.
     addMachine(in, 2);
@@ -301,7 +367,7 @@ TEST_F(PersonnelTest, ListPrintsAtMostFifteenFromTheCurrentPerson) {
     EXPECT_FALSE(text.contains(flat(QStringLiteral("ครูคนที่ 16"))));
     EXPECT_EQ(report::testing::pdfPages(pdf), 1);
     EXPECT_EQ(c.recno(), 15); // a full page: on its last person
-    report::testing::keepForViewing(pdf, QStringLiteral("/tmp/set1_reperson"));
+    report::testing::keepForViewing(pdf, QStringLiteral("/tmp/set2_reperson"));
 
     // From the last person: that one only, and back to the top afterwards.
     c.go(17);
@@ -330,6 +396,35 @@ TEST_F(PersonnelTest, PrintButtonPreviewsFromThePointedPersonAndShowsTheFormAgai
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->grid()->currentRecno(), 1); // rows 5 and 6 were the end of the list
     EXPECT_EQ(namebu().recno(), 1);
+}
+
+TEST_F(PersonnelTest, FormFromTheMenuStaysOpenThroughThePrintAndTheCopy) {
+    // The print and the copy hide the form while their own windows run; the menu's form must come
+    // back and stay until its own Esc.
+    start();
+    s.desktop.messages.answers = {Answer::Ok};
+    std::vector<QString> steps;
+    whenModal<fnamebu1>([&](fnamebu1* f) {
+        steps.push_back(QStringLiteral("open"));
+        whenModal<report::PreviewWindow>([&](report::PreviewWindow* w) {
+            steps.push_back(QStringLiteral("preview"));
+            w->reject();
+        });
+        QTest::keyClick(f->grid(), Qt::Key_F9);
+        EXPECT_TRUE(f->isVisible());
+        answerChooser(66);
+        QTest::keyClick(f->grid(), Qt::Key_F8);
+        EXPECT_TRUE(f->isVisible());
+        whenModal<fnamebu1>([&](fnamebu1* g) {
+            steps.push_back(QStringLiteral("still open"));
+            QTest::keyClick(g->grid(), Qt::Key_Escape);
+        });
+    });
+    settings::openFnamebu1();
+    EXPECT_EQ(steps, (std::vector<QString>{QStringLiteral("open"), QStringLiteral("preview"),
+                                           QStringLiteral("still open")}));
+    EXPECT_EQ(person(65, 1, QStringLiteral("name")), QStringLiteral("บุคลากรปี66 คนที่ 1"));
+    EXPECT_EQ(currentNotice(), QStringLiteral("การสำเนาบุคลากร ถูกต้อง"));
 }
 
 TEST_F(PersonnelTest, AdviceExplainsTheTwoPositionsInThreeBoxes) {

@@ -42,6 +42,11 @@ TEST_F(FschoolTest, ShowsBothRowsWithThePlaceOfTheStoredRow) {
     auto g = open<fschool>();
     expectProvinceLabels(*g, false);
     EXPECT_EQ(g->place()->text(), QStringLiteral("3"));
+    // Its district follows the Bangkok labels it shows.
+    enterAndLeave(g->district(), QStringLiteral("อำเภอเมือง"), g->postcode());
+    EXPECT_EQ(g->district()->text(), QStringLiteral("เขต"));
+    enterAndLeave(g->district(), QStringLiteral("เขตบางรัก"), g->postcode());
+    EXPECT_EQ(g->district()->text(), QStringLiteral("เขตบางรัก"));
 }
 
 TEST_F(FschoolTest, PlaceDistrictAndProvinceRulesOnLeaving) {

@@ -154,7 +154,8 @@ TEST_F(PictureTest, EmblemPathIsStoredOnlyForAGoodPicture) {
     EXPECT_EQ(school(QStringLiteral("imagepp1")), file("background.bmp"));
     EXPECT_EQ(f->pathBox()->text(), file("background.bmp"));
 
-    // Leaving the box without typing stores the same path again, even when its file has gone since.
+    // Leaving the box without typing keeps the stored path, with no refusal, even when its file has
+    // gone since.
     QFile::remove(file("background.bmp"));
     f->pathBox()->setFocus(Qt::MouseFocusReason);
     f->chooseButton()->setFocus(Qt::TabFocusReason);
@@ -182,6 +183,35 @@ TEST_F(PictureTest, EmblemFormShowsWhatAnotherMachineStored) {
     EXPECT_FALSE(f->preview()->pixmap().isNull());
     EXPECT_TRUE(other.lock(QStringLiteral("kaddress"), 0, 1)); // the row lock is let go at once
     other.unlock(QStringLiteral("kaddress"), 0, 1);
+
+    // Passing through the box without typing does not put back the path it showed before another
+    // machine chose a new emblem; the box then shows the new one.
+    other.write(QStringLiteral("kaddress"), 0, 1, {{QStringLiteral("imagepp1"), file("background.bmp")}});
+    f->pathBox()->setFocus(Qt::MouseFocusReason);
+    f->chooseButton()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(school(QStringLiteral("imagepp1")), file("background.bmp"));
+    EXPECT_EQ(f->pathBox()->text(), file("background.bmp"));
+    // A typed path is the last writer's and wins.
+    enterAndLeave(f->pathBox(), file("UPPER.JPG"), f->chooseButton());
+    EXPECT_EQ(school(QStringLiteral("imagepp1")), file("UPPER.JPG"));
+    EXPECT_EQ(messageCount(), 0u);
+}
+
+TEST_F(PictureTest, CloseBoxKeepsThePathBeingTyped) {
+    // The close box closes as "จบ Esc" does: the path box is left first and its path stored.
+    start();
+    auto f = open<settings::ftra>();
+    enter(f->pathBox(), file("emblem.jpg"));
+    EXPECT_FALSE(f->close());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->result(), QDialog::Rejected);
+    EXPECT_EQ(school(QStringLiteral("imagepp1")), file("emblem.jpg"));
+
+    auto g = open<settings::flogo>();
+    enter(g->loginPath(), file("background.bmp"));
+    g->close();
+    EXPECT_FALSE(g->isVisible());
+    EXPECT_EQ(mysystem(QStringLiteral("picture1")), file("background.bmp"));
 }
 
 TEST_F(PictureTest, LoginAndBackgroundPicturesTakeOnlyGoodPictures) {
