@@ -1,5 +1,6 @@
 #include "settings/fedpart.h"
 
+#include "core/form.h"
 #include "core/errorhandler.h"
 #include "core/mastergrid.h"
 #include "core/numtext.h"
@@ -150,7 +151,7 @@ fedpart::fedpart(QWidget* parent) : Form(parent) {
         b->setMask(QString(width, QLatin1Char('X')));
         if (width == 30) b->setToolTip(QStringLiteral("ยศ เช่น ว่าที่ร้อยตรี เป็นต้น"));
         officers_.emplace_back(field, b);
-        onFocusIn(b, [this] { runGuarded([this] { officer_.begin(); }); });
+        onEnter(b, [this] { officer_.begin(); });
         connect(b, &txtdata::changedOnLeave, this, [this, field](const QString&, const QString& after) {
             runGuarded([&] { officerLeft(field, after); });
         });

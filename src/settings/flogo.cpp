@@ -1,6 +1,7 @@
 #include "settings/flogo.h"
 
 #include "core/errorhandler.h"
+#include "core/form.h"
 #include "core/mastergrid.h"
 #include "core/session.h"
 #include "core/zkclass.h"
@@ -117,7 +118,7 @@ flogo::flogo(QWidget* parent) : Form(parent) {
     buttons->addWidget(help_);
     g->addLayout(buttons, 1, 1, Qt::AlignBottom);
 
-    onFocusOut(loginPath_, [this] { runGuarded([this] { loginLeft(); }); });
+    onLeave(loginPath_, [this] { loginLeft(); });
     connect(grid_, &MasterGrid::cellEdited, this,
             [this](qint64, const QString& field, const QString&, const QString& after) {
                 runGuarded([&] { cellEdited(field, after); });

@@ -1,6 +1,7 @@
 #include "settings/fnamebu1.h"
 
 #include "core/errorhandler.h"
+#include "core/form.h"
 #include "core/help.h"
 #include "core/mastergrid.h"
 #include "core/numtext.h"
@@ -125,7 +126,7 @@ fnamebu1::fnamebu1(QWidget* parent) : Form(parent) {
         // The name and the positions are never left blank: a blank goes back to what it was.
         if (field != kRank) b->setRule([](const QString&) { return true; });
         boxes_.emplace_back(field, b);
-        onFocusIn(b, [this] { runGuarded([this] { edit_.begin(); }); });
+        onEnter(b, [this] { edit_.begin(); });
         connect(b, &txtdata::changedOnLeave, this,
                 [this, field](const QString& before, const QString& after) {
                     runGuarded([&] { store(field, before, after, false); });
@@ -202,7 +203,7 @@ fnamebu1::fnamebu1(QWidget* parent) : Form(parent) {
             [this](qint64, const QString& field, const QString& before, const QString& after) {
                 runGuarded([&] { store(field, before, after, true); });
             });
-    onFocusIn(grid_, [this] { runGuarded([this] { edit_.begin(); }); });
+    onEnter(grid_, [this] { edit_.begin(); });
     connect(grid_, &MasterGrid::rowChanged, this, [this] { redraw(); });
     onClick(add_, [this] { addPerson(); });
     onClick(copy_, [this] { copyFromYear(); });

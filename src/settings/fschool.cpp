@@ -1,5 +1,6 @@
 #include "settings/fschool.h"
 
+#include "core/form.h"
 #include "core/mastergrid.h"
 #include "core/notice.h"
 #include "core/session.h"
@@ -151,9 +152,9 @@ fschool::fschool(QWidget* parent) : Form(parent) {
     lay->addLayout(buttons);
 
     // The place box has its rule on every leave, changed or not; district and province too.
-    onFocusOut(place_, [this] { placeLeft(); });
-    onFocusOut(amper_, [this] { districtLeft(); });
-    onFocusOut(jungwat_, [this] { provinceLeft(); });
+    onLeave(place_, [this] { placeLeft(); });
+    onLeave(amper_, [this] { districtLeft(); });
+    onLeave(jungwat_, [this] { provinceLeft(); });
     onClick(save_, [this] { save(); });
     onClick(cancel_, [this] { cancel(); });
     bindCaptionKeys();

@@ -2,6 +2,7 @@
 
 #include "core/apphooks.h"
 #include "core/errorhandler.h"
+#include "core/form.h"
 #include "core/session.h"
 #include "core/zkclass.h"
 #include "db/cursor.h"
@@ -69,7 +70,7 @@ ftra::ftra(QWidget* parent) : Form(parent) {
     lan_->setEnabled(bool(appHooks().hw3));
     lay->addWidget(lan_, 0, Qt::AlignLeft);
 
-    onFocusOut(path_, [this] { runGuarded([this] { pathLeft(); }); });
+    onLeave(path_, [this] { pathLeft(); });
     onClick(choose_, [this] { chooseFile(); });
     onClick(close_, [this] { reject(); });
     onClick(lan_, [] {

@@ -35,39 +35,6 @@ int runModal(QDialog& form) {
     return result;
 }
 
-namespace {
-
-class FocusStep : public QObject {
-public:
-    FocusStep(QWidget* w, QEvent::Type on, std::function<void()> step)
-        : QObject(w), on_(on), step_(std::move(step)) {
-        w->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == on_) {
-            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) step_();
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    QEvent::Type on_;
-    std::function<void()> step_;
-};
-
-} // namespace
-
-void onFocusIn(QWidget* widget, std::function<void()> step) {
-    new FocusStep(widget, QEvent::FocusIn, std::move(step));
-}
-
-void onFocusOut(QWidget* widget, std::function<void()> rule) {
-    new FocusStep(widget, QEvent::FocusOut, std::move(rule));
-}
-
 QString shown(const db::Value& v) {
     return v.isText() ? db::rtrimmed(v.toText()) : QString();
 }

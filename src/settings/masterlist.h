@@ -25,13 +25,6 @@ namespace mrv::settings {
 // running while the form hides itself for a preview or a chooser and shows itself again.
 int runModal(QDialog& form);
 
-// Runs `step` each time the widget gets the focus from the user (not when the window comes back
-// from a message box or a menu).
-void onFocusIn(QWidget* widget, std::function<void()> step);
-// Runs `rule` each time the user leaves the widget, changed or not (a message box or a menu taking
-// the focus away is no leave).
-void onFocusOut(QWidget* widget, std::function<void()> rule);
-
 // An in-place edit of one row of a working-set table whose write check (chk<table>) guards it.
 // begin() takes the checked fields as the user sees them when a box or cell gets the focus;
 // store() writes a changed value when it is left. The grid re-reads a row before it hands an
