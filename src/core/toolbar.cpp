@@ -187,8 +187,7 @@ void zktool::dress(Edge e) {
     edge_ = e;
     const bool side = e == Edge::Left || e == Edge::Right;
     setOrientation(side ? Qt::Vertical : Qt::Horizontal);
-    const QString folder =
-        hasSession() ? QDir(session().programFolder).filePath(QStringLiteral("toolbar")) : QString();
+    const QString folder = hasSession() ? session().programFolder : QString();
     for (int n = 1; n <= kToolButtons; ++n) {
         QPushButton* b = button(n);
         const ToolButtonDef& d = toolButtonDef(n);
