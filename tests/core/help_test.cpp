@@ -103,9 +103,10 @@ TEST_F(HelpTest, TheHelpQuestionsThreeAnswers) {
         EXPECT_EQ(shown()[0].title, QStringLiteral("เลือกความช่วยเหลือ"));
         EXPECT_EQ(shown()[0].icon, Icon::Question);
         EXPECT_EQ(shown()[0].buttons, Buttons::YesNoCancel);
-        if (c.boxes == 2)
+        if (c.boxes == 2) {
             EXPECT_EQ(shown()[1].text,
                       QStringLiteral("[ Ctrl+Shift+N = หน้า = 42 หรือ 2-4 ] กำหนด ชื่อ-รหัสผ่าน-สิทธิการใช้"));
+        }
         EXPECT_EQ(opened(), std::vector<QUrl>{c.opened});
     }
 }

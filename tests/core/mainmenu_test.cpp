@@ -163,6 +163,26 @@ TEST_F(MainMenuTest, EntriesWithoutTheirFormAreShownDisabledAndSkippedBarsWaitFo
         EXPECT_TRUE(bar(c)->isEnabled()) << c;
 }
 
+TEST_F(MainMenuTest, TheSitesEntryNeverStandsBlank) {
+    const struct {
+        const char *home, *label, *caption;
+        bool enabled;
+    } cases[] = {
+        {"", "", "เว็บไซต์ผู้พัฒนาโปรแกรม", false},
+        {"", "เว็บไซต์ผู้พัฒนา", "เว็บไซต์ผู้พัฒนา", false},
+        {"https://www.example.ac.th/?a=1&b=2", "", "https://www.example.ac.th/?a=1&&b=2", true},
+    };
+    for (const auto& c : cases) {
+        QSettings ini(QDir(in.program).filePath(QStringLiteral("marovin.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("web/home"), QString::fromUtf8(c.home));
+        ini.setValue(QStringLiteral("web/home_label"), QString::fromUtf8(c.label));
+        ini.sync();
+        const QAction* site = install().pad(4)->actions().at(2);
+        EXPECT_EQ(site->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(site->isEnabled(), c.enabled) << c.caption;
+    }
+}
+
 TEST_F(MainMenuTest, BarsAndTheirKeysRunTheirCodes) {
     QStringList ran;
     for (int code : {206, 403})

@@ -27,6 +27,7 @@ protected:
         window.reset();
         start();
         window = std::make_unique<QMainWindow>();
+        window->setFont(QFont(QStringLiteral("Laksaman"), 14)); // the main window's large Thai font
         setToolbarWindow(window.get());
         showtool(true);
     }
@@ -110,6 +111,9 @@ TEST_F(ToolbarTest, TopAndBottomShowPicturesAndTooltipsTheSidesCaptionsAlone) {
             EXPECT_EQ(b->size(), QSize(260, 22)) << n;
             EXPECT_TRUE(b->icon().isNull()) << n;
             EXPECT_EQ(b->toolTip(), QString()) << n;
+            // Every caption fits its button inside the padding, Thai marks above and below included.
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), 260 - 12) << n;
+            EXPECT_LE(b->fontMetrics().height(), 22) << n;
             // The tooltip's words; where it ends with a key, blanks stand before it.
             const QStringList words = toolButtonDef(n).tip.split(QLatin1Char(' '));
             EXPECT_EQ(b->text().simplified(), words.join(QLatin1Char(' '))) << n;
@@ -121,7 +125,6 @@ TEST_F(ToolbarTest, TopAndBottomShowPicturesAndTooltipsTheSidesCaptionsAlone) {
             const int blank = b->fontMetrics().horizontalAdvance(QLatin1Char(' '));
             if (keyEdge < 0) keyEdge = end;
             EXPECT_LE(std::abs(end - keyEdge), blank) << n;
-            EXPECT_LE(end, 260) << n;
         }
     }
 }
