@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include "menu_fixture.h"
 
@@ -208,6 +210,26 @@ TEST(DeskCalculatorTest, KeysAndWhatItShows) {
             calc.press(QString(QLatin1Char(*k)));
         EXPECT_EQ(calc.display()->text(), QString::fromUtf8(c.shown)) << c.keys;
     }
+}
+
+// Without a window manager's close box Esc is the way out; a form closes only through its button.
+TEST(DeskToolsTest, EscClosesTheCalculatorAndTheCalendar) {
+    TestSession s;
+    auto closesByEsc = [](QDialog& d) {
+        bool closed = false;
+        QTimer::singleShot(0, [&] {
+            QTest::keyClick(&d, Qt::Key_Escape);
+            closed = !d.isVisible();
+            if (!closed) d.reject();
+        });
+        d.exec();
+        return closed;
+    };
+    DeskCalculator calc;
+    EXPECT_EQ(calc.closeButton()->text(), QStringLiteral("จบ Esc"));
+    EXPECT_TRUE(closesByEsc(calc));
+    DeskCalendar cal;
+    EXPECT_TRUE(closesByEsc(cal));
 }
 
 TEST(DeskCalendarTest, ShowsTheMonthInTheBuddhistEraAndTodaysDateInWords) {
