@@ -93,10 +93,7 @@ void wireHooks(mrv::Startup& startup) {
     u.stretchBackground = [&startup](const QSize& size) {
         if (MainWindow* w = startup.window()) w->image1()->resize(size);
     };
-    u.webSiteCaption = [] {
-        const WebPages w = webPages();
-        return w.home.isEmpty() ? w.homeLabel : w.home;
-    };
+    u.webSiteCaption = webSiteCaption;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "core/calculator.h"
 
+#include "core/zkclass.h"
+
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -144,6 +146,13 @@ DeskCalculator::DeskCalculator(QWidget* parent) : Form(parent) {
         ++r;
     }
     lay->addLayout(grid);
+    // Esc closes a form only through its button.
+    close_ = new cdexit(this);
+    close_->setText(QStringLiteral("จบ Esc"));
+    close_->setAutoDefault(false);
+    close_->setFocusPolicy(Qt::NoFocus);
+    lay->addWidget(close_, 0, Qt::AlignRight);
+    bindCaptionKeys();
     refresh();
 }
 

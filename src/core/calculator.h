@@ -41,6 +41,7 @@ class DeskCalculator : public Form {
 public:
     explicit DeskCalculator(QWidget* parent = nullptr);
     QLineEdit* display() const { return display_; }
+    QPushButton* closeButton() const { return close_; }
     // Presses the button captioned `caption` ("7", "+", "=", "C", ...).
     void press(const QString& caption);
 
@@ -51,6 +52,7 @@ private:
     void refresh();
     CalculatorState state_;
     QLineEdit* display_;
+    QPushButton* close_;
 };
 
 void openCalculator();

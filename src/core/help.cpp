@@ -50,6 +50,13 @@ WebPages webPages() {
     return WebPages::read(hasSession() ? session().programFolder : QString());
 }
 
+QString webSiteCaption() {
+    const WebPages w = webPages();
+    if (!w.home.isEmpty()) return w.home;
+    if (!w.homeLabel.isEmpty()) return w.homeLabel;
+    return QStringLiteral("เว็บไซต์ผู้พัฒนาโปรแกรม");
+}
+
 bool isWebAddress(const QString& address) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty()) return false;

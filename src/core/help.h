@@ -24,6 +24,9 @@ struct WebPages {
 };
 // The pages of this run's program folder.
 WebPages webPages();
+// The caption of the help menu's entry for the maker's site: its address; while none is set, its
+// label, or a plain name for it, so that the entry never stands there blank.
+QString webSiteCaption();
 
 // Only an http or https address with a host is ever opened.
 bool isWebAddress(const QString& address);

@@ -129,8 +129,8 @@ MainMenu::MainMenu(QMainWindow& window) : menuBar_(window.menuBar()) {
     add(help, QStringLiteral("วิธีใช้"), QKeySequence(Qt::Key_F1), 0, false,
         [] { hw3(QStringLiteral("1"), QStringLiteral("คู่มือการใช้งาน")); });
     add(help, QStringLiteral("แสดง/ไม่แดง แถบเครื่องมือMarovin"), none, 0, false, sh_tool);
-    const WebPages web = webPages();
-    add(help, web.home.isEmpty() ? web.homeLabel : web.home, none, 0, true, hw1,
+    // An address may hold "&", which a menu would take for a key mark.
+    add(help, webSiteCaption().replace(QLatin1Char('&'), QStringLiteral("&&")), none, 0, true, hw1,
         [] { return isWebAddress(webPages().home); });
     add(help, QStringLiteral("VDO สอนการใช้งาน"), none, 0, true, hw2,
         [] { return isWebAddress(webPages().lessons); });

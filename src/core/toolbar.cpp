@@ -27,6 +27,7 @@ const QString kTitle = QStringLiteral("แถบเครื่องมือMa
 constexpr QSize kSquare(26, 26);
 constexpr QSize kWide(260, 22);
 constexpr int kSidePadding = 6; // each side of a wide button's text
+constexpr int kSideText = kWide.width() - 2 * kSidePadding - 4;
 
 struct State {
     QPointer<QMainWindow> window;
@@ -110,6 +111,27 @@ db::Cursor mysystemRow() {
     return c;
 }
 
+// The window's font, made smaller where needed, so that every side caption with its key fits its
+// wide button, marks above and below the Thai letters included.
+QFont fittingFont(QFont f) {
+    auto fits = [](const QFont& font) {
+        const QFontMetrics fm(font);
+        if (fm.height() > kWide.height() - 2) return false;
+        for (int n = 1; n <= kToolButtons; ++n) {
+            const auto [words, key] = splitKey(toolButtonDef(n).tip);
+            const QString tight = key.isEmpty() ? words : words + QLatin1Char(' ') + key;
+            if (fm.horizontalAdvance(tight) > kSideText) return false;
+        }
+        return true;
+    };
+    int px = f.pixelSize() > 0 ? f.pixelSize() : QFontMetrics(f).height();
+    for (; px > 6; --px) {
+        f.setPixelSize(px);
+        if (fits(f)) break;
+    }
+    return f;
+}
+
 } // namespace
 
 const ToolButtonDef& toolButtonDef(int n) {
@@ -187,8 +209,8 @@ void zktool::dress(Edge e) {
     edge_ = e;
     const bool side = e == Edge::Left || e == Edge::Right;
     setOrientation(side ? Qt::Vertical : Qt::Horizontal);
-    const QString folder =
-        hasSession() ? QDir(session().programFolder).filePath(QStringLiteral("toolbar")) : QString();
+    const QString folder = hasSession() ? session().programFolder : QString();
+    const QFont sideFont = side ? fittingFont(font()) : QFont();
     for (int n = 1; n <= kToolButtons; ++n) {
         QPushButton* b = button(n);
         const ToolButtonDef& d = toolButtonDef(n);
@@ -198,9 +220,11 @@ void zktool::dress(Edge e) {
             b->setFixedSize(kWide);
             b->setStyleSheet(
                 QStringLiteral("QPushButton { text-align: left; padding: 0px %1px; }").arg(kSidePadding));
-            b->setText(sideCaption(n, b->fontMetrics(), kWide.width() - 2 * kSidePadding - 4));
+            b->setFont(sideFont);
+            b->setText(sideCaption(n, QFontMetrics(sideFont), kSideText));
             continue;
         }
+        b->setFont(QFont());
         b->setStyleSheet(QString());
         b->setFixedSize(kSquare);
         b->setToolTip(d.tip);

@@ -2,7 +2,7 @@
 // The main window's toolbar: 24 buttons, the first moves the toolbar to the next edge of the window,
 // twenty run menu entries through the dispatcher, the last three open the desk calculator, the
 // calendar and the user manual. Docked at the top or bottom the buttons show their pictures (files of
-// the program folder's toolbar/ folder) and tooltips; docked at the left or right they show captions.
+// the program folder) and tooltips; docked at the left or right they show captions.
 // The edge is this machine's setting, mysystem.p_toolbar: "0" top, "1" left, "2" right, "3" bottom.
 #include <QString>
 #include <QToolBar>
@@ -16,7 +16,7 @@ class QPushButton;
 namespace mrv {
 
 struct ToolButtonDef {
-    QString picture; // file name in the program folder's toolbar/ folder
+    QString picture; // file name in the program folder
     QString tip;     // the tooltip; its words, with the key set apart, are the side caption
     int code;        // the menu code run through wmenu; 0 for the buttons that do something else
 };
