@@ -1,5 +1,6 @@
 #include "setup/installer.h"
 
+#include "core/help.h"
 #include "core/password.h"
 #include "data/address.h"
 #include "data/back_pd.h"
@@ -52,6 +53,14 @@
 namespace mrv::setup {
 
 namespace {
+
+// The help menu's pages, kept in the program's settings file under [web].
+std::vector<std::pair<QString, QString>> webKeys(const Settings& s) {
+    return {{QStringLiteral("web/home"), s.webHome},
+            {QStringLiteral("web/home_label"), s.webHomeLabel},
+            {QStringLiteral("web/lessons"), s.webLessons},
+            {QStringLiteral("web/edition_lessons"), s.webEditionLessons}};
+}
 
 using db::Assignments;
 using db::Folder;
@@ -330,10 +339,12 @@ void removeLockFiles(const QString& dir) {
         QFile::remove(it.next());
 }
 
-void writeProgramSettings(const QString& programFolder, const Hashes& h) {
+void writeProgramSettings(const QString& programFolder, const Hashes& h, const Settings& s) {
     const QString file = join(programFolder, kProgramSettingsFile);
     QSettings ini(file, QSettings::IniFormat);
     ini.setValue(kInitialPasswordHashKey, h.initial);
+    for (const auto& [key, value] : webKeys(s))
+        ini.setValue(key, value);
     ini.sync();
     if (ini.status() != QSettings::NoError) throw SetupError(QStringLiteral("cannot write %1").arg(file));
 }
@@ -365,7 +376,7 @@ void build(const QString& dir, const Settings& s, const Sources& sources) {
     }
     removeLockFiles(dir);
     copyProgramFiles(sources, dir);
-    writeProgramSettings(dir, h);
+    writeProgramSettings(dir, h, s);
 }
 
 // What a folder must not hold for an installation to be made beside its other files.
@@ -536,6 +547,8 @@ Settings readSettings(const QString& file) {
 
     QStringList known = {QStringLiteral("school/name"), QStringLiteral("admin/password"),
                          QStringLiteral("accounts/initial_password")};
+    for (const auto& [key, value] : webKeys(Settings()))
+        known << key;
     for (const QString& a : kAccountNames)
         known << a + QStringLiteral("/fullname") << a + QStringLiteral("/password")
               << a + QStringLiteral("/rights");
@@ -560,6 +573,15 @@ Settings readSettings(const QString& file) {
         s.accounts[i].password = text(a + QStringLiteral("/password"));
         s.accounts[i].rights = text(a + QStringLiteral("/rights"));
     }
+    // Optional: a settings file of before they existed leaves them blank.
+    auto optional = [&](const QString& key) { return ini.contains(key) ? text(key).trimmed() : QString(); };
+    s.webHome = optional(QStringLiteral("web/home"));
+    s.webHomeLabel = optional(QStringLiteral("web/home_label"));
+    s.webLessons = optional(QStringLiteral("web/lessons"));
+    s.webEditionLessons = optional(QStringLiteral("web/edition_lessons"));
+    for (const auto& [key, address] : webKeys(s))
+        if (key != QStringLiteral("web/home_label") && !address.isEmpty() && !isWebAddress(address))
+            throw SetupError(QStringLiteral("%1: %2 must be an http or https address").arg(file, key));
     return s;
 }
 

@@ -60,6 +60,8 @@ struct Settings {
     QString adminPassword;           // blank: made at random
     QString initialPassword;         // of accounts added later; 8 capital letters; blank: made at random
     std::array<Account, 4> accounts; // as kAccountNames
+    // The maker's pages of the help menu (http or https, or blank: the entry stays disabled).
+    QString webHome, webHomeLabel, webLessons, webEditionLessons;
 };
 
 // Reads a settings file. Every key must be present; a password may be left blank. Throws SetupError

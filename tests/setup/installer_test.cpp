@@ -1,4 +1,5 @@
 // mrvsetup: a fresh installation, its shipped rows, its refusals and the refresh of program files.
+#include "core/help.h"
 #include "core/password.h"
 #include "data/address.h"
 #include "data/boko.h"
@@ -499,12 +500,28 @@ TEST_F(SetupTest, SettingsTheAccountsCannotTakeAreRefused) {
         {"comma", QString(text).replace(kSchool, QStringLiteral("โรงเรียน, สาขา"))},
         {"unquoted semicolon", QString(text).replace(kAdminPassword, QStringLiteral("ab;cd"))},
         {"unquoted backslash", QString(text).replace(kAdminPassword, QStringLiteral("ab\\cd"))},
+        {"web page not http", text + QStringLiteral("[web]\nhome=file:///etc/passwd\n")},
+        {"web page without a host", text + QStringLiteral("[web]\nlessons=https://\n")},
     };
     for (const auto& [what, content] : files) {
         writeFile(path(QStringLiteral("bad.ini")), content.toUtf8());
         EXPECT_THROW(setup::readSettings(path(QStringLiteral("bad.ini"))), SetupError) << what;
     }
     EXPECT_THROW(setup::readSettings(path(QStringLiteral("none.ini"))), SetupError);
+}
+
+TEST_F(SetupTest, HelpMenuPagesGoIntoTheProgramSettings) {
+    writeFile(path(QStringLiteral("web.ini")),
+              (settingsText() + QStringLiteral("[web]\nhome=https://example.org/marovin\nhome_label=หน้าแรก\n"
+                                               "lessons=http://example.org/lessons\n"))
+                  .toUtf8());
+    const QString program = path(QStringLiteral("MRV404"));
+    setup::install(program, setup::readSettings(path(QStringLiteral("web.ini"))), sources_);
+    const WebPages w = WebPages::read(program);
+    EXPECT_EQ(w.home, QStringLiteral("https://example.org/marovin"));
+    EXPECT_EQ(w.homeLabel, QStringLiteral("หน้าแรก"));
+    EXPECT_EQ(w.lessons, QStringLiteral("http://example.org/lessons"));
+    EXPECT_TRUE(w.editionLessons.isEmpty()); // left out of the file: its entry stays disabled
 }
 
 TEST_F(SetupTest, CommandLineShowsTheMadePasswordsOnceAndRefusesASecondRun) {
