@@ -3,6 +3,7 @@
 #include "core/errorhandler.h"
 #include "core/lockwait.h"
 #include "core/notice.h"
+#include "core/picturefile.h"
 #include "core/screenpic.h"
 #include "core/session.h"
 #include "core/shutdown.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QImageReader>
 #include <QLabel>
 #include <QToolBar>
 
@@ -70,8 +70,7 @@ WindowGeometry MainWindow::placement() const {
 
 bool MainWindow::setBackground(const QString& file) {
     if (file.trimmed().isEmpty()) return false;
-    QImageReader reader(file.trimmed());
-    const QImage image = reader.read();
+    const QImage image = readPicture(file);
     if (image.isNull()) return false;
     image1_->setPixmap(QPixmap::fromImage(image));
     background_ = file.trimmed();

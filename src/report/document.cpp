@@ -1,11 +1,12 @@
 #include "report/document.h"
 
+#include "core/picturefile.h"
+
 #include "report/barcode.h"
 #include "report/datasource.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -352,9 +353,7 @@ private:
     QImage image(const QString& path) {
         auto it = images_.find(path);
         if (it != images_.end()) return it->second;
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        QImage img = reader.read();
+        QImage img = readShippedPicture(path);
         images_[path] = img;
         return img;
     }

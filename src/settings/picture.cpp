@@ -3,68 +3,10 @@
 #include "core/session.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 
 namespace mrv::settings {
-
-namespace {
-
-// The reader's format comes from the name, not from the content: a file is taken only as what it
-// says it is.
-QByteArray formatOf(const QString& file) {
-    const QString suffix = QFileInfo(file).suffix().toLower();
-    if (suffix == QLatin1String("jpg")) return QByteArrayLiteral("jpeg");
-    if (suffix == QLatin1String("bmp")) return QByteArrayLiteral("bmp");
-    return {};
-}
-
-bool sizeWithinLimits(const QSize& s) {
-    return s.isValid() && s.width() <= kPictureMaxSide && s.height() <= kPictureMaxSide &&
-           qint64(s.width()) * s.height() <= kPictureMaxPixels;
-}
-
-// Checks everything short of decoding; sets up `reader` on the file when the checks pass.
-PictureFault precheck(const QString& file, int width, QImageReader& reader) {
-    if (file.isEmpty()) return PictureFault::Blank;
-    if (file.size() > width) return PictureFault::TooLong;
-    const QByteArray format = formatOf(file);
-    if (format.isEmpty()) return PictureFault::WrongType;
-    const QFileInfo info(file);
-    if (!info.exists()) return PictureFault::Missing;
-    if (!info.isFile() || !info.isReadable()) return PictureFault::Unreadable;
-    if (info.size() > kPictureMaxBytes) return PictureFault::TooLarge;
-    reader.setFileName(file);
-    reader.setFormat(format);
-    reader.setDecideFormatFromContent(false);
-    reader.setAllocationLimit(kPictureAllocationMb);
-    if (!reader.canRead()) return PictureFault::Unreadable;
-    // The header's size, before any pixel is decoded.
-    const QSize size = reader.size();
-    if (size.isValid() && !sizeWithinLimits(size)) return PictureFault::TooLarge;
-    if (!size.isValid()) return PictureFault::Unreadable;
-    return PictureFault::None;
-}
-
-} // namespace
-
-PictureFault checkPicture(const QString& path, int width) {
-    const QString file = path.trimmed();
-    QImageReader reader;
-    const PictureFault f = precheck(file, width, reader);
-    if (f != PictureFault::None) return f;
-    const QImage image = reader.read();
-    if (image.isNull()) return PictureFault::Unreadable;
-    return PictureFault::None;
-}
-
-QImage readPicture(const QString& path, QSize fit) {
-    QImageReader reader;
-    if (precheck(path.trimmed(), 32767, reader) != PictureFault::None) return {};
-    if (fit.isValid() && !fit.isEmpty()) reader.setScaledSize(fit);
-    return reader.read();
-}
 
 QString pictureFaultText(PictureFault fault) {
     switch (fault) {

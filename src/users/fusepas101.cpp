@@ -1,6 +1,7 @@
 #include "users/fusepas101.h"
 
 #include "core/errorhandler.h"
+#include "core/picturefile.h"
 #include "core/session.h"
 #include "core/writechecks.h"
 #include "core/zkclass.h"
@@ -460,8 +461,8 @@ void fusepas101::showPicture() {
     QString file = chosen;
     if (file.isEmpty() || !QFileInfo(file).isFile())
         file = QDir(session().programFolder).filePath(QStringLiteral("View1.jpg"));
-    QPixmap p;
-    if (QFileInfo(file).isFile() && p.load(file)) background_->setPixmap(p);
+    const QImage picture = readPicture(file);
+    if (!picture.isNull()) background_->setPixmap(QPixmap::fromImage(picture));
 }
 
 void fusepas101::done(int r) {

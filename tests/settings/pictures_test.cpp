@@ -17,8 +17,6 @@
 namespace mrv::test {
 namespace {
 
-using settings::PictureFault;
-
 // A BMP header that claims a picture of w x h pixels, without the pixels.
 QByteArray bmpHeader(qint32 w, qint32 h) {
     QByteArray b(54, '\0');
@@ -56,7 +54,7 @@ protected:
         QFile huge(file("huge.bmp"));
         ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
         huge.write(bmpHeader(100, 100));
-        ASSERT_TRUE(huge.resize(settings::kPictureMaxBytes + 1)); // sparse: no 10 MB written
+        ASSERT_TRUE(huge.resize(kPictureMaxBytes + 1)); // sparse: no 10 MB written
         huge.close();
         QString deep = pics;
         while (deep.size() < 110)
@@ -105,15 +103,14 @@ TEST_F(PictureTest, OnlyReadableJpgAndBmpPicturesWithinTheLimitsPass) {
         {longPath, PictureFault::TooLong},
     };
     QDir().mkpath(pics + QStringLiteral("/dir.jpg"));
-    EXPECT_EQ(settings::checkPicture(pics + QStringLiteral("/dir.jpg")), PictureFault::Unreadable);
+    EXPECT_EQ(checkPicture(pics + QStringLiteral("/dir.jpg")), PictureFault::Unreadable);
     for (const Case& c : cases) {
-        EXPECT_EQ(settings::checkPicture(c.path), c.fault) << c.path.toStdString();
+        EXPECT_EQ(checkPicture(c.path), c.fault) << c.path.toStdString();
         // Reading checks the file as the check does; only the field's width is the check's alone.
         if (c.fault != PictureFault::TooLong)
-            EXPECT_EQ(settings::readPicture(c.path).isNull(), c.fault != PictureFault::None)
-                << c.path.toStdString();
+            EXPECT_EQ(readPicture(c.path).isNull(), c.fault != PictureFault::None) << c.path.toStdString();
     }
-    EXPECT_EQ(settings::readPicture(file("emblem.jpg"), QSize(20, 15)).size(), QSize(20, 15));
+    EXPECT_EQ(readPicture(file("emblem.jpg"), QSize(20, 15)).size(), QSize(20, 15));
 }
 
 TEST_F(PictureTest, EmblemPathIsStoredOnlyForAGoodPicture) {
@@ -132,7 +129,7 @@ TEST_F(PictureTest, EmblemPathIsStoredOnlyForAGoodPicture) {
          {file("notes.jpg"), file("missing.jpg"), file("huge.bmp"), file("picture.png")}) {
         enterAndLeave(f->pathBox(), bad, f->chooseButton());
         EXPECT_EQ(lastMessage().title, settings::kPictureRefusalTitle) << bad.toStdString();
-        EXPECT_EQ(lastMessage().text, settings::pictureFaultText(settings::checkPicture(bad)));
+        EXPECT_EQ(lastMessage().text, settings::pictureFaultText(checkPicture(bad)));
         EXPECT_EQ(lastMessage().icon, Icon::Stop);
         EXPECT_EQ(school(QStringLiteral("imagepp1")), file("emblem.jpg"));
         EXPECT_EQ(f->pathBox()->text(), file("emblem.jpg"));
