@@ -1,7 +1,6 @@
 #include "report/document.h"
 
 #include "core/picturefile.h"
-
 #include "report/barcode.h"
 #include "report/datasource.h"
 
