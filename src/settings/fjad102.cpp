@@ -64,7 +64,6 @@ qint64 fjad102::appendDepartment() {
     db::Table& ko = boko().table();
     const qint64 last = so.reccount();
     const qint64 idno = (last > 0 ? idnoAt(so, last) : 0) + 1;
-    auto tx = so.database().transaction();
     db::Assignments dept = {{QStringLiteral("del"), QStringLiteral(" ")},
                             {QStringLiteral("get"), QStringLiteral("#")},
                             {QStringLiteral("idno"), idno},
@@ -76,9 +75,12 @@ qint64 fjad102::appendDepartment() {
         dept.push_back(z);
         project.push_back(z);
     }
-    const qint64 recno = so.append(dept);
-    ko.append(project);
-    tx.commit();
+    qint64 recno = 0;
+    // The new project's used amounts are boko's too: written under the posting's lock.
+    underBokoLock([&] {
+        recno = so.append(dept);
+        ko.append(project);
+    });
     return recno;
 }
 

@@ -51,7 +51,9 @@ qint64 fjad105::appendProject(qint64 idno, const QString& part) {
         row.emplace_back(jadsan(n), Decimal(0));
         row.emplace_back(chay(n), Decimal(0));
     }
-    return boko().table().append(row);
+    qint64 recno = 0;
+    underBokoLock([&] { recno = boko().table().append(row); });
+    return recno;
 }
 
 bool fjad105::storeAmount(qint64 recno, const QString& field, const Decimal& expected, const Decimal& value) {
