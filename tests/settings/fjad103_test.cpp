@@ -249,6 +249,9 @@ TEST_F(SummaryTest, DepartmentModePrintsNamedSourcesTotalsOfAllTenAndTheTickedSi
          it.next())
         ++blocks;
     EXPECT_EQ(blocks, 2);
+    const int names = indexOf(lines, QStringLiteral("( วันดี ประหยัด )"));
+    EXPECT_GT(names, dots);
+    EXPECT_LE(names, dots + 2);
     report::testing::keepForViewing(pdf, QStringLiteral("/tmp/alloc_rejad101_mode1"));
     report::testing::pdfToPng(pdf, 1, QStringLiteral("/tmp/alloc_rejad101_mode1_r60"), 60);
 }
@@ -282,6 +285,14 @@ TEST_F(SummaryTest, ProjectModeAndTheSignerRowsThatAreTicked) {
                                               QStringLiteral("ผู้อำนวยการโรงเรียน")}));
     EXPECT_TRUE(line(12).startsWith(QStringLiteral("ลงชื่อ นาง.")));
     EXPECT_EQ(line(13), QString());
+    const QStringList lines = layoutLines();
+    const int budget = indexOf(lines, QStringLiteral("10,000.00 2,500.50 7,499.50"));
+    const int total = indexOf(lines, QStringLiteral("10,040.00 2,510.50 7,529.50"));
+    const int subsidy = indexOf(lines, QStringLiteral("0.00 0.00 0.00"));
+    ASSERT_GE(budget, 0);
+    EXPECT_GT(subsidy, budget);
+    EXPECT_GT(total, subsidy);
+    EXPECT_GT(indexOf(lines, QString(20, u'.')), total);
     const QString raw = report::testing::pdfText(pdf);
     EXPECT_TRUE(raw.contains(QStringLiteral("( สมชาย ใจดี )")));
     EXPECT_TRUE(raw.contains(QStringLiteral("คอมพิวเตอร์")));
