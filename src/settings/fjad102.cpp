@@ -98,6 +98,7 @@ fjad102::fjad102(QWidget* parent) : Form(parent) {
     bokoso().top();
 
     auto* lay = new QVBoxLayout(this);
+    lay->setSizeConstraint(QLayout::SetMinimumSize); // room for every amount box, whichever page is in front
     lay->addWidget(new lbtitle(QStringLiteral("กำหนดเงินจัดสรรให้หน่วยงาน  ปีงบประมาณ ") + s.y_sele, this));
 
     auto* work = new QWidget(this);
@@ -123,7 +124,10 @@ fjad102::fjad102(QWidget* parent) : Form(parent) {
     right->addLayout(head);
     panel_ = new AmountPanel(false, QStringLiteral("กำหนดที่ ปุ่มคำสั่ง งาน/โครงการ/งบจัดสรร F4"),
                              QStringLiteral("กำหนดที่ Option งาน/โครงการ/งบจัดสรร"), work);
+    // Named before the page goes behind the advice: a hidden page does not pass size changes up.
+    panel_->setNames(sourceNames());
     right->addWidget(panel_);
+    right->addStretch(); // the panel keeps its lines together beside a tall grid
     top->addLayout(right);
     wl->addLayout(top);
 

@@ -241,6 +241,9 @@ fjad103::fjad103(QWidget* parent) : Form(parent) {
         row.rank->setText(r < 2 ? QString(30, QLatin1Char(' ')) : rank[r]);
         row.name->setText(r < 2 ? QString(60, QLatin1Char(' ')) : name[r]);
         row.position->setText(r < 2 ? QString(60, QLatin1Char(' ')) : position[r]);
+        // Padded values would otherwise show their blank end.
+        for (txtdata* b : {row.rank, row.name, row.position})
+            b->setCursorPosition(0);
         row.rank->setMinimumWidth(140);
         row.name->setMinimumWidth(220);
         row.position->setMinimumWidth(220);
@@ -316,6 +319,8 @@ void fjad103::pickSigner(int row) {
     r.rank->setText(PersonBuffer::rank());
     r.name->setText(PersonBuffer::name());
     r.position->setText(PersonBuffer::position());
+    for (txtdata* b : {r.rank, r.name, r.position})
+        b->setCursorPosition(0);
     r.tick->setChecked(true);
 }
 

@@ -115,7 +115,10 @@ fjad105::fjad105(QWidget* parent) : Form(parent) {
     body->addWidget(grid_, 1);
     panel_ = new AmountPanel(true, {}, {}, this);
     panel_->setNames(sourceNames());
-    body->addWidget(panel_);
+    auto* side = new QVBoxLayout;
+    side->addWidget(panel_);
+    side->addStretch(); // the panel keeps its lines together beside a tall grid
+    body->addLayout(side);
     lay->addLayout(body);
 
     auto* buttons = new QHBoxLayout;
