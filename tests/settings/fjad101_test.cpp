@@ -4,6 +4,7 @@
 #include "core/mastergrid.h"
 #include "settings/fjad101.h"
 #include "settings/fjad102.h"
+#include "settings/fjad103.h"
 #include "settings/fjad10_alloc.h"
 
 #include <QLabel>
@@ -394,6 +395,25 @@ TEST_F(DepartmentsTest, EscIsRefusedWhileAnyNameIsBlankDeletedOnesToo) {
     f.reset();
     EXPECT_FALSE(cursor(QStringLiteral("bokoso")).showsDeleted());
     EXPECT_FALSE(cursor(QStringLiteral("boko")).showsDeleted());
+}
+
+TEST_F(DepartmentsTest, PrintOpensTheSummaryOfThePointedDepartment) {
+    start();
+    auto f = openDepartments();
+    point(*f, 2);
+    bool seen = false;
+    whenModal<settings::fjad103>([&](settings::fjad103* p) {
+        seen = true;
+        EXPECT_EQ(p->mode(), 1);
+        EXPECT_EQ(p->departmentShown()->text(), QStringLiteral("กลุ่มบริหารทั่วไป"));
+        EXPECT_FALSE(f->isVisible());
+        QTest::keyClick(p, Qt::Key_Escape);
+    });
+    QTest::keyClick(f.get(), Qt::Key_F8);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->grid()->currentRecno(), 3);
+    EXPECT_EQ(f->nameShown()->text(), QStringLiteral("กลุ่มบริหารทั่วไป"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // receipts writes from another machine, which no write of this form may overwrite.
 #include "core/mastergrid.h"
 #include "settings/fjad102.h"
+#include "settings/fjad103.h"
 #include "settings/fjad105.h"
 #include "settings/fjad10_alloc.h"
 
@@ -200,6 +201,24 @@ TEST_F(ProjectsTest, BlankNamesGoBackAndEscWaitsForEveryName) {
     QTest::keyClick(f.get(), Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(department(2, "jadsan1"), Decimal("15000.00"));
+}
+
+TEST_F(ProjectsTest, PrintOpensTheSummaryOfThePointedProject) {
+    start();
+    auto f = openProjects(2);
+    point(*f, 3);
+    bool seen = false;
+    whenModal<settings::fjad103>([&](settings::fjad103* p) {
+        seen = true;
+        EXPECT_EQ(p->mode(), 2);
+        EXPECT_EQ(p->projectShown()->text(), QStringLiteral("คอมพิวเตอร์"));
+        QTest::keyClick(p, Qt::Key_Escape);
+    });
+    QTest::keyClick(f.get(), Qt::Key_F9);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->grid()->currentRecno(), 3);
+    EXPECT_EQ(f->projectShown()->text(), QStringLiteral("คอมพิวเตอร์"));
 }
 
 // The posting of receipts adds to chay<n> on another machine under the whole-table lock of boko.
