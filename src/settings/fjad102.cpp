@@ -64,7 +64,6 @@ qint64 fjad102::appendDepartment() {
     db::Table& ko = boko().table();
     const qint64 last = so.reccount();
     const qint64 idno = (last > 0 ? idnoAt(so, last) : 0) + 1;
-    auto tx = so.database().transaction();
     db::Assignments dept = {{QStringLiteral("del"), QStringLiteral(" ")},
                             {QStringLiteral("get"), QStringLiteral("#")},
                             {QStringLiteral("idno"), idno},
@@ -76,9 +75,12 @@ qint64 fjad102::appendDepartment() {
         dept.push_back(z);
         project.push_back(z);
     }
-    const qint64 recno = so.append(dept);
-    ko.append(project);
-    tx.commit();
+    qint64 recno = 0;
+    // The new project's used amounts are boko's too: written under the posting's lock.
+    underBokoLock([&] {
+        recno = so.append(dept);
+        ko.append(project);
+    });
     return recno;
 }
 
@@ -96,6 +98,7 @@ fjad102::fjad102(QWidget* parent) : Form(parent) {
     bokoso().top();
 
     auto* lay = new QVBoxLayout(this);
+    lay->setSizeConstraint(QLayout::SetMinimumSize); // room for every amount box, whichever page is in front
     lay->addWidget(new lbtitle(QStringLiteral("กำหนดเงินจัดสรรให้หน่วยงาน  ปีงบประมาณ ") + s.y_sele, this));
 
     auto* work = new QWidget(this);
@@ -121,7 +124,10 @@ fjad102::fjad102(QWidget* parent) : Form(parent) {
     right->addLayout(head);
     panel_ = new AmountPanel(false, QStringLiteral("กำหนดที่ ปุ่มคำสั่ง งาน/โครงการ/งบจัดสรร F4"),
                              QStringLiteral("กำหนดที่ Option งาน/โครงการ/งบจัดสรร"), work);
+    // Named before the page goes behind the advice: a hidden page does not pass size changes up.
+    panel_->setNames(sourceNames());
     right->addWidget(panel_);
+    right->addStretch(); // the panel keeps its lines together beside a tall grid
     top->addLayout(right);
     wl->addLayout(top);
 

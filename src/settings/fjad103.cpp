@@ -113,23 +113,38 @@ SummaryDateBox::SummaryDateBox(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(21);
 }
 
+namespace {
+QString entryText(const QDate& d) {
+    if (!d.isValid()) return QString();
+    return QStringLiteral("%1/%2/%3")
+        .arg(d.day(), 2, 10, QLatin1Char('0'))
+        .arg(d.month(), 2, 10, QLatin1Char('0'))
+        .arg(d.year() + 543, 4, 10, QLatin1Char('0'));
+}
+} // namespace
+
 void SummaryDateBox::setDate(const QDate& d) {
     date_ = d;
-    if (!editing_) setText(datetocw(d));
+    if (!editing_) {
+        setText(datetocw(d));
+        return;
+    }
+    // The server's date put back while the box is being typed in: the box shows it as typed, and
+    // leaving the box keeps it.
+    entryText_ = datetocw(d);
+    setText(entryText(d));
 }
 
 void SummaryDateBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason || editing_) return;
+    // Back from a message box or a menu: the entry goes on. The focus the form gives the box as it
+    // opens is an entry like any other.
+    if (e->reason() == Qt::PopupFocusReason || editing_) return;
     entryText_ = text();
     if (hasSession()) session().dta(4) = entryText_;
     editing_ = true;
     setInputMask(QStringLiteral("99/99/9999"));
-    if (date_.isValid())
-        setText(QStringLiteral("%1/%2/%3")
-                    .arg(date_.day(), 2, 10, QLatin1Char('0'))
-                    .arg(date_.month(), 2, 10, QLatin1Char('0'))
-                    .arg(date_.year() + 543, 4, 10, QLatin1Char('0')));
+    setText(entryText(date_));
     selectAll();
 }
 
@@ -226,6 +241,9 @@ fjad103::fjad103(QWidget* parent) : Form(parent) {
         row.rank->setText(r < 2 ? QString(30, QLatin1Char(' ')) : rank[r]);
         row.name->setText(r < 2 ? QString(60, QLatin1Char(' ')) : name[r]);
         row.position->setText(r < 2 ? QString(60, QLatin1Char(' ')) : position[r]);
+        // Padded values would otherwise show their blank end.
+        for (txtdata* b : {row.rank, row.name, row.position})
+            b->setCursorPosition(0);
         row.rank->setMinimumWidth(140);
         row.name->setMinimumWidth(220);
         row.position->setMinimumWidth(220);
@@ -255,6 +273,8 @@ fjad103::fjad103(QWidget* parent) : Form(parent) {
         buttons->addWidget(b);
     lay->addLayout(buttons);
 
+    // The form opens on its print button, so the date shows as its Thai text until the user enters it.
+    preview_->setFocus(Qt::OtherFocusReason);
     onClick(today_, [this] { date_->setDate(serverDate()); });
     onClick(paper_, [this] { paperSize(); });
     onClick(preview_, [this] { print(report::Target::Preview); });
@@ -299,6 +319,8 @@ void fjad103::pickSigner(int row) {
     r.rank->setText(PersonBuffer::rank());
     r.name->setText(PersonBuffer::name());
     r.position->setText(PersonBuffer::position());
+    for (txtdata* b : {r.rank, r.name, r.position})
+        b->setCursorPosition(0);
     r.tick->setChecked(true);
 }
 

@@ -51,7 +51,9 @@ qint64 fjad105::appendProject(qint64 idno, const QString& part) {
         row.emplace_back(jadsan(n), Decimal(0));
         row.emplace_back(chay(n), Decimal(0));
     }
-    return boko().table().append(row);
+    qint64 recno = 0;
+    underBokoLock([&] { recno = boko().table().append(row); });
+    return recno;
 }
 
 bool fjad105::storeAmount(qint64 recno, const QString& field, const Decimal& expected, const Decimal& value) {
@@ -113,7 +115,10 @@ fjad105::fjad105(QWidget* parent) : Form(parent) {
     body->addWidget(grid_, 1);
     panel_ = new AmountPanel(true, {}, {}, this);
     panel_->setNames(sourceNames());
-    body->addWidget(panel_);
+    auto* side = new QVBoxLayout;
+    side->addWidget(panel_);
+    side->addStretch(); // the panel keeps its lines together beside a tall grid
+    body->addLayout(side);
     lay->addLayout(body);
 
     auto* buttons = new QHBoxLayout;
