@@ -276,7 +276,8 @@ Picker::Picker(const PickerSpec& spec, QWidget* parent) : Form(parent), spec_(sp
         columns.push_back({c.header, c.field, false, c.width, c.display});
     grid_ = new MasterGrid(run_->cursor(), std::move(columns), this);
     for (size_t i = 0; i < spec_.columns.size(); ++i)
-        if (!spec_.columns[i].tip.isEmpty()) grid_->horizontalHeaderItem(int(i))->setToolTip(spec_.columns[i].tip);
+        if (!spec_.columns[i].tip.isEmpty())
+            grid_->horizontalHeaderItem(int(i))->setToolTip(spec_.columns[i].tip);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setMinimumSize(720, 300);
     lay->addWidget(grid_, 1);
@@ -378,24 +379,30 @@ void scriptPicker(const PickerAnswer& answer) {
 void clearPickerScript() {
     script().clear();
 }
+std::optional<PickerAnswer> takeScriptedAnswer() {
+    if (script().empty()) return std::nullopt;
+    const PickerAnswer a = script().front();
+    script().pop_front();
+    return a;
+}
 size_t scriptedPickers() {
     return script().size();
 }
 
 bool runPicker(const PickerSpec& spec) {
-    if (!script().empty()) {
-        const PickerAnswer a = script().front();
-        script().pop_front();
+    if (const std::optional<PickerAnswer> answer = takeScriptedAnswer()) {
+        const PickerAnswer& a = *answer;
         PickerRun run(spec);
         if (a.column.isEmpty()) {
             run.cancel();
             return false;
         }
         if (!run.choose(a.recno, a.column))
-            throw std::logic_error(QStringLiteral("scripted pick of record %1 in column %2: %3 does not offer it")
-                                       .arg(a.recno)
-                                       .arg(a.column, spec.caption)
-                                       .toStdString());
+            throw std::logic_error(
+                QStringLiteral("scripted pick of record %1 in column %2: %3 does not offer it")
+                    .arg(a.recno)
+                    .arg(a.column, spec.caption)
+                    .toStdString());
         return true;
     }
     Picker p(spec, QApplication::activeModalWidget());

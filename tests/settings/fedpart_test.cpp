@@ -261,6 +261,16 @@ TEST_F(DepartmentsTest, ChooserClosesOnTheHighlightedDepartmentAndItsYearRow) {
     EXPECT_TRUE(k.filter().isEmpty());
     EXPECT_EQ(g.value(QStringLiteral("recno_id")), db::Value(3));
     EXPECT_EQ(db::rtrimmed(g.text(QStringLiteral("admin"))), QStringLiteral("พัสดุหน่วย3 ปี66"));
+
+    // Callers' tests answer it like the pickers, through the same steps.
+    settings::scriptPicker(settings::PickerAnswer::choose(2, QStringLiteral("part")));
+    settings::scriptPicker(settings::PickerAnswer::cancel());
+    settings::fedpart2();
+    EXPECT_EQ(k.recno(), 2);
+    EXPECT_EQ(db::rtrimmed(g.text(QStringLiteral("hadmin"))), QStringLiteral("หัวหน้าหน่วย2 ปี66"));
+    settings::fedpart2();
+    EXPECT_EQ(k.recno(), 1);
+    EXPECT_EQ(g.value(QStringLiteral("recno_id")), db::Value(1));
 }
 
 } // namespace
