@@ -197,8 +197,12 @@ fran101::fran101(QWidget* parent) : Form(parent) {
                 house2_->setText(v);
             });
 
-    connect(grid_, &MasterGrid::rowChanged, this, [this] { runGuarded([this] { activate(); }); });
+    // Moving to another shop shows it; whatever was typed and not saved goes.
+    connect(grid_, &MasterGrid::rowChanged, this, [this] { runGuarded([this] { load(); }); });
     onClick(today_, [this] {
+        // The button takes no focus: a date being typed is left first, so it cannot overwrite
+        // the server's day afterwards.
+        if (date_->hasFocus()) grid_->setFocus(Qt::OtherFocusReason);
         db::Cursor& k = session().work()[QStringLiteral("kaddress")];
         if (k.eof()) k.top();
         date_->setDate(k.eof() ? QDate() : k.date(QStringLiteral("curentday")));

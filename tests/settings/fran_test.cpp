@@ -109,8 +109,13 @@ TEST_F(ShopsTest, CertificateDateRefusesNoDateAndTakesTheServersDay) {
             EXPECT_EQ(messageCount(), 0u);
         }
     }
+    // The today button also wins over a date being typed.
+    date->setFocus(Qt::MouseFocusReason);
+    date->selectAll();
+    QTest::keyClicks(date, QStringLiteral("02022567"));
     f->todayButton()->click();
     EXPECT_EQ(date->date(), QDate(2024, 5, 1)); // kaddress.curentday, not this machine's clock
+    EXPECT_EQ(date->text(), datetocw(QDate(2024, 5, 1)));
     QTest::keyClick(f->grid(), Qt::Key_F12);
     EXPECT_EQ(stored(data::ran(), 0, 1, QStringLiteral("dayjdtb")), db::Value(QDate(2024, 5, 1)));
 }
