@@ -8,11 +8,14 @@
 #include "db/database.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -256,11 +259,18 @@ Picker::Picker(const PickerSpec& spec, QWidget* parent) : Form(parent), spec_(sp
             });
         });
     }
+    // The installation's pictures of the two buttons, or the style's own where a picture is missing.
+    auto picture = [this](const char* file, QStyle::StandardPixmap fallback) {
+        QPixmap p;
+        const QString path = QDir(session().programFolder).filePath(QString::fromLatin1(file));
+        if (!session().programFolder.isEmpty() && QFileInfo(path).isFile() && p.load(path)) return QIcon(p);
+        return style()->standardIcon(fallback);
+    };
     first_ = new QPushButton(this);
-    first_->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
+    first_->setIcon(picture("cdtopf8.bmp", QStyle::SP_MediaSkipBackward));
     first_->setToolTip(spec_.firstTip);
     last_ = new QPushButton(this);
-    last_->setIcon(style()->standardIcon(QStyle::SP_MediaSkipForward));
+    last_->setIcon(picture("cdbotf9.bmp", QStyle::SP_MediaSkipForward));
     last_->setToolTip(spec_.lastTip);
     for (QPushButton* b : {first_, last_}) {
         b->setFocusPolicy(Qt::NoFocus); // no tab stop
