@@ -150,6 +150,13 @@ TEST_F(ShopsTest, AddGivesTheNumberAfterTheLastRowEvenADeletedOne) {
     EXPECT_EQ(f->grid()->currentRecno(), 13);
     EXPECT_EQ(f->box(QStringLiteral("ran"))->text(), QStringLiteral("ชื่อบริษัท/ห้าง/ร้านใหม่"));
     EXPECT_EQ(shop(1, QStringLiteral("tel1")), QStringLiteral("043-000001")); // the boxes were not saved
+
+    // Once the last number has six nines there is no next one.
+    t->write(13, {{QStringLiteral("idno"), 999999}});
+    QTest::keyClick(f->grid(), Qt::Key_F6);
+    EXPECT_EQ(lastMessage().text, QStringLiteral("เพิ่มไม่ได้ เพราะเลขที่ บริษัท/ห้าง/ร้าน ครบ 999999 รายการแล้ว"));
+    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_EQ(count(data::ran(), 0), 13);
 }
 
 TEST_F(ShopsTest, FirstShopOfAnEmptyListIsNumberOne) {
