@@ -40,10 +40,13 @@ void registerMenuEntries() {
     r.set(104, mrv::chooseRunPrinter); // the report engine keeps the choice (AppHooks::setRunPrinter)
     // school settings, master data and allocations
     r.set(105, mrv::settings::openFschool);
+    r.set(106, mrv::settings::openFperson);
+    r.set(107, mrv::settings::openFedpart);
     r.set(108, mrv::settings::openFvalue);
     r.set(109, mrv::settings::openFjad101);
     r.set(110, mrv::settings::openFjad102);
     r.set(111, mrv::settings::openFnamebu1);
+    r.set(112, mrv::settings::openFran101);
     r.set(114, mrv::settings::openFtra);
     r.set(115, mrv::settings::openFlogo);
     // data maintenance

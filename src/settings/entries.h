@@ -14,6 +14,12 @@ void openFlogo();
 void openFvalue();
 // Personnel of the chosen year; needs its namebu.
 void openFnamebu1();
+// Default signers and supplies officers of the chosen year (code 106); needs its address and namepas.
+void openFperson();
+// Departments and their officers of the chosen year (code 107); needs kgroup and the year's group.
+void openFedpart();
+// Regular shops, all years (code 112); needs ran and kaddress.
+void openFran101();
 
 // Allocation source names (code 109); needs the chosen year's address, bokoso and boko. After a
 // save it runs the departments form itself.

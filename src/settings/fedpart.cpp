@@ -28,6 +28,7 @@ void openFedpart() {
 namespace {
 
 constexpr int kPrintRows = 15;
+constexpr qint64 kLastCode = 999;
 const QString kNew = QStringLiteral("รายการใหม่");
 
 db::Cursor& kgroup() {
@@ -128,8 +129,7 @@ fedpart::fedpart(QWidget* parent) : Form(parent) {
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(new lbtitle(QStringLiteral("กำหนด หน่วยงาน"), this));
 
-    lay->addWidget(
-        new lbitem(QStringLiteral("ข้อมูลทุกปีงบประมาณ หากต้องการพิมพ์ ให้คลิกที่รายการเพื่อเริ่มพิมพ์"), this));
+    lay->addWidget(new lbitem(QStringLiteral("ข้อมูลทุกปีงบประมาณ หากต้องการพิมพ์ ให้คลิกที่รายการเพื่อเริ่มพิมพ์"), this));
     // The year label first, then the departments in step with the year.
     yearLabel_ = new lbitem(QStringLiteral("ข้อมูลปีงบประมาณ ") + s.y_sele, this);
     completeGroupRows();
@@ -197,9 +197,10 @@ fedpart::fedpart(QWidget* parent) : Form(parent) {
     buttons->addWidget(help_);
     lay->addLayout(buttons);
 
-    connect(grid_, &MasterGrid::cellEntered, this, [this](qint64, const QString& field, const QString& value) {
-        runGuarded([&] { cellEntered(field, value); });
-    });
+    connect(grid_, &MasterGrid::cellEntered, this,
+            [this](qint64, const QString& field, const QString& value) {
+                runGuarded([&] { cellEntered(field, value); });
+            });
     connect(grid_, &MasterGrid::cellEdited, this,
             [this](qint64, const QString& field, const QString&, const QString& after) {
                 runGuarded([&] { cellEdited(field, after); });
@@ -273,9 +274,10 @@ void fedpart::officerLeft(const QString& field, const QString& after) {
 
 void fedpart::addDepartment() {
     Session& s = session();
-    if (!s.confirm(QStringLiteral("       ข้อมูลที่เพิ่มแล้ว ไม่สามารถลบออกได้ เพราะจะนำอักษรย่อชื่อหน่วยงานไปใช้ในการลงทะเบียนพัสดุ "
-                                  "กด Ok ต้องการเพิ่ม กด Cancel ยกเลิก"),
-                   QStringLiteral("เพิ่มข้อมูล")))
+    if (!s.confirm(
+            QStringLiteral("       ข้อมูลที่เพิ่มแล้ว ไม่สามารถลบออกได้ เพราะจะนำอักษรย่อชื่อหน่วยงานไปใช้ในการลงทะเบียนพัสดุ "
+                           "กด Ok ต้องการเพิ่ม กด Cancel ยกเลิก"),
+            QStringLiteral("เพิ่มข้อมูล")))
         return;
     db::Database& db = *s.database();
     db::Cursor& k = kgroup();
@@ -285,21 +287,29 @@ void fedpart::addDepartment() {
     qint64 added = 0;
     {
         DepartmentLocks locks;
-        auto tx = db.transaction();
         db::Table& t = k.table();
-        added = t.append({{QStringLiteral("part"), kNew}, {QStringLiteral("yopart"), kNew}});
-        t.write(added, {{QStringLiteral("recno_id"), added},
-                        {QStringLiteral("idno"), added},
-                        {QStringLiteral("bar"), zeroPad(added, 3)}});
-        // The year's row of the new department; a year whose rows fell behind (a department added
-        // in another year meanwhile) is brought in step too.
-        db::Table& g = group().table();
-        const qint64 r = g.append();
-        g.write(r, {{QStringLiteral("recno_id"), r}});
-        appendMissingGroupRows();
-        tx.commit();
+        // The code has three digits: a thousandth department would have no code of its own.
+        if (t.reccount() < kLastCode) {
+            auto tx = db.transaction();
+            added = t.append({{QStringLiteral("part"), kNew}, {QStringLiteral("yopart"), kNew}});
+            t.write(added, {{QStringLiteral("recno_id"), added},
+                            {QStringLiteral("idno"), added},
+                            {QStringLiteral("bar"), zeroPad(added, 3)}});
+            // The year's row of the new department; a year whose rows fell behind (a department
+            // added in another year meanwhile) is brought in step too.
+            db::Table& g = group().table();
+            const qint64 r = g.append();
+            g.write(r, {{QStringLiteral("recno_id"), r}});
+            appendMissingGroupRows();
+            tx.commit();
+        }
     }
     group().setOrder(QStringLiteral("groupnd1"));
+    if (added == 0) {
+        activate();
+        s.refuse(QStringLiteral("เพิ่มไม่ได้ เพราะรหัสหน่วยงาน ครบ 999 รายการแล้ว"), QStringLiteral("เพิ่มข้อมูลไม่ได้"));
+        return;
+    }
     k.go(added);
     activate();
 }

@@ -15,9 +15,22 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace mrv::settings {
 
 void fedpart2() {
+    if (const std::optional<PickerAnswer> a = takeScriptedAnswer()) {
+        // A scripted answer takes the chooser's own steps without its window.
+        completeGroupRows();
+        db::Cursor& k = session().work()[QStringLiteral("kgroup")];
+        if (!a->column.isEmpty() && !k.go(a->recno))
+            throw std::logic_error(QStringLiteral("scripted choice of department %1: there is none")
+                                       .arg(a->recno)
+                                       .toStdString());
+        followDepartment();
+        return;
+    }
     fedpart2Dialog f(QApplication::activeModalWidget());
     f.exec();
     // Whichever way it closed, the highlighted department is the choice.

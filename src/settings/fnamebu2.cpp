@@ -18,9 +18,15 @@ PickerSpec namebuPickerSpec(bool committee) {
         {QStringLiteral("ยศ"), QStringLiteral("sname"), QStringLiteral("เช่น ว่าที่ร้อยตรี เป็นต้น"), 110, false},
         {QStringLiteral("ชื่อ-นามสกุล"), QStringLiteral("name"),
          QStringLiteral("หากมียศ คีย์ชื่อ-นามสกุล หากไม่มียศ คีย์คำนำหน้าชื่อ ชื่อ-นามสกุล"), 220, false},
-        {committee ? QStringLiteral("ตำแหน่ง (ตีวเลือกประธาน/กรรมการ)") : QStringLiteral("ตำแหน่ง (ลงชื่อ)"), full, {}, 240},
-        {committee ? QStringLiteral("ตำแหน่งแบบย่อ (ตีวเลือกประธาน/กรรมการ)") : QStringLiteral("ตำแหน่งแบบย่อ (ลงชื่อ)"),
-         brief, {}, 200},
+        {committee ? QStringLiteral("ตำแหน่ง (ตีวเลือกประธาน/กรรมการ)") : QStringLiteral("ตำแหน่ง (ลงชื่อ)"),
+         full,
+         {},
+         240},
+        {committee ? QStringLiteral("ตำแหน่งแบบย่อ (ตีวเลือกประธาน/กรรมการ)")
+                   : QStringLiteral("ตำแหน่งแบบย่อ (ลงชื่อ)"),
+         brief,
+         {},
+         200},
     };
     using K = SearchMode::Kind;
     s.modes = {

@@ -48,11 +48,8 @@ struct Column {
     int width;
 };
 const Column kColumns[] = {
-    {"ที่", "idno", false, 50},
-    {"บาร์โค้ด", "bar", false, 70},
-    {"ยศ", "sname", true, 130},
-    {"ชื่อ-นามสกุล", "name", true, 240},
-    {"ตำแหน่ง", "point", true, 240},
+    {"ที่", "idno", false, 50},         {"บาร์โค้ด", "bar", false, 70},   {"ยศ", "sname", true, 130},
+    {"ชื่อ-นามสกุล", "name", true, 240}, {"ตำแหน่ง", "point", true, 240},
 };
 
 // The sixteen signer fields page 1 writes, padmin1 from the option.
@@ -127,7 +124,8 @@ fperson::fperson(QWidget* parent) : Form(parent) {
         row->addWidget(acting_);
         row->addStretch();
         g->addLayout(row, r++, 1, 1, 2);
-        g->addWidget(box(QStringLiteral("admin2"), 70, QStringLiteral("คีย์ตำแหน่งตามด้วยโรงเรียน...")), r++, 1, 1, 2);
+        g->addWidget(box(QStringLiteral("admin2"), 70, QStringLiteral("คีย์ตำแหน่งตามด้วยโรงเรียน...")), r++, 1, 1,
+                     2);
         g->addWidget(box(QStringLiteral("admin2_1"), 70, {}), r++, 1, 1, 2);
         g->addWidget(box(QStringLiteral("admin2_2"), 70, {}), r++, 1, 1, 2);
         connect(executive_, &QRadioButton::clicked, this, [this] { showPosition(true); });
@@ -135,9 +133,9 @@ fperson::fperson(QWidget* parent) : Form(parent) {
     }
     person("ชื่อรองฯ /หัวหน้าหน่วยพัสดุ", "sadmin3", "admin3");
     g->addWidget(new lbitem(QStringLiteral("ตำแหน่ง"), p1), r, 0, Qt::AlignRight);
-    g->addWidget(box(QStringLiteral("admin4"), 70,
-                     QStringLiteral("คีย์เฉพาะตำแหน่งไม่ต้องตามด้วยโรงเรียน เช่น รองผู้อำนวยการ")),
-                 r++, 1, 1, 2);
+    g->addWidget(
+        box(QStringLiteral("admin4"), 70, QStringLiteral("คีย์เฉพาะตำแหน่งไม่ต้องตามด้วยโรงเรียน เช่น รองผู้อำนวยการ")),
+        r++, 1, 1, 2);
     auto* note = new lbitem(QStringLiteral("<- ตำแหน่งนี้ จะถูกนำไปพิมพ์หลักฐาน เช่น กำหนดเป็น\n"
                                            "รองผู้อำนวยการ หลักฐานจะพิมพ์เป็น\n"
                                            "ลงชื่อ..........................................รองผู้อำนวยการ\n"
@@ -158,9 +156,10 @@ fperson::fperson(QWidget* parent) : Form(parent) {
     // --- page 2: the supplies officers
     auto* p2 = new QWidget(pages_);
     auto* v = new QVBoxLayout(p2);
-    auto* remark = new lbitem(QStringLiteral("หมายเหตุ  รายการ ชื่อ/ตำแหน่ง เจ้าหน้าที่พัสดุ  ใช้เป็นตัวเลือกในการทำรายงานต่างๆ  "
-                                             "ไม่สามารถลบได้  แต่สามารถเพิ่มและแก้ไขได้"),
-                              p2);
+    auto* remark =
+        new lbitem(QStringLiteral("หมายเหตุ  รายการ ชื่อ/ตำแหน่ง เจ้าหน้าที่พัสดุ  ใช้เป็นตัวเลือกในการทำรายงานต่างๆ  "
+                                  "ไม่สามารถลบได้  แต่สามารถเพิ่มและแก้ไขได้"),
+                   p2);
     remark->setWordWrap(true);
     v->addWidget(remark);
     db::Cursor& c = namepas();
@@ -168,7 +167,8 @@ fperson::fperson(QWidget* parent) : Form(parent) {
     if (c.eof()) c.top();
     std::vector<GridColumn> columns;
     for (const Column& col : kColumns)
-        columns.push_back({QString::fromUtf8(col.header), QString::fromLatin1(col.field), col.editable, col.width});
+        columns.push_back(
+            {QString::fromUtf8(col.header), QString::fromLatin1(col.field), col.editable, col.width});
     grid_ = new MasterGrid(c, std::move(columns), p2);
     grid_->horizontalHeaderItem(columnOf(QStringLiteral("sname")))->setToolTip(kRankTip);
     grid_->horizontalHeaderItem(columnOf(QStringLiteral("name")))->setToolTip(kNameTip);
@@ -177,8 +177,9 @@ fperson::fperson(QWidget* parent) : Form(parent) {
     auto* b2 = new QHBoxLayout;
     add_ = new cdadd(QStringLiteral("เพิ่ม F4"), p2);
     add_->setToolTip(QStringLiteral("เพิ่มรายการใหม่"));
-    copy_ = new QPushButton(
-        QStringLiteral("สำเนาเจ้าหน้าที่พัสดุ ปีงบประมาณอื่น มาเป็นของปีงบประมาณ ") + s.y_sele + QStringLiteral(" F8"), p2);
+    copy_ = new QPushButton(QStringLiteral("สำเนาเจ้าหน้าที่พัสดุ ปีงบประมาณอื่น มาเป็นของปีงบประมาณ ") + s.y_sele +
+                                QStringLiteral(" F8"),
+                            p2);
     print_ = new cdprint(QStringLiteral("ภาพก่อนพิมพ์/พิมพ์ F9"), p2);
     print_->setToolTip(QStringLiteral("แสดงภาพก่อนพิมพ์และพิมพ์"));
     for (QPushButton* b : {add_, copy_, print_})
@@ -195,8 +196,9 @@ fperson::fperson(QWidget* parent) : Form(parent) {
     bottom->addWidget(help_);
     lay->addLayout(bottom);
 
-    connect(grid_, &MasterGrid::cellEntered, this,
-            [this](qint64, const QString&, const QString& value) { runGuarded([&] { cellEntered(value); }); });
+    connect(grid_, &MasterGrid::cellEntered, this, [this](qint64, const QString&, const QString& value) {
+        runGuarded([&] { cellEntered(value); });
+    });
     connect(grid_, &MasterGrid::cellEdited, this,
             [this](qint64, const QString& field, const QString&, const QString& after) {
                 runGuarded([&] { cellEdited(field, after); });

@@ -8,11 +8,14 @@
 #include "db/database.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -256,11 +259,18 @@ Picker::Picker(const PickerSpec& spec, QWidget* parent) : Form(parent), spec_(sp
             });
         });
     }
+    // The installation's pictures of the two buttons, or the style's own where a picture is missing.
+    auto picture = [this](const char* file, QStyle::StandardPixmap fallback) {
+        QPixmap p;
+        const QString path = QDir(session().programFolder).filePath(QString::fromLatin1(file));
+        if (!session().programFolder.isEmpty() && QFileInfo(path).isFile() && p.load(path)) return QIcon(p);
+        return style()->standardIcon(fallback);
+    };
     first_ = new QPushButton(this);
-    first_->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
+    first_->setIcon(picture("cdtopf8.bmp", QStyle::SP_MediaSkipBackward));
     first_->setToolTip(spec_.firstTip);
     last_ = new QPushButton(this);
-    last_->setIcon(style()->standardIcon(QStyle::SP_MediaSkipForward));
+    last_->setIcon(picture("cdbotf9.bmp", QStyle::SP_MediaSkipForward));
     last_->setToolTip(spec_.lastTip);
     for (QPushButton* b : {first_, last_}) {
         b->setFocusPolicy(Qt::NoFocus); // no tab stop
@@ -276,7 +286,8 @@ Picker::Picker(const PickerSpec& spec, QWidget* parent) : Form(parent), spec_(sp
         columns.push_back({c.header, c.field, false, c.width, c.display});
     grid_ = new MasterGrid(run_->cursor(), std::move(columns), this);
     for (size_t i = 0; i < spec_.columns.size(); ++i)
-        if (!spec_.columns[i].tip.isEmpty()) grid_->horizontalHeaderItem(int(i))->setToolTip(spec_.columns[i].tip);
+        if (!spec_.columns[i].tip.isEmpty())
+            grid_->horizontalHeaderItem(int(i))->setToolTip(spec_.columns[i].tip);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setMinimumSize(720, 300);
     lay->addWidget(grid_, 1);
@@ -378,24 +389,30 @@ void scriptPicker(const PickerAnswer& answer) {
 void clearPickerScript() {
     script().clear();
 }
+std::optional<PickerAnswer> takeScriptedAnswer() {
+    if (script().empty()) return std::nullopt;
+    const PickerAnswer a = script().front();
+    script().pop_front();
+    return a;
+}
 size_t scriptedPickers() {
     return script().size();
 }
 
 bool runPicker(const PickerSpec& spec) {
-    if (!script().empty()) {
-        const PickerAnswer a = script().front();
-        script().pop_front();
+    if (const std::optional<PickerAnswer> answer = takeScriptedAnswer()) {
+        const PickerAnswer& a = *answer;
         PickerRun run(spec);
         if (a.column.isEmpty()) {
             run.cancel();
             return false;
         }
         if (!run.choose(a.recno, a.column))
-            throw std::logic_error(QStringLiteral("scripted pick of record %1 in column %2: %3 does not offer it")
-                                       .arg(a.recno)
-                                       .arg(a.column, spec.caption)
-                                       .toStdString());
+            throw std::logic_error(
+                QStringLiteral("scripted pick of record %1 in column %2: %3 does not offer it")
+                    .arg(a.recno)
+                    .arg(a.column, spec.caption)
+                    .toStdString());
         return true;
     }
     Picker p(spec, QApplication::activeModalWidget());

@@ -119,8 +119,8 @@ struct PickerColumn {
     QString header;
     QString field;
     QString tip;
-    int width = 0;        // pixels; 0: as the header needs
-    bool chooses = true;  // a click or Enter in it chooses the row
+    int width = 0;       // pixels; 0: as the header needs
+    bool chooses = true; // a click or Enter in it chooses the row
     // The text shown; by default the field's value (see MasterGrid).
     std::function<QString(const db::Cursor&)> display;
 };
@@ -144,11 +144,11 @@ struct PickerSpec {
     std::vector<PickerColumn> columns;
     std::vector<SearchMode> modes;
     int startMode = 0;
-    QStringList hint;               // instruction lines
+    QStringList hint; // instruction lines
     QString firstTip = QStringLiteral("ไปรายการแรก");
     QString lastTip = QStringLiteral("ไปรายการสุดท้าย");
-    bool onTop = false;             // always on top of other windows
-    db::Filter scope;               // rows the picker may list at all (none: every row)
+    bool onTop = false; // always on top of other windows
+    db::Filter scope;   // rows the picker may list at all (none: every row)
     // What a choice hands back besides the row, with the chosen column's field (the person pickers
     // fill dta(45) here). The cursor stands on the chosen row.
     std::function<void(const db::Cursor&, const QString& column)> chosen;
@@ -259,8 +259,13 @@ struct PickerAnswer {
     static PickerAnswer cancel() { return {}; }
     static PickerAnswer choose(qint64 recno, const QString& column) { return {recno, column}; }
 };
+// The department-officer chooser takes the same answers: a choice of a kgroup record (any column),
+// or a cancel, which stands for closing it without moving (the first department).
 void scriptPicker(const PickerAnswer& answer);
 void clearPickerScript();
+// The next answer of the script, taken from it; none when the script is empty (for choosers built
+// outside the framework).
+std::optional<PickerAnswer> takeScriptedAnswer();
 // Answers still waiting.
 size_t scriptedPickers();
 
