@@ -226,7 +226,7 @@ TEST_F(NamesTest, SaveWaitsForThePostingLockAndKeepsItsAmounts) {
     EXPECT_EQ(text(data::address(), 1, QStringLiteral("namengob2")), QString());
 }
 
-class DepartmentsTest : public AllocationTest {
+class BudgetDepartmentsTest : public AllocationTest {
 protected:
     std::unique_ptr<fjad102> openDepartments() {
         auto f = open<fjad102>();
@@ -239,7 +239,7 @@ protected:
     }
 };
 
-TEST_F(DepartmentsTest, OpeningRebuildsTheSumsOfLiveProjectsAndShowsNamedColumns) {
+TEST_F(BudgetDepartmentsTest, OpeningRebuildsTheSumsOfLiveProjectsAndShowsNamedColumns) {
     start();
     auto f = open<fjad102>();
     EXPECT_EQ(f->pages()->currentPage(), 1);
@@ -273,7 +273,7 @@ TEST_F(DepartmentsTest, OpeningRebuildsTheSumsOfLiveProjectsAndShowsNamedColumns
     EXPECT_FALSE(f->recallButton()->isEnabled());
 }
 
-TEST_F(DepartmentsTest, AddDeleteAndRecallCarryTheProjectsAlong) {
+TEST_F(BudgetDepartmentsTest, AddDeleteAndRecallCarryTheProjectsAlong) {
     start();
     auto f = openDepartments();
     // Cancel adds nothing.
@@ -337,7 +337,7 @@ TEST_F(DepartmentsTest, AddDeleteAndRecallCarryTheProjectsAlong) {
     EXPECT_EQ(sum(2, "jadsan1"), Decimal("15700.00"));
 }
 
-TEST_F(DepartmentsTest, TheLastLiveDepartmentIsNotDeleted) {
+TEST_F(BudgetDepartmentsTest, TheLastLiveDepartmentIsNotDeleted) {
     start();
     for (qint64 r : {2, 3}) {
         table(data::bokoso()).write(r, {{QStringLiteral("del"), QStringLiteral("*")}});
@@ -356,7 +356,7 @@ TEST_F(DepartmentsTest, TheLastLiveDepartmentIsNotDeleted) {
     EXPECT_EQ(f->grid()->currentRecno(), 1);
 }
 
-TEST_F(DepartmentsTest, RenameReachesEveryProjectAndBlankNamesGoBack) {
+TEST_F(BudgetDepartmentsTest, RenameReachesEveryProjectAndBlankNamesGoBack) {
     start();
     auto f = openDepartments();
     point(*f, 1);
@@ -374,7 +374,7 @@ TEST_F(DepartmentsTest, RenameReachesEveryProjectAndBlankNamesGoBack) {
     EXPECT_EQ(messageCount(), 0u);
 }
 
-TEST_F(DepartmentsTest, EscIsRefusedWhileAnyNameIsBlankDeletedOnesToo) {
+TEST_F(BudgetDepartmentsTest, EscIsRefusedWhileAnyNameIsBlankDeletedOnesToo) {
     start();
     table(data::bokoso())
         .write(3, {{QStringLiteral("del"), QStringLiteral("*")}, {QStringLiteral("part"), QString()}});
@@ -397,7 +397,7 @@ TEST_F(DepartmentsTest, EscIsRefusedWhileAnyNameIsBlankDeletedOnesToo) {
     EXPECT_FALSE(cursor(QStringLiteral("boko")).showsDeleted());
 }
 
-TEST_F(DepartmentsTest, PrintOpensTheSummaryOfThePointedDepartment) {
+TEST_F(BudgetDepartmentsTest, PrintOpensTheSummaryOfThePointedDepartment) {
     start();
     auto f = openDepartments();
     point(*f, 2);
