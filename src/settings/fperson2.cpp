@@ -1,108 +1,32 @@
 #include "settings/fperson2.h"
 
-#include "core/fyngob.h"
-#include "core/notice.h"
-#include "core/paths.h"
 #include "core/session.h"
-#include "core/zkclass.h"
 #include "data/namepas.h"
-#include "data/tables.h"
-#include "db/database.h"
-#include "settings/masterlist.h"
 
 #include <QApplication>
-#include <QGridLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace mrv::settings {
 
-fperson2::fperson2(QWidget* parent) : Form(parent) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QString());
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(new lbtitle(
-        QStringLiteral("สำเนาเจ้าหน้าที่พัสดุ ปีงบประมาณอื่น มาเป็นของปีงบประมาณ ") + session().y_sele, this));
-    lay->addWidget(new lbitem(QStringLiteral("คลิกเลือกปีงบประมาณที่ต้องการ"), this));
-    auto* grid = new QGridLayout;
-    for (int yy = data::kFirstYear; yy <= data::kLastYear; ++yy) {
-        auto* b = new QPushButton(twoDigitYear(yy), this);
-        b->setFlat(true); // a clickable year label
-        b->setCursor(Qt::PointingHandCursor);
-        b->setToolTip(fyngob::yearTip(yy));
-        const int i = yy - data::kFirstYear;
-        grid->addWidget(b, i / 10, i % 10);
-        years_[size_t(i)] = b;
-        onClick(b, [this, yy] {
-            session().dta(4) = yy;
-            accept();
-        });
-    }
-    lay->addLayout(grid);
-    cancel_ = new QPushButton(QStringLiteral("ยกเลิก Esc"), this);
-    lay->addWidget(cancel_, 0, Qt::AlignRight);
-    onClick(cancel_, [this] {
-        session().dta(4) = 0;
-        reject();
-    });
-    bindCaptionKeys();
+namespace {
+YearCopy officers() {
+    return {data::namepas(), QStringLiteral("เจ้าหน้าที่พัสดุ")};
 }
+} // namespace
+
+fperson2::fperson2(QWidget* parent)
+    : YearCopyChooser(QStringLiteral("สำเนาเจ้าหน้าที่พัสดุ ปีงบประมาณอื่น มาเป็นของปีงบประมาณ ") + session().y_sele,
+                      parent) {}
 
 void runFperson2() {
-    Session& s = session();
     {
         fperson2 chooser(QApplication::activeModalWidget());
-        if (chooser.exec() != QDialog::Accepted) s.dta(4) = 0;
+        if (chooser.exec() != QDialog::Accepted) session().dta(4) = 0;
     }
-    const int yy = int(s.dta.number(4).toInt64());
-    if (yy == 0) return;
-    if (twoDigitYear(yy) == s.y_sele) {
-        s.refuse(QStringLiteral("สำเนาเจ้าหน้าที่พัสดุ ไม่ได้ เพราะเป็นปีงบประมาณเดียวกัน"), QStringLiteral("สำเนาไม่ได้"));
-        return;
-    }
-    if (!s.confirm(QStringLiteral("สำเนาเจ้าหน้าที่พัสดุ จากปีงบประมาณ 25") + twoDigitYear(yy) +
-                       QStringLiteral(" มาสู่ปีงบประมาณ 25") + s.y_sele,
-                   QStringLiteral("สำเนาเจ้าหน้าที่พัสดุ")))
-        return;
-    copyOfficers(yy);
+    copyAfterChoice(officers());
 }
 
 void copyOfficers(int fromYear) {
-    Session& s = session();
-    db::Database& db = *s.database();
-    db::Cursor& target = s.work()[QStringLiteral("namepas")];
-    target.revert();
-    BorrowedYear borrowed(fromYear);
-    {
-        db::Cursor from(db.table(data::namepas(), fromYear));
-        // Both whole tables; the engine orders the same table of two years by year.
-        db.lockAll({{&from.table(), 0}, {&target.table(), 0}}, db::Wait::Forever);
-        try {
-            std::vector<qint64> rows;
-            for (bool ok = target.top(); ok; ok = target.next())
-                rows.push_back(target.recno());
-            auto tx = db.transaction();
-            size_t i = 0;
-            for (bool ok = from.top(); ok; ok = from.next(), ++i) {
-                db::Assignments row;
-                for (const auto& f : from.def().fields())
-                    row.emplace_back(f.name, from.value(f.name));
-                if (i < rows.size())
-                    target.table().write(rows[i], row);
-                else
-                    target.table().append(row);
-            }
-            tx.commit();
-        } catch (...) {
-            from.table().unlockTable();
-            target.table().unlockTable();
-            throw;
-        }
-        from.table().unlockTable();
-        target.table().unlockTable();
-    }
-    target.top();
-    passingNotice(QStringLiteral("การสำเนาเจ้าหน้าที่พัสดุ ถูกต้อง"));
+    copyFromYear(officers(), fromYear);
 }
 
 } // namespace mrv::settings
