@@ -39,7 +39,9 @@ private:
 } // namespace
 
 void waitWindow(const QString& text, QWidget* over) {
-    QLabel label(text, over, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    // It takes the keyboard: before the main window shows, no other window of ours could get the key
+    // the user is asked to press.
+    QLabel label(text, over, Qt::Tool | Qt::FramelessWindowHint);
     label.setObjectName(QStringLiteral("waitWindow"));
     label.setStyleSheet(QStringLiteral(
         "QLabel { background: #ffffe0; color: black; border: 1px solid #808080; padding: 4px 8px; }"));
@@ -47,6 +49,7 @@ void waitWindow(const QString& text, QWidget* over) {
     const QPoint at = over ? over->geometry().topLeft() : QPoint(0, 0);
     label.move(at + QPoint(8, 8));
     label.show();
+    label.activateWindow();
     showing = &label;
     QEventLoop loop;
     UntilInput filter(loop);
