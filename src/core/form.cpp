@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -153,6 +155,21 @@ private:
 };
 
 } // namespace
+
+int runModal(QDialog& form) {
+    QEventLoop loop;
+    int result = QDialog::Rejected;
+    auto done = QObject::connect(&form, &QDialog::finished, &loop, [&](int r) {
+        result = r;
+        loop.quit();
+    });
+    form.setModal(true);
+    form.show();
+    QPointer<QDialog> guard(&form);
+    loop.exec(QEventLoop::DialogExec);
+    if (guard) QObject::disconnect(done);
+    return result;
+}
 
 void onLeave(QWidget* box, std::function<void()> rule) {
     new FocusWatch(box, QEvent::FocusOut, std::move(rule));

@@ -48,6 +48,10 @@ private:
     bool filtering_ = false;
 };
 
+// Runs a modal form until it is closed (accept, reject, done). Unlike QDialog::exec it keeps
+// running while the form hides itself for a preview or a chooser and shows itself again.
+int runModal(QDialog& form);
+
 // Runs `rule` under the error handler each time the user leaves `box`, changed or not; a message
 // box or a menu taking the focus away is no leave.
 void onLeave(QWidget* box, std::function<void()> rule);

@@ -12,28 +12,11 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QEventLoop>
 #include <QFocusEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 
 namespace mrv::settings {
-
-int runModal(QDialog& form) {
-    QEventLoop loop;
-    int result = QDialog::Rejected;
-    auto done = QObject::connect(&form, &QDialog::finished, &loop, [&](int r) {
-        result = r;
-        loop.quit();
-    });
-    form.setModal(true);
-    form.show();
-    QPointer<QDialog> guard(&form);
-    loop.exec(QEventLoop::DialogExec);
-    if (guard) QObject::disconnect(done);
-    return result;
-}
 
 QString shown(const db::Value& v) {
     return v.isText() ? db::rtrimmed(v.toText()) : QString();

@@ -21,10 +21,6 @@ class Form;
 
 namespace mrv::settings {
 
-// Runs a modal form until it is closed (accept, reject, done). Unlike QDialog::exec it keeps
-// running while the form hides itself for a preview or a chooser and shows itself again.
-int runModal(QDialog& form);
-
 // An in-place edit of one row of a working-set table whose write check (chk<table>) guards it.
 // begin() takes the checked fields as the user sees them when a box or cell gets the focus;
 // store() writes a changed value when it is left. The grid re-reads a row before it hands an
