@@ -2,8 +2,8 @@
 // subsystems are joined: the core's hooks, the gates, the printer of the run and the forms behind the
 // menu codes.
 #include "core/apphooks.h"
-#include "core/dispatcher.h"
 #include "core/application.h"
+#include "core/dispatcher.h"
 #include "core/fmonitor.h"
 #include "core/fmprog.h"
 #include "core/help.h"

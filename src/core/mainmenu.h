@@ -6,9 +6,9 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QObject>
 #include <QPointer>
+#include <QShortcut>
 #include <QString>
 
 #include <functional>

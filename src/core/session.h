@@ -60,9 +60,9 @@ public:
     // What the core asks of the main window; each is optional (tests and start-up run without one).
     struct MainWindowHooks {
         std::function<void(const QString&)> setCaption;
-        std::function<void()> newBackground;        // a random picture of screenpic
-        std::function<void()> clearScreen;          // the window's text output; the picture stays
-        std::function<void(bool)> enableToolbar;    // toolbar buttons 1..23
+        std::function<void()> newBackground;     // a random picture of screenpic
+        std::function<void()> clearScreen;       // the window's text output; the picture stays
+        std::function<void(bool)> enableToolbar; // toolbar buttons 1..23
         std::function<void(const QString&)> status; // a status line ("โปรดรอสักครู่ ..."); empty hides it
     } hooks;
     void setCaption(const QString& c) {

@@ -49,23 +49,26 @@ const TableList& dataFolderTables() {
 }
 
 const TableList& yearFolderTables() {
-    static const TableList t{&address(), &group(),  &namebu(), &namepas(), &bokoso(), &boko(), &master1(),
+    static const TableList t{&address(), &group(),   &namebu(), &namepas(), &bokoso(), &boko(),  &master1(),
                              &master2(), &master3(), &typd12(), &typd32(),  &sub(),    &lisub(), &lichkout()};
     return t;
 }
 
 const TableList& localTables() {
-    static const TableList t{&mysystem(), &prtemp1(),  &screenpic(), &da(),       &tpd1tmp(),  &tpd11tmp(),
-                             &tpd12tmp(), &tpd3tmp(),  &tpd31tmp(),  &tpd32tmp(), &subsum(),   &chk101(),
-                             &excel_1(),  &excel_2()};
+    static const TableList t{&mysystem(), &prtemp1(),  &screenpic(), &da(),       &tpd1tmp(),
+                             &tpd11tmp(), &tpd12tmp(), &tpd3tmp(),   &tpd31tmp(), &tpd32tmp(),
+                             &subsum(),   &chk101(),   &excel_1(),   &excel_2()};
     return t;
 }
 
 const TableList& tablesOf(db::Folder folder) {
     switch (folder) {
-    case db::Folder::Data: return dataFolderTables();
-    case db::Folder::Year: return yearFolderTables();
-    case db::Folder::Local: break;
+    case db::Folder::Data:
+        return dataFolderTables();
+    case db::Folder::Year:
+        return yearFolderTables();
+    case db::Folder::Local:
+        break;
     }
     return localTables();
 }

@@ -26,7 +26,9 @@ bool SessionSource::nextRow(const QString& table) {
     return work.isOpen(table) && work[table].next();
 }
 
-db::Value SessionSource::dta(int slot) const { return session().dta(slot); }
+db::Value SessionSource::dta(int slot) const {
+    return session().dta(slot);
+}
 
 std::optional<db::Value> SessionSource::variable(const QString& name) const {
     Session& s = session();
@@ -40,17 +42,26 @@ std::optional<db::Value> SessionSource::variable(const QString& name) const {
     return std::nullopt;
 }
 
-QString SessionSource::programFolder() const { return session().programFolder; }
+QString SessionSource::programFolder() const {
+    return session().programFolder;
+}
 
-bool printLayout(const QString& layout, const QString& table, Target target, bool allRows, const QString& pdfFile) {
+bool printLayout(const QString& layout, const QString& table, Target target, bool allRows,
+                 const QString& pdfFile) {
     SessionSource source;
     ReportEngine engine(source);
     PrintRequest request{layout, table, allRows};
     try {
         switch (target) {
-        case Target::Preview: engine.preview(request, QApplication::activeModalWidget()); break;
-        case Target::Printer: engine.print(request); break;
-        case Target::Pdf: engine.writePdf(request, pdfFile); break;
+        case Target::Preview:
+            engine.preview(request, QApplication::activeModalWidget());
+            break;
+        case Target::Printer:
+            engine.print(request);
+            break;
+        case Target::Pdf:
+            engine.writePdf(request, pdfFile);
+            break;
         }
         return true;
     } catch (const PrintError& e) {

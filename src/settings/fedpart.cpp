@@ -1,7 +1,7 @@
 #include "settings/fedpart.h"
 
-#include "core/form.h"
 #include "core/errorhandler.h"
+#include "core/form.h"
 #include "core/mastergrid.h"
 #include "core/numtext.h"
 #include "core/session.h"

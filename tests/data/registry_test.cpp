@@ -16,7 +16,8 @@ TEST(Tables, EveryTableOnceWithItsOwnLockRank) {
     for (db::Folder f : {db::Folder::Data, db::Folder::Year, db::Folder::Local}) {
         for (const db::TableDef* t : tablesOf(f)) {
             EXPECT_EQ(t->folder(), f) << t->name().toStdString();
-            EXPECT_FALSE(ranks.contains(t->lockRank())) << t->name().toStdString() << " rank " << t->lockRank();
+            EXPECT_FALSE(ranks.contains(t->lockRank()))
+                << t->name().toStdString() << " rank " << t->lockRank();
             EXPECT_FALSE(names.contains(t->name())) << t->name().toStdString();
             ranks.insert(t->lockRank());
             names.insert(t->name());

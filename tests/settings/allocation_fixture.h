@@ -60,9 +60,19 @@ inline const std::vector<std::pair<qint64, QString>>& seededDepartments() {
 inline const std::vector<Project>& seededProjects() {
     static const std::vector<Project> p = {
         {1, 1, "งบกลาง", "งบกลาง", false, {{1, "1000.00"}}, {{1, "200.00"}}},
-        {2, 1, "กลุ่มบริหารวิชาการ", "ห้องสมุด", false, {{1, "5000.00"}, {2, "2000.00"}, {3, "300.00"}},
+        {2,
+         1,
+         "กลุ่มบริหารวิชาการ",
+         "ห้องสมุด",
+         false,
+         {{1, "5000.00"}, {2, "2000.00"}, {3, "300.00"}},
          {{1, "1500.00"}, {2, "500.00"}, {3, "100.00"}}},
-        {2, 2, "กลุ่มบริหารวิชาการ", "คอมพิวเตอร์", false, {{1, "10000.00"}, {4, "40.00"}},
+        {2,
+         2,
+         "กลุ่มบริหารวิชาการ",
+         "คอมพิวเตอร์",
+         false,
+         {{1, "10000.00"}, {4, "40.00"}},
          {{1, "2500.50"}, {4, "10.00"}}},
         {2, 3, "กลุ่มบริหารวิชาการ", "ดนตรี", true, {{1, "700.00"}}, {{1, "70.00"}}},
         {3, 1, "กลุ่มบริหารทั่วไป", "อาคารสถานที่", false, {{1, "800.00"}}, {}},
@@ -73,8 +83,7 @@ inline const std::vector<Project>& seededProjects() {
 // A second machine that posts as the posting of receipts does.
 class Poster {
 public:
-    explicit Poster(const Installation& in)
-        : peer_([in](Peer::Channel& ch) { return serve(in, ch); }) {
+    explicit Poster(const Installation& in) : peer_([in](Peer::Channel& ch) { return serve(in, ch); }) {
         if (peer_.receive() != "ready") throw std::runtime_error("the poster did not start");
     }
     ~Poster() {
@@ -144,12 +153,13 @@ protected:
                         {QStringLiteral("part"), part}});
         auto ko = d.table(data::boko(), kYear);
         for (const Project& p : seededProjects()) {
-            db::Assignments row = {{QStringLiteral("del"), p.deleted ? QStringLiteral("*") : QStringLiteral(" ")},
-                                   {QStringLiteral("get"), QStringLiteral("#")},
-                                   {QStringLiteral("idno"), p.idno},
-                                   {QStringLiteral("order"), p.order},
-                                   {QStringLiteral("part"), p.part},
-                                   {QStringLiteral("krongkan"), p.name}};
+            db::Assignments row = {
+                {QStringLiteral("del"), p.deleted ? QStringLiteral("*") : QStringLiteral(" ")},
+                {QStringLiteral("get"), QStringLiteral("#")},
+                {QStringLiteral("idno"), p.idno},
+                {QStringLiteral("order"), p.order},
+                {QStringLiteral("part"), p.part},
+                {QStringLiteral("krongkan"), p.name}};
             for (const auto& [n, v] : p.allocated)
                 row.emplace_back(QStringLiteral("jadsan%1").arg(n), Decimal(v));
             for (const auto& [n, v] : p.used)
