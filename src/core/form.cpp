@@ -6,9 +6,14 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace mrv {
 
@@ -100,7 +105,48 @@ void Form::showEvent(QShowEvent* e) {
         qApp->installEventFilter(this);
         filtering_ = true;
     }
+    if (!fitted_) {
+        fitted_ = true;
+        fitScreen();
+    }
     QDialog::showEvent(e);
+}
+
+void Form::fitScreen() {
+    QScreen* screen = this->screen();
+    QLayout* contents = layout();
+    if (!screen || !contents) return;
+    // Room for the window's frame and title bar, which the size hints leave out.
+    constexpr int kFrameWidth = 16, kFrameHeight = 48;
+    const QRect free = screen->availableGeometry();
+    const QSize need = minimumSizeHint().expandedTo(sizeHint());
+    if (need.width() + kFrameWidth <= free.width() && need.height() + kFrameHeight <= free.height()) return;
+
+    auto* inner = new QWidget;
+    inner->setLayout(contents); // takes the layout and its boxes away from the form
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("formScrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(inner);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+    area->show(); // the form's own children are shown before its show event, this one after
+
+    const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize fit(std::min(need.width() + bar, free.width() - kFrameWidth),
+                    std::min(need.height() + bar, free.height() - kFrameHeight));
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(fit);
+    move(free.left() + (free.width() - fit.width()) / 2,
+         free.top() + (free.height() - fit.height() - kFrameHeight) / 2);
+
+    // The box that gets the focus is scrolled into sight.
+    connect(qApp, &QApplication::focusChanged, area, [area, inner](QWidget*, QWidget* now) {
+        if (now && inner->isAncestorOf(now)) area->ensureWidgetVisible(now);
+    });
 }
 
 void Form::hideEvent(QHideEvent* e) {

@@ -36,6 +36,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* e) override;
+    // A form taller or wider than the screen's free area gets its contents in a scroll area, so
+    // that every box and button can still be reached on a small screen.
+    void fitScreen();
     void hideEvent(QHideEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -46,6 +49,7 @@ private:
     };
     std::vector<Binding> bindings_;
     bool filtering_ = false;
+    bool fitted_ = false;
 };
 
 // Runs a modal form until it is closed (accept, reject, done). Unlike QDialog::exec it keeps

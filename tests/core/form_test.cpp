@@ -3,6 +3,9 @@
 #include "core/form.h"
 #include "core/zkclass.h"
 
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -126,6 +129,47 @@ TEST_F(FormTest, LeaveAndEntryStepsRunOnlyForTheUsersOwnMoves) {
     f.other->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(tries, 1);
     EXPECT_EQ(s.desktop.messages.shown.size(), 1u);
+}
+
+TEST_F(FormTest, FormTallerThanTheScreenScrollsAndKeepsItsKeys) {
+    YearForm f;
+    auto* lay = static_cast<QVBoxLayout*>(f.layout());
+    std::vector<txtdata*> boxes;
+    for (int i = 0; i < 60; ++i) {
+        boxes.push_back(new txtdata(&f));
+        lay->insertWidget(1, boxes.back());
+    }
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const QRect free = f.screen()->availableGeometry();
+    EXPECT_LE(f.height(), free.height());
+    EXPECT_TRUE(free.contains(f.geometry().topLeft()));
+    auto* area = f.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->isVisible());
+    EXPECT_TRUE(f.save->isVisibleTo(&f));
+
+    // A box below the fold is scrolled into sight when it gets the focus.
+    f.cancel->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_GT(area->verticalScrollBar()->value(), 0);
+    boxes.back()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QPoint top = boxes.back()->mapTo(area->viewport(), QPoint(0, 0));
+    EXPECT_TRUE(area->viewport()->rect().contains(top));
+
+    // The caption keys still press their buttons.
+    QTest::keyClick(boxes.front(), Qt::Key_F12);
+    EXPECT_EQ(f.seenAtSave.size(), 1u);
+    QTest::keyClick(boxes.front(), Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(FormTest, FormThatFitsTheScreenIsLeftAsItIs) {
+    YearForm f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(f.findChild<QScrollArea*>(), nullptr);
 }
 
 TEST_F(FormTest, EscWithoutAButtonLeavesTheFormOpenAndEnterMovesOn) {
