@@ -31,6 +31,7 @@
 #include "core/yearfixture.h"
 #include "report/report_support.h"
 #include "support/keys.h"
+#include "support/modal.h"
 #include "support/peer.h"
 #include "support/printers.h"
 #include "support/scripted.h"
@@ -260,27 +261,5 @@ protected:
     Installation in;
     TestSession s;
 };
-
-// Acts on the next modal dialog of type T once it is the active modal widget (a form's own nested
-// form, which runs its own event loop).
-template <class T> void whenModal(std::function<void(T*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    auto ticks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, act, ticks] {
-        if (++*ticks > 4000) { // 20 s: the dialog never came
-            ADD_FAILURE() << "no such dialog opened";
-            timer->stop();
-            timer->deleteLater();
-            return;
-        }
-        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        act(w);
-    });
-    timer->start();
-}
 
 } // namespace mrv::test

@@ -28,6 +28,7 @@
 #include "core/yearfixture.h"
 #include "report/report_support.h"
 #include "support/keys.h"
+#include "support/modal.h"
 #include "support/printers.h"
 #include "support/scripted.h"
 
@@ -186,28 +187,6 @@ protected:
     Installation in;
     TestSession s;
 };
-
-// Acts on the next modal dialog of type T when it is the active modal widget (a form's own chooser
-// or preview, which runs its own event loop).
-template <class T> void whenModal(std::function<void(T*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    auto ticks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, act, ticks] {
-        if (++*ticks > 4000) { // 20 s: the dialog never came
-            ADD_FAILURE() << "no such dialog opened";
-            timer->stop();
-            timer->deleteLater();
-            return;
-        }
-        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        act(w);
-    });
-    timer->start();
-}
 
 inline const QString kChangedByOther =
     QStringLiteral("ไม่สามารถจัดการเขียนแฟ้มข้อมูลได้ เนื่องจากข้อมูลถูกแก้ไขโดยผู้ใช้ท่านอื่น");
