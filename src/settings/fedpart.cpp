@@ -20,6 +20,13 @@
 
 namespace mrv::settings {
 
+const std::array<OfficerRow, 4> kOfficerRows = {{
+    {"ชื่อเจ้าหน้าที่พัสดุหน่วยงาน", "sadmin", "admin"},
+    {"ตำแหน่งเจ้าหน้าที่พัสดุหน่วยงาน", nullptr, "padmin"},
+    {"ชื่อหัวหน้าหน่วยงาน", "shadmin", "hadmin"},
+    {"ตำแหน่งหัวหน้าหน่วยงาน", nullptr, "phadmin"},
+}};
+
 void openFedpart() {
     fedpart f;
     runModal(f);
@@ -157,18 +164,8 @@ fedpart::fedpart(QWidget* parent) : Form(parent) {
         });
         return b;
     };
-    const struct {
-        const char* label;
-        const char* rank;
-        const char* field;
-    } rows[] = {
-        {"ชื่อเจ้าหน้าที่พัสดุหน่วยงาน", "sadmin", "admin"},
-        {"ตำแหน่งเจ้าหน้าที่พัสดุหน่วยงาน", nullptr, "padmin"},
-        {"ชื่อหัวหน้าหน่วยงาน", "shadmin", "hadmin"},
-        {"ตำแหน่งหัวหน้าหน่วยงาน", nullptr, "phadmin"},
-    };
     int r = 2;
-    for (const auto& row : rows) {
+    for (const OfficerRow& row : kOfficerRows) {
         g->addWidget(new lbitem(QString::fromUtf8(row.label), year), r, 0);
         if (row.rank) g->addWidget(box(QString::fromLatin1(row.rank), 30), r, 1);
         g->addWidget(box(QString::fromLatin1(row.field), 60), r, 2);

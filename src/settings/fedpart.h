@@ -7,6 +7,8 @@
 #include "report/sessionsource.h"
 #include "settings/masterlist.h"
 
+#include <array>
+
 #include <vector>
 
 class QLabel;
@@ -19,6 +21,15 @@ class txtdata;
 } // namespace mrv
 
 namespace mrv::settings {
+
+// A department's officer boxes of the year, in the order the form and its chooser show them: the
+// label, the rank field beside the name (none for a position) and the field.
+struct OfficerRow {
+    const char* label;
+    const char* rank;
+    const char* field;
+};
+extern const std::array<OfficerRow, 4> kOfficerRows;
 
 // The year's group rows in step with kgroup: under the lock of kgroup and then of group, a blank
 // row is appended to group for every department it lacks, each with its own record number as

@@ -78,18 +78,8 @@ fedpart2Dialog::fedpart2Dialog(QWidget* parent) : Form(parent) {
         officers_.emplace_back(field, b);
         return b;
     };
-    const struct {
-        const char* label;
-        const char* rank;
-        const char* field;
-    } rows[] = {
-        {"ชื่อเจ้าหน้าที่พัสดุหน่วยงาน", "sadmin", "admin"},
-        {"ตำแหน่งเจ้าหน้าที่พัสดุหน่วยงาน", nullptr, "padmin"},
-        {"ชื่อหัวหน้าหน่วยงาน", "shadmin", "hadmin"},
-        {"ตำแหน่งหัวหน้าหน่วยงาน", nullptr, "phadmin"},
-    };
     int r = 2;
-    for (const auto& row : rows) {
+    for (const OfficerRow& row : kOfficerRows) {
         g->addWidget(new lbitem(QString::fromUtf8(row.label), year), r, 0);
         if (row.rank) g->addWidget(box(QString::fromLatin1(row.rank), true), r, 1);
         g->addWidget(box(QString::fromLatin1(row.field), false), r, 2);
