@@ -6,6 +6,12 @@
 
 namespace mrv {
 
+int columnOf(const std::vector<GridColumn>& columns, const QString& field) {
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].field == field) return int(i);
+    return -1;
+}
+
 QString gridText(const db::Value& v) {
     switch (v.kind()) {
     case db::Value::Kind::Text: {

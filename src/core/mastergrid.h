@@ -22,6 +22,9 @@ struct GridColumn {
     std::function<QString(const db::Cursor&)> display;
 };
 
+// The position of a field's column; -1 when none shows it.
+int columnOf(const std::vector<GridColumn>& columns, const QString& field);
+
 class MasterGrid : public QTableWidget {
     Q_OBJECT
 public:

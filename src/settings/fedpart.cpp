@@ -45,18 +45,15 @@ db::Cursor& group() {
     return session().work()[QStringLiteral("group")];
 }
 
-struct Column {
-    const char* header;
-    const char* field;
-    bool editable;
-    int width;
-};
-const Column kColumns[] = {
-    {"รหัส", "idno", false, 50},
-    {"บาร์โค้ด", "bar", false, 70},
-    {"ชื่อหน่วยงาน", "part", true, 340},
-    {"อักษรย่อชื่อหน่วยงาน", "yopart", true, 170},
-};
+const std::vector<GridColumn>& columns() {
+    static const std::vector<GridColumn> c = {
+        {QStringLiteral("รหัส"), QStringLiteral("idno"), false, 50},
+        {QStringLiteral("บาร์โค้ด"), QStringLiteral("bar"), false, 70},
+        {QStringLiteral("ชื่อหน่วยงาน"), QStringLiteral("part"), true, 340},
+        {QStringLiteral("อักษรย่อชื่อหน่วยงาน"), QStringLiteral("yopart"), true, 170},
+    };
+    return c;
+}
 
 // Both whole tables, kgroup first: the engine keeps that order.
 class DepartmentLocks {
@@ -124,9 +121,7 @@ bool printDepartments(report::Target target, const QString& pdfFile) {
 }
 
 int fedpart::columnOf(const QString& field) {
-    for (int i = 0; i < int(std::size(kColumns)); ++i)
-        if (field == QLatin1String(kColumns[i].field)) return i;
-    return -1;
+    return mrv::columnOf(columns(), field);
 }
 
 fedpart::fedpart(QWidget* parent) : Form(parent) {
@@ -140,10 +135,7 @@ fedpart::fedpart(QWidget* parent) : Form(parent) {
     // The year label first, then the departments in step with the year.
     yearLabel_ = new lbitem(QStringLiteral("ข้อมูลปีงบประมาณ ") + s.y_sele, this);
     completeGroupRows();
-    std::vector<GridColumn> columns;
-    for (const Column& c : kColumns)
-        columns.push_back({QString::fromUtf8(c.header), QString::fromLatin1(c.field), c.editable, c.width});
-    grid_ = new MasterGrid(kgroup(), std::move(columns), this);
+    grid_ = new MasterGrid(kgroup(), columns(), this);
     grid_->setMinimumSize(700, 260);
     lay->addWidget(grid_, 1);
 

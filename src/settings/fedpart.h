@@ -8,7 +8,6 @@
 #include "settings/masterlist.h"
 
 #include <array>
-
 #include <vector>
 
 class QLabel;

@@ -44,22 +44,19 @@ db::Cursor& namebu() {
     return session().work()[QStringLiteral("namebu")];
 }
 
-struct Column {
-    const char* header;
-    const char* field;
-    bool editable;
-    int width;
-};
-const Column kColumns[] = {
-    {"ที่", "idno", false, 40},
-    {"บาร์โค้ด", "bar", false, 70},
-    {"ยศ", "sname", true, 110},
-    {"ชื่อ-นามสกุล", "name", true, 200},
-    {"ตำแหน่ง (ตีวเลือกประธาน/กรรมการ)", "wpoint", true, 200},
-    {"ตำแหน่งแบบย่อ (ตีวเลือกประธาน/กรรมการ)", "yowpoint", true, 200},
-    {"ตำแหน่งลงชื่อ (ตัวเลือกลงชื่อ)", "point", true, 200},
-    {"ตำแหน่งลงชื่อแบบย่อ (ตัวเลือกลงชื่อ)", "yopoint", true, 200},
-};
+const std::vector<GridColumn>& columns() {
+    static const std::vector<GridColumn> c = {
+        {QStringLiteral("ที่"), QStringLiteral("idno"), false, 40},
+        {QStringLiteral("บาร์โค้ด"), QStringLiteral("bar"), false, 70},
+        {QStringLiteral("ยศ"), QStringLiteral("sname"), true, 110},
+        {QStringLiteral("ชื่อ-นามสกุล"), QStringLiteral("name"), true, 200},
+        {QStringLiteral("ตำแหน่ง (ตีวเลือกประธาน/กรรมการ)"), QStringLiteral("wpoint"), true, 200},
+        {QStringLiteral("ตำแหน่งแบบย่อ (ตีวเลือกประธาน/กรรมการ)"), QStringLiteral("yowpoint"), true, 200},
+        {QStringLiteral("ตำแหน่งลงชื่อ (ตัวเลือกลงชื่อ)"), QStringLiteral("point"), true, 200},
+        {QStringLiteral("ตำแหน่งลงชื่อแบบย่อ (ตัวเลือกลงชื่อ)"), QStringLiteral("yopoint"), true, 200},
+    };
+    return c;
+}
 
 // A cell takes no more characters than its field keeps, as the boxes below the grid do.
 class WidthDelegate : public QStyledItemDelegate {
@@ -69,7 +66,7 @@ public:
                           const QModelIndex& index) const override {
         QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* edit = qobject_cast<QLineEdit*>(w))
-            edit->setMaxLength(def_.field(QString::fromLatin1(kColumns[index.column()].field)).width);
+            edit->setMaxLength(def_.field(columns()[size_t(index.column())].field).width);
         return w;
     }
 
@@ -92,9 +89,7 @@ bool printPersonnel(report::Target target, const QString& pdfFile) {
 }
 
 int fnamebu1::columnOf(const QString& field) {
-    for (int i = 0; i < int(std::size(kColumns)); ++i)
-        if (field == QLatin1String(kColumns[i].field)) return i;
-    return -1;
+    return mrv::columnOf(columns(), field);
 }
 
 fnamebu1::fnamebu1(QWidget* parent) : Form(parent) {
@@ -107,12 +102,8 @@ fnamebu1::fnamebu1(QWidget* parent) : Form(parent) {
 
     db::Cursor& c = namebu();
     c.revert();
-    std::vector<GridColumn> columns;
-    for (const Column& col : kColumns)
-        columns.push_back(
-            {QString::fromUtf8(col.header), QString::fromLatin1(col.field), col.editable, col.width});
     if (c.eof()) c.top();
-    grid_ = new MasterGrid(c, std::move(columns), this);
+    grid_ = new MasterGrid(c, columns(), this);
     grid_->horizontalHeaderItem(columnOf(kRank))->setToolTip(kRankTip);
     grid_->horizontalHeaderItem(columnOf(QStringLiteral("name")))->setToolTip(kNameTip);
     grid_->setMinimumSize(900, 260);

@@ -41,16 +41,16 @@ db::Cursor& address() {
     return c;
 }
 
-struct Column {
-    const char* header;
-    const char* field;
-    bool editable;
-    int width;
-};
-const Column kColumns[] = {
-    {"ที่", "idno", false, 50},         {"บาร์โค้ด", "bar", false, 70},   {"ยศ", "sname", true, 130},
-    {"ชื่อ-นามสกุล", "name", true, 240}, {"ตำแหน่ง", "point", true, 240},
-};
+const std::vector<GridColumn>& columns() {
+    static const std::vector<GridColumn> c = {
+        {QStringLiteral("ที่"), QStringLiteral("idno"), false, 50},
+        {QStringLiteral("บาร์โค้ด"), QStringLiteral("bar"), false, 70},
+        {QStringLiteral("ยศ"), QStringLiteral("sname"), true, 130},
+        {QStringLiteral("ชื่อ-นามสกุล"), QStringLiteral("name"), true, 240},
+        {QStringLiteral("ตำแหน่ง"), QStringLiteral("point"), true, 240},
+    };
+    return c;
+}
 
 // The sixteen signer fields page 1 writes, padmin1 from the option.
 const char* const kSignerFields[] = {"sadmin1", "admin1",   "admin2",  "admin2_1", "admin2_2",
@@ -66,9 +66,7 @@ bool printOfficers(report::Target target, const QString& pdfFile) {
 }
 
 int fperson::columnOf(const QString& field) {
-    for (int i = 0; i < int(std::size(kColumns)); ++i)
-        if (field == QLatin1String(kColumns[i].field)) return i;
-    return -1;
+    return mrv::columnOf(columns(), field);
 }
 
 fperson::fperson(QWidget* parent) : Form(parent) {
@@ -165,11 +163,7 @@ fperson::fperson(QWidget* parent) : Form(parent) {
     db::Cursor& c = namepas();
     c.revert();
     if (c.eof()) c.top();
-    std::vector<GridColumn> columns;
-    for (const Column& col : kColumns)
-        columns.push_back(
-            {QString::fromUtf8(col.header), QString::fromLatin1(col.field), col.editable, col.width});
-    grid_ = new MasterGrid(c, std::move(columns), p2);
+    grid_ = new MasterGrid(c, columns(), p2);
     grid_->horizontalHeaderItem(columnOf(QStringLiteral("sname")))->setToolTip(kRankTip);
     grid_->horizontalHeaderItem(columnOf(QStringLiteral("name")))->setToolTip(kNameTip);
     grid_->setMinimumSize(760, 300);
