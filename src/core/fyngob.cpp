@@ -7,6 +7,7 @@
 #include "data/tables.h"
 
 #include <QGridLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace mrv {
@@ -14,6 +15,27 @@ namespace mrv {
 QString fyngob::yearTip(int yy) {
     if (yy == data::kFirstYear) return QStringLiteral("23 สค 60 - 30 กย 60");
     return QStringLiteral("1 ตค %1 - 30 กย %2").arg(yy - 1).arg(yy);
+}
+
+QGridLayout* yearGrid(Form& form, std::array<QPushButton*, 40>& buttons, bool flat) {
+    auto* grid = new QGridLayout;
+    for (int yy = data::kFirstYear; yy <= data::kLastYear; ++yy) {
+        auto* b = new QPushButton(twoDigitYear(yy), &form);
+        b->setToolTip(fyngob::yearTip(yy));
+        b->setAutoDefault(false);
+        if (flat) {
+            b->setFlat(true);
+            b->setCursor(Qt::PointingHandCursor);
+        }
+        const int i = yy - data::kFirstYear;
+        grid->addWidget(b, i / 10, i % 10);
+        buttons[size_t(i)] = b;
+        form.onClick(b, [&form, yy] {
+            session().dta(4) = yy;
+            form.accept();
+        });
+    }
+    return grid;
 }
 
 fyngob::fyngob(QWidget* parent) : Form(parent) {
@@ -26,20 +48,7 @@ fyngob::fyngob(QWidget* parent) : Form(parent) {
         QStringLiteral("เลือกปีงบประมาณทำงาน [ ") + session().name_menu + QStringLiteral(" ]"), this));
     layout->addWidget(new lbitem(QStringLiteral("คลิกเลือกปีงบประมาณที่ต้องการ"), this));
 
-    auto* grid = new QGridLayout;
-    for (int yy = data::kFirstYear; yy <= data::kLastYear; ++yy) {
-        auto* b = new QPushButton(twoDigitYear(yy), this);
-        b->setToolTip(yearTip(yy));
-        b->setAutoDefault(false);
-        const int i = yy - data::kFirstYear;
-        grid->addWidget(b, i / 10, i % 10);
-        years_[size_t(i)] = b;
-        onClick(b, [this, yy] {
-            session().dta(4) = yy;
-            accept();
-        });
-    }
-    layout->addLayout(grid);
+    layout->addLayout(yearGrid(*this, years_));
 
     cancel_ = new cdexit(this);
     cancel_->setText(QStringLiteral("ยกเลิก Esc"));

@@ -5,9 +5,14 @@
 
 #include <array>
 
+class QGridLayout;
 class QPushButton;
 
 namespace mrv {
+
+// The forty year buttons 60..99 of a chooser, ten to a row, each with its span as tooltip: a
+// click puts the year into dta(4) and accepts `form`. Flat buttons read as clickable labels.
+QGridLayout* yearGrid(Form& form, std::array<QPushButton*, 40>& buttons, bool flat = false);
 
 class fyngob : public Form {
     Q_OBJECT

@@ -5,11 +5,9 @@
 #include "core/paths.h"
 #include "core/session.h"
 #include "core/zkclass.h"
-#include "data/tables.h"
 #include "db/database.h"
 #include "settings/masterlist.h"
 
-#include <QGridLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,21 +20,7 @@ YearCopyChooser::YearCopyChooser(const QString& title, QWidget* parent) : Form(p
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(new lbtitle(title, this));
     lay->addWidget(new lbitem(QStringLiteral("คลิกเลือกปีงบประมาณที่ต้องการ"), this));
-    auto* grid = new QGridLayout;
-    for (int yy = data::kFirstYear; yy <= data::kLastYear; ++yy) {
-        auto* b = new QPushButton(twoDigitYear(yy), this);
-        b->setFlat(true); // a clickable year label
-        b->setCursor(Qt::PointingHandCursor);
-        b->setToolTip(fyngob::yearTip(yy));
-        const int i = yy - data::kFirstYear;
-        grid->addWidget(b, i / 10, i % 10);
-        years_[size_t(i)] = b;
-        onClick(b, [this, yy] {
-            session().dta(4) = yy;
-            accept();
-        });
-    }
-    lay->addLayout(grid);
+    lay->addLayout(yearGrid(*this, years_, true));
     cancel_ = new QPushButton(QStringLiteral("ยกเลิก Esc"), this);
     lay->addWidget(cancel_, 0, Qt::AlignRight);
     onClick(cancel_, [this] {
