@@ -77,7 +77,7 @@ public:
         bodyWidth_ = l.pageWidth() - l.marginLeft - l.marginRight;
         if (bodyWidth_ <= 0)
             fail(QStringLiteral("page.margins"), QStringLiteral("ขอบกระดาษกว้างเกินหน้ากระดาษ"));
-        FontSpec base;
+        FontStyle base;
         if (root.contains(u"font")) base = font(root.value(u"font"), base, QStringLiteral("font"));
         l.printMode = expression(root, "printMode", QStringLiteral("printMode"));
         l.flags = expression(root, "flags", QStringLiteral("flags"));
@@ -196,12 +196,12 @@ private:
         fail(where, QStringLiteral("%1 ต้องเป็น %2").arg(QLatin1String(key), names.join(u", ")));
     }
 
-    FontSpec font(const QJsonValue& v, const FontSpec& parent, const QString& where) const {
+    FontStyle font(const QJsonValue& v, const FontStyle& parent, const QString& where) const {
         if (v.isUndefined()) return parent;
         if (!v.isObject()) fail(where, QStringLiteral("font ต้องเป็นออบเจกต์"));
         const QJsonObject o = v.toObject();
         checkKeys(o, {"family", "size", "bold", "italic", "underline", "lineSpacing"}, where);
-        FontSpec f = parent;
+        FontStyle f = parent;
         f.family = string(o, "family", f.family, where);
         f.size = number(o, "size", f.size, where, 4, 96);
         f.bold = boolean(o, "bold", f.bold, where);
@@ -211,7 +211,7 @@ private:
         return f;
     }
 
-    Band band(const QJsonValue& v, const QString& name, const FontSpec& base) const {
+    Band band(const QJsonValue& v, const QString& name, const FontStyle& base) const {
         Band b;
         b.name = name;
         if (v.isUndefined() || v.isNull()) return b;
@@ -225,7 +225,7 @@ private:
         return b;
     }
 
-    std::vector<Item> items(const QJsonObject& o, const QString& owner, const FontSpec& base,
+    std::vector<Item> items(const QJsonObject& o, const QString& owner, const FontStyle& base,
                             double width) const {
         std::vector<Item> out;
         int n = 0;
@@ -238,7 +238,7 @@ private:
         return out;
     }
 
-    Item item(const QJsonObject& o, const QString& fallback, const FontSpec& base, double width) const {
+    Item item(const QJsonObject& o, const QString& fallback, const FontStyle& base, double width) const {
         Item it;
         it.name = string(o, "name", {}, fallback);
         if (it.name.isEmpty()) it.name = fallback;

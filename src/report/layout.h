@@ -36,7 +36,7 @@ struct Item {
     // label and field
     QString text;
     Expression expr; // field value; barcode data
-    FontSpec font;
+    FontStyle font;
     QFont qfont;
     HAlign align = HAlign::Left;
     VAlign valign = VAlign::Top;

@@ -8,12 +8,12 @@
 
 namespace mrv::report {
 
-QFont makeFont(const FontSpec& spec) {
-    QFont f(spec.family);
-    f.setPixelSize(std::max(1, int(std::lround(spec.size * kUnitsPerPoint))));
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
+QFont makeFont(const FontStyle& style) {
+    QFont f(style.family);
+    f.setPixelSize(std::max(1, int(std::lround(style.size * kUnitsPerPoint))));
+    f.setBold(style.bold);
+    f.setItalic(style.italic);
+    f.setUnderline(style.underline);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::ForceOutline | QFont::PreferQuality));
     return f;
@@ -87,7 +87,7 @@ std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& font, co
     return block;
 }
 
-QStringList wrapLines(const QString& text, const FontSpec& font, double widthMm) {
+QStringList wrapLines(const QString& text, const FontStyle& font, double widthMm) {
     TextOptions o;
     o.width = mm(widthMm);
     o.wrap = true;

@@ -19,7 +19,7 @@ inline double mm(double v) {
     return v * kUnitsPerMm;
 }
 
-struct FontSpec {
+struct FontStyle {
     QString family = QStringLiteral("Laksaman");
     double size = 16; // points
     bool bold = false;
@@ -31,7 +31,7 @@ struct FontSpec {
 enum class HAlign { Left, Center, Right, Justify };
 
 // A font sized in layout units, unhinted so that its metrics do not depend on the target's resolution.
-QFont makeFont(const FontSpec& spec);
+QFont makeFont(const FontStyle& style);
 
 struct TextLineInfo {
     double top;      // top of the line's slot, from the block's top
@@ -63,6 +63,6 @@ struct TextOptions {
 std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& font, const TextOptions& options);
 
 // The lines a text wraps into at a width in millimetres (what a wrapping field prints).
-QStringList wrapLines(const QString& text, const FontSpec& font, double widthMm);
+QStringList wrapLines(const QString& text, const FontStyle& font, double widthMm);
 
 } // namespace mrv::report

@@ -3,9 +3,9 @@
 
 namespace mrv::settings {
 
-const PickerSpec& fedpart1Spec() {
-    static const PickerSpec spec = [] {
-        PickerSpec s;
+const PickerDef& fedpart1Def() {
+    static const PickerDef def = [] {
+        PickerDef s;
         s.table = QStringLiteral("kgroup");
         s.caption = QStringLiteral("ค้นหา หน่วยงาน");
         s.columns = {
@@ -24,11 +24,11 @@ const PickerSpec& fedpart1Spec() {
         s.hint = {QStringLiteral("พบแล้วให้คลิกที่ตารางหรือ Enter")};
         return s;
     }();
-    return spec;
+    return def;
 }
 
 bool fedpart1() {
-    return runPicker(fedpart1Spec());
+    return runPicker(fedpart1Def());
 }
 
 } // namespace mrv::settings

@@ -6,9 +6,9 @@
 
 namespace mrv::settings {
 
-const PickerSpec& fjad104Spec() {
-    static const PickerSpec spec = [] {
-        PickerSpec s;
+const PickerDef& fjad104Def() {
+    static const PickerDef def = [] {
+        PickerDef s;
         s.table = QStringLiteral("boko");
         s.caption = QStringLiteral("ค้นหา หน่วยงาน/งาน/โครงการ งบจัดสรร");
         s.columns = {
@@ -30,11 +30,11 @@ const PickerSpec& fjad104Spec() {
         s.scope = db::Filter::deleted(false);
         return s;
     }();
-    return spec;
+    return def;
 }
 
 void fjad104() {
-    runPicker(fjad104Spec());
+    runPicker(fjad104Def());
 }
 
 } // namespace mrv::settings

@@ -4,9 +4,9 @@
 // holds that record number. Callers read part, krongkan and the amounts of the current row.
 namespace mrv::settings {
 
-struct PickerSpec;
+struct PickerDef;
 
 void fjad104();
-const PickerSpec& fjad104Spec();
+const PickerDef& fjad104Def();
 
 } // namespace mrv::settings

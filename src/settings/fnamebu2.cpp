@@ -5,8 +5,8 @@
 
 namespace mrv::settings {
 
-PickerSpec namebuPickerSpec(bool committee) {
-    PickerSpec s;
+PickerDef namebuPickerDef(bool committee) {
+    PickerDef s;
     s.table = QStringLiteral("namebu");
     s.caption = committee ? QStringLiteral("ค้นหา บุคลากร/ตำแหน่งลงชื่อ (ตัวเลือกประธาน/กรรมการ)")
                           : QStringLiteral("ค้นหา บุคลากร/ตำแหน่ง (ตัวเลือกลงชื่อ)");
@@ -46,13 +46,13 @@ PickerSpec namebuPickerSpec(bool committee) {
     return s;
 }
 
-const PickerSpec& fnamebu2Spec() {
-    static const PickerSpec spec = namebuPickerSpec(false);
-    return spec;
+const PickerDef& fnamebu2Def() {
+    static const PickerDef def = namebuPickerDef(false);
+    return def;
 }
 
 bool fnamebu2() {
-    return runPicker(fnamebu2Spec());
+    return runPicker(fnamebu2Def());
 }
 
 } // namespace mrv::settings

@@ -6,8 +6,8 @@
 
 namespace mrv::settings {
 
-// The spec of either picker: committee = fnamebu3 (official positions wpoint / yowpoint), otherwise
+// The definition of either picker: committee = fnamebu3 (official positions wpoint / yowpoint), otherwise
 // fnamebu2 (signing positions point / yopoint).
-PickerSpec namebuPickerSpec(bool committee);
+PickerDef namebuPickerDef(bool committee);
 
 } // namespace mrv::settings

@@ -3,13 +3,13 @@
 
 namespace mrv::settings {
 
-const PickerSpec& fnamebu3Spec() {
-    static const PickerSpec spec = namebuPickerSpec(true);
-    return spec;
+const PickerDef& fnamebu3Def() {
+    static const PickerDef def = namebuPickerDef(true);
+    return def;
 }
 
 bool fnamebu3() {
-    return runPicker(fnamebu3Spec());
+    return runPicker(fnamebu3Def());
 }
 
 } // namespace mrv::settings

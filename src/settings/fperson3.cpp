@@ -4,9 +4,9 @@
 
 namespace mrv::settings {
 
-const PickerSpec& fperson3Spec() {
-    static const PickerSpec spec = [] {
-        PickerSpec s;
+const PickerDef& fperson3Def() {
+    static const PickerDef def = [] {
+        PickerDef s;
         s.table = QStringLiteral("namepas");
         s.caption = QStringLiteral("ค้นหา เจ้าหน้าที่พัสดุ");
         const QString rankTip = QStringLiteral("เช่น ว่าที่ร้อยตรี เป็นต้น");
@@ -31,11 +31,11 @@ const PickerSpec& fperson3Spec() {
         };
         return s;
     }();
-    return spec;
+    return def;
 }
 
 bool fperson3() {
-    return runPicker(fperson3Spec());
+    return runPicker(fperson3Def());
 }
 
 } // namespace mrv::settings

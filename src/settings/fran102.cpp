@@ -3,9 +3,9 @@
 
 namespace mrv::settings {
 
-const PickerSpec& fran102Spec() {
-    static const PickerSpec spec = [] {
-        PickerSpec s;
+const PickerDef& fran102Def() {
+    static const PickerDef def = [] {
+        PickerDef s;
         s.table = QStringLiteral("ran");
         s.caption = QStringLiteral("ค้นหา บริษัท/ห้าง/ร้าน");
         s.columns = {
@@ -27,11 +27,11 @@ const PickerSpec& fran102Spec() {
         s.lastTip = QStringLiteral("ไปรายการสุดท้าย F9");
         return s;
     }();
-    return spec;
+    return def;
 }
 
 bool fran102() {
-    return runPicker(fran102Spec());
+    return runPicker(fran102Def());
 }
 
 } // namespace mrv::settings

@@ -155,11 +155,11 @@ std::optional<db::Filter> searchFilter(const db::Cursor& c, const SearchMode& mo
 // ---------------------------------------------------------------------------------------------
 // PickerRun
 
-PickerRun::PickerRun(const PickerSpec& spec) : spec_(spec), cursor_(session().work()[spec.table]) {
+PickerRun::PickerRun(const PickerDef& def) : def_(def), cursor_(session().work()[def.table]) {
     cursor_.revert();
     opened_ = cursor_.eof() ? 0 : cursor_.recno();
     session().dta(4) = cursor_.recno();
-    cursor_.setFilter(spec_.scope);
+    cursor_.setFilter(def_.scope);
 }
 
 PickerRun::~PickerRun() {
@@ -172,22 +172,22 @@ PickerRun::~PickerRun() {
 }
 
 void PickerRun::search(int mode, const QString& text) {
-    const std::optional<db::Filter> f = searchFilter(cursor_, spec_.modes.at(size_t(mode)), text);
+    const std::optional<db::Filter> f = searchFilter(cursor_, def_.modes.at(size_t(mode)), text);
     if (!f) {
-        cursor_.setFilter(spec_.scope);
+        cursor_.setFilter(def_.scope);
         return;
     }
-    cursor_.setFilter(spec_.scope && *f);
+    cursor_.setFilter(def_.scope && *f);
     cursor_.top();
 }
 
 void PickerRun::first() {
-    cursor_.setFilter(spec_.scope);
+    cursor_.setFilter(def_.scope);
     cursor_.top();
 }
 
 void PickerRun::last() {
-    cursor_.setFilter(spec_.scope);
+    cursor_.setFilter(def_.scope);
     cursor_.bottom();
 }
 
@@ -203,11 +203,11 @@ bool PickerRun::listed(qint64 recno) const {
 bool PickerRun::choose(qint64 recno, const QString& column) {
     if (finished_) return false;
     bool chooses = false;
-    for (const PickerColumn& c : spec_.columns)
+    for (const PickerColumn& c : def_.columns)
         if (c.field == column) chooses = c.chooses;
     if (!chooses || !listed(recno)) return false;
     cursor_.go(recno);
-    if (spec_.chosen) spec_.chosen(cursor_, column);
+    if (def_.chosen) def_.chosen(cursor_, column);
     cursor_.setFilter(db::Filter());
     cursor_.go(recno);
     session().dta(4) = recno;
@@ -226,30 +226,30 @@ void PickerRun::cancel() {
 // ---------------------------------------------------------------------------------------------
 // Picker window
 
-Picker::Picker(const PickerSpec& spec, QWidget* parent) : Form(parent), spec_(spec) {
+Picker::Picker(const PickerDef& def, QWidget* parent) : Form(parent), def_(def) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (spec_.onTop) flags |= Qt::WindowStaysOnTopHint;
+    if (def_.onTop) flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags); // no close box: "ยกเลิก Esc" is the way out
-    setWindowTitle(spec_.caption);
-    run_ = std::make_unique<PickerRun>(spec_);
-    mode_ = spec_.startMode;
+    setWindowTitle(def_.caption);
+    run_ = std::make_unique<PickerRun>(def_);
+    mode_ = def_.startMode;
 
     auto* lay = new QVBoxLayout(this);
     auto* search = new QHBoxLayout;
     search->addWidget(new lbitem(QStringLiteral("ค้นหาตาม"), this));
-    for (size_t i = 0; i < spec_.modes.size(); ++i) {
-        auto* o = new QRadioButton(spec_.modes[i].option, this);
+    for (size_t i = 0; i < def_.modes.size(); ++i) {
+        auto* o = new QRadioButton(def_.modes[i].option, this);
         options_.push_back(o);
         search->addWidget(o);
         onClick(o, [this, i] { setMode(int(i)); });
     }
     search->addSpacing(12);
     search->addWidget(new lbitem(QStringLiteral("ค้นหา"), this));
-    for (size_t i = 0; i < spec_.modes.size(); ++i) {
+    for (size_t i = 0; i < def_.modes.size(); ++i) {
         auto* b = new txtdata(this);
-        b->setMask(QString(spec_.modes[i].width, QLatin1Char('X')));
+        b->setMask(QString(def_.modes[i].width, QLatin1Char('X')));
         b->setToolTip(QStringLiteral("คีย์ข้อความบางส่วนได้"));
-        b->setMinimumWidth(std::min(360, 14 * spec_.modes[i].width + 20));
+        b->setMinimumWidth(std::min(360, 14 * def_.modes[i].width + 20));
         boxes_.push_back(b);
         search->addWidget(b, 1);
         connect(b, &QLineEdit::textEdited, this, [this, i](const QString& text) {
@@ -268,26 +268,26 @@ Picker::Picker(const PickerSpec& spec, QWidget* parent) : Form(parent), spec_(sp
     };
     first_ = new QPushButton(this);
     first_->setIcon(picture("cdtopf8.bmp", QStyle::SP_MediaSkipBackward));
-    first_->setToolTip(spec_.firstTip);
+    first_->setToolTip(def_.firstTip);
     last_ = new QPushButton(this);
     last_->setIcon(picture("cdbotf9.bmp", QStyle::SP_MediaSkipForward));
-    last_->setToolTip(spec_.lastTip);
+    last_->setToolTip(def_.lastTip);
     for (QPushButton* b : {first_, last_}) {
         b->setFocusPolicy(Qt::NoFocus); // no tab stop
         search->addWidget(b);
     }
     lay->addLayout(search);
 
-    hint_ = new lbitem(spec_.hint.join(QLatin1Char('\n')), this);
+    hint_ = new lbitem(def_.hint.join(QLatin1Char('\n')), this);
     lay->addWidget(hint_);
 
     std::vector<GridColumn> columns;
-    for (const PickerColumn& c : spec_.columns)
+    for (const PickerColumn& c : def_.columns)
         columns.push_back({c.header, c.field, false, c.width, c.display});
     grid_ = new MasterGrid(run_->cursor(), std::move(columns), this);
-    for (size_t i = 0; i < spec_.columns.size(); ++i)
-        if (!spec_.columns[i].tip.isEmpty())
-            grid_->horizontalHeaderItem(int(i))->setToolTip(spec_.columns[i].tip);
+    for (size_t i = 0; i < def_.columns.size(); ++i)
+        if (!def_.columns[i].tip.isEmpty())
+            grid_->horizontalHeaderItem(int(i))->setToolTip(def_.columns[i].tip);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setMinimumSize(720, 300);
     lay->addWidget(grid_, 1);
@@ -324,8 +324,8 @@ Picker::Picker(const PickerSpec& spec, QWidget* parent) : Form(parent), spec_(sp
 Picker::~Picker() = default;
 
 int Picker::columnOf(const QString& field) const {
-    for (size_t i = 0; i < spec_.columns.size(); ++i)
-        if (spec_.columns[i].field == field) return int(i);
+    for (size_t i = 0; i < def_.columns.size(); ++i)
+        if (def_.columns[i].field == field) return int(i);
     return -1;
 }
 
@@ -348,11 +348,11 @@ void Picker::setMode(int mode) {
 
 void Picker::chooseCell(int row, int column) {
     if (run_->finished() || row < 0 || row >= grid_->rowCount() || column < 0 ||
-        column >= int(spec_.columns.size()))
+        column >= int(def_.columns.size()))
         return;
-    if (!spec_.columns[size_t(column)].chooses) return;
+    if (!def_.columns[size_t(column)].chooses) return;
     if (grid_->currentRow() != row) grid_->setCurrentCell(row, column);
-    if (run_->choose(grid_->currentRecno(), spec_.columns[size_t(column)].field)) accept();
+    if (run_->choose(grid_->currentRecno(), def_.columns[size_t(column)].field)) accept();
 }
 
 bool Picker::eventFilter(QObject* watched, QEvent* event) {
@@ -399,10 +399,10 @@ size_t scriptedPickers() {
     return script().size();
 }
 
-bool runPicker(const PickerSpec& spec) {
+bool runPicker(const PickerDef& def) {
     if (const std::optional<PickerAnswer> answer = takeScriptedAnswer()) {
         const PickerAnswer& a = *answer;
-        PickerRun run(spec);
+        PickerRun run(def);
         if (a.column.isEmpty()) {
             run.cancel();
             return false;
@@ -411,11 +411,11 @@ bool runPicker(const PickerSpec& spec) {
             throw std::logic_error(
                 QStringLiteral("scripted pick of record %1 in column %2: %3 does not offer it")
                     .arg(a.recno)
-                    .arg(a.column, spec.caption)
+                    .arg(a.column, def.caption)
                     .toStdString());
         return true;
     }
-    Picker p(spec, QApplication::activeModalWidget());
+    Picker p(def, QApplication::activeModalWidget());
     p.exec();
     return p.run().choseRow();
 }

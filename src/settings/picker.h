@@ -24,7 +24,7 @@
 // Person pickers: load the buffer, call, take the pieces back by position. choosePerson() does all
 // three for a form's boxes and leaves every box as it was after a cancel.
 //
-// A new picker is a PickerSpec (table, caption, columns, search modes, hint lines, and what a choice
+// A new picker is a PickerDef (table, caption, columns, search modes, hint lines, and what a choice
 // hands back) run by runPicker(). Tests and callers' tests can answer the next pickers without a
 // dialog (scriptPicker), through the same steps the dialog takes.
 #include "core/form.h"
@@ -138,7 +138,7 @@ struct SearchMode {
     bool blankListsAll = true;
 };
 
-struct PickerSpec {
+struct PickerDef {
     QString table;   // working-set alias
     QString caption; // window caption
     std::vector<PickerColumn> columns;
@@ -168,11 +168,11 @@ qint64 leadingNumber(const QString& text);
 class PickerRun {
 public:
     // The opening step: pending edits of the table thrown away, its filter replaced by the
-    // spec's scope, its current row remembered (and put into dta(4)).
-    explicit PickerRun(const PickerSpec& spec);
+    // definition's scope, its current row remembered (and put into dta(4)).
+    explicit PickerRun(const PickerDef& def);
     ~PickerRun(); // an unfinished run is a cancel
 
-    const PickerSpec& spec() const { return spec_; }
+    const PickerDef& def() const { return def_; }
     db::Cursor& cursor() const { return cursor_; }
     // The row current at the opening; 0 when the table stood at its end.
     qint64 openedOn() const { return opened_; }
@@ -186,7 +186,7 @@ public:
     void last();
     // Whether a row is listed now (filter, scope and deleted setting).
     bool listed(qint64 recno) const;
-    // A choice of a listed row in a column that chooses: dta(4) and the spec's hand-back filled, the
+    // A choice of a listed row in a column that chooses: dta(4) and the definition's hand-back filled, the
     // filter removed, the table on that row. False (nothing done) for another row or column.
     bool choose(qint64 recno, const QString& column);
     // Filter removed, the table back on the row of the opening.
@@ -196,7 +196,7 @@ public:
     bool choseRow() const { return chose_; }
 
 private:
-    const PickerSpec& spec_;
+    const PickerDef& def_;
     db::Cursor& cursor_;
     qint64 opened_ = 0;
     bool finished_ = false;
@@ -208,11 +208,11 @@ private:
 class Picker : public Form {
     Q_OBJECT
 public:
-    explicit Picker(const PickerSpec& spec, QWidget* parent = nullptr);
+    explicit Picker(const PickerDef& def, QWidget* parent = nullptr);
     ~Picker() override;
 
     PickerRun& run() { return *run_; }
-    const PickerSpec& spec() const { return spec_; }
+    const PickerDef& def() const { return def_; }
     MasterGrid* grid() const { return grid_; }
     int mode() const { return mode_; }
     QRadioButton* option(int mode) const { return options_[size_t(mode)]; }
@@ -236,7 +236,7 @@ protected:
 private:
     void moved();
 
-    PickerSpec spec_;
+    PickerDef def_;
     std::unique_ptr<PickerRun> run_;
     MasterGrid* grid_ = nullptr;
     std::vector<QRadioButton*> options_;
@@ -247,7 +247,7 @@ private:
 };
 
 // Runs a picker modally (or answers it from the script); true on a choice.
-bool runPicker(const PickerSpec& spec);
+bool runPicker(const PickerDef& def);
 
 // Answers for the next pickers run, in order, instead of their windows: a choice of a record in a
 // column (through PickerRun::choose, so the contract's effects are the real ones), or a cancel. A
@@ -269,11 +269,11 @@ std::optional<PickerAnswer> takeScriptedAnswer();
 // Answers still waiting.
 size_t scriptedPickers();
 
-// The specs of this subsystem's pickers (for their tests and for forms that extend one).
-const PickerSpec& fedpart1Spec();
-const PickerSpec& fran102Spec();
-const PickerSpec& fperson3Spec();
-const PickerSpec& fnamebu2Spec();
-const PickerSpec& fnamebu3Spec();
+// The definitions of this subsystem's pickers (for their tests and for forms that extend one).
+const PickerDef& fedpart1Def();
+const PickerDef& fran102Def();
+const PickerDef& fperson3Def();
+const PickerDef& fnamebu2Def();
+const PickerDef& fnamebu3Def();
 
 } // namespace mrv::settings

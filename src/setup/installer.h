@@ -54,7 +54,7 @@ struct Account {
     QString rights;
 };
 
-// What the tables cannot take from the specification: read from an INI file (resources/setup.ini).
+// What the shipped tables cannot hold: read from an INI file (resources/setup.ini).
 struct Settings {
     QString schoolName;
     QString adminPassword;           // blank: made at random

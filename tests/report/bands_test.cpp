@@ -231,7 +231,7 @@ TEST_F(Bands, StretchingTextPushesWhatFollows) {
     data.setDta(13, longText);
     const Document d = render("restretch", "prtemp1", false);
     const double longAt = whereDrawn(d, 0, QStringLiteral("ท้าย"))->y();
-    const QStringList lines = wrapLines(longText, FontSpec{}, 60);
+    const QStringList lines = wrapLines(longText, FontStyle{}, 60);
     ASSERT_GT(lines.size(), 3);
     EXPECT_GT(longAt - shortAt, mm(8) * (lines.size() - 2));
 }
@@ -255,7 +255,7 @@ TEST_F(Bands, DottedLinesFillEveryLineOfAnEmptyFormBox) {
         return out;
     };
     // One line of the font is the pitch of the dotted lines.
-    const double pitch = layoutText(QStringLiteral("ก"), makeFont(FontSpec{}), TextOptions{mm(130)})->height;
+    const double pitch = layoutText(QStringLiteral("ก"), makeFont(FontStyle{}), TextOptions{mm(130)})->height;
     const int lineCount = int((mm(27) + 0.5) / pitch);
     ASSERT_GE(lineCount, 2);
     for (int mode : {2, 3}) {
@@ -295,7 +295,7 @@ TEST(ThaiWrap, LongLineBreaksBetweenWords) {
             text += w;
             boundaries.insert(text.size());
         }
-    const QStringList lines = wrapLines(text, FontSpec{}, 70);
+    const QStringList lines = wrapLines(text, FontStyle{}, 70);
     ASSERT_GE(lines.size(), 4);
     qsizetype at = 0;
     for (int i = 0; i + 1 < lines.size(); ++i) {

@@ -37,8 +37,8 @@ TEST_F(PickerTest, SearchesFilterByBoundValuesAndMoveToTheFirstHit) {
     start();
     db::Cursor& k = work("kgroup");
     k.go(4);
-    const settings::PickerSpec& spec = settings::fedpart1Spec();
-    PickerRun run(spec);
+    const settings::PickerDef& def = settings::fedpart1Def();
+    PickerRun run(def);
     EXPECT_EQ(s->dta(4), db::Value(4));
     struct Case {
         int mode;
@@ -79,7 +79,7 @@ TEST_F(PickerTest, NameSearchWithLeadingBlanksComparesThemToo) {
     start();
     auto t = s->database()->table(data::kgroup());
     t->write(3, {{QStringLiteral("part"), QStringLiteral("  งานห้องสมุด")}});
-    PickerRun run(settings::fedpart1Spec());
+    PickerRun run(settings::fedpart1Def());
     db::Cursor& k = work("kgroup");
     run.search(1, QStringLiteral("  งา"));
     EXPECT_EQ(listed(k), std::vector<qint64>{3});
@@ -92,7 +92,7 @@ TEST_F(PickerTest, ChoiceLeavesTheChosenRowAndCancelTheRowOfBefore) {
     db::Cursor& k = work("kgroup");
     k.go(2);
     {
-        PickerRun run(settings::fedpart1Spec());
+        PickerRun run(settings::fedpart1Def());
         run.search(1, QStringLiteral("งาน"));
         EXPECT_FALSE(run.choose(1, QStringLiteral("part"))); // not listed now
         EXPECT_TRUE(run.choose(6, QStringLiteral("part")));
@@ -102,7 +102,7 @@ TEST_F(PickerTest, ChoiceLeavesTheChosenRowAndCancelTheRowOfBefore) {
     EXPECT_EQ(k.recno(), 6);
     EXPECT_EQ(s->dta(4), db::Value(6));
     {
-        PickerRun run(settings::fedpart1Spec());
+        PickerRun run(settings::fedpart1Def());
         run.search(0, QStringLiteral("3"));
         run.cancel();
     }
@@ -111,7 +111,7 @@ TEST_F(PickerTest, ChoiceLeavesTheChosenRowAndCancelTheRowOfBefore) {
     // A table standing at its end stays there after a cancel; a run left unfinished is a cancel.
     k.go(0);
     {
-        PickerRun run(settings::fedpart1Spec());
+        PickerRun run(settings::fedpart1Def());
         run.first();
     }
     EXPECT_TRUE(k.eof());
