@@ -20,6 +20,16 @@
 
 namespace mrv::settings {
 
+const std::vector<GridColumn>& departmentColumns() {
+    static const std::vector<GridColumn> c = {
+        {QStringLiteral("รหัส"), QStringLiteral("idno"), false, 50},
+        {QStringLiteral("บาร์โค้ด"), QStringLiteral("bar"), false, 70},
+        {QStringLiteral("ชื่อหน่วยงาน"), QStringLiteral("part"), true, 340},
+        {QStringLiteral("อักษรย่อชื่อหน่วยงาน"), QStringLiteral("yopart"), true, 170},
+    };
+    return c;
+}
+
 const std::array<OfficerRow, 4> kOfficerRows = {{
     {"ชื่อเจ้าหน้าที่พัสดุหน่วยงาน", "sadmin", "admin"},
     {"ตำแหน่งเจ้าหน้าที่พัสดุหน่วยงาน", nullptr, "padmin"},
@@ -43,16 +53,6 @@ db::Cursor& kgroup() {
 }
 db::Cursor& group() {
     return session().work()[QStringLiteral("group")];
-}
-
-const std::vector<GridColumn>& columns() {
-    static const std::vector<GridColumn> c = {
-        {QStringLiteral("รหัส"), QStringLiteral("idno"), false, 50},
-        {QStringLiteral("บาร์โค้ด"), QStringLiteral("bar"), false, 70},
-        {QStringLiteral("ชื่อหน่วยงาน"), QStringLiteral("part"), true, 340},
-        {QStringLiteral("อักษรย่อชื่อหน่วยงาน"), QStringLiteral("yopart"), true, 170},
-    };
-    return c;
 }
 
 // Both whole tables, kgroup first: the engine keeps that order.
@@ -121,7 +121,7 @@ bool printDepartments(report::Target target, const QString& pdfFile) {
 }
 
 int fedpart::columnOf(const QString& field) {
-    return mrv::columnOf(columns(), field);
+    return mrv::columnOf(departmentColumns(), field);
 }
 
 fedpart::fedpart(QWidget* parent) : Form(parent) {
@@ -135,7 +135,7 @@ fedpart::fedpart(QWidget* parent) : Form(parent) {
     // The year label first, then the departments in step with the year.
     yearLabel_ = new lbitem(QStringLiteral("ข้อมูลปีงบประมาณ ") + s.y_sele, this);
     completeGroupRows();
-    grid_ = new MasterGrid(kgroup(), columns(), this);
+    grid_ = new MasterGrid(kgroup(), departmentColumns(), this);
     grid_->setMinimumSize(700, 260);
     lay->addWidget(grid_, 1);
 

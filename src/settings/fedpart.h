@@ -4,6 +4,7 @@
 // highlighted department. Every edit is stored as its cell or box is left, under the row's lock
 // after the row's write check. A department is added under both tables' locks, never removed.
 #include "core/form.h"
+#include "core/mastergrid.h"
 #include "report/sessionsource.h"
 #include "settings/masterlist.h"
 
@@ -29,6 +30,10 @@ struct OfficerRow {
     const char* field;
 };
 extern const std::array<OfficerRow, 4> kOfficerRows;
+
+// The columns of the departments list: number, barcode, name and abbreviation (the last two edited
+// in place in the departments form).
+const std::vector<GridColumn>& departmentColumns();
 
 // The year's group rows in step with kgroup: under the lock of kgroup and then of group, a blank
 // row is appended to group for every department it lacks, each with its own record number as

@@ -56,12 +56,11 @@ fedpart2Dialog::fedpart2Dialog(QWidget* parent) : Form(parent) {
     completeGroupRows();
 
     lay->addWidget(new lbitem(QStringLiteral("ข้อมูลทุกปีงบประมาณ"), this));
-    grid_ = new MasterGrid(kgroup(),
-                           {{QStringLiteral("รหัส"), QStringLiteral("idno"), false, 50},
-                            {QStringLiteral("บาร์โค้ด"), QStringLiteral("bar"), false, 70},
-                            {QStringLiteral("ชื่อหน่วยงาน"), QStringLiteral("part"), false, 340},
-                            {QStringLiteral("อักษรย่อชื่อหน่วยงาน"), QStringLiteral("yopart"), false, 170}},
-                           this);
+    // The departments form's list, read only here.
+    std::vector<GridColumn> columns = departmentColumns();
+    for (GridColumn& c : columns)
+        c.editable = false;
+    grid_ = new MasterGrid(kgroup(), std::move(columns), this);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setMinimumSize(700, 260);
     lay->addWidget(grid_, 1);
