@@ -155,8 +155,7 @@ void seedYear(db::Database& db, int yy, const QString& school, const std::vector
     for (const db::TableDef* t : {&data::sub(), &data::lisub(), &data::lichkout()})
         db.table(*t, yy)->zap();
 
-    for (const db::TableDef* t : {&data::tpd1tmp(), &data::tpd11tmp(), &data::tpd12tmp(), &data::tpd3tmp(),
-                                  &data::tpd31tmp(), &data::tpd32tmp()}) {
+    for (const db::TableDef* t : data::localWorkCopies()) {
         auto local = db.table(*t);
         local->zap();
         placeholder(*local);

@@ -61,6 +61,11 @@ const TableList& localTables() {
     return t;
 }
 
+const TableList& localWorkCopies() {
+    static const TableList t{&tpd1tmp(), &tpd11tmp(), &tpd12tmp(), &tpd3tmp(), &tpd31tmp(), &tpd32tmp()};
+    return t;
+}
+
 const TableList& tablesOf(db::Folder folder) {
     switch (folder) {
     case db::Folder::Data:

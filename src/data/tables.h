@@ -14,6 +14,9 @@ const TableList& dataFolderTables();
 const TableList& yearFolderTables();
 // This machine's tables in its program folder.
 const TableList& localTables();
+// The machine's work copies of the item tables (tpd1tmp .. tpd32tmp), emptied with a deleted
+// placeholder row at installation and at the first-install seeding.
+const TableList& localWorkCopies();
 const TableList& tablesOf(db::Folder folder);
 
 // The first and last fiscal years the program handles (Buddhist 2560..2599).

@@ -326,8 +326,7 @@ void writeLocalTables(db::Database& db) {
     auto da = db.table(data::da());
     for (int i = 0; i < 6; ++i)
         appendDeleted(*da, {});
-    for (const db::TableDef* t : {&data::tpd1tmp(), &data::tpd11tmp(), &data::tpd12tmp(), &data::tpd3tmp(),
-                                  &data::tpd31tmp(), &data::tpd32tmp()})
+    for (const db::TableDef* t : data::localWorkCopies())
         appendDeleted(*db.table(*t), {});
     appendDeleted(*db.table(data::chk101()), {{QStringLiteral("del"), "*"}});
     tx.commit();
