@@ -54,19 +54,6 @@ using db::Folder;
 
 constexpr int kYear = 66;
 
-const std::vector<const db::TableDef*>& localWorkTables() {
-    static const std::vector<const db::TableDef*> t = {&data::tpd1tmp(),  &data::tpd11tmp(),
-                                                       &data::tpd12tmp(), &data::tpd3tmp(),
-                                                       &data::tpd31tmp(), &data::tpd32tmp()};
-    return t;
-}
-
-db::Value field(db::Table& t, qint64 recno, const QString& name) {
-    int i = t.def().fieldIndex(name);
-    EXPECT_GE(i, 0) << name.toStdString();
-    return t.readField(recno, i);
-}
-
 // Rows of a table as (deleted, idno, order): enough to see what was packed and in what order.
 struct Row {
     bool deleted;

@@ -47,18 +47,6 @@ namespace {
 
 using db::Folder;
 
-const std::vector<const db::TableDef*>& localWorkTables() {
-    static const std::vector<const db::TableDef*> t = {&data::tpd1tmp(),  &data::tpd11tmp(),
-                                                       &data::tpd12tmp(), &data::tpd3tmp(),
-                                                       &data::tpd31tmp(), &data::tpd32tmp()};
-    return t;
-}
-
-db::Value field(db::Table& t, qint64 recno, const QString& name) {
-    int i = t.def().fieldIndex(name);
-    EXPECT_GE(i, 0) << name.toStdString();
-    return t.readField(recno, i);
-}
 QString text(db::Table& t, qint64 recno, const QString& name) {
     return field(t, recno, name).toText();
 }

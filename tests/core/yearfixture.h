@@ -17,6 +17,12 @@
 #include "data/prtemp1.h"
 #include "data/screenpic.h"
 #include "data/tables.h"
+#include "data/tpd11tmp.h"
+#include "data/tpd12tmp.h"
+#include "data/tpd1tmp.h"
+#include "data/tpd31tmp.h"
+#include "data/tpd32tmp.h"
+#include "data/tpd3tmp.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/table.h"
@@ -27,12 +33,29 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "support/peer.h"
 
 namespace mrv::test {
 
 inline const QString kTestSchool = QStringLiteral("โรงเรียนบ้านหนองบัว");
 inline const QString kFirstInstallMarker = QStringLiteral("ติดตั้งและเข้าทำงานครั้งแรก");
+
+// The machine's work copies of the item tables, as the tests expect them (not the program's list).
+inline const std::vector<const db::TableDef*>& localWorkTables() {
+    static const std::vector<const db::TableDef*> t = {&data::tpd1tmp(),  &data::tpd11tmp(),
+                                                       &data::tpd12tmp(), &data::tpd3tmp(),
+                                                       &data::tpd31tmp(), &data::tpd32tmp()};
+    return t;
+}
+
+// One field of a stored row, read past the working set.
+inline db::Value field(db::Table& t, qint64 recno, const QString& name) {
+    int i = t.def().fieldIndex(name);
+    EXPECT_GE(i, 0) << name.toStdString();
+    return t.readField(recno, i);
+}
 
 struct Installation {
     QString program; // the first machine's program folder (the server)
