@@ -93,7 +93,7 @@ const Cursor::View& Cursor::view() const {
 
 std::vector<Cursor::Row> Cursor::fetchWhere(const QString& extraSql, const std::vector<Bound>& extraBinds,
                                             bool backwards, int limit) const {
-    table_->requireOpen();
+    table_->use();
     const View& v = view();
     QString cacheKey = (backwards ? QStringLiteral("b") : QStringLiteral("f")) + extraSql;
     auto it = v.sqlCache.constFind(cacheKey);
@@ -138,7 +138,7 @@ std::vector<Cursor::Row> Cursor::fetch(const Row* from, bool backwards, int limi
 
 Cursor::Row Cursor::readRecno(qint64 recno) const {
     // Whatever the view: a record is reached by its number even when filtered out or deleted.
-    table_->requireOpen();
+    table_->use();
     const View& v = view();
     auto it = v.sqlCache.constFind(QStringLiteral("#"));
     if (it == v.sqlCache.constEnd())
@@ -307,7 +307,7 @@ qint64 Cursor::recno() const {
 }
 
 qint64 Cursor::count() const {
-    table_->requireOpen();
+    table_->use();
     std::vector<Bound> binds;
     QString cond = filter_.toSql(def(), binds);
     if (!showDeleted_) cond += QStringLiteral(" AND _del=0");

@@ -17,13 +17,21 @@ namespace {
 
 constexpr std::uint64_t kUseByte = 0;
 
-// SQLite's own file locks are held only for the moment of a read or a commit; wait that long (and
-// a little), then report the file as busy rather than hang for ever.
-int busyHandler(void*, int count) {
-    constexpr int kMaxMs = 120000;
-    int waited = count < 10 ? count : 10 + (count - 10) * 10;
-    if (waited > kMaxMs) return 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(count < 10 ? 1 : 10));
+// A file lock in the order of files is waited for long (its holder is a short transaction that waits
+// on nobody who waits on us); one out of that order only briefly, then the operation fails as busy.
+constexpr int kOrderedWaitMs = 120000;
+constexpr int kUnorderedWaitMs = 2000;
+
+std::int64_t nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// For the connections of createFolder, which only add tables.
+int plainBusyHandler(void*, int count) {
+    if (count * 10 > kOrderedWaitMs) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return 1;
 }
 
@@ -53,9 +61,17 @@ QString Database::schemaName(Folder kind, int year) {
     case Folder::Year:
         return QStringLiteral("y%1").arg(year, 2, 10, QLatin1Char('0'));
     case Folder::Local:
-        return QStringLiteral("main");
+        return QStringLiteral("l");
     }
     return {};
+}
+
+int Database::busyHandler(void* self, int count) {
+    auto* d = static_cast<Database*>(self);
+    if (count == 0) d->busyStartMs_ = nowMs();
+    if (nowMs() - d->busyStartMs_ >= d->busyBudgetMs_) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(count < 10 ? 1 : 5));
+    return 1;
 }
 
 void Database::configure(sqlite3* db, const QString& schema) {
@@ -67,25 +83,26 @@ void Database::configure(sqlite3* db, const QString& schema) {
     }
 }
 
-Database::Database(const QString& localFolder) {
+Database::Database(const QString& localFolder) : vfs_(std::make_unique<ShareVfs>()) {
     QString path = QDir(localFolder).filePath(databaseFileName(Folder::Local));
     if (!QFileInfo(localFolder).isDir())
         throw DbError(condition::kBadPath, QStringLiteral("no such folder: ") + localFolder);
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // The main file is the share's logical anchor; this machine's own file is attached under its path.
+    int rc = sqlite3_open_v2(ShareVfs::kMainName, &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, vfs_->name());
     if (rc != SQLITE_OK) {
         QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
         sqlite3_close(db_);
         db_ = nullptr;
         throw DbError(sql::conditionOf(rc), path + QStringLiteral(": ") + msg);
     }
-    sqlite3_busy_handler(db_, busyHandler, nullptr);
+    sqlite3_busy_handler(db_, &Database::busyHandler, this);
+    busyBudgetMs_ = kOrderedWaitMs;
     sqlite3_extended_result_codes(db_, 0);
     try {
-        configure(db_, QStringLiteral("main"));
         Attached a;
         a.kind = Folder::Local;
-        a.schema = QStringLiteral("main");
+        a.schema = schemaName(Folder::Local, 0);
         a.folder = QDir(localFolder).absolutePath();
         a.use = Use::Exclusive; // a machine's own tables are never shared
         a.lock = std::make_unique<LockFile>();
@@ -93,8 +110,16 @@ Database::Database(const QString& localFolder) {
         if (!a.lock->tryLock(kUseByte, 1, LockFile::Mode::Exclusive))
             throw DbError(condition::kExclusiveRefused,
                           QStringLiteral("the program folder is in use: ") + localFolder);
+        {
+            sql::Stmt st(db_, prepare(QStringLiteral("ATTACH DATABASE ? AS ") + sql::ident(a.schema)));
+            st.bind(1, QDir(localFolder).absoluteFilePath(databaseFileName(Folder::Local)));
+            st.exec();
+        }
+        clearStatements();
+        configure(db_, a.schema);
         attached_.emplace(a.schema, std::move(a));
     } catch (...) {
+        clearStatements();
         sqlite3_close(db_);
         db_ = nullptr;
         throw;
@@ -180,21 +205,35 @@ void Database::attach(Folder kind, const QString& folder, Use use, int year) {
                       QStringLiteral("another user holds the data exclusively: ") + abs);
     }
 
+    bool firstShared = std::none_of(attached_.begin(), attached_.end(),
+                                    [](const auto& e) { return e.second.kind != Folder::Local; });
+    // The share's root: the data folder, which holds the year folders.
+    if (firstShared) vfs_->setRoot(ShareVfs::rootOf(abs, kind == Folder::Data));
+
     clearStatements();
-    sql::Stmt st(db_, prepare(QStringLiteral("ATTACH DATABASE ? AS ") + sql::ident(a.schema)));
-    st.bind(1, file);
-    st.exec();
+    try {
+        sql::Stmt st(db_, prepare(QStringLiteral("ATTACH DATABASE ? AS ") + sql::ident(a.schema)));
+        st.bind(1, vfs_->nameFor(file));
+        st.exec();
+    } catch (...) {
+        if (firstShared) vfs_->setRoot({});
+        throw;
+    }
     try {
         configure(db_, a.schema);
-        sql::Stmt probe(
-            db_, prepare(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(sql::ident(a.schema))));
-        probe.step();
+        // Reading the file recovers a transaction a killed writer left in it.
+        sql::Stmt probe(db_, prepare(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type='table' "
+                                                    "AND name NOT LIKE 'sqlite%' ORDER BY rowid LIMIT 1")
+                                         .arg(sql::ident(a.schema))));
+        if (probe.step()) a.anyTable = probe.text(0);
     } catch (const DbError& e) {
         clearStatements();
         execSql(QStringLiteral("DETACH DATABASE ") + sql::ident(a.schema));
+        if (firstShared) vfs_->setRoot({});
         throw DbError(condition::kNotADatabase, e.message());
     }
     attached_.emplace(a.schema, std::move(a));
+    vfs_->removeStaleSuperJournals();
 }
 
 void Database::closeTables(Attached& a) {
@@ -214,6 +253,9 @@ void Database::detach(Folder kind, int year) {
     clearStatements();
     execSql(QStringLiteral("DETACH DATABASE ") + sql::ident(a->schema));
     attached_.erase(a->schema); // closing the lock file drops the use of the folder
+    if (std::none_of(attached_.begin(), attached_.end(),
+                     [](const auto& e) { return e.second.kind != Folder::Local; }))
+        vfs_->setRoot({});
 }
 
 void Database::detachAll() {
@@ -281,11 +323,16 @@ void Database::createFolder(const QString& folder, Folder kind, const std::vecto
         throw DbError(condition::kBadPath, QStringLiteral("no such folder: ") + folder);
     QString path = QDir(folder).filePath(databaseFileName(kind));
     sqlite3* db = nullptr;
-    int rc =
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // An existing file is opened under its shared name, so that a transaction a killed writer left in it
+    // is recovered as every machine would.
+    ShareVfs* vfs =
+        kind == Folder::Local ? nullptr : &ShareVfs::forRoot(ShareVfs::rootOf(folder, kind == Folder::Data));
+    QString name = vfs ? vfs->nameFor(path) : QFileInfo(path).absoluteFilePath();
+    int rc = sqlite3_open_v2(name.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             vfs ? vfs->name() : nullptr);
     auto guard = std::unique_ptr<sqlite3, int (*)(sqlite3*)>(db, sqlite3_close);
     if (rc != SQLITE_OK) sql::fail(db, rc, path);
-    sqlite3_busy_handler(db, busyHandler, nullptr);
+    sqlite3_busy_handler(db, plainBusyHandler, nullptr);
     configure(db, QStringLiteral("main"));
     auto exec = [&](const QString& s) {
         QByteArray u = s.toUtf8();
@@ -311,31 +358,69 @@ Transaction Database::transaction() {
 }
 
 void Database::beginTx() {
-    if (txDepth_ == 0)
-        execSql(QStringLiteral("BEGIN IMMEDIATE"));
-    else
+    if (txDepth_ == 0) {
+        // Deferred: no file is locked until the transaction touches it (enter()).
+        execSql(QStringLiteral("BEGIN"));
+        reserved_.clear();
+        reservedMaxKey_ = -1;
+    } else {
         execSql(QStringLiteral("SAVEPOINT sp%1").arg(txDepth_));
+    }
     ++txDepth_;
+}
+
+void Database::endTx() {
+    txDepth_ = 0;
+    reserved_.clear();
+    reservedMaxKey_ = -1;
+    busyBudgetMs_ = kOrderedWaitMs;
+    for (auto& [schema, a] : attached_)
+        for (auto& [name, t] : a.tables)
+            t->touch();
 }
 
 void Database::commitTx() {
     if (txDepth_ <= 0) throw std::logic_error("commit without a transaction");
-    if (txDepth_ == 1)
-        execSql(QStringLiteral("COMMIT"));
-    else
+    if (txDepth_ > 1) {
         execSql(QStringLiteral("RELEASE sp%1").arg(txDepth_ - 1));
-    --txDepth_;
+        --txDepth_;
+        return;
+    }
+    busyBudgetMs_ = kOrderedWaitMs;
+    try {
+        execSql(QStringLiteral("COMMIT"));
+    } catch (...) {
+        // A refused commit (a reader kept the file too long, the disk failed) leaves nothing half done
+        // and no transaction behind that a later write would silently join.
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        endTx();
+        throw;
+    }
+    txDepth_ = 0;
+    reserved_.clear();
+    reservedMaxKey_ = -1;
 }
 
 void Database::rollbackTx() {
     if (txDepth_ <= 0) throw std::logic_error("rollback without a transaction");
+    if (sqlite3_get_autocommit(db_)) {
+        // SQLite already undid the whole transaction (after an I/O error or a full disk).
+        endTx();
+        return;
+    }
     --txDepth_;
     // Rows read ahead by cursors may show what is being undone.
     for (auto& [schema, a] : attached_)
         for (auto& [name, t] : a.tables)
             t->touch();
     if (txDepth_ == 0) {
-        if (!sqlite3_get_autocommit(db_)) execSql(QStringLiteral("ROLLBACK"));
+        try {
+            execSql(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+            endTx();
+            throw;
+        }
+        endTx();
     } else {
         execSql(QStringLiteral("ROLLBACK TO sp%1").arg(txDepth_));
         execSql(QStringLiteral("RELEASE sp%1").arg(txDepth_));
@@ -346,6 +431,53 @@ void Database::rollbackAll() {
     if (txDepth_ == 0) return;
     txDepth_ = 1;
     rollbackTx();
+}
+
+int Database::fileKey(const Attached& a) {
+    return a.kind == Folder::Data ? 0 : 1 + a.year;
+}
+
+void Database::enter(const Table& t) {
+    if (txDepth_ == 0 || t.folderKind() == Folder::Local) return;
+    const QString& schema = t.schemaName();
+    if (reserved_.count(schema)) return;
+    std::vector<Attached*> files;
+    if (Attached* a = find(t.folderKind(), t.year())) files.push_back(a);
+    // The files this instance holds locks in are about to be written too: take them now, in order,
+    // rather than out of order later.
+    for (auto& [s, a] : attached_)
+        if (a.kind != Folder::Local && !reserved_.count(s))
+            for (auto& [name, tab] : a.tables)
+                if (tab->holdsAny()) {
+                    files.push_back(&a);
+                    break;
+                }
+    reserve(std::move(files));
+}
+
+void Database::reserve(std::vector<Attached*> files) {
+    std::sort(files.begin(), files.end(),
+              [](const Attached* x, const Attached* y) { return fileKey(*x) < fileKey(*y); });
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    for (Attached* a : files) {
+        if (reserved_.count(a->schema) || a->anyTable.isEmpty()) continue;
+        const int key = fileKey(*a);
+        busyBudgetMs_ = key > reservedMaxKey_ ? kOrderedWaitMs : kUnorderedWaitMs;
+        try {
+            // A write that changes nothing takes the file's write lock for the rest of the transaction.
+            execSql(QStringLiteral("DELETE FROM %1.%2 WHERE 0")
+                        .arg(sql::ident(a->schema), sql::ident(a->anyTable)));
+        } catch (const DbError& e) {
+            busyBudgetMs_ = kOrderedWaitMs;
+            if (e.condition() == condition::kFileBusy)
+                throw DbError(condition::kFileBusy,
+                              QStringLiteral("another user is writing %1; try again").arg(a->folder));
+            throw;
+        }
+        busyBudgetMs_ = kOrderedWaitMs;
+        reserved_.insert(a->schema);
+        reservedMaxKey_ = std::max(reservedMaxKey_, key);
+    }
 }
 
 void Database::waitStep() {
@@ -399,6 +531,7 @@ void Database::releaseAllLocks() {
 
 Transaction::Transaction(Database& db) : db_(&db) {
     db_->beginTx();
+    depth_ = db_->txDepth();
 }
 
 Transaction::~Transaction() {
@@ -412,8 +545,14 @@ Transaction::~Transaction() {
 
 void Transaction::commit() {
     if (done_) throw std::logic_error("transaction already ended");
+    try {
+        db_->commitTx();
+    } catch (...) {
+        // A refused outer commit was rolled back whole; a refused savepoint is still ours to undo.
+        done_ = db_->txDepth() < depth_;
+        throw;
+    }
     done_ = true;
-    db_->commitTx();
 }
 
 void Transaction::rollback() {

@@ -1,11 +1,19 @@
 #pragma once
-// One engine instance: an SQLite connection whose main file is this machine's program folder, with the
-// data folder and year folders attached, their lock files, the statement cache and transactions.
+// One engine instance: an SQLite connection with this machine's program folder, the data folder and
+// year folders attached, their lock files, the statement cache and transactions.
 // Two instances (in two processes, or in one) behave as two machines sharing the folders.
+//
+// Transactions that write several files commit atomically through SQLite's super-journal, which lies
+// in the data folder under names every machine resolves alike (see sharevfs.h), so whichever machine
+// opens the files first after a crash undoes a half-done commit. A transaction takes SQLite's write
+// lock only on the files it touches, at the first touch, and in one order of files: writers on
+// different folders never wait on each other, and two that touch the same files cannot wait on each
+// other for ever.
 
 #include "db/codec.h"
 #include "db/lockfile.h"
 #include "db/schema.h"
+#include "db/sharevfs.h"
 
 #include <QHash>
 #include <QString>
@@ -13,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 struct sqlite3;
@@ -66,6 +75,11 @@ public:
     // Writes until commit() belong together; nested transactions join the outer one.
     Transaction transaction();
     bool inTransaction() const { return txDepth_ > 0; }
+    int txDepth() const { return txDepth_; }
+    // Whether the open transaction holds SQLite's write lock on a shared folder's file (after its
+    // first touch of one). Record and table locks are then no longer waited for: a machine that holds
+    // such a lock may be waiting for this file.
+    bool holdsFileLocks() const { return !reserved_.empty(); }
     // Undoes whatever transaction is open, however deeply nested (an abandoned operation).
     void rollbackAll();
 
@@ -91,6 +105,10 @@ public:
 
     // Internal to the engine.
     sqlite3* handle() const { return db_; }
+    // Called before a table's statements run: inside a transaction, the first touch of a shared
+    // folder's file takes its write lock (and those of the files this instance holds record or table
+    // locks in), in the one order of files.
+    void enter(const Table& t);
     sqlite3_stmt* prepare(const QString& sql);
     void execSql(const QString& sql);
     bool waitFor(Wait w) const { return w == Wait::Forever || (w == Wait::Default && waitForLocks_); }
@@ -112,7 +130,13 @@ private:
         Use use = Use::Shared;
         std::unique_ptr<LockFile> lock;
         std::map<QString, std::shared_ptr<Table>> tables;
+        QString anyTable; // a table of the file, to take the file's write lock by
     };
+    // The place of a folder's file in the order in which write locks on files are taken.
+    static int fileKey(const Attached& a);
+    void reserve(std::vector<Attached*> files);
+    static int busyHandler(void* self, int count);
+    void endTx();
     static QString schemaName(Folder kind, int year);
     Attached* find(Folder kind, int year);
     const Attached* find(Folder kind, int year) const;
@@ -120,8 +144,15 @@ private:
     void clearStatements();
     static void configure(sqlite3* db, const QString& schema);
 
+    std::unique_ptr<ShareVfs> vfs_;
     sqlite3* db_ = nullptr;
     std::map<QString, Attached> attached_; // by schema name
+    std::set<QString> reserved_;           // shared files the open transaction holds the write lock of
+    int reservedMaxKey_ = -1;
+    // How long SQLite's file locks are waited for: long when the wait is in the order of files (the
+    // holder then waits on nobody who waits on us), short otherwise.
+    int busyBudgetMs_ = 0;
+    std::int64_t busyStartMs_ = 0;
     QHash<QString, sqlite3_stmt*> statements_;
     int txDepth_ = 0;
     bool waitForLocks_ = true;
@@ -134,7 +165,7 @@ class Transaction {
 public:
     explicit Transaction(Database& db);
     ~Transaction();
-    Transaction(Transaction&& o) noexcept : db_(o.db_), done_(o.done_) { o.done_ = true; }
+    Transaction(Transaction&& o) noexcept : db_(o.db_), done_(o.done_), depth_(o.depth_) { o.done_ = true; }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void commit();
@@ -143,6 +174,7 @@ public:
 private:
     Database* db_;
     bool done_ = false;
+    int depth_ = 0;
 };
 
 } // namespace mrv::db

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -32,6 +33,22 @@ void LockFile::open(const QString& path) {
     }
     fd_ = fd;
     path_ = path;
+}
+
+bool LockFile::openExisting(const QString& path) {
+    close();
+    int fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    fd_ = fd;
+    path_ = path;
+    return true;
+}
+
+bool LockFile::isAt(const QString& path) const {
+    struct stat a {
+    }, b{};
+    if (fd_ < 0 || ::fstat(fd_, &a) != 0 || ::stat(path.toLocal8Bit().constData(), &b) != 0) return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 void LockFile::close() {
@@ -87,31 +104,91 @@ void LockFile::open(const QString& path) {
     path_ = path;
 }
 
+bool LockFile::openExisting(const QString& path) {
+    close();
+    HANDLE h = CreateFileW(reinterpret_cast<LPCWSTR>(path.utf16()), GENERIC_READ | GENERIC_WRITE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    handle_ = h;
+    path_ = path;
+    return true;
+}
+
+bool LockFile::isAt(const QString& path) const {
+    if (!handle_) return false;
+    HANDLE other = CreateFileW(reinterpret_cast<LPCWSTR>(path.utf16()), 0,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (other == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION a{}, b{};
+    bool same = GetFileInformationByHandle(static_cast<HANDLE>(handle_), &a) &&
+                GetFileInformationByHandle(other, &b) && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+                a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+    CloseHandle(other);
+    return same;
+}
+
 void LockFile::close() {
     if (handle_) CloseHandle(static_cast<HANDLE>(handle_));
     handle_ = nullptr;
+    held_.clear();
 }
 
 bool LockFile::isOpen() const {
     return handle_ != nullptr;
 }
 
-bool LockFile::tryLock(std::uint64_t start, std::uint64_t length, Mode mode) {
-    // LockFileEx cannot convert a held range in place: release it, then take it in the new mode.
+namespace {
+OVERLAPPED at(std::uint64_t start) {
     OVERLAPPED ov{};
     ov.Offset = DWORD(start & 0xffffffffu);
     ov.OffsetHigh = DWORD(start >> 32);
-    UnlockFileEx(static_cast<HANDLE>(handle_), 0, DWORD(length & 0xffffffffu), DWORD(length >> 32), &ov);
-    DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (mode == Mode::Exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
-    return LockFileEx(static_cast<HANDLE>(handle_), flags, 0, DWORD(length & 0xffffffffu),
-                      DWORD(length >> 32), &ov);
+    return ov;
+}
+bool lockRange(void* h, std::uint64_t start, std::uint64_t length, bool exclusive) {
+    OVERLAPPED ov = at(start);
+    DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
+    return LockFileEx(static_cast<HANDLE>(h), flags, 0, DWORD(length & 0xffffffffu), DWORD(length >> 32),
+                      &ov);
+}
+void unlockRange(void* h, std::uint64_t start, std::uint64_t length) {
+    OVERLAPPED ov = at(start);
+    UnlockFileEx(static_cast<HANDLE>(h), 0, DWORD(length & 0xffffffffu), DWORD(length >> 32), &ov);
+}
+} // namespace
+
+bool LockFile::tryLock(std::uint64_t start, std::uint64_t length, Mode mode) {
+    const bool exclusive = mode == Mode::Exclusive;
+    auto it = held_.find({start, length});
+    if (it == held_.end()) {
+        if (!lockRange(handle_, start, length, exclusive)) return false;
+        held_[{start, length}] = mode;
+        return true;
+    }
+    if (it->second == mode) return true;
+    if (!exclusive) {
+        // Down to shared: take the shared lock over our exclusive one first; the first unlock of a range
+        // locked both ways drops the exclusive lock. The range is never free for another machine.
+        if (!lockRange(handle_, start, length, false)) return false;
+        unlockRange(handle_, start, length);
+        it->second = Mode::Shared;
+        return true;
+    }
+    // Up to exclusive: an exclusive lock may not overlap our own shared one.
+    unlockRange(handle_, start, length);
+    if (lockRange(handle_, start, length, true)) {
+        it->second = Mode::Exclusive;
+        return true;
+    }
+    if (!lockRange(handle_, start, length, false)) held_.erase(it);
+    return false;
 }
 
 void LockFile::unlock(std::uint64_t start, std::uint64_t length) {
-    OVERLAPPED ov{};
-    ov.Offset = DWORD(start & 0xffffffffu);
-    ov.OffsetHigh = DWORD(start >> 32);
-    UnlockFileEx(static_cast<HANDLE>(handle_), 0, DWORD(length & 0xffffffffu), DWORD(length >> 32), &ov);
+    if (!handle_) return;
+    unlockRange(handle_, start, length);
+    held_.erase({start, length});
 }
 
 #endif

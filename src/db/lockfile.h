@@ -6,6 +6,10 @@
 #include <QString>
 
 #include <cstdint>
+#ifdef _WIN32
+#include <map>
+#include <utility>
+#endif
 
 namespace mrv::db {
 
@@ -20,7 +24,11 @@ public:
 
     // Opens (creating) the lock file. Throws DbError on failure.
     void open(const QString& path);
+    // Opens a file that must exist already; false when it does not.
+    bool openExisting(const QString& path);
     void close();
+    // Whether `path` still names the file this handle has open (it was not removed or replaced).
+    bool isAt(const QString& path) const;
     bool isOpen() const;
 
     // One attempt; false when another holder's lock conflicts. A range this handle already holds is
@@ -31,6 +39,8 @@ public:
 private:
 #ifdef _WIN32
     void* handle_ = nullptr;
+    // LockFileEx has no conversion: the mode each range is held in, to convert by hand.
+    std::map<std::pair<std::uint64_t, std::uint64_t>, Mode> held_;
 #else
     int fd_ = -1;
 #endif

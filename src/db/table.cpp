@@ -69,6 +69,11 @@ void Table::requireOpen() const {
     if (!open_) throw DbError(condition::kCannotOpen, def_.name() + QStringLiteral(" is closed"));
 }
 
+void Table::use() const {
+    requireOpen();
+    db_->enter(*this);
+}
+
 void Table::requireExclusive(const char* what) const {
     requireOpen();
     if (db_->useOf(kind_, year_) != Use::Exclusive)
@@ -86,7 +91,7 @@ std::vector<Value> Table::decodeRow(sqlite3_stmt* st, int firstCol) const {
 }
 
 qint64 Table::reccount() {
-    requireOpen();
+    use();
     // Rows are removed only by pack and zap, which renumber: the highest number is the count.
     sql::Stmt st(db_->handle(),
                  db_->prepare(QStringLiteral("SELECT coalesce(max(recno), 0) FROM ") + sqlName_));
@@ -124,7 +129,7 @@ Encoded encodeAll(const TableDef& def, const Assignments& values, TextOverflow o
 } // namespace
 
 qint64 Table::append(const Assignments& values) {
-    requireOpen();
+    use();
     Encoded e = encodeAll(def_, values, db_->textOverflow());
     if (appendSql_.isEmpty() || e.fields != appendCols_) {
         if (e.fields.empty()) {
@@ -147,7 +152,7 @@ qint64 Table::append(const Assignments& values) {
 }
 
 std::vector<Value> Table::readRow(qint64 recno) {
-    requireOpen();
+    use();
     sql::Stmt st(db_->handle(),
                  db_->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE recno=?").arg(selectList(), sqlName_)));
     st.bind(1, std::int64_t(recno));
@@ -156,7 +161,7 @@ std::vector<Value> Table::readRow(qint64 recno) {
 }
 
 Value Table::readField(qint64 recno, int field) {
-    requireOpen();
+    use();
     const FieldDef& f = def_.field(field);
     sql::Stmt st(
         db_->handle(),
@@ -167,7 +172,7 @@ Value Table::readField(qint64 recno, int field) {
 }
 
 bool Table::isDeleted(qint64 recno) {
-    requireOpen();
+    use();
     sql::Stmt st(db_->handle(),
                  db_->prepare(QStringLiteral("SELECT _del FROM %1 WHERE recno=?").arg(sqlName_)));
     st.bind(1, std::int64_t(recno));
@@ -175,7 +180,7 @@ bool Table::isDeleted(qint64 recno) {
 }
 
 void Table::write(qint64 recno, const Assignments& values) {
-    requireOpen();
+    use();
     if (values.empty()) return;
     Encoded e = encodeAll(def_, values, db_->textOverflow());
     QStringList sets;
@@ -196,7 +201,7 @@ void Table::write(qint64 recno, const Assignments& values) {
 }
 
 void Table::setDeleted(qint64 recno, bool deleted) {
-    requireOpen();
+    use();
     sql::Stmt st(db_->handle(),
                  db_->prepare(QStringLiteral("UPDATE %1 SET _del=? WHERE recno=?").arg(sqlName_)));
     st.bind(1, std::int64_t(deleted ? 1 : 0));
@@ -208,7 +213,7 @@ void Table::setDeleted(qint64 recno, bool deleted) {
 }
 
 void Table::updateWhere(const Assignments& values, const Filter& where, bool includeDeleted) {
-    requireOpen();
+    use();
     if (values.empty()) return;
     Encoded e = encodeAll(def_, values, db_->textOverflow());
     QStringList sets;
@@ -228,7 +233,7 @@ void Table::updateWhere(const Assignments& values, const Filter& where, bool inc
 }
 
 void Table::deleteWhere(const Filter& where) {
-    requireOpen();
+    use();
     std::vector<Bound> binds;
     QString cond = where.toSql(def_, binds);
     sql::Stmt st(
@@ -242,6 +247,7 @@ void Table::deleteWhere(const Filter& where) {
 
 void Table::pack() {
     requireExclusive("pack");
+    use();
     Transaction tx(*db_);
     db_->execSql(QStringLiteral("DELETE FROM %1 WHERE _del=1").arg(sqlName_));
     qint64 count = 0, last = 0;
@@ -277,12 +283,13 @@ void Table::pack() {
 
 void Table::zap() {
     requireExclusive("zap");
+    use();
     db_->execSql(QStringLiteral("DELETE FROM ") + sqlName_);
     touch();
 }
 
 void Table::reindex(const QString& tagName) {
-    requireOpen();
+    use();
     for (const auto& tag : def_.tags()) {
         if (!tagName.isEmpty() && tag.name.compare(tagName, Qt::CaseInsensitive) != 0) continue;
         for (const QString& ix :
@@ -305,6 +312,10 @@ std::uint64_t Table::base() const {
 
 void Table::checkOrder(Wait wait) const {
     if (!db_->waitFor(wait)) return; // a single attempt cannot wait on anyone
+    if (db_->holdsFileLocks())
+        throw std::logic_error("lock order: " + def_.name().toStdString() +
+                               " is waited for inside a transaction that has written or read a shared "
+                               "file; take the locks before the transaction's first read or write");
     if (db_->highestHeldKey(this) > lockOrderKey(*this))
         throw std::logic_error(
             "lock order: " + def_.name().toStdString() +

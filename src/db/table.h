@@ -71,6 +71,9 @@ public:
     // Internal to the engine.
     void close();
     void requireOpen() const;
+    // requireOpen, and the transaction's file lock before a statement runs (Database::enter).
+    void use() const;
+    const QString& schemaName() const { return schema_; }
     const QString& selectList() const { return selectList_; }
     std::vector<Value> decodeRow(struct sqlite3_stmt* st, int firstCol) const;
 
