@@ -4,6 +4,7 @@
 #include "db/table.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -232,8 +233,28 @@ void Database::attach(Folder kind, const QString& folder, Use use, int year) {
         if (firstShared) vfs_->setRoot({});
         throw DbError(condition::kNotADatabase, e.message());
     }
-    attached_.emplace(a.schema, std::move(a));
+    QString schema = a.schema;
+    attached_.emplace(schema, std::move(a));
+    removeStaleJournal(attached_.at(schema), file);
     vfs_->removeStaleSuperJournals();
+}
+
+void Database::removeStaleJournal(Attached& a, const QString& file) {
+    QString journal = file + QStringLiteral("-journal");
+    if (a.anyTable.isEmpty() || !QFileInfo::exists(journal)) return;
+    // Opening the file rolled back a hot journal. One still there is left over: one never synced
+    // (its transaction wrote nothing into the file), or one whose transaction committed. It is removed
+    // only under the file's write lock, so no writer can be using it.
+    busyBudgetMs_ = 0;
+    execSql(QStringLiteral("BEGIN"));
+    try {
+        execSql(QStringLiteral("DELETE FROM %1.%2 WHERE 0").arg(sql::ident(a.schema), sql::ident(a.anyTable)));
+        QFile::remove(journal);
+    } catch (const DbError&) {
+        // Another machine is writing the file: the journal may be its own.
+    }
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    busyBudgetMs_ = kOrderedWaitMs;
 }
 
 void Database::closeTables(Attached& a) {

@@ -135,6 +135,7 @@ private:
     // The place of a folder's file in the order in which write locks on files are taken.
     static int fileKey(const Attached& a);
     void reserve(std::vector<Attached*> files);
+    void removeStaleJournal(Attached& a, const QString& file);
     static int busyHandler(void* self, int count);
     void endTx();
     static QString schemaName(Folder kind, int year);
