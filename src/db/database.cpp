@@ -21,7 +21,6 @@ constexpr std::uint64_t kUseByte = 0;
 // A file lock in the order of files is waited for long (its holder is a short transaction that waits
 // on nobody who waits on us); one out of that order only briefly, then the operation fails as busy.
 constexpr int kOrderedWaitMs = 120000;
-constexpr int kUnorderedWaitMs = 2000;
 
 std::int64_t nowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -98,7 +97,7 @@ Database::Database(const QString& localFolder) : vfs_(std::make_unique<ShareVfs>
         throw DbError(sql::conditionOf(rc), path + QStringLiteral(": ") + msg);
     }
     sqlite3_busy_handler(db_, &Database::busyHandler, this);
-    busyBudgetMs_ = kOrderedWaitMs;
+    busyBudgetMs_ = orderedWaitMs_;
     sqlite3_extended_result_codes(db_, 0);
     try {
         Attached a;
@@ -254,7 +253,7 @@ void Database::removeStaleJournal(Attached& a, const QString& file) {
         // Another machine is writing the file: the journal may be its own.
     }
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    busyBudgetMs_ = kOrderedWaitMs;
+    busyBudgetMs_ = orderedWaitMs_;
 }
 
 void Database::closeTables(Attached& a) {
@@ -316,6 +315,9 @@ std::shared_ptr<Table> Database::table(const TableDef& def, int year) {
     }
     auto it = a->tables.find(def.name());
     if (it != a->tables.end()) return it->second;
+    // The lookup reads the file: inside a transaction its write lock comes first (an upgrade from a
+    // read would be refused at once instead of waited for).
+    if (txDepth_ > 0 && a->kind != Folder::Local) reserve({a});
     sql::Stmt st(db_, prepare(QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type='table' AND name=?")
                                   .arg(sql::ident(a->schema))));
     st.bind(1, def.name());
@@ -394,7 +396,7 @@ void Database::endTx() {
     txDepth_ = 0;
     reserved_.clear();
     reservedMaxKey_ = -1;
-    busyBudgetMs_ = kOrderedWaitMs;
+    busyBudgetMs_ = orderedWaitMs_;
     for (auto& [schema, a] : attached_)
         for (auto& [name, t] : a.tables)
             t->touch();
@@ -407,7 +409,7 @@ void Database::commitTx() {
         --txDepth_;
         return;
     }
-    busyBudgetMs_ = kOrderedWaitMs;
+    busyBudgetMs_ = orderedWaitMs_;
     try {
         execSql(QStringLiteral("COMMIT"));
     } catch (...) {
@@ -483,19 +485,19 @@ void Database::reserve(std::vector<Attached*> files) {
     for (Attached* a : files) {
         if (reserved_.count(a->schema) || a->anyTable.isEmpty()) continue;
         const int key = fileKey(*a);
-        busyBudgetMs_ = key > reservedMaxKey_ ? kOrderedWaitMs : kUnorderedWaitMs;
+        busyBudgetMs_ = key > reservedMaxKey_ ? orderedWaitMs_ : unorderedWaitMs_;
         try {
             // A write that changes nothing takes the file's write lock for the rest of the transaction.
             execSql(QStringLiteral("DELETE FROM %1.%2 WHERE 0")
                         .arg(sql::ident(a->schema), sql::ident(a->anyTable)));
         } catch (const DbError& e) {
-            busyBudgetMs_ = kOrderedWaitMs;
+            busyBudgetMs_ = orderedWaitMs_;
             if (e.condition() == condition::kFileBusy)
                 throw DbError(condition::kFileBusy,
                               QStringLiteral("another user is writing %1; try again").arg(a->folder));
             throw;
         }
-        busyBudgetMs_ = kOrderedWaitMs;
+        busyBudgetMs_ = orderedWaitMs_;
         reserved_.insert(a->schema);
         reservedMaxKey_ = std::max(reservedMaxKey_, key);
     }

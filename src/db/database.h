@@ -86,6 +86,13 @@ public:
     // Lock attempts of this instance: wait (retrying until granted) or fail at once.
     void setWaitForLocks(bool wait) { waitForLocks_ = wait; }
     bool waitsForLocks() const { return waitForLocks_; }
+    // How long a file another machine is reading or writing is waited for before the statement fails
+    // as busy (condition 1585). A commit waits for readers to finish with the file.
+    void setFileLockWait(int orderedMs, int unorderedMs) {
+        orderedWaitMs_ = orderedMs;
+        unorderedWaitMs_ = unorderedMs;
+        busyBudgetMs_ = orderedMs;
+    }
     // Called between attempts while a lock is waited for (the core keeps the window painted there).
     void setWaitStep(std::function<void()> step) { waitStep_ = std::move(step); }
 
@@ -153,6 +160,8 @@ private:
     // How long SQLite's file locks are waited for: long when the wait is in the order of files (the
     // holder then waits on nobody who waits on us), short otherwise.
     int busyBudgetMs_ = 0;
+    int orderedWaitMs_ = 120000;
+    int unorderedWaitMs_ = 2000;
     std::int64_t busyStartMs_ = 0;
     QHash<QString, sqlite3_stmt*> statements_;
     int txDepth_ = 0;
