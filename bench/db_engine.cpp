@@ -309,9 +309,105 @@ void Pack(benchmark::State& state) {
     report(state, engine, bare, runs);
 }
 
+// Small transactions that each write the data folder and two year folders together (a posting's
+// shape): the engine's atomic commit across the share against the same three files attached to one
+// bare connection.
+constexpr int kJointCommits = 200;
+
+void JointCommit(benchmark::State& state) {
+    const db::TableDef dataLines = lines().copyAs(QStringLiteral("dlines"), db::Folder::Data, 150);
+    double bare = 0, engine = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir tmp;
+        QDir root(tmp.path());
+        for (const char* d : {"prog", "DATA/DATA66", "DATA/DATA67"})
+            root.mkpath(QString::fromLatin1(d));
+        QString data = tmp.filePath(QStringLiteral("DATA"));
+        db::Database::createFolder(data, db::Folder::Data, {&dataLines});
+        for (int y : {66, 67})
+            db::Database::createFolder(data + QStringLiteral("/DATA%1").arg(y), db::Folder::Year, {&lines()});
+        db::Database d(tmp.filePath(QStringLiteral("prog")));
+        d.attach(db::Folder::Data, data, db::Use::Shared);
+        for (int y : {66, 67})
+            d.attach(db::Folder::Year, data + QStringLiteral("/DATA%1").arg(y), db::Use::Shared, y);
+        std::shared_ptr<db::Table> t[3] = {d.table(dataLines), d.table(lines(), 66), d.table(lines(), 67)};
+        state.ResumeTiming();
+        auto t0 = Clock::now();
+        for (int i = 0; i < kJointCommits; ++i) {
+            auto tx = d.transaction();
+            for (auto& table : t)
+                table->append(assignmentsOf(lineOf(i)));
+            tx.commit();
+        }
+        engine += ms(Clock::now() - t0);
+
+        state.PauseTiming();
+        QTemporaryDir btmp;
+        sqlite3* b = nullptr;
+        sqlite3_open(btmp.filePath(QStringLiteral("d.db")).toUtf8().constData(), &b);
+        auto exec = [&](const QString& sql) {
+            sqlite3_exec(b, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+        };
+        for (int y : {66, 67})
+            exec(QStringLiteral("ATTACH '%1' AS y%2")
+                     .arg(btmp.filePath(QStringLiteral("y%1.db").arg(y)))
+                     .arg(y));
+        for (const char* s : {"main", "y66", "y67"}) {
+            exec(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(QLatin1String(s)));
+            exec(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(QLatin1String(s)));
+            exec(
+                QStringLiteral("CREATE TABLE %1.t (recno INTEGER PRIMARY KEY, idno, \"order\", raykan, unit, "
+                               "nameunit, perunit, perunit7, tsum, tsum7, note)")
+                    .arg(QLatin1String(s)));
+        }
+        sqlite3_stmt* st[3];
+        const char* names[3] = {"main", "y66", "y67"};
+        for (int k = 0; k < 3; ++k)
+            sqlite3_prepare_v2(
+                b,
+                QStringLiteral("INSERT INTO %1.t (idno,\"order\",raykan,unit,nameunit,perunit,perunit7,"
+                               "tsum,tsum7,note) VALUES (?,?,?,?,?,?,?,?,?,?)")
+                    .arg(QLatin1String(names[k]))
+                    .toUtf8()
+                    .constData(),
+                -1, &st[k], nullptr);
+        auto t1 = Clock::now();
+        for (int i = 0; i < kJointCommits; ++i) {
+            LineValues v = lineOf(i);
+            QByteArray raykan = v.raykan.toUtf8();
+            exec(QStringLiteral("BEGIN"));
+            for (auto* s : st) {
+                sqlite3_bind_int64(s, 1, v.idno);
+                sqlite3_bind_int64(s, 2, v.order);
+                sqlite3_bind_text(s, 3, raykan.constData(), int(raykan.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_int64(s, 4, v.unit.toScaled(2));
+                sqlite3_bind_text(s, 5, "รีม", -1, SQLITE_STATIC);
+                sqlite3_bind_int64(s, 6, v.price.toScaled(2));
+                sqlite3_bind_int64(s, 7, v.price.toScaled(2));
+                sqlite3_bind_int64(s, 8, v.amount.toScaled(2));
+                sqlite3_bind_int64(s, 9, v.amount.toScaled(2));
+                sqlite3_bind_text(s, 10, "หมายเหตุ", -1, SQLITE_STATIC);
+                sqlite3_step(s);
+                sqlite3_reset(s);
+            }
+            exec(QStringLiteral("COMMIT"));
+        }
+        bare += ms(Clock::now() - t1);
+        for (auto* s : st)
+            sqlite3_finalize(s);
+        sqlite3_close(b);
+        ++runs;
+        state.ResumeTiming();
+    }
+    report(state, engine, bare, runs);
+}
+
 BENCHMARK(Append)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ReadStoredOrder)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Seek)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Pack)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(JointCommit)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
