@@ -24,7 +24,7 @@ inline const db::TableDef& kaddress() {
                                 C(QStringLiteral("imagepp1"), 100),
                                 D(QStringLiteral("curentday")), // stamped at each start of the server
                                 // Argon2id hash string of the administrator password, never the password.
-                                C(QStringLiteral("adminpass"), 128),
+                                Secret(C(QStringLiteral("adminpass"), 128)),
                             });
     return t;
 }

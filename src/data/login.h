@@ -16,7 +16,7 @@ inline const db::TableDef& login() {
             C(QStringLiteral("cusername"), 20), // never blank
             C(QStringLiteral("fullname"), 50),
             // Argon2id hash string of the user's password, never the password.
-            C(QStringLiteral("cpassword"), 128),
+            Secret(C(QStringLiteral("cpassword"), 128)),
             C(QStringLiteral("keypass"), 8),     // the login list's entry cell; always stored blank
             C(QStringLiteral("unuse"), 7),       // blank, or "ห้ามใช้"
             C(QStringLiteral("desc"), 50),       // free description

@@ -17,6 +17,7 @@ struct FieldDef {
     FieldType type = FieldType::Text;
     int width = 0;    // text: characters; number: digits with sign and point, as N(w,d)
     int decimals = 0; // number only
+    bool secret = false; // a password hash: never printed, never shown
 };
 
 // Field builders in the xBase spelling: C text, N number, D date, L logical, M memo.
@@ -34,6 +35,11 @@ inline FieldDef L(const QString& name) {
 }
 inline FieldDef M(const QString& name) {
     return {name, FieldType::Memo, 10, 0};
+}
+// Marks a field as holding a secret.
+inline FieldDef Secret(FieldDef f) {
+    f.secret = true;
+    return f;
 }
 
 // An index tag. Each key part is a field name or "upper(field)"; rows with equal keys keep their

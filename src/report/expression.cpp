@@ -133,7 +133,7 @@ using NodePtr = std::unique_ptr<Node>;
 // Fields and variables that hold secrets; no layout may print them.
 bool isSecret(const QString& table, const QString& name) {
     if (table.isEmpty()) return name == u"password";
-    return table == u"kaddress" && name == u"adminpass";
+    return (table == u"kaddress" && name == u"adminpass") || (table == u"login" && name == u"cpassword");
 }
 
 struct Token {
@@ -157,6 +157,7 @@ public:
 
 private:
     static constexpr int kMaxDepth = 64;
+    static constexpr int kMaxNodes = 2000;
 
     [[noreturn]] void fail(const QString& what) const {
         throw ExpressionError(QStringLiteral("ไวยากรณ์ผิดที่ตำแหน่ง %1: %2").arg(tok_.pos + 1).arg(what));
@@ -284,12 +285,15 @@ private:
         ~DepthGuard() { --p.depth_; }
     };
 
-    static NodePtr make(Node::Kind kind) {
+    // Operator chains build the tree in loops, but evaluating and freeing it recurses once per node:
+    // the number of nodes bounds both the stack and the work.
+    NodePtr make(Node::Kind kind) {
+        if (++nodes_ > kMaxNodes) fail(QStringLiteral("นิพจน์ยาวเกินไป"));
         auto n = std::make_unique<Node>();
         n->kind = kind;
         return n;
     }
-    static NodePtr binary(Node::Kind kind, NodePtr a, NodePtr b, Node::Op op = Node::Op::Add) {
+    NodePtr binary(Node::Kind kind, NodePtr a, NodePtr b, Node::Op op = Node::Op::Add) {
         NodePtr n = make(kind);
         n->op = op;
         n->args.push_back(std::move(a));
@@ -471,6 +475,7 @@ private:
     qsizetype pos_ = 0;
     Token tok_;
     int depth_ = 0;
+    int nodes_ = 0;
 };
 
 // ---- evaluation ----

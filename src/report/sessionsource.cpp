@@ -12,8 +12,10 @@ std::optional<db::Value> SessionSource::field(const QString& table, const QStrin
     WorkingSet& work = session().work();
     if (!work.isOpen(table)) return std::nullopt;
     db::Cursor& c = work[table];
-    if (c.def().fieldIndex(name) < 0) return std::nullopt;
-    return c.value(name); // blank at the end of the table
+    int i = c.def().fieldIndex(name);
+    // Password hashes are out of reach of every layout, under whatever alias their table is open.
+    if (i < 0 || c.def().field(i).secret) return std::nullopt;
+    return c.value(i); // blank at the end of the table
 }
 
 bool SessionSource::firstRow(const QString& table) {

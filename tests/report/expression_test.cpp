@@ -132,6 +132,7 @@ TEST_F(Expressions, FaultsAreReportedWithTheExpression) {
         {"page()", "ระหว่างพิมพ์"},
         {"password", "รหัสผ่าน"},
         {"kaddress.adminpass", "รหัสผ่าน"},
+        {"login.cpassword", "รหัสผ่าน"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expr);
@@ -139,6 +140,21 @@ TEST_F(Expressions, FaultsAreReportedWithTheExpression) {
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.contains))) << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.expr))) << message.toStdString();
     }
+}
+
+// A long chain of operators is refused when parsed, not run into the stack; one of a sensible length
+// still evaluates.
+TEST_F(Expressions, LongOperatorChainsAreBounded) {
+    auto chain = [](int terms, const char* op) {
+        QStringList parts(terms, QStringLiteral("1"));
+        return parts.join(QLatin1String(op));
+    };
+    EXPECT_EQ(eval(chain(500, "+")).toNumber(), Decimal(500));
+    for (const char* op : {"+", "*", " and ", " .or. "}) {
+        SCOPED_TRACE(op);
+        EXPECT_THROW(Expression::parse(chain(300000, op)), ExpressionError);
+    }
+    EXPECT_THROW(Expression::parse(QString(300000, QLatin1Char('-')) + QStringLiteral("1")), ExpressionError);
 }
 
 TEST_F(Expressions, UnknownFunctionsAndArityAreCaughtWhenParsed) {

@@ -52,6 +52,19 @@ TEST(SessionPrint, ReadsTheWorkingSetDtaAndVariables) {
     ASSERT_FALSE(s.desktop.messages.shown.empty());
     EXPECT_FALSE(s.desktop.messages.last().text.contains(QStringLiteral("secret")));
 
+    // Nor is a password hash field, whatever alias its table is open under.
+    db::TableDef keys(QStringLiteral("keys"), db::Folder::Data, 191,
+                      {db::C(QStringLiteral("name"), 8), db::Secret(db::C(QStringLiteral("hash"), 40))});
+    db::Database::createFolder(tmp.filePath(QStringLiteral("data")), db::Folder::Data, {&keys});
+    s->work()
+        .open(keys, 0, QStringLiteral("acct"))
+        .append({{QStringLiteral("name"), "ADMIN"}, {QStringLiteral("hash"), "$argon2id$secret-hash"}});
+    writeLayout(s->programFolder + QStringLiteral("/reports"), QStringLiteral("t3"), R"json({
+      "detail": {"height": 8, "items": [{"type": "field", "x": 0, "y": 0, "w": 150, "h": 8, "expr": "acct.hash"}]}
+    })json");
+    EXPECT_FALSE(printLayout(QStringLiteral("t3"), QStringLiteral("dept"), Target::Pdf, false, pdf));
+    EXPECT_FALSE(s.desktop.messages.last().text.contains(QStringLiteral("secret")));
+
     // A layout that is not there goes to the error handler as condition 1923.
     try {
         printLayout(QStringLiteral("nothere"), QStringLiteral("dept"), Target::Pdf, false, pdf);
