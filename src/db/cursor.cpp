@@ -291,14 +291,18 @@ bool Cursor::seek(const std::vector<Value>& key, bool prefix) {
 
 void Cursor::refresh() {
     if (!row_) return;
+    // A pending edit keeps the values it started from: its write check compares them with the file,
+    // and values read afresh here would let another machine's change pass unseen.
+    if (modified()) {
+        dropReadAhead();
+        return;
+    }
     Row r = readRecno(row_->recno);
     if (r.recno == 0) {
         setEof();
         return;
     }
-    auto edits = edits_;
     row_ = std::move(r);
-    edits_ = std::move(edits);
     dropReadAhead();
 }
 

@@ -42,7 +42,8 @@ public:
     // First row of the current tag order whose leading key parts equal `key` (the last one, when a
     // text, may be matched as a prefix). Not found: eof, false.
     bool seek(const std::vector<Value>& key, bool prefix = false);
-    // Re-reads the current row from the file (pending edits are kept).
+    // Re-reads the current row from the file. With edits pending the row is kept as it was read: its
+    // old values are what the edit's write check compares with the file.
     void refresh();
 
     bool eof() const { return eof_; }

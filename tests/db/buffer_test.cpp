@@ -51,6 +51,12 @@ TEST_F(EngineTest, CurrentValueShowsAnotherMachinesCommit) {
     EXPECT_EQ(c.oldValue(QStringLiteral("name")).toText().trimmed(), "Anong");
     EXPECT_EQ(c.curValue(QStringLiteral("name")).toText().trimmed(), "Somchai");
     EXPECT_EQ(c.value(QStringLiteral("age")), Value(Decimal(50)));
+    // Re-reading while the edit is pending keeps what the edit started from, so its write check still
+    // sees the other machine's change.
+    c.refresh();
+    EXPECT_EQ(c.oldValue(QStringLiteral("name")).toText().trimmed(), "Anong");
+    EXPECT_NE(c.oldValue(QStringLiteral("name")), c.curValue(QStringLiteral("name")));
+    EXPECT_EQ(c.value(QStringLiteral("age")), Value(Decimal(50)));
     // A lock brings the stored row into view once the edit is given up.
     c.revert();
     ASSERT_TRUE(c.lock(db::Wait::FailAtOnce));
