@@ -183,14 +183,17 @@ CreateResult createCase(const NewCaseChoice& c, qint64 shownId, const QDate& sta
     values.dayall1 = year[size_t(def.fieldIndex(QStringLiteral("dayall1")))].toDate();
     values.dayall2 = year[size_t(def.fieldIndex(QStringLiteral("dayall2")))].toDate();
     DepartmentRow department;
+    // The rows the tables stand on: the first row as the year was opened, unless a picker moved them.
     if (work.isOpen(QStringLiteral("kgroup"))) {
-        const db::Cursor& k = work[QStringLiteral("kgroup")];
+        db::Cursor& k = work[QStringLiteral("kgroup")];
+        if (k.eof()) k.top();
         department = {valueOf(k, "idno").toNumber().toInt64(), valueOf(k, "yopart").toText(),
                       valueOf(k, "part").toText()};
     }
     PersonRow person;
     if (work.isOpen(QStringLiteral("namebu"))) {
-        const db::Cursor& p = work[QStringLiteral("namebu")];
+        db::Cursor& p = work[QStringLiteral("namebu")];
+        if (p.eof()) p.top();
         person = {valueOf(p, "idno").toNumber().toInt64(), valueOf(p, "name").toText(),
                   valueOf(p, "point").toText()};
     }
