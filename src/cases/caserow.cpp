@@ -2,6 +2,7 @@
 
 #include "core/chkbi.h"
 #include "data/master1.h"
+#include "db/codec.h"
 #include "db/cursor.h"
 #include "db/table.h"
 
@@ -22,6 +23,21 @@ std::optional<CaseRow> CaseRow::stored(db::Table& master1, qint64 recno) {
     std::vector<db::Value> values = master1.readRow(recno);
     if (values.empty()) return std::nullopt;
     return CaseRow(recno, std::move(values));
+}
+
+CaseRow CaseRow::of(const db::Assignments& values) {
+    const db::TableDef& def = data::master1();
+    std::vector<db::Value> row;
+    row.reserve(size_t(def.fieldCount()));
+    for (int i = 0; i < def.fieldCount(); ++i)
+        row.push_back(db::blankValue(def.field(i)));
+    for (const auto& [field, v] : values) {
+        const int i = def.fieldIndex(field);
+        if (i < 0) throw std::logic_error("master1 has no field " + field.toStdString());
+        const db::FieldDef& f = def.field(i);
+        row[size_t(i)] = f.type == db::FieldType::Text ? db::Value(db::padToChars(v.toText(), f.width)) : v;
+    }
+    return CaseRow(0, std::move(row));
 }
 
 const db::Value& CaseRow::at(const QString& field) const {

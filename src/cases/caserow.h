@@ -4,6 +4,7 @@
 // widths, as the table stores them.
 #include "cases/codes.h"
 #include "cases/totals.h"
+#include "db/table.h"
 #include "db/value.h"
 
 #include <QDate>
@@ -26,6 +27,8 @@ public:
     static CaseRow of(const db::Cursor& master1);
     // The row as the table holds it now; nothing when there is no such record.
     static std::optional<CaseRow> stored(db::Table& master1, qint64 recno);
+    // The given values, blank elsewhere, of no record: a case to decide on before it is stored.
+    static CaseRow of(const db::Assignments& values);
 
     qint64 recno() const { return recno_; }
 
