@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include "casefixture.h"
+#include "caseyear.h"
 
 namespace mrv::test {
 namespace {
@@ -295,6 +296,16 @@ TEST_F(NewCaseTest, ARefusedLockCreatesNothing) {
     other.unlock(QStringLiteral("master1"), kYear, 1);
     EXPECT_EQ(createCase({Kind::Requisition, {}, {}, {}, {}}, 2, QDate(2024, 1, 8)).outcome,
               CreateOutcome::Created);
+}
+
+TEST_F(NewCaseTest, IdsGoOnAfterAYearOfManyCases) {
+    start();
+    fillCases(*s->database(), kYear, 400, QDate(2023, 10, 2));
+    EXPECT_EQ(expectedId(), 401);
+    EXPECT_EQ(createCase({Kind::Requisition, {}, {}, {}, {}}, 401, QDate(2024, 1, 8)).id, 401);
+    EXPECT_EQ(stored(401, "bar1").toText(), QStringLiteral("000401"));
+    EXPECT_EQ(stored(400, "idno"), db::Value(400));
+    EXPECT_EQ(stored(2, "typebj").toText(), kindText(Kind::Hire));
 }
 
 TEST_F(NewCaseTest, TheOwnStartDateBecomesTheYearsLastChosen) {
