@@ -9,12 +9,17 @@ namespace mrv::cases {
 
 namespace {
 
-// The case row's lock for the length of one write; released on every way out.
+// The case row's lock for the length of one write; released on every way out, unless the caller
+// already held it (the receipt editor saves its totals while it holds the case row and the lines).
 class RowLock {
 public:
-    explicit RowLock(db::Cursor& c) : c_(c), held_(!c.eof() && c.lock(db::Wait::Default)) {}
+    explicit RowLock(db::Cursor& c) : c_(c) {
+        if (c.eof()) return;
+        callers_ = c.table().holdsRecord(c.recno());
+        held_ = callers_ || c.lock(db::Wait::Default);
+    }
     ~RowLock() {
-        if (held_) c_.unlock();
+        if (held_ && !callers_) c_.unlock();
     }
     RowLock(const RowLock&) = delete;
     RowLock& operator=(const RowLock&) = delete;
@@ -22,7 +27,8 @@ public:
 
 private:
     db::Cursor& c_;
-    bool held_;
+    bool held_ = false;
+    bool callers_ = false;
 };
 
 WriteResult refused(WriteOutcome o, const Notice& n) {

@@ -156,17 +156,20 @@ CreateResult createCase(const NewCaseChoice& c, qint64 shownId, const QDate& sta
     db::Database& db = cases.database();
 
     // Settings row, then the whole master1, then the whole group (nothing in group is written).
-    if (!db.lockAll({{&settings, settingsRow}, {&cases, 0}, {&groups, 0}}))
-        return {CreateOutcome::LockRefused, 0, notices::kLockRefused};
+    // What the caller held already stays held.
     struct Release {
         db::Table &settings, &cases, &groups;
         qint64 row;
+        bool row0 = settings.holdsRecord(row), cases0 = cases.holdsTable(), groups0 = groups.holdsTable();
         ~Release() {
-            groups.unlockTable();
-            cases.unlockTable();
-            settings.unlockRecord(row);
+            if (!groups0) groups.unlockTable();
+            if (!cases0) cases.unlockTable();
+            if (!row0) settings.unlockRecord(row);
         }
-    } release{settings, cases, groups, settingsRow};
+    };
+    const Release release{settings, cases, groups, settingsRow};
+    if (!db.lockAll({{&settings, settingsRow}, {&cases, 0}, {&groups, 0}}))
+        return {CreateOutcome::LockRefused, 0, notices::kLockRefused};
 
     const std::vector<db::Value> year = settings.readRow(settingsRow);
     const db::TableDef& def = settings.def();

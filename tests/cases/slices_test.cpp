@@ -311,6 +311,23 @@ TEST_F(CaseWriterTest, AGuardedSaveComparesInsideItsLock) {
     EXPECT_EQ(storedText("c_re4"), before);
 }
 
+TEST_F(CaseWriterTest, InsideTheCallersLocksTheTotalsLeaveThemHeld) {
+    OtherMachine other(in, 2);
+    showCase();
+    // The receipt editor holds the case row, then the lines, while it adds a line and saves.
+    ASSERT_TRUE(master1().lock(db::Wait::Forever));
+    ASSERT_TRUE(table(data::master2())->lockTable(db::Wait::Forever));
+    addLine(1, 1, "1000010000001", "2.50", "2.68");
+    ASSERT_TRUE(storeTotals(master1(), table(data::master2())).saved());
+    EXPECT_EQ(stored(1, "totalvat"), db::Value(Decimal("0.18"))); // 2.50 x 7 / 100 = 0.175
+    EXPECT_TRUE(table(data::master1())->holdsRecord(1));
+    EXPECT_FALSE(other.lock(QStringLiteral("master1"), kYear, 1));
+    master1().unlock();
+    table(data::master2())->unlockTable();
+    EXPECT_TRUE(other.lock(QStringLiteral("master1"), kYear, 1));
+    other.unlock(QStringLiteral("master1"), kYear, 1);
+}
+
 TEST_F(CaseWriterTest, AValueThatCannotBeStoredWritesNothingOfTheSave) {
     showCase();
     const WriteResult r =
