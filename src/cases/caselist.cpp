@@ -81,6 +81,10 @@ OldCaseControls oldCaseControls(qint64 casesInYear) {
     return {false, QStringLiteral("ไม่มีข้อมูลรายการเก่า"), QStringLiteral("ยังไม่มีรายการ")};
 }
 
+QString hubOf(const QString& typebj) {
+    return kindOfText(typebj) == Kind::Requisition ? QStringLiteral("fbi202") : QStringLiteral("fbi102");
+}
+
 void NewCasePanel::start(Mode m, qint64 shownId) {
     reset();
     mode_ = m;

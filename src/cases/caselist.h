@@ -19,6 +19,9 @@ struct OldCaseControls {
 };
 OldCaseControls oldCaseControls(qint64 casesInYear);
 
+// The hub a case opens on, chosen, new or copied: the requisition hub for a requisition.
+QString hubOf(const QString& typebj);
+
 // The new-case panel: idle, a new receipt (F4) or a new requisition (F5).
 class NewCasePanel {
 public:

@@ -68,7 +68,10 @@ WriteResult write(db::Cursor& master1, const CaseWrite& w, bool editLockApplies)
     if (w.fingerprint && storedFingerprint(master1) != *w.fingerprint)
         return refused(WriteOutcome::Changed, notices::kCaseChanged);
 
-    db::Assignments values = w.fields;
+    db::Assignments values;
+    for (const auto& fv : w.fields)
+        if (!(w.document && stored->posted() && openCaseFields().contains(fv.first, Qt::CaseInsensitive)))
+            values.push_back(fv);
     if (w.derive) {
         db::Assignments derived = w.derive(*stored);
         values.insert(values.end(), derived.begin(), derived.end());
@@ -85,6 +88,13 @@ WriteResult write(db::Cursor& master1, const CaseWrite& w, bool editLockApplies)
 }
 
 } // namespace
+
+const QStringList& openCaseFields() {
+    static const QStringList fields = {QStringLiteral("idplace"), QStringLiteral("place"),
+                                       QStringLiteral("idn_berg"), QStringLiteral("nameberg"),
+                                       QStringLiteral("pointer")};
+    return fields;
+}
 
 WriteResult writeCase(db::Cursor& master1, const CaseWrite& w) {
     return write(master1, w, true);

@@ -12,6 +12,8 @@
 #include "cases/slices.h"
 #include "db/table.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -49,7 +51,13 @@ struct CaseWrite {
     std::function<db::Assignments(const CaseRow& stored)> derive;
     // A guarded save: the fingerprint the form took when it last read the case.
     std::optional<QString> fingerprint;
+    // A document form's save: once the case is posted, the department and the requisitioner
+    // (openCaseFields) are no longer written; the form's other fields and slices are.
+    bool document = false;
 };
+
+// What a document writes only while the case is not posted.
+const QStringList& openCaseFields();
 
 // Writes to the case on which `master1` stands. Buffered edits of the cursor stay pending.
 WriteResult writeCase(db::Cursor& master1, const CaseWrite& write);

@@ -2,6 +2,7 @@
 // row: the row lock, the administrator's edit lock, the guarded save and another machine's slices.
 #include "cases/slices.h"
 
+#include "cases/caselist.h"
 #include "cases/casewriter.h"
 #include "cases/newcase.h"
 #include "cases/reportslices.h"
@@ -309,6 +310,34 @@ TEST_F(CaseWriterTest, AGuardedSaveComparesInsideItsLock) {
     EXPECT_EQ(r.outcome, WriteOutcome::Changed);
     EXPECT_EQ(*r.notice, notices::kCaseChanged);
     EXPECT_EQ(storedText("c_re4"), before);
+}
+
+TEST_F(CaseWriterTest, APostedCaseKeepsItsDepartmentAndRequisitioner) {
+    OtherMachine other(in, 2);
+    showCase();
+    CaseWrite w{{{QStringLiteral("idplace"), 9},
+                 {QStringLiteral("place"), QStringLiteral("ธุรการ")},
+                 {QStringLiteral("nameberg"), QStringLiteral("นายสอง")},
+                 {QStringLiteral("story"), QStringLiteral("จัดซื้อกระดาษ")}},
+                {{QStringLiteral("berg_rank"), QStringLiteral("นาย")}},
+                {},
+                {},
+                true};
+    // Posted by the other machine after this form opened: what the store says counts.
+    other.write(QStringLiteral("master1"), kYear, 1, {{QStringLiteral("trantabian"), true}});
+    ASSERT_TRUE(writeCase(master1(), w).saved());
+    EXPECT_EQ(stored(1, "idplace"), db::Value(3));
+    EXPECT_EQ(storedText("place").trimmed(), QStringLiteral("วิชาการ"));
+    EXPECT_EQ(storedText("nameberg").trimmed(), QStringLiteral("นายประเสริฐ มั่นคง"));
+    EXPECT_EQ(storedText("story").trimmed(), QStringLiteral("จัดซื้อกระดาษ"));
+    EXPECT_EQ(sliceText(slice(QStringLiteral("berg_rank")), storedText("cr7")).trimmed(),
+              QStringLiteral("นาย"));
+    // Withdrawn: the documents write them again.
+    other.write(QStringLiteral("master1"), kYear, 1, {{QStringLiteral("trantabian"), false}});
+    ASSERT_TRUE(writeCase(master1(), w).saved());
+    EXPECT_EQ(stored(1, "idplace"), db::Value(9));
+    EXPECT_EQ(hubOf(storedText("typebj")), QStringLiteral("fbi102"));
+    EXPECT_EQ(hubOf(kindText(Kind::Requisition)), QStringLiteral("fbi202"));
 }
 
 TEST_F(CaseWriterTest, InsideTheCallersLocksTheTotalsLeaveThemHeld) {
