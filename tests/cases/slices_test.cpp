@@ -53,7 +53,9 @@ TEST(SliceMapTest, EveryPackedFieldIsTiledExactly) {
                                              {SliceKind::Date8, 8},
                                              {SliceKind::ThaiDate21, 21}};
     for (const Slice& s : sliceMap()) {
-        if (widths.count(s.kind)) EXPECT_EQ(s.width, widths.at(s.kind)) << s.name.toStdString();
+        if (widths.count(s.kind)) {
+            EXPECT_EQ(s.width, widths.at(s.kind)) << s.name.toStdString();
+        }
         if (s.kind == SliceKind::Free) {
             EXPECT_TRUE(s.name.isEmpty());
         } else {
@@ -123,7 +125,9 @@ TEST(SliceTextTest, DatesAndAmountsInTheirFixedWidths) {
         SCOPED_TRACE(a.value);
         const std::optional<QString> t = amountText(Decimal(a.value), a.width);
         ASSERT_EQ(bool(t), a.text != nullptr);
-        if (t) EXPECT_EQ(*t, QString::fromLatin1(a.text));
+        if (t) {
+            EXPECT_EQ(*t, QString::fromLatin1(a.text));
+        }
     }
 }
 
