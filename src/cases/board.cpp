@@ -210,6 +210,21 @@ QString pageCaption(int page) {
     return {};
 }
 
+QStringList pageLabels(int page) {
+    switch (page) {
+    case 1:
+    case 3:
+        return {QStringLiteral("ใช้เม้าส์ชี้ที่ปุ่มคำสั่งต่างๆ"), QStringLiteral("เพื่ออธิบายที่มาของแบบราย-"),
+                QStringLiteral("งานต่างๆ")};
+    case 2:
+        return {QStringLiteral("ใช้เม้าส์ชี้ที่"), QStringLiteral("ปุ่มคำสั่งต่างๆ"), QStringLiteral("เพื่ออธิบายที่มา"),
+                QStringLiteral("ของแบบราย-"), QStringLiteral("งานต่างๆ")};
+    case 4:
+        return {QStringLiteral("อื่นๆ =>   ")};
+    }
+    return {};
+}
+
 bool pageEnabled(int page, const QString& typebj) {
     const std::optional<Kind> k = kindOfText(typebj);
     if (page == 1 || page == 2) return k != Kind::Hire;

@@ -8,6 +8,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -70,6 +71,8 @@ const BoardButton* buttonOfKey(int page, QChar letter);
 
 constexpr int kAdvicePage = 5;
 QString pageCaption(int page);
+// The label lines beside a page's buttons (pages 1 to 3 invite the user to point at the buttons).
+QStringList pageLabels(int page);
 // Pages 1 and 2 are a purchase's, page 3 a hire's; a donation or other case leaves them enabled
 // (the gates refuse it). Page 4 and the advice page are always enabled.
 bool pageEnabled(int page, const QString& typebj);

@@ -3,6 +3,7 @@
 #include "core/chkbi.h"
 #include "core/session.h"
 #include "core/thaitext.h"
+#include "db/codec.h"
 #include "db/cursor.h"
 #include "db/database.h"
 
@@ -30,7 +31,7 @@ QString lookUp(const char* alias, const char* tag, const std::vector<db::Value>&
     db::Cursor& c = work[a];
     c.setOrder(QString::fromLatin1(tag));
     if (!c.seek(key)) return {};
-    return c.text(QString::fromLatin1(field));
+    return db::rtrimmed(c.text(QString::fromLatin1(field)));
 }
 
 std::shared_ptr<db::Table> tableOf(const char* alias) {
@@ -316,6 +317,28 @@ PressOutcome Hub::pressBoard(const BoardButton& b) {
     }
     // The gates open the form named in dta(4), read at once: nothing has overwritten it yet.
     return run(b.gate == Gate::A || b.gate == Gate::B ? s.dta.text(slot::kFormName) : b.form);
+}
+
+PressOutcome Hub::pressPriceHistory() {
+    if (!available_ || !available_(QStringLiteral("fbi111"))) return PressOutcome::Unavailable;
+    if (!guard(true)) return PressOutcome::Changed;
+    db::Cursor& master2 = cursor("master2");
+    if (master2.eof()) return PressOutcome::Unavailable;
+    const QString code = master2.text(QStringLiteral("codeown"));
+    if (code.trimmed().isEmpty()) return PressOutcome::Unavailable;
+    const PointedLine p = pointed();
+    Session& s = session();
+    s.dta(7) = code;
+    s.dta(8) = p.registerDigit + p.registerName.trimmed();
+    s.dta(9) = p.typeCode + p.typeName.trimmed();
+    s.dta(10) = p.kindCode + p.kindName.trimmed();
+    const qint64 line = master2.recno();
+    s.dta(11) = line;
+    open_(QStringLiteral("fbi111"));
+    // The history filters the lines to the kind and gives them back to the case: the same line again.
+    master2.go(line);
+    refresh();
+    return PressOutcome::Opened;
 }
 
 PressOutcome Hub::pressLetter(QChar letter) {

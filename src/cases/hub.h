@@ -120,6 +120,8 @@ public:
     // The fixed buttons and the board. Each guards, checks, fills its slots and opens its form.
     PressOutcome pressFixed(HubKey key);
     PressOutcome pressBoard(const BoardButton& b);
+    // The right click on the item column: the price history of the pointed line's kind.
+    PressOutcome pressPriceHistory();
     // Ctrl+letter on the page shown; Unavailable when no enabled button answers.
     PressOutcome pressLetter(QChar letter);
 

@@ -4,6 +4,8 @@
 
 #include "cases/casewriter.h"
 #include "cases/newcase.h"
+#include "data/typd1.h"
+#include "data/typd11.h"
 
 #include "casefixture.h"
 
@@ -176,6 +178,38 @@ TEST_F(HubTest, WhatItsOwnChildFormSavedIsNoChange) {
     EXPECT_TRUE(s.desktop.messages.shown.empty());
     EXPECT_EQ(opened, (QStringList{QStringLiteral("fbi104"), QStringLiteral("fbi107")}));
     EXPECT_EQ(h.view().pointed.registerName, QStringLiteral("บัญชีวัสดุสิ้นเปลือง"));
+}
+
+TEST_F(HubTest, ThePriceHistoryOfThePointedLine) {
+    Hub& h = openHub({Kind::Purchase, Character::New, Method::Specific, {}, {}});
+    auto typd1 = s->database()->table(data::typd1());
+    typd1->append({{QStringLiteral("idno"), QStringLiteral("00001")},
+                   {QStringLiteral("typepd1"), QStringLiteral("วัสดุสำนักงาน")}});
+    s->database()
+        ->table(data::typd11())
+        ->append({{QStringLiteral("typepd1"), QStringLiteral("00001")},
+                  {QStringLiteral("chanit"), QStringLiteral("0000001")},
+                  {QStringLiteral("n_chanit"), QStringLiteral("กระดาษ A4")}});
+    receiptLines(1);
+    addLine(1, 0, "", "0", "0"); // an explanation line
+    h.refresh();
+    EXPECT_EQ(h.view().pointed,
+              (PointedLine{"1", "00001", "0000001", "บัญชีวัสดุสิ้นเปลือง", "วัสดุสำนักงาน", "กระดาษ A4"}));
+    // The history moves the lines elsewhere; the hub comes back to the same line.
+    child = [this] { master2().go(3); };
+    EXPECT_EQ(h.pressPriceHistory(), PressOutcome::Opened);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("fbi111")});
+    EXPECT_EQ(s->dta.text(7), QStringLiteral("1000010000001"));
+    EXPECT_EQ(s->dta.text(8), QStringLiteral("1บัญชีวัสดุสิ้นเปลือง"));
+    EXPECT_EQ(s->dta.text(9), QStringLiteral("00001วัสดุสำนักงาน"));
+    EXPECT_EQ(s->dta.text(10), QStringLiteral("0000001กระดาษ A4"));
+    EXPECT_EQ(s->dta(11), db::Value(1));
+    EXPECT_EQ(master2().recno(), 1);
+    // An explanation line has no history.
+    h.pointAt(4);
+    EXPECT_EQ(h.view().pointed, PointedLine{});
+    EXPECT_EQ(h.pressPriceHistory(), PressOutcome::Unavailable);
+    EXPECT_EQ(opened.size(), 1);
 }
 
 TEST_F(HubTest, ContextAndPagesOfAHireCase) {
