@@ -296,6 +296,11 @@ TEST_F(NewCaseTest, ARefusedLockCreatesNothing) {
     other.unlock(QStringLiteral("master1"), kYear, 1);
     EXPECT_EQ(createCase({Kind::Requisition, {}, {}, {}, {}}, 2, QDate(2024, 1, 8)).outcome,
               CreateOutcome::Created);
+    // The start-date chooser's own date likewise keeps nothing while the settings row is held.
+    ASSERT_TRUE(other.lock(QStringLiteral("address"), kYear, 1));
+    EXPECT_EQ(keepStartDate(QDate(2024, 5, 2)), notices::kLockRefused);
+    EXPECT_EQ(startDates().last, QDate(2023, 10, 1));
+    other.unlock(QStringLiteral("address"), kYear, 1);
 }
 
 TEST_F(NewCaseTest, IdsGoOnAfterAYearOfManyCases) {
