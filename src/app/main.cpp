@@ -107,6 +107,6 @@ int main(int argc, char** argv) {
     mrv::Startup startup({QDir::currentPath()});
     wireHooks(startup);
     registerMenuEntries();
-    if (!startup.run()) return 0;
+    if (!startup.run()) return 1; // refused to start (folder, second copy) or left at its first forms
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "core/help.h"
 #include "core/password.h"
+#include "core/programfolder.h"
 #include "data/address.h"
 #include "data/back_pd.h"
 #include "data/boko.h"
@@ -670,6 +671,22 @@ QString defaultSettingsFile(const QString& resourcesFolder) {
     return join(resourcesFolder, QStringLiteral("resources/setup.ini"));
 }
 
+QString folderRuleBroken(const QString& programFolder) {
+    switch (checkProgramFolder(pathWithoutDrive(programFolder))) {
+    case FolderVerdict::Accepted:
+        return {};
+    case FolderVerdict::InProgramFiles:
+    case FolderVerdict::InProgramFilesX86:
+        return QStringLiteral("it lies under Program Files");
+    case FolderVerdict::StartsWithDigit:
+        return QStringLiteral("its first folder name begins with a digit");
+    case FolderVerdict::BadCharacter:
+        return QStringLiteral("its path may hold only English letters, digits and \"_\" "
+                              "(no blank, hyphen, Thai letter or other sign)");
+    }
+    return {};
+}
+
 bool holdsInstallation(const QString& programFolder) {
     return !installationFile(programFolder).isEmpty();
 }
@@ -761,6 +778,13 @@ int runSetup(const QStringList& args, QTextStream& out, QTextStream& err) {
             refresh(folder, sourcesIn(resources));
             out << "Program files refreshed in " << QDir(folder).absolutePath() << "\n";
             return 0;
+        }
+        // The program refuses to run in a folder its backups could not copy: refuse to make one there.
+        const QString target = QDir::cleanPath(QDir(folder).absolutePath());
+        if (const QString why = folderRuleBroken(target); !why.isEmpty()) {
+            err << "mrvsetup: the program would refuse to run in " << QDir::toNativeSeparators(target) << ": "
+                << why << ". Nothing was made.\n";
+            return 1;
         }
         Settings s = readSettings(settingsFile.isEmpty() ? defaultSettingsFile(resources) : settingsFile);
         const std::vector<MadePassword> made = fillBlankPasswords(s);

@@ -94,6 +94,9 @@ Sources sourcesIn(const QString& resourcesFolder);
 QString defaultSettingsFile(const QString& resourcesFolder);
 
 // Whether the folder holds an installation (its local tables or its data folder's tables).
+// Why the program would refuse to run in `programFolder` (its own folder rule), in words for the
+// setup tool; empty when it would run there.
+QString folderRuleBroken(const QString& programFolder);
 bool holdsInstallation(const QString& programFolder);
 
 // Makes a fresh installation in `programFolder` (created with its missing parents). The installation

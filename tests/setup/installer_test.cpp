@@ -108,7 +108,8 @@ protected:
     setup::Settings settings() const { return setup::readSettings(path(QStringLiteral("setup.ini"))); }
     void install(const QString& folder) { setup::install(folder, settings(), sources_); }
 
-    QTemporaryDir tmp_;
+    // Under a name the program's folder rule accepts (no hyphen), as mrvsetup refuses others.
+    QTemporaryDir tmp_{QDir::tempPath() + QStringLiteral("/mrvsetup_XXXXXX")};
     setup::Sources sources_;
 };
 
@@ -562,6 +563,17 @@ TEST_F(SetupTest, CommandLineShowsTheMadePasswordsOnceAndRefusesASecondRun) {
     EXPECT_EQ(setup::runSetup({QStringLiteral("--refresh"), program}, o, e), 0);
     EXPECT_EQ(setup::runSetup({QStringLiteral("--refresh"), path(QStringLiteral("none"))}, o, e), 1);
     EXPECT_EQ(setup::runSetup({}, o, e), 2);
+
+    // A folder the program would refuse to run in is refused before anything is made.
+    for (const char* name : {"MRV-404", "MRV 404", "MRVไทย"}) {
+        SCOPED_TRACE(name);
+        err.clear();
+        const QString bad = path(QString::fromUtf8(name));
+        EXPECT_EQ(setup::runSetup({bad}, o, e), 1);
+        e.flush();
+        EXPECT_TRUE(err.contains(QStringLiteral("would refuse"))) << err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(bad));
+    }
 
     // Another settings file and another folder of layouts: nothing is made at random then.
     out.clear();
