@@ -9,7 +9,7 @@ namespace mrv::data {
 inline const db::TableDef& typd3() {
     using namespace db;
     static const TableDef t(
-        QStringLiteral("typd3"), Folder::Data, /*lockRank*/ 135,
+        QStringLiteral("typd3"), Folder::Data, /*lockRank*/ 213,
         {
             C(QStringLiteral("get"), 1),      // "#" on every row the catalogue adds
             C(QStringLiteral("idno"), 5),     // type code, zero-filled

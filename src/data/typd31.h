@@ -30,7 +30,7 @@ inline const db::TableDef& typd31() {
         for (int yy = 60; yy <= 99; ++yy)
             f.push_back(C(QStringLiteral("pklang%1").arg(yy), 144));
         return TableDef(
-            QStringLiteral("typd31"), Folder::Data, /*lockRank*/ 136, std::move(f),
+            QStringLiteral("typd31"), Folder::Data, /*lockRank*/ 215, std::move(f),
             {
                 {QStringLiteral("typd31nd1"),
                  {QStringLiteral("typepd3"), QStringLiteral("chanit")},
