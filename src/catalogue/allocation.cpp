@@ -3,9 +3,11 @@
 #include "catalogue/codes.h"
 #include "catalogue/fixedrows.h"
 #include "catalogue/locks.h"
+#include "catalogue/lookup.h"
 #include "data/tables.h"
-#include "db/codec.h"
 #include "db/cursor.h"
+
+#include <functional>
 
 namespace mrv::catalogue {
 
@@ -41,64 +43,62 @@ db::Assignments kindRow(Register r, const QString& type, const QString& kind) {
     return row;
 }
 
+// Runs `add` with the register's type and kind tables both locked whole; what it appends is
+// committed before the locks are released (a refusal rolls back).
+NewRows underBothLocks(db::Database& db, Register r,
+                       const std::function<NewRows(db::Table& types, db::Table& kinds)>& add) {
+    const RegisterDef& d = registerDef(r);
+    auto types = db.table(*d.typeTable);
+    auto kinds = db.table(*d.kindTable);
+    LockSet locks(db, {wholeTable(*types), wholeTable(*kinds)});
+    if (!locks) return {};
+    auto tx = db.transaction();
+    NewRows out = add(*types, *kinds);
+    if (out.outcome == AddOutcome::Added) tx.commit();
+    return out;
+}
+
+NewRows refused(AddOutcome why) {
+    NewRows out;
+    out.outcome = why;
+    return out;
+}
+
 } // namespace
 
 NewRows allocateType(db::Database& db, Register r) {
     const RegisterDef& d = registerDef(r);
-    auto types = db.table(*d.typeTable);
-    auto kinds = db.table(*d.kindTable);
-    NewRows out;
-    LockSet locks(db, {wholeTable(*types), wholeTable(*kinds)});
-    if (!locks) return out;
-    const qint64 n = highest(db, *d.typeTable, d.typeTag, QStringLiteral("idno"), {}) + 1;
-    if (n > kLastTypeNumber) {
-        out.outcome = AddOutcome::Full;
+    return underBothLocks(db, r, [&](db::Table& types, db::Table& kinds) {
+        const qint64 n = highest(db, *d.typeTable, d.typeTag, QStringLiteral("idno"), {}) + 1;
+        if (n > kLastTypeNumber) return refused(AddOutcome::Full);
+        NewRows out;
+        out.type = typeCode(n);
+        out.kind = kindCode(1);
+        out.typeRecno = types.append({{QStringLiteral("get"), QStringLiteral("#")},
+                                      {QStringLiteral("idno"), out.type},
+                                      {d.typeName, d.newTypeName}});
+        out.kindRecno = kinds.append(kindRow(r, out.type, out.kind));
+        out.outcome = AddOutcome::Added;
         return out;
-    }
-    out.type = typeCode(n);
-    out.kind = kindCode(1);
-    auto tx = db.transaction();
-    out.typeRecno = types->append({{QStringLiteral("get"), QStringLiteral("#")},
-                                   {QStringLiteral("idno"), out.type},
-                                   {d.typeName, d.newTypeName}});
-    out.kindRecno = kinds->append(kindRow(r, out.type, out.kind));
-    tx.commit();
-    out.outcome = AddOutcome::Added;
-    return out; // the locks go after the commit
+    });
 }
 
 NewRows allocateKind(db::Database& db, Register r, const QString& type) {
     const RegisterDef& d = registerDef(r);
-    auto types = db.table(*d.typeTable);
-    auto kinds = db.table(*d.kindTable);
-    NewRows out;
-    LockSet locks(db, {wholeTable(*types), wholeTable(*kinds)});
-    if (!locks) return out;
-    if (r == Register::Durable && takesNoKinds(type)) {
-        out.outcome = AddOutcome::FixedType;
+    return underBothLocks(db, r, [&](db::Table&, db::Table& kinds) {
+        if (r == Register::Durable && takesNoKinds(type)) return refused(AddOutcome::FixedType);
+        if (!findType(db, r, type)) return refused(AddOutcome::NoType);
+        const qint64 n =
+            highest(db, *d.kindTable, d.kindTag, QStringLiteral("chanit"), db::Filter::eq(d.kindType, type)) +
+            1;
+        if (n > kLastKindNumber) return refused(AddOutcome::Full);
+        NewRows out;
+        out.type = type;
+        out.kind = kindCode(n);
+        out.kindRecno = kinds.append(kindRow(r, type, out.kind));
+        out.outcome = AddOutcome::Added;
         return out;
-    }
-    {
-        db::Cursor t(types);
-        t.setOrder(d.typeTag);
-        if (db::rtrimmed(type).isEmpty() || !t.seek({type})) {
-            out.outcome = AddOutcome::NoType;
-            return out;
-        }
-    }
-    const qint64 n =
-        highest(db, *d.kindTable, d.kindTag, QStringLiteral("chanit"), db::Filter::eq(d.kindType, type)) + 1;
-    if (n > kLastKindNumber) {
-        out.outcome = AddOutcome::Full;
-        return out;
-    }
-    out.type = type;
-    out.kind = kindCode(n);
-    auto tx = db.transaction();
-    out.kindRecno = kinds->append(kindRow(r, type, out.kind));
-    tx.commit();
-    out.outcome = AddOutcome::Added;
-    return out;
+    });
 }
 
 } // namespace mrv::catalogue

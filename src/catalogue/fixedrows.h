@@ -2,20 +2,10 @@
 // The fixed rows of the durable register: land and buildings. Every data folder holds them; no kind
 // can be added to their two types, and a durable type or kind whose name before an edit is one of
 // their names keeps it (the protection goes by the name, not by the code).
+// The rows themselves are data::fixedDurableTypes() and data::fixedDurableKinds().
 #include <QString>
 
-#include <vector>
-
 namespace mrv::catalogue {
-
-struct FixedType {
-    QString code, name;
-};
-struct FixedKind {
-    QString type, kind, name, unit;
-};
-const std::vector<FixedType>& fixedDurableTypes();
-const std::vector<FixedKind>& fixedDurableKinds();
 
 // Type "00001" (land) and "00002" (buildings) take no new kind.
 bool takesNoKinds(const QString& durableTypeCode);

@@ -35,9 +35,9 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         in = makeInstallation(tmp.path(), {65, 66});
         auto d = machine(1);
-        for (const auto& t : catalogue::fixedDurableTypes())
+        for (const auto& t : data::fixedDurableTypes())
             addType(*d, Register::Durable, t.code, t.name);
-        for (const auto& k : catalogue::fixedDurableKinds())
+        for (const auto& k : data::fixedDurableKinds())
             addKind(*d, Register::Durable, k.type, k.kind, k.name, {{QStringLiteral("unit"), k.unit}});
     }
 
