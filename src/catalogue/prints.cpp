@@ -75,6 +75,7 @@ bool printKindPage(Register r, report::Target target, const QString& pdfFile) {
     bool ranOut = false;
     {
         LockSet lock(*s.database(), {wholeTable(kinds.table())});
+        if (!lock) return false;
         clearln();
         db::Cursor& buffer = s.work()[QStringLiteral("prtemp1")];
         db::Assignments filled;

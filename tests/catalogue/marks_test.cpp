@@ -184,7 +184,8 @@ TEST_F(Marks, ALabelSheetsBarcodesReadBackAsTheTransferCodes) {
     {
         for (int k = 1; k <= 23; ++k)
             addKind(engine(), Register::Consumables, "00002", catalogue::kindCode(k * 37),
-                    QStringLiteral("ชนิดวัสดุสำหรับทดสอบฉลากลำดับที่ %1").arg(k));
+                    k == 1 ? QStringLiteral("กระดาษถ่ายเอกสารสีขาวขนาดเอสี่หนาแปดสิบแกรมห้าร้อยแผ่น")
+                           : QStringLiteral("ชนิดวัสดุสำหรับทดสอบฉลากลำดับที่ %1").arg(k));
     }
     LabelMarks m(Register::Consumables, catalogue::Access::Upkeep);
     m.markAll(true);
