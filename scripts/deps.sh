@@ -8,7 +8,7 @@ MRV_PACKAGES=(
     qt6-base-dev libgl-dev
     libsqlite3-dev libsodium-dev libxlsxwriter-dev libzint-dev libthai0
     fonts-tlwg-laksaman-ttf fonts-tlwg-garuda-ttf
-    poppler-utils
+    poppler-utils zbar-tools
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
 )

@@ -25,7 +25,7 @@ inline const db::TableDef& boko() {
             f.push_back(N(QStringLiteral("jadsan%1").arg(n), 15, 2));
         for (int n = 1; n <= 10; ++n)
             f.push_back(N(QStringLiteral("chay%1").arg(n), 15, 2));
-        return TableDef(QStringLiteral("boko"), Folder::Year, /*lockRank*/ 213, std::move(f),
+        return TableDef(QStringLiteral("boko"), Folder::Year, /*lockRank*/ 217, std::move(f),
                         {
                             {QStringLiteral("bokond1"),
                              {QStringLiteral("idno"), QStringLiteral("order")},

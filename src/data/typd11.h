@@ -33,7 +33,7 @@ inline const db::TableDef& typd11() {
         for (int yy = 60; yy <= 99; ++yy)
             f.push_back(C(QStringLiteral("pklang%1").arg(yy), 144));
         return TableDef(
-            QStringLiteral("typd11"), Folder::Data, /*lockRank*/ 131, std::move(f),
+            QStringLiteral("typd11"), Folder::Data, /*lockRank*/ 214, std::move(f),
             {
                 {QStringLiteral("typd11nd1"),
                  {QStringLiteral("typepd1"), QStringLiteral("chanit")},

@@ -2,6 +2,7 @@
 // The movements of the year's consumables accounts: receipts into stock from postings, issues from
 // postings and requisition cuts. Page, line and balance are derived. Freed rows (del "*", deleted)
 // are reused. Never physically empty: a deleted placeholder row with del "*" stands in an empty year.
+// Locked before the catalogue tables (see typd1.h): the account snapshot holds it while it copies them.
 #include "db/schema.h"
 
 namespace mrv::data {

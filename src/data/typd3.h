@@ -1,15 +1,26 @@
 #pragma once
 // Durable-article types of the catalogue, for all years; rows are only appended.
-// Shipped (and written back by the restart of all years): "00001" "ที่ดิน" and
-// "00002" "อาคาร/สิ่งปลูกสร้าง", both with get "#".
 #include "db/schema.h"
 
+#include <vector>
+
 namespace mrv::data {
+
+// The fixed types every data folder holds (written back by the restart of all years), get "#".
+struct FixedDurableType {
+    QString code, name;
+};
+inline const std::vector<FixedDurableType>& fixedDurableTypes() {
+    static const std::vector<FixedDurableType> t = {
+        {QStringLiteral("00001"), QStringLiteral("ที่ดิน")},
+        {QStringLiteral("00002"), QStringLiteral("อาคาร/สิ่งปลูกสร้าง")}};
+    return t;
+}
 
 inline const db::TableDef& typd3() {
     using namespace db;
     static const TableDef t(
-        QStringLiteral("typd3"), Folder::Data, /*lockRank*/ 135,
+        QStringLiteral("typd3"), Folder::Data, /*lockRank*/ 213,
         {
             C(QStringLiteral("get"), 1),      // "#" on every row the catalogue adds
             C(QStringLiteral("idno"), 5),     // type code, zero-filled

@@ -1,16 +1,26 @@
 #pragma once
 // Durable-article kinds of the catalogue, for all years, with one set of yearly columns per fiscal
 // year 60..99: register start page, first unit number and the twelve reference prices.
-// Shipped (and written back by the restart of all years), each with get and get1 "#":
-//   "00001" "0000001" "ที่ดิน" unit "ผืน" bar "3000010000001";
-//   "00002" "0000001" "อาคาร" unit "หลัง" bar "3000020000001";
-//   "00002" "0000002" "สิ่งปลูกสร้าง" unit "หลัง" bar "3000020000002";
-// with pagestar<yy> and numstart<yy> 1 for every year.
 #include "db/schema.h"
 
 #include <vector>
 
 namespace mrv::data {
+
+// The fixed kinds every data folder holds (written back by the restart of all years), each with get
+// and get1 "#", bar "3" + type + kind, and pagestar<yy> and numstart<yy> 1 for every year.
+struct FixedDurableKind {
+    QString type, kind, name, unit;
+};
+inline const std::vector<FixedDurableKind>& fixedDurableKinds() {
+    static const std::vector<FixedDurableKind> k = {
+        {QStringLiteral("00001"), QStringLiteral("0000001"), QStringLiteral("ที่ดิน"), QStringLiteral("ผืน")},
+        {QStringLiteral("00002"), QStringLiteral("0000001"), QStringLiteral("อาคาร"), QStringLiteral("หลัง")},
+        {QStringLiteral("00002"), QStringLiteral("0000002"), QStringLiteral("สิ่งปลูกสร้าง"),
+         QStringLiteral("หลัง")},
+    };
+    return k;
+}
 
 inline const db::TableDef& typd31() {
     using namespace db;
@@ -30,7 +40,7 @@ inline const db::TableDef& typd31() {
         for (int yy = 60; yy <= 99; ++yy)
             f.push_back(C(QStringLiteral("pklang%1").arg(yy), 144));
         return TableDef(
-            QStringLiteral("typd31"), Folder::Data, /*lockRank*/ 136, std::move(f),
+            QStringLiteral("typd31"), Folder::Data, /*lockRank*/ 215, std::move(f),
             {
                 {QStringLiteral("typd31nd1"),
                  {QStringLiteral("typepd3"), QStringLiteral("chanit")},

@@ -9,7 +9,7 @@ namespace mrv::data {
 inline const db::TableDef& typd32() {
     using namespace db;
     static const TableDef t(
-        QStringLiteral("typd32"), Folder::Year, /*lockRank*/ 212,
+        QStringLiteral("typd32"), Folder::Year, /*lockRank*/ 216,
         {
             C(QStringLiteral("del"), 1),
             C(QStringLiteral("typepd3"), 5),

@@ -20,8 +20,10 @@
 #include "data/tpd3tmp.h"
 #include "data/typd1.h"
 #include "data/typd11.h"
+#include "data/typd12.h"
 #include "data/typd3.h"
 #include "data/typd31.h"
+#include "data/typd32.h"
 
 #include <gtest/gtest.h>
 #include <sodium.h>
@@ -109,8 +111,13 @@ TEST(SharedTables, DefinitionsAreSound) {
         EXPECT_FALSE(names.contains(t.name()));
         names.insert(t.name());
 
-        // Each folder has its own range of lock ranks; no two tables share one.
-        if (e.folder == Folder::Data) {
+        // Each folder has its own range of lock ranks; no two tables share one. The catalogue stands
+        // among the year tables, between the movements and the durable units that postings lock.
+        const bool catalogue = QStringList{"typd1", "typd3", "typd11", "typd31"}.contains(t.name());
+        if (catalogue) {
+            EXPECT_GT(t.lockRank(), mrv::data::typd12().lockRank());
+            EXPECT_LT(t.lockRank(), mrv::data::typd32().lockRank());
+        } else if (e.folder == Folder::Data) {
             EXPECT_GE(t.lockRank(), 100);
             EXPECT_LE(t.lockRank(), 199);
         } else {

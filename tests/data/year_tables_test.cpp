@@ -14,6 +14,7 @@
 #include "data/sub.h"
 #include "data/tpd12tmp.h"
 #include "data/tpd32tmp.h"
+#include "data/typd1.h"
 #include "data/typd11.h"
 #include "data/typd12.h"
 #include "data/typd3.h"
@@ -54,8 +55,8 @@ const std::vector<std::reference_wrapper<const TableDef>>& localTables() {
 
 // All-years tables whose keys the year tables copy.
 const std::vector<std::reference_wrapper<const TableDef>>& sourceTables() {
-    static const std::vector<std::reference_wrapper<const TableDef>> all = {kgroup(), typd11(), typd3(),
-                                                                            typd31()};
+    static const std::vector<std::reference_wrapper<const TableDef>> all = {kgroup(), typd1(), typd11(),
+                                                                            typd3(), typd31()};
     return all;
 }
 
@@ -133,14 +134,17 @@ TEST(YearTables, FoldersAndLockRanks) {
 // rank, so ranks must rise along each of them or two machines could wait on each other.
 TEST(YearTables, LockRanksRiseInTheOrderRoutinesLockIn) {
     const std::map<const char*, const char*> orders = {
-        {"posting", "master1 master2 lichkout sub lisub typd12 typd32 boko"},
+        {"posting", "master1 master2 lichkout sub lisub typd12 typd3 typd31 typd32 boko"},
         {"withdrawal of a posting", "master1 master2 lichkout sub lisub typd12 typd32 boko"},
         {"requisition cut", "master1 master3 lichkout typd12"},
         {"new case", "address master1 group"},
         {"copy of a receipt", "address master1 master2"},
         {"copy of a requisition", "address master1 master3"},
         {"asset register delete", "sub lisub"},
-        {"hand-made asset", "sub lisub typd32"},
+        {"hand-made asset", "sub lisub typd3 typd31 typd32"},
+        // The catalogue's one order with the movements: an add takes a type table and its kinds, the
+        // account snapshot and the 30 September listing the movements with the consumables.
+        {"catalogue", "typd12 typd1 typd3 typd11 typd31"},
     };
     for (const auto& [routine, tables] : orders) {
         SCOPED_TRACE(routine);

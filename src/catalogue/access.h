@@ -1,0 +1,34 @@
+#pragma once
+// Who may keep the catalogue and the goods barcodes. The catalogue form checks the catalogue's right
+// (rights index 22) and the goods-barcode register the goods barcodes' right (13) whichever form opens
+// them: the menu entry has passed the rights gate already (where someone who may authorise it can
+// type a password), every other road (the case hub, the requisition hub, the receipt editor, the
+// goods-barcode register, the hand-made asset entry) asks whether the logged-in user holds the right.
+// Without it the form opens to choose only: it lists, searches, shows, prints and hands a choice
+// back, and adds, renames, edits and marks nothing.
+#include <functional>
+
+namespace mrv::catalogue {
+
+constexpr int kCatalogueRight = 22;
+constexpr int kGoodsBarcodeRight = 13;
+
+enum class Road {
+    Menu,  // through the dispatcher and its rights gate
+    Other, // opened by another form
+};
+enum class Access { Upkeep, ChooseOnly };
+
+struct CatalogueHooks {
+    // Whether the user logged in on this run holds the right of a rights index (the users'
+    // subsystem). Unset: nobody does.
+    std::function<bool(int rightsIndex)> userHasRight;
+};
+CatalogueHooks& catalogueHooks();
+
+Access accessOf(int rightsIndex, Road road);
+inline bool mayKeep(Access a) {
+    return a == Access::Upkeep;
+}
+
+} // namespace mrv::catalogue
