@@ -501,24 +501,26 @@ private:
 void setPen(QPainter& p, double width, LineStyle style) {
     QPen pen(Qt::black);
     pen.setWidthF(width);
-    switch (style) {
-    case LineStyle::Solid:
-        pen.setCapStyle(Qt::FlatCap);
-        break;
-    case LineStyle::Dot:
-        // Round dots: a dash of almost no length drawn with round caps, spaced in pen widths.
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setDashPattern({0.01, std::max(1.0, mm(kDotSpacing) / std::max(1.0, width))});
-        break;
-    case LineStyle::Dash:
-        pen.setCapStyle(Qt::FlatCap);
-        pen.setDashPattern({6, 4});
-        break;
-    }
+    const Stroke stroke = strokeOf(width, style);
+    pen.setCapStyle(stroke.roundCap ? Qt::RoundCap : Qt::FlatCap);
+    if (!stroke.dashes.empty()) pen.setDashPattern(QList<qreal>(stroke.dashes.begin(), stroke.dashes.end()));
     p.setPen(pen);
 }
 
 } // namespace
+
+Stroke strokeOf(double width, LineStyle style) {
+    switch (style) {
+    case LineStyle::Solid:
+        break;
+    case LineStyle::Dot:
+        // Round dots: a dash of almost no length drawn with round caps, spaced in pen widths.
+        return {true, {0.01, std::max(1.0, mm(kDotSpacing) / std::max(1.0, width))}};
+    case LineStyle::Dash:
+        return {false, {6, 4}};
+    }
+    return {};
+}
 
 Document layOut(const Layout& layout, DataSource& data, const RenderRequest& request) {
     return Run(layout, data, request).go();
