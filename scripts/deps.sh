@@ -7,6 +7,7 @@ MRV_PACKAGES=(
     g++ cmake ninja-build ccache pkg-config
     qt6-base-dev libgl-dev
     libsqlite3-dev libsodium-dev libxlsxwriter-dev libzint-dev libthai0
+    libpango1.0-dev libcairo2-dev
     fonts-tlwg-laksaman-ttf fonts-tlwg-garuda-ttf
     poppler-utils zbar-tools
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -31,24 +31,24 @@ QString backupYearFolder(const QString& target, int yy) {
     return QDir(backupDataFolder(target)).filePath(QStringLiteral("Data") + twoDigitYear(yy));
 }
 
-void copyDataTree(const QString& pathdata, const QString& target) {
-    for (int yy = data::kFirstYear; yy <= data::kLastYear; ++yy) {
-        const QString folder = backupYearFolder(target, yy);
-        if (!QDir().mkpath(folder)) throw BackupFailed(QStringLiteral("cannot create the folder ") + folder);
+void copyDataTree(const QString& pathdata, const QString& target, const std::function<void()>& copied) {
+    // The backup's own part of the folder, Data/, is what is replaced; anything else there stays.
+    const QString data = backupDataFolder(target);
+    try {
+        db::BackupTree tree(data, copied);
+        const QDir top(data);
+        for (int yy = data::kFirstYear; yy <= data::kLastYear; ++yy)
+            tree.makeFolder(top.relativeFilePath(backupYearFolder(target, yy)));
+        const QString dataFile = db::databaseFileName(db::Folder::Data);
+        tree.copyDatabase(QDir(pathdata).filePath(dataFile), dataFile);
+        const QString yearFile = db::databaseFileName(db::Folder::Year);
+        for (int yy = data::kFirstYear; yy <= data::kLastYear; ++yy)
+            tree.copyDatabase(QDir(yearFolderPath(pathdata, twoDigitYear(yy))).filePath(yearFile),
+                              top.relativeFilePath(QDir(backupYearFolder(target, yy)).filePath(yearFile)));
+        tree.commit();
+    } catch (const db::DbError& e) {
+        throw BackupFailed(e.message());
     }
-    auto copy = [](const QString& from, const QString& to) {
-        try {
-            db::backupFile(from, to);
-        } catch (const db::DbError& e) {
-            throw BackupFailed(e.message());
-        }
-    };
-    const QString dataFile = db::databaseFileName(db::Folder::Data);
-    copy(QDir(pathdata).filePath(dataFile), QDir(backupDataFolder(target)).filePath(dataFile));
-    const QString yearFile = db::databaseFileName(db::Folder::Year);
-    for (int yy = data::kFirstYear; yy <= data::kLastYear; ++yy)
-        copy(QDir(yearFolderPath(pathdata, twoDigitYear(yy))).filePath(yearFile),
-             QDir(backupYearFolder(target, yy)).filePath(yearFile));
 }
 
 bool exitBackup(const QString& target) {

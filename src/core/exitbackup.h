@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 #include <stdexcept>
 
 namespace mrv {
@@ -27,9 +29,12 @@ private:
 };
 
 // Copies the data folder's database and every year folder's into `target` (a folder of this
-// machine), making the folders that are missing; files already there are replaced. Each file is one
-// consistent snapshot. Throws BackupFailed naming what could not be made or copied.
-void copyDataTree(const QString& pathdata, const QString& target);
+// machine), replacing the Data/ folder of a backup already there (other files in `target` stay). Each
+// file is one consistent snapshot, and Data/ is put in place only once every copy is on disk: until
+// then it holds what it held, also when the run is cut off. `copied` runs after each file is copied
+// (on the thread that copied it). Throws BackupFailed naming what could not be made or copied; the
+// backup is then as it was.
+void copyDataTree(const QString& pathdata, const QString& target, const std::function<void()>& copied = {});
 
 // The exit dialog's backup into `target`: the data taken for exclusive use (while another machine has
 // it open this fails with condition 1705, for the error handler), copied, and given back for shared

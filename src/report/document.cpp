@@ -74,8 +74,10 @@ public:
         return data_.field(table, name);
     }
     std::optional<Value> name(const QString& id) override {
-        for (auto it = vars_.rbegin(); it != vars_.rend(); ++it)
-            if (it->first == id) return Value(Decimal(it->second));
+        // Only the names of the innermost fragment (its parameters and its own repeats): a fragment
+        // reads what its use hands it, never a name that happens to be bound where it is placed.
+        for (size_t i = vars_.size(); i-- > scope_;)
+            if (vars_[i].first == id) return vars_[i].second;
         return data_.variable(id);
     }
     Value dta(int slot) override { return data_.dta(slot); }
@@ -289,6 +291,9 @@ private:
             case ItemType::Repeat:
                 repeat(item, origin, bandTop, out);
                 break;
+            case ItemType::Use:
+                use(item, origin, bandTop, out);
+                break;
             }
         } catch (const ExpressionError& e) {
             fail(item.name, e.message());
@@ -422,14 +427,24 @@ private:
         }
     }
 
+    // Names bound while a scope is open; closing it unbinds them and restores the enclosing scope.
+    struct Scope {
+        Run& run;
+        size_t size, outer;
+        explicit Scope(Run& r, bool fresh) : run(r), size(r.vars_.size()), outer(r.scope_) {
+            if (fresh) run.scope_ = size;
+        }
+        ~Scope() {
+            run.vars_.resize(size);
+            run.scope_ = outer;
+        }
+    };
+
     void repeat(const Item& item, const QPointF& origin, double bandTop, BandOut& out) {
         int slot = 0;
         for (int k = item.from; k < item.from + item.count; ++k) {
-            vars_.emplace_back(item.var, k);
-            struct Pop {
-                std::vector<std::pair<QString, int>>& v;
-                ~Pop() { v.pop_back(); }
-            } pop{vars_};
+            Scope scope(*this, false);
+            vars_.emplace_back(item.var, Value(Decimal(k)));
             if (!item.skip.isNull() && item.skip.test(*this)) continue;
             const int col = slot % item.across;
             const int row = slot / item.across;
@@ -446,6 +461,26 @@ private:
         }
     }
 
+    void use(const Item& item, const QPointF& origin, double bandTop, BandOut& out) {
+        // The parameters are evaluated where the fragment is placed, before its own scope opens.
+        std::vector<std::pair<QString, Value>> bound;
+        bound.reserve(item.params.size());
+        for (const auto& [param, expr] : item.params) {
+            try {
+                bound.emplace_back(param, expr.evaluate(*this));
+            } catch (const ExpressionError& e) {
+                throw ExpressionError(
+                    QStringLiteral("ชิ้นส่วน %1 พารามิเตอร์ %2: %3").arg(item.fragment, param, e.message()));
+            }
+        }
+        Scope scope(*this, true);
+        for (auto& b : bound)
+            vars_.push_back(std::move(b));
+        const QPointF at(origin.x() + mm(item.x), origin.y() + mm(item.y));
+        for (const Item& child : item.items)
+            evalItem(child, at, bandTop, out);
+    }
+
     const Layout& layout_;
     DataSource& data_;
     RenderRequest request_;
@@ -457,7 +492,8 @@ private:
     double y_ = 0, bodyStart_ = 0, footerTop_ = 0;
     std::map<QString, Value> totals_;
     std::map<QString, Value> groupKeys_;
-    std::vector<std::pair<QString, int>> vars_;
+    std::vector<std::pair<QString, Value>> vars_; // repeat indexes and fragment parameters, innermost last
+    size_t scope_ = 0;                            // where the innermost fragment's names begin
     std::map<const Item*, std::pair<QString, std::shared_ptr<const TextBlock>>> blocks_;
     std::map<QString, QImage> images_;
 };
@@ -465,24 +501,26 @@ private:
 void setPen(QPainter& p, double width, LineStyle style) {
     QPen pen(Qt::black);
     pen.setWidthF(width);
-    switch (style) {
-    case LineStyle::Solid:
-        pen.setCapStyle(Qt::FlatCap);
-        break;
-    case LineStyle::Dot:
-        // Round dots: a dash of almost no length drawn with round caps, spaced in pen widths.
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setDashPattern({0.01, std::max(1.0, mm(kDotSpacing) / std::max(1.0, width))});
-        break;
-    case LineStyle::Dash:
-        pen.setCapStyle(Qt::FlatCap);
-        pen.setDashPattern({6, 4});
-        break;
-    }
+    const Stroke stroke = strokeOf(width, style);
+    pen.setCapStyle(stroke.roundCap ? Qt::RoundCap : Qt::FlatCap);
+    if (!stroke.dashes.empty()) pen.setDashPattern(QList<qreal>(stroke.dashes.begin(), stroke.dashes.end()));
     p.setPen(pen);
 }
 
 } // namespace
+
+Stroke strokeOf(double width, LineStyle style) {
+    switch (style) {
+    case LineStyle::Solid:
+        break;
+    case LineStyle::Dot:
+        // Round dots: a dash of almost no length drawn with round caps, spaced in pen widths.
+        return {true, {0.01, std::max(1.0, mm(kDotSpacing) / std::max(1.0, width))}};
+    case LineStyle::Dash:
+        return {false, {6, 4}};
+    }
+    return {};
+}
 
 Document layOut(const Layout& layout, DataSource& data, const RenderRequest& request) {
     return Run(layout, data, request).go();

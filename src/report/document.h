@@ -60,6 +60,14 @@ struct RenderRequest {
 // Lays the layout out over the data. Throws LayoutError naming the item whose expression failed.
 Document layOut(const Layout& layout, DataSource& data, const RenderRequest& request);
 
+// How a line of a style is stroked, on every target: round caps for dots, and the dash pattern in pen
+// widths (empty for a solid line).
+struct Stroke {
+    bool roundCap = false;
+    std::vector<double> dashes;
+};
+Stroke strokeOf(double width, LineStyle style);
+
 // Paints every page onto a paged device whose page layout is already set (full page, no margins).
 // Returns false when the device could not be painted on.
 bool paint(const Document& document, QPagedPaintDevice& device);

@@ -1,11 +1,12 @@
 #include "report/engine.h"
 
+#include "report/pdftarget.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPageLayout>
-#include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QSaveFile>
@@ -71,6 +72,7 @@ int registerFonts(const QString& folder) {
             continue;
         }
         if (QFontDatabase::addApplicationFont(path) >= 0) {
+            addPdfFont(path);
             done.insert(path);
             ++count;
         }
@@ -129,15 +131,7 @@ void ReportEngine::writePdf(const PrintRequest& request, const QString& file) {
         throw PrintError(PrintError::Kind::Output,
                          QStringLiteral("เขียนไฟล์ %1 ไม่ได้: %2").arg(file, out.errorString()),
                          QStringLiteral("เขียนไฟล์ไม่ได้"));
-    bool ok = false;
-    {
-        QPdfWriter writer(&out);
-        writer.setResolution(1200);
-        writer.setPageLayout(pageLayout(doc));
-        writer.setTitle(doc.name);
-        writer.setCreator(QStringLiteral("Marovin"));
-        ok = paint(doc, writer);
-    }
+    const bool ok = writePdfDocument(doc, out, doc.name, QStringLiteral("Marovin"));
     if (!ok || !out.commit())
         throw PrintError(PrintError::Kind::Output, QStringLiteral("เขียนไฟล์ %1 ไม่ได้").arg(file),
                          QStringLiteral("เขียนไฟล์ไม่ได้"));

@@ -41,9 +41,18 @@ bool Item::printsData(int mode) const {
 
 namespace {
 
+// Names of parameters and repeat variables: what the expression language reads as a name.
+bool isIdentifier(const QString& name) {
+    static const QRegularExpression ident(QStringLiteral("^[a-z_][a-z0-9_]*$"));
+    static const QSet<QString> words = {QStringLiteral("and"), QStringLiteral("or"), QStringLiteral("not"),
+                                        QStringLiteral("true"), QStringLiteral("false")};
+    return ident.match(name).hasMatch() && !words.contains(name);
+}
+
 class Reader {
 public:
-    explicit Reader(QString layout) : layout_(std::move(layout)) {}
+    Reader(QString layout, QString fragmentFolder)
+        : layout_(std::move(layout)), fragmentFolder_(std::move(fragmentFolder)) {}
 
     Layout read(const QJsonObject& root) {
         Layout l;
@@ -156,8 +165,9 @@ private:
     }
     double number(const QJsonObject& o, const char* key, double def, const QString& where, double lo,
                   double hi) const {
-        const QJsonValue v = o.value(QLatin1String(key));
+        QJsonValue v = o.value(QLatin1String(key));
         if (v.isUndefined()) return def;
+        if (v.isString() && v.toString().startsWith(u'$')) v = numberParameter(v.toString(), key, where);
         if (!v.isDouble() || v.toDouble() < lo || v.toDouble() > hi)
             fail(where, QStringLiteral("%1 ต้องเป็นตัวเลข %2 ถึง %3").arg(QLatin1String(key)).arg(lo).arg(hi));
         return v.toDouble();
@@ -166,6 +176,17 @@ private:
         const double d = number(o, key, def, where, lo, hi);
         if (d != double(int(d))) fail(where, QStringLiteral("%1 ต้องเป็นจำนวนเต็ม").arg(QLatin1String(key)));
         return int(d);
+    }
+    // "$name" in a number of a fragment's item: the value of the fragment's number parameter.
+    QJsonValue numberParameter(const QString& ref, const char* key, const QString& where) const {
+        if (frames_.empty())
+            fail(where, QStringLiteral("%1: %2 ใช้ได้เฉพาะในชิ้นส่วน").arg(QLatin1String(key), ref));
+        const Frame& f = frames_.back();
+        const auto it = f.numbers.find(ref.mid(1).toLower());
+        if (it == f.numbers.end())
+            fail(where, QStringLiteral("%1: ชิ้นส่วน %2 ไม่มีพารามิเตอร์ตัวเลข %3")
+                            .arg(QLatin1String(key), f.fragment, ref.mid(1)));
+        return QJsonValue(*it);
     }
     bool boolean(const QJsonObject& o, const char* key, bool def, const QString& where) const {
         const QJsonValue v = o.value(QLatin1String(key));
@@ -211,7 +232,7 @@ private:
         return f;
     }
 
-    Band band(const QJsonValue& v, const QString& name, const FontStyle& base) const {
+    Band band(const QJsonValue& v, const QString& name, const FontStyle& base) {
         Band b;
         b.name = name;
         if (v.isUndefined() || v.isNull()) return b;
@@ -225,8 +246,7 @@ private:
         return b;
     }
 
-    std::vector<Item> items(const QJsonObject& o, const QString& owner, const FontStyle& base,
-                            double width) const {
+    std::vector<Item> items(const QJsonObject& o, const QString& owner, const FontStyle& base, double width) {
         std::vector<Item> out;
         int n = 0;
         for (const QJsonValue& v : array(o, "items", owner)) {
@@ -238,10 +258,16 @@ private:
         return out;
     }
 
-    Item item(const QJsonObject& o, const QString& fallback, const FontStyle& base, double width) const {
+    Item item(const QJsonObject& o, const QString& fallback, const FontStyle& base, double width) {
         Item it;
         it.name = string(o, "name", {}, fallback);
-        if (it.name.isEmpty()) it.name = fallback;
+        if (it.name.isEmpty() && o.value(u"type").toString() == u"use")
+            it.name = string(o, "fragment", {}, fallback);
+        // Inside a fragment a given name is the fragment's own: messages name it under the use.
+        if (it.name.isEmpty())
+            it.name = fallback;
+        else if (!frames_.empty())
+            it.name = frames_.back().owner + u'.' + it.name;
         const QString& where = it.name;
         const QString type = string(o, "type", {}, where);
         it.type = choice<ItemType>(o, "type", ItemType::Label,
@@ -251,7 +277,8 @@ private:
                                     {"box", ItemType::Box},
                                     {"picture", ItemType::Picture},
                                     {"barcode", ItemType::Barcode},
-                                    {"repeat", ItemType::Repeat}},
+                                    {"repeat", ItemType::Repeat},
+                                    {"use", ItemType::Use}},
                                    where);
         if (type.isEmpty()) fail(where, QStringLiteral("รายการต้องมี type"));
         switch (it.type) {
@@ -287,6 +314,10 @@ private:
             checkKeys(o,
                       {"type", "name", "x", "y", "when", "element", "var", "from", "count", "across", "dx",
                        "dy", "skip", "items", "font", "stretch"},
+                      where);
+            break;
+        case ItemType::Use:
+            checkKeys(o, {"type", "name", "x", "y", "w", "when", "element", "fragment", "with", "font"},
                       where);
             break;
         }
@@ -359,9 +390,7 @@ private:
             break;
         case ItemType::Repeat: {
             it.var = string(o, "var", QStringLiteral("k"), where).toLower();
-            static const QRegularExpression ident(QStringLiteral("^[a-z_][a-z0-9_]*$"));
-            if (!ident.match(it.var).hasMatch())
-                fail(where, QStringLiteral("var %1 ไม่ใช่ชื่อที่ใช้ได้").arg(it.var));
+            if (!isIdentifier(it.var)) fail(where, QStringLiteral("var %1 ไม่ใช่ชื่อที่ใช้ได้").arg(it.var));
             it.from = integer(o, "from", 1, where, -1000, 1000);
             it.count = integer(o, "count", 0, where, 0, 1000);
             it.across = integer(o, "across", 1, where, 1, 100);
@@ -373,17 +402,121 @@ private:
             it.role = Role::Always;
             break;
         }
+        case ItemType::Use:
+            use(o, it);
+            it.role = Role::Always; // its items carry their own roles
+            break;
         }
         return it;
     }
 
+    // ---- fragments ----
+
+    struct Frame {
+        QString fragment;
+        QString owner; // the use's name: the fragment's items are named under it
+        QHash<QString, double> numbers;
+    };
+
+    [[noreturn]] void missingFragment(const QString& where, const QString& detail) const {
+        throw db::DbError(db::condition::kLayoutMissing,
+                          QStringLiteral("รายงาน %1 รายการ %2: %3").arg(layout_, where, detail));
+    }
+
+    QJsonObject fragmentFile(const QString& name, const QString& where) {
+        const auto cached = fragments_.constFind(name);
+        if (cached != fragments_.constEnd()) return *cached;
+        if (fragmentFolder_.isEmpty()) missingFragment(where, QStringLiteral("ไม่พบชิ้นส่วน %1").arg(name));
+        const QString path = QDir(fragmentFolder_).filePath(name + QStringLiteral(".json"));
+        QFile file(path);
+        if (!QFileInfo(path).isFile())
+            missingFragment(where, QStringLiteral("ไม่พบชิ้นส่วน %1 (%2)").arg(name, path));
+        if (!file.open(QIODevice::ReadOnly))
+            missingFragment(where, QStringLiteral("เปิดชิ้นส่วน %1 ไม่ได้: %2").arg(name, file.errorString()));
+        QJsonParseError err{};
+        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &err);
+        if (err.error != QJsonParseError::NoError)
+            missingFragment(where, QStringLiteral("ชิ้นส่วน %1 อ่านไม่ได้: %2 (ตำแหน่ง %3)")
+                                       .arg(name, err.errorString())
+                                       .arg(err.offset));
+        if (!doc.isObject())
+            missingFragment(where, QStringLiteral("ชิ้นส่วน %1 อ่านไม่ได้: ไม่ใช่ออบเจกต์ JSON").arg(name));
+        fragments_.insert(name, doc.object());
+        return doc.object();
+    }
+
+    // A use: the fragment's parameters bound from "with" (or their defaults), its items read under them.
+    void use(const QJsonObject& o, Item& it) {
+        const QString& where = it.name;
+        it.fragment = string(o, "fragment", {}, where);
+        if (it.fragment.isEmpty()) fail(where, QStringLiteral("use ต้องมี fragment"));
+        if (!isLayoutName(it.fragment)) fail(where, QStringLiteral("ชื่อชิ้นส่วน \"%1\" ใช้ไม่ได้").arg(it.fragment));
+        QStringList chain{layout_};
+        for (const Frame& f : frames_)
+            chain << f.fragment;
+        if (chain.mid(1).contains(it.fragment))
+            fail(where, QStringLiteral("ชิ้นส่วน %1 ใช้ตัวเองซ้อนกัน: %2")
+                            .arg(it.fragment, (chain << it.fragment).join(QStringLiteral(" → "))));
+        const QJsonObject root = fragmentFile(it.fragment, where);
+        auto failIn = [&](const QString& detail) {
+            fail(where, QStringLiteral("ชิ้นส่วน %1: %2").arg(it.fragment, detail));
+        };
+        checkKeys(root, {"description", "params", "items"}, where);
+
+        const QJsonValue declared = root.value(u"params");
+        if (!declared.isUndefined() && !declared.isObject()) failIn(QStringLiteral("params ต้องเป็นออบเจกต์"));
+        const QJsonValue given = o.value(u"with");
+        if (!given.isUndefined() && !given.isObject()) fail(where, QStringLiteral("with ต้องเป็นออบเจกต์"));
+        const QJsonObject params = declared.toObject();
+        const QJsonObject with = given.toObject();
+        for (auto p = with.begin(); p != with.end(); ++p)
+            if (p.key() != u"comment" && !params.contains(p.key()))
+                failIn(QStringLiteral("ไม่มีพารามิเตอร์ \"%1\"").arg(p.key()));
+
+        Frame frame{it.fragment, it.name, {}};
+        for (auto p = params.begin(); p != params.end(); ++p) {
+            const QString param = p.key();
+            if (param == u"comment") continue;
+            if (!isIdentifier(param)) failIn(QStringLiteral("พารามิเตอร์ %1 ไม่ใช่ชื่อที่ใช้ได้").arg(param));
+            if (!p.value().isObject()) failIn(QStringLiteral("พารามิเตอร์ %1 ต้องเป็นออบเจกต์").arg(param));
+            const QJsonObject decl = p.value().toObject();
+            const QString at = QStringLiteral("%1 (ชิ้นส่วน %2 พารามิเตอร์ %3)").arg(where, it.fragment, param);
+            checkKeys(decl, {"kind", "default"}, at);
+            const QString kind = string(decl, "kind", QStringLiteral("expr"), at);
+            if (kind != u"number" && kind != u"expr") fail(at, QStringLiteral("kind ต้องเป็น expr หรือ number"));
+            // The value given, else the default; read in the scope of the use (an enclosing fragment's
+            // "$name" numbers).
+            const bool isGiven = with.contains(param);
+            const QJsonObject& source = isGiven ? with : decl;
+            const QByteArray key = isGiven ? param.toLatin1() : QByteArrayLiteral("default");
+            if (!source.contains(QLatin1String(key)))
+                failIn(QStringLiteral("ต้องให้ค่าพารามิเตอร์ %1 ใน with").arg(param));
+            if (kind == u"number")
+                frame.numbers.insert(param, number(source, key.constData(), 0, at, -1000, 1000));
+            else
+                it.params.emplace_back(param, expression(source, key.constData(), at));
+        }
+
+        frames_.push_back(std::move(frame));
+        it.items = items(root, it.name, it.font, it.w);
+        frames_.pop_back();
+    }
+
     QString layout_;
+    QString fragmentFolder_;
     double bodyWidth_ = 160;
+    std::vector<Frame> frames_;             // the fragments being read, outermost first
+    QHash<QString, QJsonObject> fragments_; // each fragment file read once per layout
 };
 
 } // namespace
 
-Layout parseLayout(const QByteArray& json, const QString& name) {
+bool isLayoutName(const QString& name) {
+    static const QRegularExpression valid(QStringLiteral("^[A-Za-z0-9_]+$"));
+    return valid.match(name).hasMatch();
+}
+
+Layout parseLayout(const QByteArray& json, const QString& name, const QString& fragmentFolder) {
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
     if (err.error != QJsonParseError::NoError)
@@ -393,12 +526,11 @@ Layout parseLayout(const QByteArray& json, const QString& name) {
     if (!doc.isObject())
         throw db::DbError(db::condition::kLayoutMissing,
                           QStringLiteral("รายงาน %1 อ่านไม่ได้: ไม่ใช่ออบเจกต์ JSON").arg(name));
-    return Reader(name).read(doc.object());
+    return Reader(name, fragmentFolder).read(doc.object());
 }
 
 Layout loadLayout(const QString& folder, const QString& name) {
-    static const QRegularExpression valid(QStringLiteral("^[A-Za-z0-9_]+$"));
-    if (!valid.match(name).hasMatch())
+    if (!isLayoutName(name))
         throw db::DbError(db::condition::kLayoutMissing, QStringLiteral("ชื่อรายงาน \"%1\" ใช้ไม่ได้").arg(name));
     const QString path = QDir(folder).filePath(name + QStringLiteral(".json"));
     QFile file(path);
@@ -408,7 +540,7 @@ Layout loadLayout(const QString& folder, const QString& name) {
     if (!file.open(QIODevice::ReadOnly))
         throw db::DbError(db::condition::kLayoutMissing,
                           QStringLiteral("เปิดรายงาน %1 ไม่ได้: %2").arg(name, file.errorString()));
-    return parseLayout(file.readAll(), name);
+    return parseLayout(file.readAll(), name, QDir(folder).filePath(QStringLiteral("fragments")));
 }
 
 } // namespace mrv::report

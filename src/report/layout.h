@@ -13,7 +13,8 @@
 
 namespace mrv::report {
 
-enum class ItemType { Label, Field, Line, Box, Picture, Barcode, Repeat };
+// Use: the items of a named fragment (reports/fragments/<name>.json), placed at the item's x, y.
+enum class ItemType { Label, Field, Line, Box, Picture, Barcode, Repeat, Use };
 // Which print modes show an item: the fixed wording of the form (labels, lines, boxes, emblems, dotted
 // fill lines) or the data (fields, barcodes, pictures by path). Mode 1 prints data only, 2 both, 3 the
 // form only. "always" prints in every mode.
@@ -65,7 +66,12 @@ struct Item {
     int across = 1;
     double dx = 0, dy = 0;
     Expression skip;
-    std::vector<Item> items;
+    std::vector<Item> items; // also the fragment's items of a use
+
+    // use: the fragment's name and its value parameters, evaluated where the fragment is placed and read
+    // by name inside it (its number parameters are already in its items' geometry and elements)
+    QString fragment;
+    std::vector<std::pair<QString, Expression>> params;
 
     bool printsForm(int mode) const;
     bool printsData(int mode) const;
@@ -105,9 +111,15 @@ struct Layout {
     double pageHeight() const { return landscape ? 210 : 297; }
 };
 
-// Reads <folder>/<name>.json. A missing or unreadable file, or one that is not a JSON object, throws
-// db::DbError(condition::kLayoutMissing); a fault inside it throws LayoutError naming the item.
+// Reads <folder>/<name>.json and the fragments it uses from <folder>/fragments/<fragment>.json. A missing
+// or unreadable file (layout or fragment), or one that is not a JSON object, throws
+// db::DbError(condition::kLayoutMissing) naming the layout and the fragment; a fault inside it throws
+// LayoutError naming the item (a fragment that uses itself, at any depth, is such a fault).
 Layout loadLayout(const QString& folder, const QString& name);
-Layout parseLayout(const QByteArray& json, const QString& name);
+// fragmentFolder: where its fragments are read from; empty when the layout may use none.
+Layout parseLayout(const QByteArray& json, const QString& name, const QString& fragmentFolder = {});
+
+// A layout or fragment name: letters, digits and "_" only, so that a name never leads out of its folder.
+bool isLayoutName(const QString& name);
 
 } // namespace mrv::report

@@ -24,18 +24,9 @@ protected:
         data.setProgramFolder(dir.path());
         data.setVariable(QStringLiteral("school"), QStringLiteral("โรงเรียนบ้านหนองบัววิทยาคม"));
         data.setRow(QStringLiteral("master1"), {{QStringLiteral("idno"), 12}});
-        data.setDta(5, 2);
-        data.setDta(6, QStringLiteral("11111111"));
-        data.setDta(7, QStringLiteral("โรงเรียนบ้านหนองบัววิทยาคม อำเภอเมือง จังหวัดขอนแก่น"));
-        data.setDta(8, QStringLiteral("ศธ 04002/123"));
-        data.setDta(9, QDate(2024, 3, 5));
-        data.setDta(10, 5);
-        data.setDta(11, QStringLiteral("ขออนุมัติจัดซื้อวัสดุสำนักงาน"));
-        data.setDta(12, QStringLiteral("ผู้อำนวยการโรงเรียนบ้านหนองบัววิทยาคม"));
-        data.setDta(13, kBodyWords);
-        data.setDta(14, Decimal("12345.50"));
-        data.setDta(45, pad({}, 30) + pad(QStringLiteral("นางสาวสมใจ ตั้งใจ"), 60) +
-                            pad(QStringLiteral("เจ้าหน้าที่พัสดุ"), 60));
+        MemoSlots memo;
+        memo.body = kBodyWords;
+        setMemoSlots(data, memo);
     }
     Document render() {
         ReportEngine engine(data, reportsFolder());

@@ -5,6 +5,7 @@
 #include "report/document.h"
 #include "support/printers.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -14,8 +15,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace mrv::report::testing {
 
@@ -33,39 +32,6 @@ inline void registerSystemThaiFonts() {
     (void)done;
 }
 
-// Qt embeds Thai fonts with the shaping forms it used: lowered tone marks and a ญ without its tail come
-// out as the legacy private-use code points, and SARA AM as NIKHAHIT + SARA AA. Back to plain Thai.
-inline QString plainThai(QString s) {
-    static const char16_t pua[] = {0x0E10, 0x0E34, 0x0E35, 0x0E36, 0x0E37, 0x0E48, 0x0E49, 0x0E4A, 0x0E4B,
-                                   0x0E4C, 0x0E48, 0x0E49, 0x0E4A, 0x0E4B, 0x0E4C, 0x0E0D, 0x0E31, 0x0E4D,
-                                   0x0E47, 0x0E48, 0x0E49, 0x0E4A, 0x0E4B, 0x0E4C, 0x0E38, 0x0E39, 0x0E3A};
-    for (QChar& c : s)
-        if (c.unicode() >= 0xF700 && c.unicode() <= 0xF71A) c = QChar(pua[c.unicode() - 0xF700]);
-    // Marks over one consonant come out in drawing order; put them in the order they are typed:
-    // vowel marks, then tone marks, then the rest.
-    auto rank = [](QChar c) {
-        const char16_t u = c.unicode();
-        if (u == 0x0E31 || (u >= 0x0E34 && u <= 0x0E3A) || u == 0x0E47) return 0;
-        if (u >= 0x0E48 && u <= 0x0E4B) return 1;
-        if (u >= 0x0E4C && u <= 0x0E4E) return 2;
-        return -1;
-    };
-    for (qsizetype i = 0; i < s.size();) {
-        if (rank(s.at(i)) < 0) {
-            ++i;
-            continue;
-        }
-        qsizetype j = i;
-        while (j < s.size() && rank(s.at(j)) >= 0)
-            ++j;
-        std::stable_sort(s.begin() + i, s.begin() + j, [&](QChar a, QChar b) { return rank(a) < rank(b); });
-        i = j;
-    }
-    static const QRegularExpression am(QStringLiteral("\u0E4D([\u0E48-\u0E4B]?)\u0E32([\u0E48-\u0E4B]?)"));
-    s.replace(am, QStringLiteral("\\1\\2\u0E33"));
-    return s;
-}
-
 inline QString runPdftotext(const QString& pdf, const QString& mode) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"),
@@ -74,10 +40,10 @@ inline QString runPdftotext(const QString& pdf, const QString& mode) {
         ADD_FAILURE() << "pdftotext failed on " << pdf.toStdString();
         return {};
     }
-    return plainThai(QString::fromUtf8(p.readAllStandardOutput()));
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The text in drawing order (the layout's order), Thai marks intact.
+// The PDF's text layer in drawing order (the layout's order), as copying or searching the file reads it.
 inline QString pdfText(const QString& pdf) {
     return runPdftotext(pdf, QStringLiteral("-raw"));
 }
@@ -121,6 +87,33 @@ inline QString pad(const QString& s, int width) {
 }
 inline QString padLeft(const QString& s, int width) {
     return s.rightJustified(width, u' ', true);
+}
+
+// What the sample memo layout `rememo` prints, handed in its slots (print mode 2, every element).
+struct MemoSlots {
+    QString agency = QStringLiteral("โรงเรียนบ้านหนองบัววิทยาคม อำเภอเมือง จังหวัดขอนแก่น");
+    QString number = QStringLiteral("ศธ 04002/123");
+    QDate date = QDate(2024, 3, 5);
+    int emblem = 5;
+    QString subject = QStringLiteral("ขออนุมัติจัดซื้อวัสดุสำนักงาน");
+    QString to = QStringLiteral("ผู้อำนวยการโรงเรียนบ้านหนองบัววิทยาคม");
+    QString body;
+    Decimal amount = Decimal("12345.50");
+    QString signer = QStringLiteral("นางสาวสมใจ ตั้งใจ");
+    QString position = QStringLiteral("เจ้าหน้าที่พัสดุ");
+};
+inline void setMemoSlots(MemoryDataSource& data, const MemoSlots& m) {
+    data.setDta(5, 2);
+    data.setDta(6, QStringLiteral("11111111"));
+    data.setDta(7, m.agency);
+    data.setDta(8, m.number);
+    data.setDta(9, m.date);
+    data.setDta(10, m.emblem);
+    data.setDta(11, m.subject);
+    data.setDta(12, m.to);
+    data.setDta(13, m.body);
+    data.setDta(14, m.amount);
+    data.setDta(45, pad({}, 30) + pad(m.signer, 60) + pad(m.position, 60));
 }
 
 // The texts a laid-out page draws, each with where it stands (layout units from the paper's corner).
