@@ -1,6 +1,8 @@
 #include "db/backup.h"
 
+#include "db/database.h"
 #include "db/error.h"
+#include "db/sharevfs.h"
 #include "db/sqlite.h"
 
 #include <QDir>
@@ -137,9 +139,14 @@ void moveTo(const QString& from, const QString& to) {
 
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
+// Under the name every machine knows the file by (sharevfs.h): a transaction a killed writer left in it
+// is then seen for what it is, never copied half done.
 Connection openFile(const QString& path, int flags) {
+    const QFileInfo fi(path);
+    const bool yearFile = fi.fileName() == databaseFileName(Folder::Year);
+    ShareVfs& vfs = ShareVfs::forRoot(ShareVfs::rootOf(fi.absolutePath(), !yearFile));
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    int rc = sqlite3_open_v2(vfs.nameFor(path).toUtf8().constData(), &db, flags, vfs.name());
     Connection c(db, sqlite3_close);
     if (rc != SQLITE_OK) sql::fail(db, rc, path);
     return c;
