@@ -57,6 +57,9 @@ public:
 
     // The text, number and print-run functions and the Thai date and baht helpers.
     static const FunctionTable& standard();
+    // What layouts are read with: the standard functions and those the subsystems add at start-up
+    // (the case record's slices by name).
+    static FunctionTable& program();
 
 private:
     QHash<QString, std::shared_ptr<const Function>> functions_;
@@ -69,7 +72,7 @@ public:
     Expression() = default; // no expression
 
     // Throws ExpressionError for a syntax error, an unknown function or a wrong number of arguments.
-    static Expression parse(const QString& text, const FunctionTable& functions = FunctionTable::standard());
+    static Expression parse(const QString& text, const FunctionTable& functions = FunctionTable::program());
 
     bool isNull() const { return !root_; }
     const QString& text() const { return text_; }

@@ -237,4 +237,9 @@ const FunctionTable& FunctionTable::standard() {
     return table;
 }
 
+FunctionTable& FunctionTable::program() {
+    static FunctionTable table = standard();
+    return table;
+}
+
 } // namespace mrv::report
