@@ -50,12 +50,12 @@ TEST(ValueDialogFiguresTest, WhatTheDialogOpensWith) {
         int days;
     };
     const Case cases[] = {
-        {"never saved, VAT inside: the totals ending in 7 and the stored rate", blank30, kVatInside, "1153.74",
-         "80.76", "1234.50", "0", "0", "0.20", "1234.50", 0},
+        {"never saved, VAT inside: the totals ending in 7 and the stored rate", blank30, kVatInside,
+         "1153.74", "80.76", "1234.50", "0", "0", "0.20", "1234.50", 0},
         {"never saved, VAT on top", blank30, kVatOnTop, "1234.50", "86.42", "1320.92", "0", "0", "0.20",
          "1320.92", 0},
-        {"saved: the stored figures, the net worked out again", saved("1000.00", "70.00"), kVatOnTop, "1000.00",
-         "70.00", "1070.00", "10.00", "5.35", "0.10", "1054.65", 5},
+        {"saved: the stored figures, the net worked out again", saved("1000.00", "70.00"), kVatOnTop,
+         "1000.00", "70.00", "1070.00", "10.00", "5.35", "0.10", "1054.65", 5},
         {"a value saved as 0.00 is a saved figure", saved("0.00", "0.00"), kVatInside, "0", "0", "0", "10.00",
          "5.35", "0.10", "-15.35", 5},
     };
@@ -135,9 +135,9 @@ TEST(ValueDialogFiguresTest, RequestMemoAndInspectorsByArrangement) {
             EXPECT_EQ(m.inspectors[i].caption, QString::fromUtf8(c.captions[i].first));
             EXPECT_EQ(m.inspectors[i].number, QString::fromUtf8(c.captions[i].second));
         }
-        EXPECT_EQ(m.inspectors[0], (InspectorLine{m.inspectors[0].caption, m.inspectors[0].number,
-                                                  QStringLiteral("นาย"), QStringLiteral("สมชาย ใจดี"),
-                                                  QStringLiteral("ครูชำนาญการ")}));
+        EXPECT_EQ(m.inspectors[0],
+                  (InspectorLine{m.inspectors[0].caption, m.inspectors[0].number, QStringLiteral("นาย"),
+                                 QStringLiteral("สมชาย ใจดี"), QStringLiteral("ครูชำนาญการ")}));
         if (c.captions.size() == 3) {
             EXPECT_EQ(m.inspectors[1].name, QStringLiteral("สมหญิง รักดี"));
             EXPECT_EQ(m.inspectors[1].position, QStringLiteral("ครู"));
@@ -168,8 +168,9 @@ TEST_F(ValueDialogTest, AFirstSaveKeepsTheDefaultRateAndWritesOnlyItsSlices) {
     start();
     newPurchase(kVatInside);
     // Every character of cr30 and cr34 a sentinel, so that anything written outside the slices shows.
-    table(data::master1())->write(1, {{QStringLiteral("cr30"), QString(254, u'#')},
-                                      {QStringLiteral("cr34"), QString(254, u'#')}});
+    table(data::master1())
+        ->write(1,
+                {{QStringLiteral("cr30"), QString(254, u'#')}, {QStringLiteral("cr34"), QString(254, u'#')}});
     // A saved slice is never blank, so this case's figures count as saved unless the slice is blank.
     QString cr30(254, u'#');
     cr30.replace(162, 14, QString(14, u' '));
@@ -181,8 +182,8 @@ TEST_F(ValueDialogTest, AFirstSaveKeepsTheDefaultRateAndWritesOnlyItsSlices) {
     EXPECT_EQ(dialog.vatMode(), kVatInside);
     EXPECT_EQ(dialog.figures().rate, d("0.2")); // not 0: the purchase's default rate
     EXPECT_EQ(dialog.figures().value, d("1153.74"));
-    EXPECT_EQ(dialog.receipt(), (TotalsShown{d("1214.95"), d("85.05"), d("1300.00"), d("1153.74"), d("80.76"),
-                                             d("1234.50")}));
+    EXPECT_EQ(dialog.receipt(),
+              (TotalsShown{d("1214.95"), d("85.05"), d("1300.00"), d("1153.74"), d("80.76"), d("1234.50")}));
     EXPECT_EQ(dialog.taxLabel(), QString(50, u'#')); // a label of its own is a label
 
     // Another document writes a slice of cr30 behind the dialog's back; it survives the save.
@@ -264,7 +265,8 @@ TEST_F(ValueDialogTest, LinkListInBothVatModes) {
         int vatMode;
         const char *receipt, *value, *vat;
     };
-    for (const Case& c : {Case{kVatInside, "1234.50", "1153.74", "80.76"}, Case{kVatOnTop, "1320.92", "1234.50", "86.42"}}) {
+    for (const Case& c :
+         {Case{kVatInside, "1234.50", "1153.74", "80.76"}, Case{kVatOnTop, "1320.92", "1234.50", "86.42"}}) {
         SCOPED_TRACE(c.vatMode);
         s->dta(58) = c.vatMode;
         ValueDialogModel dialog = ValueDialogModel::open();
@@ -278,18 +280,21 @@ TEST_F(ValueDialogTest, LinkListInBothVatModes) {
         db::Cursor& da = s->work()[QStringLiteral("da")];
         std::vector<LinkEntry> shown;
         for (bool ok = da.top(); ok; ok = da.next()) {
-            shown.push_back({db::rtrimmed(da.text(QStringLiteral("raykan"))), da.number(QStringLiteral("d_num14_2"))});
+            shown.push_back(
+                {db::rtrimmed(da.text(QStringLiteral("raykan"))), da.number(QStringLiteral("d_num14_2"))});
             EXPECT_EQ(da.text(QStringLiteral("d_char50")).trimmed(), QString());
         }
         EXPECT_EQ(shown, list);
         EXPECT_EQ(da.reccount(), 6);
 
         dialog.pick(1);
-        EXPECT_EQ(dialog.figures(), (PaymentFigures{d(c.value), d(c.vat), d(c.receipt), {}, {}, {}, d(c.receipt), 0, {}}));
+        EXPECT_EQ(dialog.figures(),
+                  (PaymentFigures{d(c.value), d(c.vat), d(c.receipt), {}, {}, {}, d(c.receipt), 0, {}}));
         EXPECT_TRUE(dialog.onePercent()); // the tick and the label stay
         EXPECT_EQ(dialog.taxLabel(), db::padToChars(kWithholdingTax, 50));
         dialog.pick(2);
-        EXPECT_EQ(dialog.figures(), (PaymentFigures{d("1400.00"), {}, d("1400.00"), {}, {}, {}, d("1400.00"), 0, {}}));
+        EXPECT_EQ(dialog.figures(),
+                  (PaymentFigures{d("1400.00"), {}, d("1400.00"), {}, {}, {}, d("1400.00"), 0, {}}));
     }
 }
 
