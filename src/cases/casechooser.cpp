@@ -169,10 +169,10 @@ std::optional<Notice> CaseChooser::toggleLockColumn(const std::function<bool()>&
     return kLockColumnOpened;
 }
 
-WriteResult CaseChooser::flipEditLock(qint64 recno) {
+std::optional<WriteResult> CaseChooser::flipEditLock(qint64 recno) {
     db::Cursor& c = master1();
-    if (!lockColumnOpen()) return {WriteOutcome::EditLocked, kLockedCase};
-    if (!c.go(recno)) return {WriteOutcome::Gone, notices::kCaseGone};
+    if (!lockColumnOpen()) return std::nullopt;
+    if (!c.go(recno)) return WriteResult{WriteOutcome::Gone, notices::kCaseGone};
     c.refresh();
     return setEditLock(c, !CaseRow::of(c).editLocked());
 }

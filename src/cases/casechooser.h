@@ -89,8 +89,8 @@ public:
     // again without asking.
     std::optional<Notice> toggleLockColumn(const std::function<bool()>& adminPassword);
     // A click in the lock column while it is open: that case's edit_log turned over and written at
-    // once; the click does not choose.
-    WriteResult flipEditLock(qint64 recno);
+    // once; the click does not choose. Nothing while the column is locked: the click chooses.
+    std::optional<WriteResult> flipEditLock(qint64 recno);
 
     // Ctrl+C: the kind option into dta(7), rebised over at most 28 rows from the current one.
     bool print(report::Target target, const QString& pdfFile = {});
