@@ -21,8 +21,6 @@ db::Cursor& master1() {
     return session().work()[QStringLiteral("master1")];
 }
 
-constexpr Kind kOptionKinds[] = {Kind::Purchase, Kind::Hire, Kind::Donation, Kind::Other, Kind::Requisition};
-
 // The number the text begins with (after blanks); 0 when it begins with no digit.
 qint64 leadingNumber(const QString& text) {
     const QString t = text.trimmed();
@@ -89,7 +87,7 @@ bool CaseChooser::lockColumnOpen() const {
 
 void CaseChooser::applyFilter() {
     db::Filter f;
-    if (option_ > 1) f = kindIs(kOptionKinds[option_ - 2]);
+    if (option_ > 1) f = kindIs(kKindsOffered[size_t(option_ - 2)]);
     if (!idText_.trimmed().isEmpty())
         f = f && db::Filter::eq(QStringLiteral("idno"), db::Value(leadingNumber(idText_)));
     master1().setFilter(f);

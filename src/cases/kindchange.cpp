@@ -1,6 +1,7 @@
 #include "cases/kindchange.h"
 
 #include "cases/casewriter.h"
+#include "cases/kindfilter.h"
 #include "cases/locks.h"
 #include "core/session.h"
 #include "db/codec.h"
@@ -16,36 +17,14 @@ db::Cursor& master1() {
     return session().work()[QStringLiteral("master1")];
 }
 
-std::optional<KindOption> optionOf(Kind k) {
-    switch (k) {
-    case Kind::Purchase:
-        return KindOption::Purchase;
-    case Kind::Hire:
-        return KindOption::Hire;
-    case Kind::Donation:
-        return KindOption::Donation;
-    case Kind::Other:
-        return KindOption::Other;
-    case Kind::Requisition:
-        return KindOption::Requisition;
-    }
-    return std::nullopt;
+KindOption optionOf(Kind k) {
+    for (size_t i = 0; i < kKindsOffered.size(); ++i)
+        if (kKindsOffered[i] == k) return KindOption(i + 1);
+    return KindOption::Purchase;
 }
 
 Kind kindOf(KindOption k) {
-    switch (k) {
-    case KindOption::Purchase:
-        return Kind::Purchase;
-    case KindOption::Hire:
-        return Kind::Hire;
-    case KindOption::Donation:
-        return Kind::Donation;
-    case KindOption::Other:
-        return Kind::Other;
-    case KindOption::Requisition:
-        break;
-    }
-    return Kind::Requisition;
+    return kKindsOffered[size_t(k) - 1];
 }
 
 constexpr Method kMethods[] = {Method::General, Method::Selection, Method::Specific, Method::Other};
@@ -84,7 +63,7 @@ QString KindColumn::newCharacterCaption() const {
 
 KindColumn columnOf(const CaseRow& c) {
     KindColumn k;
-    if (std::optional<Kind> kind = c.kind()) k.kind = optionOf(*kind).value_or(KindOption::Purchase);
+    if (std::optional<Kind> kind = c.kind()) k.kind = optionOf(*kind);
     if (k.charactersShown()) {
         if (k.kind == KindOption::Hire && !sameCode(c.typenewold(), kCharacterMakeNew, kCharacterWidth))
             k.character = 2;

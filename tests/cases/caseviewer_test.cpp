@@ -15,16 +15,7 @@ Decimal d(const char* s) {
     return Decimal(s);
 }
 
-class CaseViewerTest : public CaseToolsTest {
-protected:
-    // The hub has opened the case: its context in dta, master2 limited to the case.
-    void openHub() {
-        hub = std::make_unique<Hub>([](const QString&) { return true; }, [](const QString&) {});
-        hub->open();
-        hub->refresh();
-    }
-    std::unique_ptr<Hub> hub;
-};
+class CaseViewerTest : public CaseToolsTest {};
 
 TEST_F(CaseViewerTest, AHireInBothVatModesWithItsPointedLines) {
     OtherMachine other(in, 2);

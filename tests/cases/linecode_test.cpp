@@ -3,8 +3,6 @@
 // the case, held a lock, or the administrator locked the case.
 #include "cases/linecode.h"
 
-#include "cases/hub.h"
-
 #include "toolsfixture.h"
 
 namespace mrv::test {
@@ -28,9 +26,7 @@ protected:
         line(3, kPaperCode, "200.00", "214.00", "220.00", "235.40");
         line(4, kPrinterCode, "34.50", "36.92", "40.00", "42.80");
         storeCounts(4, 4);
-        hub = std::make_unique<Hub>([](const QString&) { return true; }, [](const QString&) {});
-        hub->open();
-        hub->refresh();
+        openHub();
         hub->pointAt(2);
     }
     void line(int order, const char* code, const char* tsum, const char* tsum7, const char* ktsum,
@@ -59,7 +55,6 @@ protected:
     db::Value lineField(qint64 recno, const char* f) {
         return field(*table(data::master2()), recno, QString::fromLatin1(f));
     }
-    std::unique_ptr<Hub> hub;
 };
 
 TEST_F(LineCodeTest, TheLineAndAllTwelveTotalsRewritten) {

@@ -2,6 +2,7 @@
 // The case year with a small catalogue (one consumable and one durable kind) and receipts whose
 // lines carry those kinds, for the case tools.
 #include "cases/casewriter.h"
+#include "cases/hub.h"
 #include "cases/newcase.h"
 #include "data/typd1.h"
 #include "data/typd11.h"
@@ -19,6 +20,14 @@ inline const char* const kPrinterCode = "3000050000002";
 
 class CaseToolsTest : public CaseYearTest {
 protected:
+    // The hub has opened the case master1 stands on: its context in dta, master2 limited to the case.
+    void openHub() {
+        hub = std::make_unique<cases::Hub>([](const QString&) { return true; }, [](const QString&) {});
+        hub->open();
+        hub->refresh();
+    }
+    std::unique_ptr<cases::Hub> hub;
+
     void catalogue() {
         db::Database& d = *s->database();
         d.table(data::typd1())
