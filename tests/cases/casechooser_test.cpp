@@ -233,7 +233,8 @@ TEST_F(CaseChooserTest, PrintsTwentyEightRowsOfTheListFromTheCurrentOne) {
     const QString pdf = tmp.filePath(QStringLiteral("rebised.pdf"));
     ASSERT_TRUE(chooser.print(report::Target::Pdf, pdf));
     EXPECT_EQ(s->dta(7), db::Value(2));
-    const QString text = report::testing::pdfText(pdf);
+    // Runs of blanks and line ends as single blanks, however the text layer spaces its words.
+    const QString text = report::testing::pdfText(pdf).simplified();
     EXPECT_TRUE(text.contains(QStringLiteral("ปีงบประมาณ 2567"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("แสดงรหัสใบเสร็จ/ใบเบิก : จัดซื้อ")));
     const QString flat = QString(text).remove(QRegularExpression(QStringLiteral("\\s")));
@@ -257,7 +258,7 @@ TEST_F(CaseChooserTest, PrintsTwentyEightRowsOfTheListFromTheCurrentOne) {
     master1().go(145);
     const QString rest = tmp.filePath(QStringLiteral("rest.pdf"));
     ASSERT_TRUE(chooser.print(report::Target::Pdf, rest));
-    const QString tail = report::testing::pdfText(rest);
+    const QString tail = report::testing::pdfText(rest).simplified();
     EXPECT_TRUE(tail.contains(QStringLiteral("000145 ")));
     EXPECT_TRUE(tail.contains(QStringLiteral("000149 ")));
     EXPECT_FALSE(tail.contains(QStringLiteral("000141 ")));

@@ -101,7 +101,8 @@ TEST_F(PriceHistoryTest, PrintsNineteenRowsFromTheCurrentOne) {
 
     const QString pdf = tmp.filePath(QStringLiteral("reraka.pdf"));
     ASSERT_TRUE(history.print(report::Target::Pdf, pdf));
-    const QString text = report::testing::pdfText(pdf);
+    // Runs of blanks and line ends as single blanks, however the text layer spaces its words.
+    const QString text = report::testing::pdfText(pdf).simplified();
     for (const char* expected : {"ราคาย้อนหลัง ปีงบประมาณ 2567", "รหัสโอนลงทะเบียน", "1000010000001",
                                  "บัญชีวัสดุสิ้นเปลือง", "00001 วัสดุสำนักงาน", "ไม่รวมภาษี", "รวมภาษี", "321.00"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
