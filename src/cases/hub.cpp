@@ -39,6 +39,8 @@ std::shared_ptr<db::Table> tableOf(const char* alias) {
     return c.table().database().table(c.def(), c.table().year());
 }
 
+} // namespace
+
 CatalogueNames sessionCatalogue() {
     CatalogueNames n;
     n.typeName = [](const QString& reg, const QString& type) {
@@ -51,8 +53,6 @@ CatalogueNames sessionCatalogue() {
     };
     return n;
 }
-
-} // namespace
 
 QString hubTitle(const QString& yy, qint64 idno) {
     return QStringLiteral("[ ปีงบประมาณ ") + yy + QStringLiteral(" ] ทำหลักฐานต่างๆ รหัสใบเสร็จ ") +

@@ -71,6 +71,8 @@ struct CatalogueNames {
     std::function<QString(const QString& reg, const QString& type, const QString& kind)> kindName;
 };
 PointedLine pointedLine(int orderline, const QString& codeown, const CatalogueNames& names);
+// The names from the session's catalogue tables (typd1, typd11, typd3, typd31 by their first tags).
+CatalogueNames sessionCatalogue();
 
 struct HubView {
     QString title, kindLine;

@@ -1,5 +1,6 @@
 #include "cases/newcase.h"
 
+#include "cases/locks.h"
 #include "core/numtext.h"
 #include "core/session.h"
 #include "core/thaitext.h"
@@ -156,19 +157,8 @@ CreateResult createCase(const NewCaseChoice& c, qint64 shownId, const QDate& sta
     db::Database& db = cases.database();
 
     // Settings row, then the whole master1, then the whole group (nothing in group is written).
-    // What the caller held already stays held.
-    struct Release {
-        db::Table &settings, &cases, &groups;
-        qint64 row;
-        bool row0 = settings.holdsRecord(row), cases0 = cases.holdsTable(), groups0 = groups.holdsTable();
-        ~Release() {
-            if (!groups0) groups.unlockTable();
-            if (!cases0) cases.unlockTable();
-            if (!row0) settings.unlockRecord(row);
-        }
-    };
-    const Release release{settings, cases, groups, settingsRow};
-    if (!db.lockAll({{&settings, settingsRow}, {&cases, 0}, {&groups, 0}}))
+    LockSet locks;
+    if (!locks.take({{&settings, settingsRow}, {&cases, 0}, {&groups, 0}}))
         return {CreateOutcome::LockRefused, 0, notices::kLockRefused};
 
     const std::vector<db::Value> year = settings.readRow(settingsRow);
@@ -202,21 +192,30 @@ CreateResult createCase(const NewCaseChoice& c, qint64 shownId, const QDate& sta
     }
 
     auto tx = db.transaction();
-    const qint64 n = cases.append(newCaseFields(c, start, values, department, person));
-    cases.write(n, {{QStringLiteral("idno"), n}, {QStringLiteral("bar1"), zeroPad(n)}});
-    settings.write(settingsRow, {{QStringLiteral("nomaster"), n}});
+    const qint64 n =
+        appendCaseRow(cases, settings, settingsRow, newCaseFields(c, start, values, department, person));
     tx.commit();
 
     master1.go(n);
     address.refresh();
-    CreateResult r{CreateOutcome::Created, n, std::nullopt};
-    if (n != shownId)
-        r.notice = Notice{QStringLiteral("รายการใหม่ได้รหัส ") + zeroPad(n) + QStringLiteral(" แทนรหัส ") +
-                              zeroPad(shownId) +
-                              QStringLiteral(" ที่แสดงไว้ เพราะตัวนับรหัสของปีงบประมาณไม่ตรงกับจำนวนรายการในแฟ้ม "
-                                             "รายการเดิมทุกรายการยังคงรหัสเดิม"),
-                          QStringLiteral("รหัสรายการใหม่"), Icon::Exclamation};
-    return r;
+    return {CreateOutcome::Created, n, newIdNotice(n, shownId)};
+}
+
+qint64 appendCaseRow(db::Table& master1, db::Table& address, qint64 settingsRow,
+                     const db::Assignments& fields) {
+    const qint64 n = master1.append(fields);
+    master1.write(n, {{QStringLiteral("idno"), n}, {QStringLiteral("bar1"), zeroPad(n)}});
+    address.write(settingsRow, {{QStringLiteral("nomaster"), n}});
+    return n;
+}
+
+std::optional<Notice> newIdNotice(qint64 id, qint64 promised) {
+    if (id == promised) return std::nullopt;
+    return Notice{QStringLiteral("รายการใหม่ได้รหัส ") + zeroPad(id) + QStringLiteral(" แทนรหัส ") +
+                      zeroPad(promised) +
+                      QStringLiteral(" ที่แสดงไว้ เพราะตัวนับรหัสของปีงบประมาณไม่ตรงกับจำนวนรายการในแฟ้ม "
+                                     "รายการเดิมทุกรายการยังคงรหัสเดิม"),
+                  QStringLiteral("รหัสรายการใหม่"), Icon::Exclamation};
 }
 
 } // namespace mrv::cases

@@ -68,6 +68,15 @@ struct CreateResult {
     std::optional<Notice> notice; // the refusal, or what the user must know about the new id
 };
 
+// Appends a case row inside the caller's transaction, under its locks of the settings row and the
+// whole master1: the id and the barcode are the new row's record number, and the counter follows.
+// Answers the record number.
+qint64 appendCaseRow(db::Table& master1, db::Table& address, qint64 settingsRow,
+                     const db::Assignments& fields);
+// What the user is told when a new case's id is not the one promised (the id shown, or the counter
+// + 1 when the counter was out of step with the table); nothing when it is.
+std::optional<Notice> newIdNotice(qint64 id, qint64 promised);
+
 // Creates the case on the session's year tables; master1 then stands on the new row. `shownId` is
 // the id the panel showed; another machine's case made since then refuses the creation.
 CreateResult createCase(const NewCaseChoice& c, qint64 shownId, const QDate& start);
