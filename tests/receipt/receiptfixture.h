@@ -57,7 +57,8 @@ protected:
     }
     // The case's counters as stored.
     void setCounters(int order, int orderline) {
-        table(data::master1())->write(1, {{QStringLiteral("order"), order}, {QStringLiteral("orderline"), orderline}});
+        table(data::master1())
+            ->write(1, {{QStringLiteral("order"), order}, {QStringLiteral("orderline"), orderline}});
     }
 
     // The case's lines in line order as "order:text" (texts trimmed), each with its record.
@@ -92,7 +93,8 @@ protected:
                       {QStringLiteral("n_high67"), Decimal(50)},
                       {QStringLiteral("n_low67"), Decimal(5)},
                       {QStringLiteral("konglear67"), Decimal(12)},
-                      {QStringLiteral("pklang67"), prices({"107.00", "", "128.40", "", "", "", "100.00", "", "120.00"})}});
+                      {QStringLiteral("pklang67"),
+                       prices({"107.00", "", "128.40", "", "", "", "100.00", "", "120.00"})}});
         db->table(data::typd3())
             ->append({{QStringLiteral("idno"), QStringLiteral("00010")},
                       {QStringLiteral("typepd3"), QStringLiteral("ครุภัณฑ์คอมพิวเตอร์")}});

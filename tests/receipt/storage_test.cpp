@@ -66,12 +66,13 @@ TEST_F(StorageTest, TheFirstLineOfTheYearIsAppendedAndCountedWithItsTotals) {
 
 TEST_F(StorageTest, AFreeRowBeforeTheCaseMovesEveryLineOneRowEarlierInTheirOrder) {
     openCase();
-    const qint64 free = freeRow();                 // freed by another case, before all of ours
-    line(2, 1, QStringLiteral("ของอีกใบเสร็จ"));     // 2
+    const qint64 free = freeRow();             // freed by another case, before all of ours
+    line(2, 1, QStringLiteral("ของอีกใบเสร็จ")); // 2
     line(1, 1, QStringLiteral("หนึ่ง"), "1000010000001",
-         {{QStringLiteral("unit"), Decimal(2)}, {QStringLiteral("tsum"), Decimal("40")},
-          {QStringLiteral("unitout"), Decimal(9)}}); // 3
-    line(1, 0, QStringLiteral("คำอธิบาย"));         // 4
+         {{QStringLiteral("unit"), Decimal(2)},
+          {QStringLiteral("tsum"), Decimal("40")},
+          {QStringLiteral("unitout"), Decimal(9)}});                                    // 3
+    line(1, 0, QStringLiteral("คำอธิบาย"));                                              // 4
     line(1, 2, QStringLiteral("สอง"), "", {{QStringLiteral("tsum"), Decimal("2.50")}}); // 5
     setCounters(2, 3);
     reopen();
@@ -118,7 +119,8 @@ TEST_F(StorageTest, DeletingRenumbersTheNumberedLinesAndFreesTheRow) {
     openCase();
     line(1, 1, QStringLiteral("หนึ่ง"), "1000010000001", {{QStringLiteral("tsum"), Decimal("10")}});
     const qint64 two = line(1, 2, QStringLiteral("สอง"), "1000010000001",
-                            {{QStringLiteral("tsum"), Decimal("20")}, {QStringLiteral("unitout"), Decimal(4)},
+                            {{QStringLiteral("tsum"), Decimal("20")},
+                             {QStringLiteral("unitout"), Decimal(4)},
                              {QStringLiteral("y_sub"), QStringLiteral(" 5")}});
     const qint64 note = line(1, 0, QStringLiteral("คำอธิบาย"));
     line(1, 3, QStringLiteral("สาม"), "", {{QStringLiteral("tsum"), Decimal("30")}});
@@ -157,9 +159,11 @@ TEST_F(StorageTest, DeletingRenumbersTheNumberedLinesAndFreesTheRow) {
 
 TEST_F(StorageTest, TheCloseIssuesTheWholeQuantityOfCodedNumberedLinesOnly) {
     openCase();
-    const qint64 coded = line(1, 1, QStringLiteral("กระดาษ"), "1000010000001", {{QStringLiteral("unit"), Decimal(5)}});
-    const qint64 uncoded = line(1, 2, QStringLiteral("ค่าแรง"), "",
-                                {{QStringLiteral("unit"), Decimal(5)}, {QStringLiteral("unitout"), Decimal(5)}});
+    const qint64 coded =
+        line(1, 1, QStringLiteral("กระดาษ"), "1000010000001", {{QStringLiteral("unit"), Decimal(5)}});
+    const qint64 uncoded =
+        line(1, 2, QStringLiteral("ค่าแรง"), "",
+             {{QStringLiteral("unit"), Decimal(5)}, {QStringLiteral("unitout"), Decimal(5)}});
     const qint64 note = line(1, 0, QStringLiteral("หมายเหตุ"), "", {{QStringLiteral("unitout"), Decimal(3)}});
     setCounters(2, 3);
     reopen();
@@ -175,8 +179,9 @@ TEST_F(StorageTest, TheCloseIssuesTheWholeQuantityOfCodedNumberedLinesOnly) {
 TEST_F(StorageTest, AnotherMachinesChangeOrPostingStopsEveryWriteOfTheLines) {
     OtherMachine other(in, 2);
     openCase();
-    const qint64 coded = line(1, 1, QStringLiteral("กระดาษ"), "1000010000001",
-                              {{QStringLiteral("unit"), Decimal(5)}, {QStringLiteral("unitout"), Decimal(2)}});
+    const qint64 coded =
+        line(1, 1, QStringLiteral("กระดาษ"), "1000010000001",
+             {{QStringLiteral("unit"), Decimal(5)}, {QStringLiteral("unitout"), Decimal(2)}});
     setCounters(1, 1);
     reopen();
     // The other machine posts the case: its issue quantities belong to the posting now.
