@@ -2,6 +2,8 @@
 
 #include "receipt/write.h"
 
+#include "cases/totals.h"
+
 #include "db/cursor.h"
 
 #include <algorithm>
@@ -66,11 +68,17 @@ Result insertline(Receipt& r, const NewLine& line) {
     const qint64 row = takeRow(m2, idno);
 
     // Each later line of the case moves into the row before it; the last row takes the new line.
+    // One pass over the case's lines gives both the lines to move and the amounts of the totals:
+    // moving a line does not change the case's amounts, and the new line has none.
     std::vector<std::pair<qint64, db::Assignments>> later;
+    std::vector<cases::LineAmounts> amounts;
     {
         db::Cursor c(m2);
-        c.setFilter(linesAfter(idno, row));
+        c.setFilter(caseFilter(idno));
         for (bool ok = c.top(); ok; ok = c.next()) {
+            amounts.push_back({c.number(QStringLiteral("tsum")), c.number(QStringLiteral("tsum7")),
+                               c.number(QStringLiteral("ktsum")), c.number(QStringLiteral("ktsum7"))});
+            if (c.recno() <= row) continue;
             db::Assignments content;
             content.reserve(size_t(contentFields().size()));
             for (const QString& f : contentFields())
@@ -97,7 +105,7 @@ Result insertline(Receipt& r, const NewLine& line) {
 
     cases::CaseWrite cw;
     cw.derive = [&](const cases::CaseRow& stored) {
-        db::Assignments a = totalsOf(m2, stored, Totals::All);
+        db::Assignments a = cases::computeTotals(amounts, stored.pasee()).assignments();
         a.emplace_back(QStringLiteral("order"), stored.order() + (line.numbered ? 1 : 0));
         a.emplace_back(QStringLiteral("orderline"), stored.orderline() + 1);
         return a;
