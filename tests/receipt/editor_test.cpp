@@ -197,6 +197,16 @@ TEST_F(ReceiptEditorTest, ACodeChangeByBarcodeKeepsTheLinesPlaceAndStartsItsMone
     EXPECT_EQ(storedNumber(1, "orderline"), Decimal(2));
     EXPECT_EQ(master2().recno(), 2); // on the case's last line
     EXPECT_EQ(s->dta.text(cases::slot::kFingerprint), cases::storedFingerprint(master1()));
+
+    // Whole units on a durable line: the old quantity stays, with the message of the VAT-on-top grid.
+    ASSERT_EQ(e.pointAt(1), Step::Done);
+    ASSERT_EQ(e.leaveNumber(MoneyCell::Price, Decimal(9000)), Step::Done);
+    ASSERT_EQ(e.leaveNumber(MoneyCell::Quantity, Decimal(2)), Step::Done);
+    EXPECT_EQ(e.leaveNumber(MoneyCell::Quantity, Decimal("2.5")), Step::Done);
+    EXPECT_EQ(lastMessage().text, notices::kFractionG2.text);
+    EXPECT_EQ(lineField(1, "unit"), db::Value(Decimal(2)));
+    EXPECT_EQ(lineField(1, "tsum"), db::Value(Decimal(18000)));
+    EXPECT_EQ(storedNumber(1, "total"), Decimal(18050));
 }
 
 TEST_F(ReceiptEditorTest, TheKindPanelOfThePointedLineAndTheSourceOfTheCase) {
@@ -231,6 +241,19 @@ TEST_F(ReceiptEditorTest, TheKindPanelOfThePointedLineAndTheSourceOfTheCase) {
     ASSERT_EQ(e.chooseVatMode(cases::kVatInside), Step::Done);
     EXPECT_EQ(e.view().panel.red, 5);
     EXPECT_EQ(lineField(1, "ktsum"), db::Value(Decimal(240))); // neither changes a line
+
+    // The right click on the item: the price history of the line's kind, back on the same line.
+    child = [&](const QString&) {
+        master2().go(3);
+        return false;
+    };
+    ASSERT_EQ(e.rightClickItem(), Step::Done);
+    EXPECT_EQ(opened, QStringList{"fbi111"});
+    EXPECT_EQ(s->dta.text(7), QStringLiteral("1000010000001"));
+    EXPECT_EQ(s->dta.text(9), QStringLiteral("00001วัสดุสำนักงาน"));
+    EXPECT_EQ(s->dta.text(10), QStringLiteral("0000001กระดาษถ่ายเอกสาร A4"));
+    EXPECT_EQ(master2().recno(), 1);
+    child = nullptr;
 
     ASSERT_EQ(e.pointAt(2), Step::Done);
     EXPECT_EQ(e.view().panel.page, 3);
