@@ -272,7 +272,7 @@ Step ReceiptEditor::scan(const QString& box) {
         break;
     }
     const QString code = scanned(box, kScanWidth);
-    return view_.scan == ScanMode::NewLines ? scanLine(code) : scanCode(code);
+    return scanCode(code);
 }
 
 Step ReceiptEditor::notFound(const QString& code) {
@@ -286,41 +286,13 @@ Step ReceiptEditor::notFound(const QString& code) {
     return Step::ScanEnded;
 }
 
-Step ReceiptEditor::scanLine(const QString& code) {
-    const QString fp = session().dta.text(cases::slot::kFingerprint);
-    const Resolved found =
-        resolveCode(catalogue_, code, [&] { return storedCaseFingerprint(cursor("master1")) == fp; });
-    switch (found.how) {
-    case Resolution::Found: {
-        Receipt r = receipt();
-        if (settle(r, insertline(r, scannedLine(found.item))) == Step::Closed) return Step::Closed;
-        load(); // the grid shows the new line; the entry goes on
-        return Step::Scanning;
-    }
-    case Resolution::KindMissing:
-        cases::show(notices::kKindMissing);
-        return Step::Scanning;
-    case Resolution::Changed:
-        cases::show(notices::kCaseChanged);
-        close();
-        return Step::Closed;
-    case Resolution::NotFound:
-        break;
-    }
-    return notFound(code);
-}
-
 Step ReceiptEditor::scanCode(const QString& code) {
     const QString fp = session().dta.text(cases::slot::kFingerprint);
     const Resolved found =
         resolveCode(catalogue_, code, [&] { return storedCaseFingerprint(cursor("master1")) == fp; });
     switch (found.how) {
-    case Resolution::Found: {
-        Receipt r = receipt();
-        if (settle(r, changeCode(r, found.item, false)) == Step::Closed) return Step::Closed;
-        if (activate() == Step::Closed) return Step::Closed;
-        return Step::ScanEnded;
-    }
+    case Resolution::Found:
+        break;
     case Resolution::KindMissing:
         cases::show(notices::kKindMissing);
         return Step::Scanning;
@@ -329,9 +301,19 @@ Step ReceiptEditor::scanCode(const QString& code) {
         close();
         return Step::Closed;
     case Resolution::NotFound:
-        break;
+        return notFound(code);
     }
-    return notFound(code);
+    Receipt r = receipt();
+    const bool newLine = view_.scan == ScanMode::NewLines;
+    const Result res = newLine ? insertline(r, scannedLine(found.item)) : changeCode(r, found.item, false);
+    if (settle(r, res) == Step::Closed) return Step::Closed;
+    if (newLine) {
+        load(); // the grid shows the new line; the entry goes on
+        return Step::Scanning;
+    }
+    // One changed code ends the entry.
+    if (activate() == Step::Closed) return Step::Closed;
+    return Step::ScanEnded;
 }
 
 // --- the grid

@@ -135,7 +135,6 @@ private:
     Step settle(const Receipt& r, const Result& res);
     Step guardCase(); // ChkBi: Done, or Closed after its message
     bool firstLineConfirmed();
-    Step scanLine(const QString& code);
     Step scanCode(const QString& code);
     Step scanShop(const QString& box);
     Step notFound(const QString& code);
