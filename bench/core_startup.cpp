@@ -3,12 +3,12 @@
 // figure is the program's own work: the checks, the data opened and stamped, the window built. It
 // should stay under one second.
 #include "core/apphooks.h"
-#include "core/fbegin.h"
 #include "core/services.h"
 #include "core/session.h"
-#include "core/startup.h"
-#include "core/waitwindow.h"
 #include "setup/installer.h"
+#include "ui/fbegin.h"
+#include "ui/startup.h"
+#include "ui/waitwindow.h"
 
 #include <benchmark/benchmark.h>
 

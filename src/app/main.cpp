@@ -2,27 +2,29 @@
 // subsystems are joined: the core's hooks, the gates, the printer of the run and the forms behind the
 // menu codes.
 #include "core/apphooks.h"
-#include "core/application.h"
 #include "core/dispatcher.h"
-#include "core/fmonitor.h"
-#include "core/fmprog.h"
 #include "core/help.h"
-#include "core/mainmenu.h"
-#include "core/mainwindow.h"
 #include "core/menuregistry.h"
 #include "core/pack.h"
-#include "core/services.h"
 #include "core/session.h"
-#include "core/startup.h"
 #include "data/mysystem.h"
 #include "report/engine.h"
 #include "settings/entries.h"
+#include "ui/application.h"
+#include "ui/desktopservices.h"
+#include "ui/fmonitor.h"
+#include "ui/fmprog.h"
+#include "ui/fthai.h"
+#include "ui/fyngob.h"
+#include "ui/mainmenu.h"
+#include "ui/mainwindow.h"
+#include "ui/startup.h"
+#include "ui/uilayer.h"
 #include "users/fusepas101.h"
 #include "users/fusepas104.h"
 #include "users/fusepas105.h"
 #include "users/fusepas106.h"
 #include "users/gates.h"
-#include "users/hooks.h"
 
 #include <QDir>
 #include <QLabel>
@@ -57,7 +59,9 @@ void wireHooks(mrv::Startup& startup) {
     using namespace mrv;
     AppHooks& h = appHooks();
     h.login = users::fusepas101;
-    h.installMenu = [](QMainWindow& w) { installMainMenu(w); };
+    h.installMenu = [&startup] {
+        if (MainWindow* w = startup.window()) installMainMenu(*w);
+    };
     h.removeMenu = removeMainMenu;
     h.hw = hw;
     h.hw3 = hw3;
@@ -66,15 +70,11 @@ void wireHooks(mrv::Startup& startup) {
     h.fmenupa = users::fmenupa;
     h.fopass = users::fopass;
     h.fchkclo = users::fchkclo;
+    h.chooseYear = chooseYear;
     h.runPrinter = report::runPrinter;
     h.setRunPrinter = report::setRunPrinter;
-
-    users::UsersHooks& u = users::usersHooks();
-    u.hw = hw;
-    u.hw4 = hw4;
-    u.fmprog = openFmprog;
-    u.fthai = openFthai;
-    u.fmonitor = [] {
+    h.fmprog = openFmprog;
+    h.fmonitor = [] {
         WorkingSet& work = session().work();
         const bool wasOpen = work.isOpen(QStringLiteral("mysystem"));
         if (!wasOpen) work.open(data::mysystem()).top();
@@ -84,25 +84,26 @@ void wireHooks(mrv::Startup& startup) {
         }
         if (!wasOpen && work.isOpen(QStringLiteral("mysystem"))) work.close(QStringLiteral("mysystem"));
     };
-    u.mainWindowGeometry = [&startup] {
+    h.mainWindowGeometry = [&startup] {
         MainWindow* w = startup.window();
         if (!w) return QRect();
         const WindowGeometry g = w->placement();
         return QRect(g.left, g.top, g.width, g.height);
     };
-    u.setMainWindowGeometry = [&startup](const QRect& r) {
+    h.setMainWindowGeometry = [&startup](const QRect& r) {
         if (MainWindow* w = startup.window()) w->place({r.x(), r.y(), r.width(), r.height()});
     };
-    u.stretchBackground = [&startup](const QSize& size) {
+    h.stretchBackground = [&startup](const QSize& size) {
         if (MainWindow* w = startup.window()) w->image1()->resize(size);
     };
-    u.webSiteCaption = webSiteCaption;
+    h.webSiteCaption = webSiteCaption;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     mrv::Application app(argc, argv);
+    mrv::installUiLayer();
     mrv::SessionScope session(mrv::desktopServices());
     mrv::Startup startup({QDir::currentPath()});
     wireHooks(startup);

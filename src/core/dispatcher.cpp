@@ -2,14 +2,13 @@
 
 #include "core/apphooks.h"
 #include "core/errorhandler.h"
-#include "core/fyngob.h"
 #include "core/menuregistry.h"
 #include "core/session.h"
 #include "core/shutdown.h"
 #include "core/workdata.h"
 #include "db/cursor.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <map>
@@ -36,7 +35,7 @@ bool rights(int index) {
 
 bool year(const QString& caption) {
     session().name_menu = caption;
-    return appHooks().chooseYear ? appHooks().chooseYear() : chooseYear();
+    return pass(appHooks().chooseYear);
 }
 
 bool openForm(int code) {
@@ -285,7 +284,7 @@ QString menuCaption(int code) {
 
 void wmenu(int code) {
     if (!isMenuCode(code) || !menuRegistry().has(code)) return;
-    if (running || QApplication::activeModalWidget()) return;
+    if (running || QGuiApplication::modalWindow()) return;
     EntryScope scope;
     if (!runGuarded([code] { road(code); })) {
         // Abandoned after an engine error: the working set is gone already; the caption and the

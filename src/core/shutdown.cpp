@@ -2,14 +2,13 @@
 
 #include "core/apphooks.h"
 #include "core/errorhandler.h"
-#include "core/fexit.h"
 #include "core/session.h"
 #include "core/workdata.h"
 #include "db/cursor.h"
 #include "db/database.h"
 #include "db/error.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 namespace mrv {
 
@@ -57,14 +56,6 @@ bool releaseInUseMark() {
                    {QStringLiteral("login_from"), QString()}});
     login.unlock();
     return true;
-}
-
-void end() {
-    {
-        fexit dialog(QApplication::activeWindow());
-        if (!dialog.run()) return;
-    }
-    end2();
 }
 
 void end2() {

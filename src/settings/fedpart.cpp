@@ -1,14 +1,14 @@
 #include "settings/fedpart.h"
 
 #include "core/errorhandler.h"
-#include "core/form.h"
-#include "core/mastergrid.h"
 #include "core/numtext.h"
 #include "core/session.h"
-#include "core/zkclass.h"
 #include "db/database.h"
 #include "settings/entries.h"
 #include "settings/picker.h"
+#include "ui/form.h"
+#include "ui/mastergrid.h"
+#include "ui/zkclass.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

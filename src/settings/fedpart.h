@@ -3,10 +3,10 @@
 // its names and abbreviations edited in place, and the year's supplies officer and head of the
 // highlighted department. Every edit is stored as its cell or box is left, under the row's lock
 // after the row's write check. A department is added under both tables' locks, never removed.
-#include "core/form.h"
-#include "core/mastergrid.h"
 #include "report/sessionsource.h"
 #include "settings/masterlist.h"
+#include "ui/form.h"
+#include "ui/mastergrid.h"
 
 #include <array>
 #include <vector>

@@ -1,12 +1,12 @@
 #include "settings/fedpart2.h"
 
 #include "core/errorhandler.h"
-#include "core/mastergrid.h"
 #include "core/session.h"
-#include "core/zkclass.h"
 #include "settings/fedpart.h"
 #include "settings/masterlist.h"
 #include "settings/picker.h"
+#include "ui/mastergrid.h"
+#include "ui/zkclass.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 // The department-officer chooser: the departments with the chosen year's supplies officer and head
 // of the highlighted one. Closing is always a choice (callers call fedpart2() from
 // settings/picker.h): kgroup stays on the highlighted department and group on its row of the year.
-#include "core/form.h"
+#include "ui/form.h"
 
 #include <vector>
 

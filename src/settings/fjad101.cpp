@@ -2,12 +2,12 @@
 
 #include "core/apphooks.h"
 #include "core/session.h"
-#include "core/zkclass.h"
 #include "db/database.h"
 #include "db/table.h"
 #include "settings/entries.h"
 #include "settings/fjad102.h"
 #include "settings/fjad10_alloc.h"
+#include "ui/zkclass.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 // The names of the year's allocation sources (menu code 109). A save moves the names up into the
 // first slots without gaps; the amounts stay in their columns, and the columns whose slot ends up
 // blank are cleared in every department and project. After a save the departments form follows.
-#include "core/form.h"
+#include "ui/form.h"
 
 #include <QStringList>
 

@@ -2,9 +2,7 @@
 
 #include "core/apphooks.h"
 #include "core/errorhandler.h"
-#include "core/mastergrid.h"
 #include "core/session.h"
-#include "core/zkclass.h"
 #include "data/boko.h"
 #include "db/database.h"
 #include "db/table.h"
@@ -12,6 +10,8 @@
 #include "settings/fjad103.h"
 #include "settings/fjad105.h"
 #include "settings/fjad10_alloc.h"
+#include "ui/mastergrid.h"
+#include "ui/zkclass.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

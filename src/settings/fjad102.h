@@ -2,8 +2,8 @@
 // The budget departments of the year (menu code 110): their names, and the amounts each was
 // allocated and has used per source, as the sums of its live projects. Deleted departments and
 // projects stay visible here (and in the forms opened from here) for their recall.
-#include "core/form.h"
 #include "db/decimal.h"
+#include "ui/form.h"
 
 class QPushButton;
 

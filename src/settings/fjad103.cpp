@@ -5,10 +5,10 @@
 #include "core/printbuffer.h"
 #include "core/session.h"
 #include "core/thaitext.h"
-#include "core/zkclass.h"
 #include "settings/entries.h"
 #include "settings/fjad10_alloc.h"
 #include "settings/picker.h"
+#include "ui/zkclass.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>

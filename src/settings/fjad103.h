@@ -3,8 +3,8 @@
 // one budget department (mode 1: the current bokoso row; 3: figures handed over in dta) or of one
 // project (mode 2: the current boko row), signed by up to four people, printed with rejad101 from
 // the print buffer. dta(3) holds the mode.
-#include "core/form.h"
 #include "report/sessionsource.h"
+#include "ui/form.h"
 
 #include <QDate>
 #include <QLineEdit>

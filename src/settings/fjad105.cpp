@@ -1,14 +1,14 @@
 #include "settings/fjad105.h"
 
 #include "core/errorhandler.h"
-#include "core/mastergrid.h"
 #include "core/session.h"
-#include "core/zkclass.h"
 #include "data/boko.h"
 #include "db/database.h"
 #include "db/table.h"
 #include "settings/entries.h"
 #include "settings/fjad10_alloc.h"
+#include "ui/mastergrid.h"
+#include "ui/zkclass.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

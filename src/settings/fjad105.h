@@ -2,8 +2,8 @@
 // The projects of one budget department (opened from the departments form on the pointed live
 // department): their names and, per allocation source, the amounts allocated and used. Typed
 // amounts are stored as each box is left; the department's sums follow at the close.
-#include "core/form.h"
 #include "db/decimal.h"
+#include "ui/form.h"
 
 class QLabel;
 class QPushButton;

@@ -2,11 +2,11 @@
 
 #include "core/session.h"
 #include "core/thaitext.h"
-#include "core/zkclass.h"
 #include "data/boko.h"
 #include "data/bokoso.h"
 #include "db/database.h"
 #include "db/table.h"
+#include "ui/zkclass.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

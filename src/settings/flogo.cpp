@@ -1,16 +1,16 @@
 #include "settings/flogo.h"
 
 #include "core/errorhandler.h"
-#include "core/form.h"
-#include "core/mastergrid.h"
 #include "core/session.h"
-#include "core/zkclass.h"
 #include "data/mysystem.h"
 #include "data/screenpic.h"
 #include "db/database.h"
 #include "settings/entries.h"
 #include "settings/masterlist.h"
 #include "settings/picture.h"
+#include "ui/form.h"
+#include "ui/mastergrid.h"
+#include "ui/zkclass.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -2,8 +2,8 @@
 // This machine's pictures: the login picture (mysystem.picture1) and the list of background
 // pictures (screenpic, never deleted: a row is switched off instead). Every path taken names a good
 // .jpg or .bmp picture, or is blank.
-#include "core/form.h"
 #include "db/cursor.h"
+#include "ui/form.h"
 
 #include <memory>
 

@@ -1,16 +1,16 @@
 #include "settings/fnamebu1.h"
 
 #include "core/errorhandler.h"
-#include "core/form.h"
 #include "core/help.h"
-#include "core/mastergrid.h"
 #include "core/numtext.h"
 #include "core/session.h"
-#include "core/zkclass.h"
 #include "db/database.h"
 #include "settings/entries.h"
 #include "settings/fnamebu4.h"
 #include "settings/masterlist.h"
+#include "ui/form.h"
+#include "ui/mastergrid.h"
+#include "ui/zkclass.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

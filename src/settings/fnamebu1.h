@@ -2,9 +2,9 @@
 // The year's personnel: a grid of namebu and four sample blocks showing the current person as each
 // of the four choices prints them. Each edited box or cell is stored as it is left, under the row's
 // lock after the row's write check; a person is added under the table's lock, never deleted.
-#include "core/form.h"
 #include "report/sessionsource.h"
 #include "settings/masterlist.h"
+#include "ui/form.h"
 
 #include <vector>
 

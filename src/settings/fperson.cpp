@@ -1,13 +1,13 @@
 #include "settings/fperson.h"
 
 #include "core/errorhandler.h"
-#include "core/mastergrid.h"
 #include "core/numtext.h"
 #include "core/session.h"
-#include "core/zkclass.h"
 #include "db/database.h"
 #include "settings/entries.h"
 #include "settings/fperson2.h"
+#include "ui/mastergrid.h"
+#include "ui/zkclass.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

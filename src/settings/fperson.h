@@ -3,9 +3,9 @@
 // row, saved together), page 2 the supplies officers (namepas), edited in place cell by cell under
 // the row's lock after the row's write check, added under the table's lock, never deleted, copied
 // from another year (fperson2) and printed.
-#include "core/form.h"
 #include "report/sessionsource.h"
 #include "settings/masterlist.h"
+#include "ui/form.h"
 
 #include <array>
 #include <vector>

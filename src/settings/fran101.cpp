@@ -1,16 +1,16 @@
 #include "settings/fran101.h"
 
 #include "core/errorhandler.h"
-#include "core/mastergrid.h"
 #include "core/notice.h"
 #include "core/numtext.h"
 #include "core/session.h"
-#include "core/zkclass.h"
 #include "db/codec.h"
 #include "db/database.h"
 #include "settings/entries.h"
 #include "settings/masterlist.h"
 #include "settings/picker.h"
+#include "ui/mastergrid.h"
+#include "ui/zkclass.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

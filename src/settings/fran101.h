@@ -3,9 +3,9 @@
 // open, and the boxes of the highlighted shop, filled from its row and written back by the save.
 // Shops are added under the table's lock with the next number, deleted and recalled with the pair
 // of marks ("*" in del and the engine's deleted mark), never removed.
-#include "core/form.h"
 #include "report/sessionsource.h"
 #include "settings/fjad103.h"
+#include "ui/form.h"
 
 class QPushButton;
 

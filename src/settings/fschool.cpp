@@ -1,14 +1,14 @@
 #include "settings/fschool.h"
 
-#include "core/form.h"
-#include "core/mastergrid.h"
 #include "core/notice.h"
 #include "core/session.h"
 #include "core/writechecks.h"
-#include "core/zkclass.h"
 #include "db/database.h"
 #include "settings/entries.h"
 #include "settings/masterlist.h"
+#include "ui/form.h"
+#include "ui/mastergrid.h"
+#include "ui/zkclass.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // The school's identity and address (kaddress, one row for every year) and the chosen year's parent
 // agencies, abbreviation and tax id (address), edited on one screen and saved together: each row
 // under its lock after its write check, both written only when both checks hold.
-#include "core/form.h"
+#include "ui/form.h"
 
 #include <QString>
 

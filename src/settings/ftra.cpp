@@ -2,14 +2,14 @@
 
 #include "core/apphooks.h"
 #include "core/errorhandler.h"
-#include "core/form.h"
 #include "core/session.h"
-#include "core/zkclass.h"
 #include "db/cursor.h"
 #include "db/database.h"
 #include "settings/entries.h"
 #include "settings/masterlist.h"
 #include "settings/picture.h"
+#include "ui/form.h"
+#include "ui/zkclass.h"
 
 #include <QCloseEvent>
 #include <QFrame>

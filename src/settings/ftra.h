@@ -2,7 +2,7 @@
 // The school emblem: the path of its picture in kaddress.imagepp1, stored under the row's lock when
 // the path box is left or a file is chosen (the last writer wins), and only when it names a good
 // picture or is blank.
-#include "core/form.h"
+#include "ui/form.h"
 
 class QCloseEvent;
 class QLabel;

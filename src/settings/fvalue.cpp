@@ -3,10 +3,10 @@
 #include "core/notice.h"
 #include "core/session.h"
 #include "core/writechecks.h"
-#include "core/zkclass.h"
 #include "db/database.h"
 #include "settings/entries.h"
 #include "settings/masterlist.h"
+#include "ui/zkclass.h"
 
 #include <QEvent>
 #include <QGridLayout>

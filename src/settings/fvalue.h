@@ -1,7 +1,7 @@
 #pragma once
 // The chosen year's academic year and default VAT rate, saved together under the row's lock after
 // its write check.
-#include "core/form.h"
+#include "ui/form.h"
 
 class QLabel;
 class QPushButton;

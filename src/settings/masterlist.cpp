@@ -1,7 +1,6 @@
 #include "settings/masterlist.h"
 
 #include "core/apphooks.h"
-#include "core/form.h"
 #include "core/paths.h"
 #include "core/session.h"
 #include "core/writechecks.h"
@@ -9,6 +8,7 @@
 #include "db/database.h"
 #include "report/engine.h"
 #include "report/errors.h"
+#include "ui/form.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -17,10 +17,6 @@
 #include <QStyle>
 
 namespace mrv::settings {
-
-QString shown(const db::Value& v) {
-    return v.isText() ? db::rtrimmed(v.toText()) : QString();
-}
 
 QPushButton* helpButton(Form* form, const QString& page, const QString& topic) {
     auto* b = new QPushButton(form);

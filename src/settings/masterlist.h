@@ -3,6 +3,7 @@
 // itself while it prints or copies, in-place edits stored under the row's lock after its write
 // check, the print of one page of a list from the current row on, and another year's folder
 // borrowed for a copy.
+#include "core/fieldtext.h"
 #include "db/cursor.h"
 #include "report/sessionsource.h"
 
@@ -66,9 +67,6 @@ private:
     int yy_;
     bool mine_ = false;
 };
-
-// A text field's value without its trailing blanks, as boxes and cells show it.
-QString shown(const db::Value& v);
 
 // The help button of a form (a picture, tooltip "วิธีใช้", no tab stop): the help question at a
 // manual's page and topic; disabled while no help is installed.

@@ -1,11 +1,11 @@
 #include "settings/picker.h"
 
 #include "core/errorhandler.h"
-#include "core/mastergrid.h"
 #include "core/session.h"
-#include "core/zkclass.h"
 #include "db/codec.h"
 #include "db/database.h"
+#include "ui/mastergrid.h"
+#include "ui/zkclass.h"
 
 #include <QApplication>
 #include <QDir>

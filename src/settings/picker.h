@@ -27,8 +27,8 @@
 // A new picker is a PickerDef (table, caption, columns, search modes, hint lines, and what a choice
 // hands back) run by runPicker(). Tests and callers' tests can answer the next pickers without a
 // dialog (scriptPicker), through the same steps the dialog takes.
-#include "core/form.h"
 #include "db/cursor.h"
+#include "ui/form.h"
 
 #include <QString>
 #include <QStringList>

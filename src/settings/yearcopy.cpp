@@ -1,12 +1,12 @@
 #include "settings/yearcopy.h"
 
-#include "core/fyngob.h"
 #include "core/notice.h"
 #include "core/paths.h"
 #include "core/session.h"
-#include "core/zkclass.h"
 #include "db/database.h"
 #include "settings/masterlist.h"
+#include "ui/fyngob.h"
+#include "ui/zkclass.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -2,7 +2,7 @@
 // Copying a master list from another fiscal year: the chooser of forty year labels, then the copy.
 // The source rows, in record order, overwrite the working year's rows one by one, all fields; rows
 // the working year lacks are appended, rows beyond the source's count stay.
-#include "core/form.h"
+#include "ui/form.h"
 
 #include <array>
 

@@ -1,17 +1,17 @@
 #include "users/fusepas101.h"
 
+#include "core/apphooks.h"
 #include "core/errorhandler.h"
 #include "core/picturefile.h"
 #include "core/session.h"
 #include "core/writechecks.h"
-#include "core/zkclass.h"
 #include "data/mysystem.h"
 #include "db/database.h"
 #include "db/table.h"
+#include "ui/zkclass.h"
 #include "users/accounts.h"
 #include "users/fusepas104.h"
 #include "users/gates.h"
-#include "users/hooks.h"
 #include "users/machineblock.h"
 #include "users/passwordbox.h"
 #include "users/secret.h"
@@ -186,17 +186,17 @@ fusepas101::fusepas101(QWidget* parent) : Form(parent) {
     onClick(release_, [this] { releasePointed(); });
     onClick(about_, [this] {
         if (finished()) return;
-        if (usersHooks().fmprog) usersHooks().fmprog();
+        if (appHooks().fmprog) appHooks().fmprog();
     });
     onClick(cancel_, [this] {
         if (!finished()) done(QDialog::Rejected);
     });
     onClick(help_, [] {
-        if (usersHooks().hw)
-            usersHooks().hw(QStringLiteral("25 หรือ 1-18"), QStringLiteral("การทำงานในฟอร์มรับชื่อ-รหัสผ่าน"));
+        if (appHooks().hw)
+            appHooks().hw(QStringLiteral("25 หรือ 1-18"), QStringLiteral("การทำงานในฟอร์มรับชื่อ-รหัสผ่าน"));
     });
     onClick(thai_, [] {
-        if (usersHooks().fthai) usersHooks().fthai();
+        if (appHooks().fthai) appHooks().fthai();
     });
     onClick(saveSize_, [this] { saveSize(); });
     onClick(sizeSetter_, [this] { setSize(); });
@@ -424,8 +424,8 @@ void fusepas101::storeGeometry(int which, int value) {
 }
 
 void fusepas101::placeWindow() {
-    if (usersHooks().setMainWindowGeometry)
-        usersHooks().setMainWindowGeometry(
+    if (appHooks().setMainWindowGeometry)
+        appHooks().setMainWindowGeometry(
             QRect(geometryValue(0), geometryValue(1), geometryValue(2), geometryValue(3)));
 }
 
@@ -436,20 +436,20 @@ void fusepas101::saveSize() {
                                   "เลือก Cancel เพื่อออกไปปรับขนาดหน้าจอโปรแกรม (ฟอร์มด้านล่าง) ก่อน"),
                    QStringLiteral("บันทึกค่าขนาดหน้าจอภาพเท่าที่เห็น")))
         return;
-    if (!usersHooks().mainWindowGeometry) return;
-    const QRect g = usersHooks().mainWindowGeometry();
+    if (!appHooks().mainWindowGeometry) return;
+    const QRect g = appHooks().mainWindowGeometry();
     mysystemTable()->write(1, {{QStringLiteral("xleft"), g.left()},
                                {QStringLiteral("ytop"), g.top()},
                                {QStringLiteral("xwidth"), g.width()},
                                {QStringLiteral("yheight"), g.height()}});
     loadGeometry();
-    if (usersHooks().stretchBackground) usersHooks().stretchBackground(g.size());
+    if (appHooks().stretchBackground) appHooks().stretchBackground(g.size());
     s.newBackground();
 }
 
 void fusepas101::setSize() {
     if (finished_) return;
-    if (usersHooks().fmonitor) usersHooks().fmonitor();
+    if (appHooks().fmonitor) appHooks().fmonitor();
     loadGeometry();
     placeWindow();
     session().newBackground();

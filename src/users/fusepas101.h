@@ -1,7 +1,7 @@
 #pragma once
 // The login form: the list of accounts with the password entry cell, the machine block, the window
 // geometry entries and the buttons of the administrator's keys. The last step of start-up.
-#include "core/form.h"
+#include "ui/form.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 #include "users/fusepas104.h"
 
+#include "core/apphooks.h"
 #include "core/notice.h"
 #include "core/session.h"
-#include "core/zkclass.h"
 #include "db/cursor.h"
+#include "ui/zkclass.h"
 #include "users/accounts.h"
-#include "users/hooks.h"
 #include "users/passwordbox.h"
 #include "users/secret.h"
 
@@ -156,7 +156,7 @@ fusepas104::fusepas104(QWidget* parent) : Form(parent) {
     auto* rl = new QVBoxLayout(rights);
     rl->addWidget(new QLabel(QStringLiteral("กำหนดสิทธิการใช้"), rights));
     auto* columns = new QGridLayout;
-    const QString site = usersHooks().webSiteCaption ? usersHooks().webSiteCaption() : QString();
+    const QString site = appHooks().webSiteCaption ? appHooks().webSiteCaption() : QString();
     int g = 0;
     for (const Group& group : groups()) {
         auto* box = new QGroupBox(QString::fromUtf8(group.heading), rights);
@@ -243,8 +243,8 @@ fusepas104::fusepas104(QWidget* parent) : Form(parent) {
         if (isVisible()) reject();
     });
     onClick(help_, [] {
-        if (usersHooks().hw)
-            usersHooks().hw(QStringLiteral("42 หรือ 2-4"), QStringLiteral("กำหนด ชื่อ-รหัสผ่าน-สิทธิการใช้"));
+        if (appHooks().hw)
+            appHooks().hw(QStringLiteral("42 หรือ 2-4"), QStringLiteral("กำหนด ชื่อ-รหัสผ่าน-สิทธิการใช้"));
     });
     bindCaptionKeys();
 

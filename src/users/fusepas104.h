@@ -1,7 +1,7 @@
 #pragma once
 // The accounts form: the administrator creates accounts, renames them, sets their passwords, bars
 // them, releases a stale in-use mark and ticks their rights. Writes straight into login.
-#include "core/form.h"
+#include "ui/form.h"
 #include "users/rights.h"
 
 #include <array>

@@ -1,10 +1,10 @@
 #include "users/fusepas105.h"
 
+#include "core/apphooks.h"
 #include "core/session.h"
 #include "db/cursor.h"
 #include "users/accounts.h"
 #include "users/gates.h"
-#include "users/hooks.h"
 #include "users/machineblock.h"
 
 #include <QApplication>
@@ -56,8 +56,8 @@ fusepas105::fusepas105(QWidget* parent) : Form(parent) {
         if (isVisible()) reject();
     });
     onClick(help_, [] {
-        if (usersHooks().hw)
-            usersHooks().hw(QStringLiteral("40 หรือ 2-2"), QStringLiteral("แสดงผู้ใช้งานและระบบการทำงาน"));
+        if (appHooks().hw)
+            appHooks().hw(QStringLiteral("40 หรือ 2-2"), QStringLiteral("แสดงผู้ใช้งานและระบบการทำงาน"));
     });
     // Any cell given the focus from another control of the form refreshes the pointed row.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {

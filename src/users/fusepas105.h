@@ -1,7 +1,7 @@
 #pragma once
 // The who-is-working form: this machine's working mode and folders, every account with its in-use
 // mark, and the release of a stale mark with the administrator password.
-#include "core/form.h"
+#include "ui/form.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
 #include "users/fusepas106.h"
 
+#include "core/apphooks.h"
 #include "core/password.h"
 #include "core/session.h"
-#include "core/zkclass.h"
 #include "db/table.h"
+#include "ui/zkclass.h"
 #include "users/accounts.h"
 #include "users/currentuser.h"
-#include "users/hooks.h"
 #include "users/passwordbox.h"
 #include "users/secret.h"
 
@@ -88,7 +88,7 @@ fusepas106::fusepas106(QWidget* parent) : Form(parent) {
         if (isVisible()) reject();
     });
     onClick(help_, [] {
-        if (usersHooks().hw) usersHooks().hw(QStringLiteral("44 หรือ 2-6"), QStringLiteral("เปลี่ยน ชื่อ-รหัสผ่าน"));
+        if (appHooks().hw) appHooks().hw(QStringLiteral("44 หรือ 2-6"), QStringLiteral("เปลี่ยน ชื่อ-รหัสผ่าน"));
     });
     bindCaptionKeys();
     activate();

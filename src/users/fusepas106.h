@@ -1,7 +1,7 @@
 #pragma once
 // The own-password form: the current user changes his own user name and password after typing the
 // old password.
-#include "core/form.h"
+#include "ui/form.h"
 
 class QCheckBox;
 class QPushButton;

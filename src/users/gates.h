@@ -2,7 +2,7 @@
 // The gates between a request and the work behind it: the rights gate, the administrator password
 // gate with its retry dialog, and the work-alone confirmation. Each returns true (pass) or false
 // (refuse) and changes no table.
-#include "core/form.h"
+#include "ui/form.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,7 +1,7 @@
 #include "users/machineblock.h"
 
+#include "core/apphooks.h"
 #include "core/session.h"
-#include "users/hooks.h"
 #include "users/passwordbox.h"
 
 #include <QDir>
@@ -80,7 +80,7 @@ MachineBlock::MachineBlock(QWidget* parent) : QWidget(parent) {
     lan_ = new QPushButton(QStringLiteral("การตั้งระบบทำงาน/เครื่องเดียว/เครือข่าย Lan"), this);
     lan_->setToolTip(QStringLiteral("หัวข้อ การตั้งระบบการทำงาน"));
     connect(lan_, &QPushButton::clicked, this, [] {
-        if (usersHooks().hw4) usersHooks().hw4();
+        if (appHooks().hw4) appHooks().hw4();
     });
     lanRow->addWidget(lan_, 0, Qt::AlignTop);
     lanRow->addWidget(new QLabel(QStringLiteral(" : "), this), 0, Qt::AlignTop);

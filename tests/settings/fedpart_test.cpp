@@ -1,11 +1,11 @@
 // The departments form and its year's officers: the year's rows kept in step with the departments,
 // edits stored when left under the write check (a second machine's change wins), the add, the
 // search, the list print, and the department-officer chooser.
-#include "core/mastergrid.h"
 #include "report/engine.h"
 #include "settings/fedpart.h"
 #include "settings/fedpart2.h"
 #include "settings/picker.h"
+#include "ui/mastergrid.h"
 
 #include <QLabel>
 #include <QPushButton>

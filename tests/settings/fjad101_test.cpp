@@ -1,11 +1,11 @@
 // The allocation source names and the budget departments: the compaction of the names with the
 // columns it keeps and clears, its refusals and cancels, and the departments' add, rename, delete
 // and recall with the sums rebuilt from the live projects.
-#include "core/mastergrid.h"
 #include "settings/fjad101.h"
 #include "settings/fjad102.h"
 #include "settings/fjad103.h"
 #include "settings/fjad10_alloc.h"
+#include "ui/mastergrid.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,6 @@
 // The project picker (choice, cancel, its searches, deleted projects left out) and the allocation
 // summary print in its three modes: what it hands to the layout, the signature lines, the date box,
 // the signer picker, and the page read back from its PDF.
-#include "core/mastergrid.h"
 #include "core/numtext.h"
 #include "core/printbuffer.h"
 #include "core/thaitext.h"
@@ -11,6 +10,7 @@
 #include "settings/fjad104.h"
 #include "settings/fjad10_alloc.h"
 #include "settings/picker.h"
+#include "ui/mastergrid.h"
 
 #include <QCheckBox>
 #include <QPushButton>

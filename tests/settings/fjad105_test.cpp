@@ -1,11 +1,11 @@
 // The projects of a budget department: typed amounts stored as each box is left, add, delete and
 // recall, the department's sums written at the close, and the used amounts that the posting of
 // receipts writes from another machine, which no write of this form may overwrite.
-#include "core/mastergrid.h"
 #include "settings/fjad102.h"
 #include "settings/fjad103.h"
 #include "settings/fjad105.h"
 #include "settings/fjad10_alloc.h"
+#include "ui/mastergrid.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 // The personnel form: the grid and the sample blocks, the save rule of every box and cell (blank
 // names and positions put back, the write check against another machine), adding a person, the copy
 // from another year with its chooser, and the list print read back from its PDF.
-#include "core/mastergrid.h"
 #include "report/engine.h"
 #include "settings/entries.h"
 #include "settings/fnamebu1.h"
 #include "settings/fnamebu4.h"
+#include "ui/mastergrid.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The officers form: the default signers of page 1 saved together, the supplies officers of page 2
 // edited cell by cell under the write check, added, copied from another year, and printed.
-#include "core/mastergrid.h"
 #include "report/engine.h"
 #include "settings/fperson.h"
 #include "settings/fperson2.h"
+#include "ui/mastergrid.h"
 
 #include <QLabel>
 #include <QPushButton>

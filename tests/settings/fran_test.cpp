@@ -1,11 +1,11 @@
 // The regular shops form: the boxes of the current shop and their save with its notice, linked
 // boxes, the certificate date, the add with the next number, the delete that keeps one live shop
 // and the recall, the search through the shop picker, and the list print.
-#include "core/mastergrid.h"
 #include "core/thaitext.h"
 #include "report/engine.h"
 #include "settings/fran101.h"
 #include "settings/picker.h"
+#include "ui/mastergrid.h"
 
 #include <QPushButton>
 

@@ -1,12 +1,12 @@
 // Picture paths: only a readable .jpg or .bmp picture within the limits is taken, in the emblem form
 // and in the machine's pictures form, through the path boxes, the grid and the file chooser;
 // whatever else is refused with its message and nothing is stored.
-#include "core/mastergrid.h"
 #include "data/mysystem.h"
 #include "data/screenpic.h"
 #include "settings/flogo.h"
 #include "settings/ftra.h"
 #include "settings/picture.h"
+#include "ui/mastergrid.h"
 
 #include <QImage>
 #include <QLabel>

@@ -6,13 +6,13 @@
 #include "core/notice.h"
 #include "core/session.h"
 #include "core/workdata.h"
-#include "core/zkclass.h"
 #include "data/address.h"
 #include "data/kaddress.h"
 #include "data/namebu.h"
 #include "db/cursor.h"
 #include "db/database.h"
 #include "db/table.h"
+#include "ui/zkclass.h"
 
 #include <QApplication>
 #include <QFile>

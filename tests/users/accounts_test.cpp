@@ -2,7 +2,7 @@
 // refused as a user password, barring and releasing, Cancel and Delete that change nothing.
 #include "core/notice.h"
 #include "core/password.h"
-#include "core/zkclass.h"
+#include "ui/zkclass.h"
 #include "users/fusepas104.h"
 #include "users/passwordbox.h"
 

@@ -1,12 +1,12 @@
 // The login form: wrong, barred, in-use and good logins, the write check against another machine,
 // the release with the administrator password, the keys to the accounts form and the mode reset,
 // and the window entries.
+#include "core/apphooks.h"
 #include "core/writechecks.h"
-#include "core/zkclass.h"
+#include "ui/zkclass.h"
 #include "users/fusepas101.h"
 #include "users/fusepas104.h"
 #include "users/gates.h"
-#include "users/hooks.h"
 #include "users/passwordbox.h"
 
 #include <QLabel>
@@ -250,7 +250,7 @@ TEST_F(LoginTest, ModeResetAsksAndEndsTheLoginWithTheModeCleared) {
 TEST_F(LoginTest, WindowEntriesTakeOnlyValuesInRange) {
     start();
     std::vector<QRect> placed;
-    users::usersHooks().setMainWindowGeometry = [&](const QRect& r) { placed.push_back(r); };
+    appHooks().setMainWindowGeometry = [&](const QRect& r) { placed.push_back(r); };
     auto f = open(0);
     struct Case {
         int entry;
@@ -271,7 +271,7 @@ TEST_F(LoginTest, WindowEntriesTakeOnlyValuesInRange) {
     }
     ASSERT_FALSE(placed.empty());
     EXPECT_EQ(placed.back(), QRect(-10, 100, 2048, 460));
-    users::usersHooks() = {};
+    appHooks() = {};
 }
 
 TEST(LoginTimeText, IsCutTo26Characters) {

@@ -1,6 +1,6 @@
 // The who-is-working form and its release of an in-use mark, and the own-password form.
 #include "core/password.h"
-#include "core/zkclass.h"
+#include "ui/zkclass.h"
 #include "users/fusepas105.h"
 #include "users/fusepas106.h"
 #include "users/gates.h"
