@@ -6,6 +6,7 @@
 #include "db/cursor.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/scopedlock.h"
 
 #include <algorithm>
 #include <limits>
@@ -86,27 +87,12 @@ QString broughtForwardLine(const Decimal& s, const Decimal& k) {
     return line.leftJustified(kLineWidth, u' ', true);
 }
 
-// Gives back a case-row lock that addln took itself; a lock the caller already held stays.
-class CaseRowLock {
-public:
-    explicit CaseRowLock(db::Cursor& m1) {
-        if (m1.eof()) throw db::DbError(kNoRecord, QStringLiteral("master1 has no current case"));
-        table_ = &m1.table();
-        recno_ = m1.recno();
-        heldBefore_ = table_->holdsRecord(recno_);
-        m1.lock(db::Wait::Forever); // also brings the case's stored values into view
-    }
-    ~CaseRowLock() {
-        if (!heldBefore_) table_->unlockRecord(recno_);
-    }
-    CaseRowLock(const CaseRowLock&) = delete;
-    CaseRowLock& operator=(const CaseRowLock&) = delete;
-
-private:
-    db::Table* table_ = nullptr;
-    qint64 recno_ = 0;
-    bool heldBefore_ = false;
-};
+// The case row's lock for addln: waiting, the case's stored values brought into view; a lock the
+// caller already held stays held.
+db::RowLock caseRowLock(db::Cursor& m1) {
+    if (m1.eof()) throw db::DbError(kNoRecord, QStringLiteral("master1 has no current case"));
+    return db::RowLock(m1, db::Wait::Forever);
+}
 
 } // namespace
 
@@ -122,7 +108,7 @@ void addln() {
     db::Cursor& m2 = s.work()[QStringLiteral("master2")];
     db::Cursor& buf = bufferRecord();
 
-    CaseRowLock lock(m1);
+    const db::RowLock lock = caseRowLock(m1);
     const bool inside = m1.number(QStringLiteral("kidpasee")) == Decimal(1);
     const Decimal rate = m1.number(QStringLiteral("pasee"));
     const PriceFields p = priceFields(inside);

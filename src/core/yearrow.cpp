@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "data/address.h"
 #include "db/database.h"
+#include "db/scopedlock.h"
 
 #include <stdexcept>
 
@@ -105,12 +106,12 @@ bool savePrintSettings(const QString& field, const PrintSettings& s) {
                            QStringLiteral("เก็บค่าตั้งพิมพ์ไว้ใช้ครั้งต่อไป")))
         return false;
     db::Cursor& address = session().work()[QStringLiteral("address")];
-    if (!address.lock(db::Wait::Forever)) return false; // the year has no settings row
+    const db::RowLock lock(address, db::Wait::Forever);
+    if (!lock) return false; // the year has no settings row
     // Written straight to the row: an edit of the settings forms pending in the buffer stays there,
     // with the old values its own write check compares.
     address.table().write(address.recno(), {{field, text}});
     if (!address.modified()) address.refresh();
-    address.unlock();
     return true;
 }
 

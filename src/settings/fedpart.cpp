@@ -4,6 +4,7 @@
 #include "core/numtext.h"
 #include "core/session.h"
 #include "db/database.h"
+#include "db/scopedlock.h"
 #include "settings/entries.h"
 #include "settings/picker.h"
 #include "ui/form.h"
@@ -55,19 +56,11 @@ db::Cursor& group() {
     return session().work()[QStringLiteral("group")];
 }
 
-// Both whole tables, kgroup first: the engine keeps that order.
-class DepartmentLocks {
-public:
-    DepartmentLocks() {
-        session().database()->lockAll({{&kgroup().table(), 0}, {&group().table(), 0}}, db::Wait::Forever);
-    }
-    ~DepartmentLocks() {
-        kgroup().table().unlockTable();
-        group().table().unlockTable();
-    }
-    DepartmentLocks(const DepartmentLocks&) = delete;
-    DepartmentLocks& operator=(const DepartmentLocks&) = delete;
-};
+// Both whole tables, in the engine's order.
+db::LockSet departmentLocks() {
+    return db::LockSet(*session().database(), {{&kgroup().table(), 0}, {&group().table(), 0}},
+                       db::Wait::Forever);
+}
 
 // Under the locks: a group row for every department that has none, each keyed by its own number.
 void appendMissingGroupRows() {
@@ -100,7 +93,7 @@ void completeGroupRows() {
     group().revert();
     group().setOrder(QString());
     {
-        DepartmentLocks locks;
+        const db::LockSet locks = departmentLocks();
         if (group().table().reccount() < kgroup().table().reccount()) {
             auto tx = db.transaction();
             appendMissingGroupRows();
@@ -275,7 +268,7 @@ void fedpart::addDepartment() {
     group().setOrder(QString());
     qint64 added = 0;
     {
-        DepartmentLocks locks;
+        const db::LockSet locks = departmentLocks();
         db::Table& t = k.table();
         // The code has three digits: a thousandth department would have no code of its own.
         if (t.reccount() < kLastCode) {

@@ -5,6 +5,7 @@
 #include "data/boko.h"
 #include "data/bokoso.h"
 #include "db/database.h"
+#include "db/scopedlock.h"
 #include "db/table.h"
 #include "ui/zkclass.h"
 
@@ -131,17 +132,11 @@ void underBokoLock(const std::function<void()>& write) {
     db::Table& t = boko().table();
     db::Database& db = t.database();
     // The lock first: the transaction would otherwise hold the file while the posting, holding the
-    // lock, waits for the file.
-    db.lockAll({{&t, 0}}, db::Wait::Forever);
-    try {
-        auto tx = db.transaction();
-        write();
-        tx.commit();
-    } catch (...) {
-        t.unlockTable();
-        throw;
-    }
-    t.unlockTable();
+    // lock, waits for the file. It goes after the transaction has ended.
+    const db::TableLock lock(t, db::Wait::Forever);
+    auto tx = db.transaction();
+    write();
+    tx.commit();
 }
 
 void markDeleted(db::Table& t, qint64 recno, bool deleted) {

@@ -5,6 +5,7 @@
 #include "core/numtext.h"
 #include "core/session.h"
 #include "db/database.h"
+#include "db/scopedlock.h"
 #include "settings/entries.h"
 #include "settings/fnamebu4.h"
 #include "settings/masterlist.h"
@@ -251,9 +252,9 @@ void fnamebu1::addPerson() {
     db::Database& db = *s.database();
     db::Cursor& c = namebu();
     c.revert();
-    db.lockAll({{&c.table(), 0}}, db::Wait::Forever);
     qint64 recno = 0;
     {
+        const db::TableLock lock(c.table(), db::Wait::Forever);
         auto tx = db.transaction();
         recno = c.table().append({{QStringLiteral("sname"), QString(30, QLatin1Char(' '))},
                                   {QStringLiteral("name"), QStringLiteral("ชื่อ-สกุล รายการใหม่")},
@@ -265,7 +266,6 @@ void fnamebu1::addPerson() {
         c.table().write(recno, {{QStringLiteral("idno"), recno}, {QStringLiteral("bar"), zeroPad(recno, 6)}});
         tx.commit();
     }
-    c.table().unlockTable();
     c.go(recno);
     grid_->reload();
     grid_->setFocus(Qt::OtherFocusReason);

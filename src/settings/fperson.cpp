@@ -4,6 +4,7 @@
 #include "core/numtext.h"
 #include "core/session.h"
 #include "db/database.h"
+#include "db/scopedlock.h"
 #include "settings/entries.h"
 #include "settings/fperson2.h"
 #include "ui/mastergrid.h"
@@ -261,15 +262,13 @@ void fperson::saveSigners() {
         values.emplace_back(QString::fromLatin1(f), signerBox(QString::fromLatin1(f))->text());
     values.emplace_back(QStringLiteral("padmin1"), executive_->isChecked() ? 1 : 2);
     // Every field, edited or not, under the row's lock; the last save wins.
-    a.lock(db::Wait::Forever);
+    const db::RowLock lock(a, db::Wait::Forever);
     try {
         a.replace(values);
     } catch (...) {
         a.revert();
-        a.unlock();
         throw;
     }
-    a.unlock();
 }
 
 void fperson::cellEntered(const QString& value) {
@@ -297,9 +296,9 @@ void fperson::addOfficer() {
     db::Cursor& c = namepas();
     c.revert();
     db::Table& t = c.table();
-    db.lockAll({{&t, 0}}, db::Wait::Forever);
     qint64 added = 0;
-    try {
+    {
+        const db::TableLock lock(t, db::Wait::Forever);
         auto tx = db.transaction();
         added = t.append({{QStringLiteral("sname"), QString(30, QLatin1Char(' '))},
                           {QStringLiteral("name"), QStringLiteral("ชื่อ-สกุล รายการใหม่")},
@@ -307,11 +306,7 @@ void fperson::addOfficer() {
         // The officer's number is the row's record number.
         t.write(added, {{QStringLiteral("idno"), added}, {QStringLiteral("bar"), zeroPad(added, 6)}});
         tx.commit();
-    } catch (...) {
-        t.unlockTable();
-        throw;
     }
-    t.unlockTable();
     c.go(added);
     grid_->reload();
     grid_->setFocus(Qt::OtherFocusReason);

@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "db/codec.h"
 #include "db/database.h"
+#include "db/scopedlock.h"
 #include "settings/entries.h"
 #include "settings/masterlist.h"
 #include "settings/picker.h"
@@ -283,15 +284,15 @@ void fran101::save() {
         {QStringLiteral("sakabank"), box(QStringLiteral("sakabank"))->text()},
     };
     // No write check: the last save of a shop wins.
-    c.lock(db::Wait::Forever);
-    try {
-        c.replace(values);
-    } catch (...) {
-        c.revert();
-        c.unlock();
-        throw;
+    {
+        const db::RowLock lock(c, db::Wait::Forever);
+        try {
+            c.replace(values);
+        } catch (...) {
+            c.revert();
+            throw;
+        }
     }
-    c.unlock();
     grid_->reload();
     passingNotice(QStringLiteral("การบันทึกจัดเก็บข้อมูล ถูกต้อง"));
 }
@@ -318,15 +319,15 @@ void fran101::addShop() {
     db::Cursor& c = ran();
     c.revert();
     db::Table& t = c.table();
-    db.lockAll({{&t, 0}}, db::Wait::Forever);
+    db::TableLock lock(t, db::Wait::Forever);
     qint64 added = 0;
-    try {
+    {
         // The last row counts even when deleted, so a number is never given twice.
         const qint64 n = t.reccount();
         const qint64 last =
             n == 0 ? 0 : t.readField(n, t.def().fieldIndex(QStringLiteral("idno"))).toNumber().toInt64();
         if (last >= kLastNumber) {
-            t.unlockTable();
+            lock.unlock();
             s.refuse(QStringLiteral("เพิ่มไม่ได้ เพราะเลขที่ บริษัท/ห้าง/ร้าน ครบ 999999 รายการแล้ว"),
                      QStringLiteral("เพิ่มข้อมูลไม่ได้"));
             return;
@@ -340,11 +341,8 @@ void fran101::addShop() {
                           {QStringLiteral("dayjdtb"), s.services.clock->today()},
                           {QStringLiteral("add1"), QStringLiteral("ที่อยู่ลงใบเสร็จ")}});
         tx.commit();
-    } catch (...) {
-        t.unlockTable();
-        throw;
     }
-    t.unlockTable();
+    lock.unlock();
     passingNotice(QStringLiteral("การเพิ่มข้อมูล ถูกต้อง"));
     c.go(added);
     activate();
@@ -358,9 +356,9 @@ void fran101::deleteShop() {
     db::Database& db = *s.database();
     db::Table& t = c.table();
     const qint64 recno = c.recno();
-    db.lockAll({{&t, 0}}, db::Wait::Forever);
     bool marked = false;
-    try {
+    {
+        const db::TableLock lock(t, db::Wait::Forever);
         // Another live shop anywhere keeps the list from running empty.
         db::Cursor others(db.table(c.def(), t.year()));
         others.setFilter(!db::Filter::recnoIn(recno, recno) &&
@@ -372,11 +370,7 @@ void fran101::deleteShop() {
             tx.commit();
             marked = true;
         }
-    } catch (...) {
-        t.unlockTable();
-        throw;
     }
-    t.unlockTable();
     c.go(recno);
     if (!marked)
         s.refuse(QStringLiteral("ไม่สามารถลบได้  เพราะต้องมีข้อมูลอย่างน้อย 1 รายการ"), QStringLiteral("คงข้อมูลไว้"));
@@ -392,17 +386,13 @@ void fran101::undeleteShop() {
     db::Database& db = *session().database();
     db::Table& t = c.table();
     const qint64 recno = c.recno();
-    c.lock(db::Wait::Forever);
-    try {
+    {
+        const db::RowLock lock(c, db::Wait::Forever);
         auto tx = db.transaction();
         t.setDeleted(recno, false);
         t.write(recno, {{QStringLiteral("del"), QStringLiteral(" ")}});
         tx.commit();
-    } catch (...) {
-        c.unlock();
-        throw;
     }
-    c.unlock();
     c.go(recno);
     grid_->reload();
     showMarks();

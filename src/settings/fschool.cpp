@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "core/writechecks.h"
 #include "db/database.h"
+#include "db/scopedlock.h"
 #include "settings/entries.h"
 #include "settings/masterlist.h"
 #include "ui/form.h"
@@ -236,10 +237,10 @@ void fschool::save() {
 
     // The school row first, then the year's row: the engine's order of the two tables.
     stage(k, kb);
-    db.lockAll({{&k.table(), k.recno()}}, db::Wait::Forever);
+    db::RowLock schoolLock(k.table(), k.recno(), db::Wait::Forever);
     if (!chkkaddre1()) {
         k.revert();
-        db.releaseAllLocks();
+        schoolLock.unlock();
         refuseWrite(QStringLiteral("kaddress"));
         k.go(k.recno()); // the other user's row is what the block shows now
         fillAllYears();
@@ -247,11 +248,12 @@ void fschool::save() {
         return;
     }
     stage(a, ab);
-    db.lockAll({{&a.table(), a.recno()}}, db::Wait::Forever);
+    db::RowLock yearLock(a.table(), a.recno(), db::Wait::Forever);
     if (!chkaddre1()) {
         a.revert();
         k.revert(); // its edits stay in the boxes for the next save
-        db.releaseAllLocks();
+        yearLock.unlock();
+        schoolLock.unlock();
         refuseWrite(QStringLiteral("address"));
         a.go(a.recno());
         fillYear();
@@ -263,7 +265,8 @@ void fschool::save() {
         a.commit();
         tx.commit();
     }
-    db.releaseAllLocks();
+    yearLock.unlock();
+    schoolLock.unlock();
     session().school = k.text(QStringLiteral("schoolname")).trimmed();
     passingNotice(QStringLiteral("การบันทึกจัดเก็บข้อมูล ถูกต้อง"));
     accept();

@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "db/cursor.h"
 #include "db/database.h"
+#include "db/scopedlock.h"
 #include "settings/entries.h"
 #include "settings/masterlist.h"
 #include "settings/picture.h"
@@ -96,9 +97,8 @@ void ftra::display() {
 
 void ftra::store(const QString& path) {
     db::Cursor& k = kaddress();
-    k.lock(db::Wait::Forever);
+    const db::RowLock lock(k, db::Wait::Forever);
     k.replace(kField, path.trimmed());
-    k.unlock();
 }
 
 void ftra::pathLeft() {

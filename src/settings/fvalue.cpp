@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "core/writechecks.h"
 #include "db/database.h"
+#include "db/scopedlock.h"
 #include "settings/entries.h"
 #include "settings/masterlist.h"
 #include "ui/zkclass.h"
@@ -116,22 +117,21 @@ void fvalue::fill() {
 }
 
 void fvalue::save() {
-    db::Database& db = *session().database();
     db::Cursor& a = address();
     const Decimal vat = boxNumber(pasee_), year = boxNumber(year_);
     if (!(vat == a.oldValue(QStringLiteral("pasee")).toNumber())) a.set(QStringLiteral("pasee"), vat);
     if (!(year == a.oldValue(QStringLiteral("y_bokoso")).toNumber())) a.set(QStringLiteral("y_bokoso"), year);
-    db.lockAll({{&a.table(), a.recno()}}, db::Wait::Forever);
+    db::RowLock lock(a, db::Wait::Forever);
     if (!chkaddre1()) {
         a.revert();
-        db.releaseAllLocks();
+        lock.unlock();
         refuseWrite(QStringLiteral("address"));
         a.go(a.recno()); // the stored row, as the other user left it
         fill();
         return;
     }
     a.commit();
-    db.releaseAllLocks();
+    lock.unlock();
     passingNotice(QStringLiteral("การบันทึกจัดเก็บข้อมูล ถูกต้อง"));
     accept();
 }

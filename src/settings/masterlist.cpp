@@ -6,6 +6,7 @@
 #include "core/writechecks.h"
 #include "db/codec.h"
 #include "db/database.h"
+#include "db/scopedlock.h"
 #include "report/engine.h"
 #include "report/errors.h"
 #include "ui/form.h"
@@ -61,15 +62,17 @@ bool RowEdit::store(const QString& field, const db::Value& value) {
     c.revert();
     if (c.eof()) return false;
     // Under the row's lock the cursor holds the stored row: compare it with what the edit began from.
-    c.lock(db::Wait::Forever);
+    db::RowLock lock(c, db::Wait::Forever);
     if (c.recno() != recno_ || checked(c) != start_) {
-        c.unlock();
+        lock.unlock();
         refuseWrite(table_);
         begin();
         return false;
     }
     c.set(field, value);
-    const bool stored = commitChecked(table_); // the lock is already this machine's
+    // The write check takes the lock over (it is already this machine's) and releases it.
+    lock.handOver();
+    const bool stored = commitChecked(table_);
     begin();
     return stored;
 }

@@ -4,6 +4,7 @@
 #include "core/paths.h"
 #include "core/session.h"
 #include "db/database.h"
+#include "db/scopedlock.h"
 #include "settings/masterlist.h"
 #include "ui/fyngob.h"
 #include "ui/zkclass.h"
@@ -55,8 +56,8 @@ void copyFromYear(const YearCopy& copy, int fromYear) {
     {
         db::Cursor from(db.table(copy.table, fromYear));
         // Both whole tables; the engine orders the same table of two years by year.
-        db.lockAll({{&from.table(), 0}, {&target.table(), 0}}, db::Wait::Forever);
-        try {
+        const db::LockSet locks(db, {{&from.table(), 0}, {&target.table(), 0}}, db::Wait::Forever);
+        {
             std::vector<qint64> rows;
             for (bool ok = target.top(); ok; ok = target.next())
                 rows.push_back(target.recno());
@@ -72,13 +73,7 @@ void copyFromYear(const YearCopy& copy, int fromYear) {
                     target.table().append(row);
             }
             tx.commit();
-        } catch (...) {
-            from.table().unlockTable();
-            target.table().unlockTable();
-            throw;
         }
-        from.table().unlockTable();
-        target.table().unlockTable();
     }
     target.top();
     passingNotice(QStringLiteral("การสำเนา") + copy.what + QStringLiteral(" ถูกต้อง"));

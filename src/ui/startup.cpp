@@ -17,6 +17,7 @@
 #include "db/cursor.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/scopedlock.h"
 #include "ui/fbegin.h"
 #include "ui/mainwindow.h"
 #include "ui/waitwindow.h"
@@ -194,9 +195,8 @@ bool Startup::schoolSettings() {
     s.school = textOf(k, "schoolname");
     s.password = textOf(k, "adminpass");
     if (s.f_mysystem.isServer()) {
-        k.lock(db::Wait::Forever);
+        const db::RowLock lock(k, db::Wait::Forever);
         k.replace(QStringLiteral("curentday"), s.services.clock->today());
-        k.unlock();
     }
     return true;
 }

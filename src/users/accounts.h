@@ -43,10 +43,6 @@ QString loginTimeText(const QDateTime& at);
 db::Cursor& loginCursor();
 std::shared_ptr<db::Table> loginTable();
 
-// Takes a row's lock with attempts that fail at once, asking Retry/Cancel after each refusal.
-// False when the user gave up.
-bool lockRowRetrying(db::Table& table, qint64 recno);
-
 // --- login
 
 enum class LoginOutcome {

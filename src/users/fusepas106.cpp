@@ -2,6 +2,7 @@
 
 #include "core/apphooks.h"
 #include "core/password.h"
+#include "core/retrylock.h"
 #include "core/session.h"
 #include "db/table.h"
 #include "ui/zkclass.h"
@@ -165,12 +166,8 @@ void fusepas106::save() {
     const qint64 recno = currentUser().recno;
     if (recno <= 0) return;
     auto t = loginTable();
-    if (!lockRowRetrying(*t, recno)) return;
-    struct Unlock {
-        db::Table& t;
-        qint64 r;
-        ~Unlock() { t.unlockRecord(r); }
-    } unlock{*t, recno};
+    db::RowLock lock = lockRowRetrying(*t, recno);
+    if (!lock) return;
     QString typed = new1_->text();
     if (verifyPassword(s.password, typed)) {
         wipe(typed);
@@ -182,7 +179,7 @@ void fusepas106::save() {
     const QString hash = hashPassword(typed);
     wipe(typed);
     t->write(recno, {{QStringLiteral("cusername"), newName_->text()}, {QStringLiteral("cpassword"), hash}});
-    t->unlockRecord(recno);
+    lock.unlock();
     CurrentUser renamed = currentUser();
     renamed.userName = newName_->text().trimmed();
     setCurrentUser(renamed);
