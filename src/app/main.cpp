@@ -9,7 +9,7 @@
 #include "core/session.h"
 #include "data/mysystem.h"
 #include "report/engine.h"
-#include "settings/entries.h"
+#include "settings/forms/entries.h"
 #include "ui/application.h"
 #include "ui/desktopservices.h"
 #include "ui/fmonitor.h"
@@ -20,11 +20,11 @@
 #include "ui/mainwindow.h"
 #include "ui/startup.h"
 #include "ui/uilayer.h"
-#include "users/fusepas101.h"
-#include "users/fusepas104.h"
-#include "users/fusepas105.h"
-#include "users/fusepas106.h"
-#include "users/gates.h"
+#include "users/forms/fusepas101.h"
+#include "users/forms/fusepas104.h"
+#include "users/forms/fusepas105.h"
+#include "users/forms/fusepas106.h"
+#include "users/forms/gates.h"
 
 #include <QDir>
 #include <QLabel>

@@ -45,10 +45,19 @@ void Form::bindCaptionKeys() {
 void Form::bindKey(QKeyCombination key, QAbstractButton* button) {
     for (auto& b : bindings_)
         if (b.key == key) {
-            b.button = button;
+            b = {key, button, {}};
             return;
         }
-    bindings_.push_back({key, button});
+    bindings_.push_back({key, button, {}});
+}
+
+void Form::bindKey(QKeyCombination key, std::function<void()> action) {
+    for (auto& b : bindings_)
+        if (b.key == key) {
+            b = {key, nullptr, std::move(action)};
+            return;
+        }
+    bindings_.push_back({key, nullptr, std::move(action)});
 }
 
 void Form::onClick(QAbstractButton* button, std::function<void()> action) {
@@ -58,6 +67,11 @@ void Form::onClick(QAbstractButton* button, std::function<void()> action) {
 bool Form::pressKey(QKeyCombination key) {
     for (const auto& b : bindings_) {
         if (b.key != key) continue;
+        if (b.action) {
+            const std::function<void()> action = b.action; // it may bind keys anew
+            runGuarded(action);
+            return true;
+        }
         QAbstractButton* button = b.button;
         if (!button || !button->isEnabled() || !button->isVisibleTo(this)) return false;
         // Leaving the focused box first runs its leave rules.

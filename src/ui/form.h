@@ -26,6 +26,9 @@ public:
     void bindCaptionKeys();
     // Binds a key combination (e.g. Ctrl+A on a button board) to a button.
     void bindKey(QKeyCombination key, QAbstractButton* button);
+    // Binds a key combination to an action of the form (a page of a tab bar), run under the error
+    // handler; the focus stays where it is.
+    void bindKey(QKeyCombination key, std::function<void()> action);
     void unbindAll() { bindings_.clear(); }
     // Runs `action` under the error handler when the button is clicked.
     void onClick(QAbstractButton* button, std::function<void()> action);
@@ -45,7 +48,8 @@ protected:
 private:
     struct Binding {
         QKeyCombination key;
-        QAbstractButton* button;
+        QAbstractButton* button = nullptr;
+        std::function<void()> action;
     };
     std::vector<Binding> bindings_;
     bool filtering_ = false;

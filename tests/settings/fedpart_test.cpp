@@ -2,9 +2,9 @@
 // edits stored when left under the write check (a second machine's change wins), the add, the
 // search, the list print, and the department-officer chooser.
 #include "report/engine.h"
-#include "settings/fedpart.h"
-#include "settings/fedpart2.h"
-#include "settings/picker.h"
+#include "settings/forms/fedpart.h"
+#include "settings/forms/fedpart2.h"
+#include "settings/forms/picker.h"
 #include "ui/mastergrid.h"
 
 #include <QLabel>

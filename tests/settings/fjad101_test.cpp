@@ -1,10 +1,10 @@
 // The allocation source names and the budget departments: the compaction of the names with the
 // columns it keeps and clears, its refusals and cancels, and the departments' add, rename, delete
 // and recall with the sums rebuilt from the live projects.
-#include "settings/fjad101.h"
-#include "settings/fjad102.h"
-#include "settings/fjad103.h"
-#include "settings/fjad10_alloc.h"
+#include "settings/forms/fjad101.h"
+#include "settings/forms/fjad102.h"
+#include "settings/forms/fjad103.h"
+#include "settings/forms/fjad10_alloc.h"
 #include "ui/mastergrid.h"
 
 #include <QLabel>

@@ -6,10 +6,10 @@
 #include "core/thaitext.h"
 #include "data/prtemp1.h"
 #include "report/engine.h"
-#include "settings/fjad103.h"
-#include "settings/fjad104.h"
-#include "settings/fjad10_alloc.h"
-#include "settings/picker.h"
+#include "settings/forms/fjad103.h"
+#include "settings/forms/fjad104.h"
+#include "settings/forms/fjad10_alloc.h"
+#include "settings/forms/picker.h"
 #include "ui/mastergrid.h"
 
 #include <QCheckBox>

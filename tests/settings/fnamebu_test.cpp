@@ -2,9 +2,9 @@
 // names and positions put back, the write check against another machine), adding a person, the copy
 // from another year with its chooser, and the list print read back from its PDF.
 #include "report/engine.h"
-#include "settings/entries.h"
-#include "settings/fnamebu1.h"
-#include "settings/fnamebu4.h"
+#include "settings/forms/entries.h"
+#include "settings/forms/fnamebu1.h"
+#include "settings/forms/fnamebu4.h"
 #include "ui/mastergrid.h"
 
 #include <QHeaderView>

@@ -1,8 +1,8 @@
 // The officers form: the default signers of page 1 saved together, the supplies officers of page 2
 // edited cell by cell under the write check, added, copied from another year, and printed.
 #include "report/engine.h"
-#include "settings/fperson.h"
-#include "settings/fperson2.h"
+#include "settings/forms/fperson.h"
+#include "settings/forms/fperson2.h"
 #include "ui/mastergrid.h"
 
 #include <QLabel>

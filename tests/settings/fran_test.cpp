@@ -3,8 +3,8 @@
 // and the recall, the search through the shop picker, and the list print.
 #include "core/thaitext.h"
 #include "report/engine.h"
-#include "settings/fran101.h"
-#include "settings/picker.h"
+#include "settings/forms/fran101.h"
+#include "settings/forms/picker.h"
 #include "ui/mastergrid.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // The school form: the place rules, the save of both rows with the notice, the refusals when
 // another machine changed either row (the failed block shows the stored row, the other keeps its
 // edits), and the cancel that writes nothing.
-#include "settings/fschool.h"
+#include "settings/forms/fschool.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // The year values form: the academic-year range put back silently, the VAT rate's shape, the save
 // with its notice, the refusal after another machine's new case, and the cancel.
-#include "settings/fvalue.h"
+#include "settings/forms/fvalue.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,9 +3,9 @@
 // whatever else is refused with its message and nothing is stored.
 #include "data/mysystem.h"
 #include "data/screenpic.h"
-#include "settings/flogo.h"
-#include "settings/ftra.h"
-#include "settings/picture.h"
+#include "settings/forms/flogo.h"
+#include "settings/forms/ftra.h"
+#include "settings/forms/picture.h"
 #include "ui/mastergrid.h"
 
 #include <QImage>

@@ -3,8 +3,8 @@
 #include "core/notice.h"
 #include "core/password.h"
 #include "ui/zkclass.h"
-#include "users/fusepas104.h"
-#include "users/passwordbox.h"
+#include "users/forms/fusepas104.h"
+#include "users/forms/passwordbox.h"
 
 #include <QCheckBox>
 #include <QPushButton>

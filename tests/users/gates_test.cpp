@@ -1,7 +1,7 @@
 // The rights gate (silent pass and password path), the administrator password gate with its retry
 // dialog, and the work-alone confirmation.
-#include "users/gates.h"
-#include "users/passwordbox.h"
+#include "users/forms/gates.h"
+#include "users/forms/passwordbox.h"
 
 #include <QCheckBox>
 #include <QLabel>

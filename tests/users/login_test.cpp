@@ -4,10 +4,10 @@
 #include "core/apphooks.h"
 #include "core/writechecks.h"
 #include "ui/zkclass.h"
-#include "users/fusepas101.h"
-#include "users/fusepas104.h"
-#include "users/gates.h"
-#include "users/passwordbox.h"
+#include "users/forms/fusepas101.h"
+#include "users/forms/fusepas104.h"
+#include "users/forms/gates.h"
+#include "users/forms/passwordbox.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 // The who-is-working form and its release of an in-use mark, and the own-password form.
 #include "core/password.h"
 #include "ui/zkclass.h"
-#include "users/fusepas105.h"
-#include "users/fusepas106.h"
-#include "users/gates.h"
-#include "users/machineblock.h"
-#include "users/passwordbox.h"
+#include "users/forms/fusepas105.h"
+#include "users/forms/fusepas106.h"
+#include "users/forms/gates.h"
+#include "users/forms/machineblock.h"
+#include "users/forms/passwordbox.h"
 
 #include <QCheckBox>
 #include <QLabel>
