@@ -4,10 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -80,6 +78,19 @@ bool Form::pressKey(QKeyCombination key) {
         return true;
     }
     return false;
+}
+
+void Form::runHidden(const std::function<void()>& child) {
+    // QWidget's own hide: a dialog's would end its modal run.
+    QWidget::setVisible(false);
+    try {
+        child();
+    } catch (...) {
+        QWidget::setVisible(true);
+        throw;
+    }
+    QWidget::setVisible(true);
+    activateWindow();
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
@@ -215,21 +226,6 @@ private:
 };
 
 } // namespace
-
-int runModal(QDialog& form) {
-    QEventLoop loop;
-    int result = QDialog::Rejected;
-    auto done = QObject::connect(&form, &QDialog::finished, &loop, [&](int r) {
-        result = r;
-        loop.quit();
-    });
-    form.setModal(true);
-    form.show();
-    QPointer<QDialog> guard(&form);
-    loop.exec(QEventLoop::DialogExec);
-    if (guard) QObject::disconnect(done);
-    return result;
-}
 
 void onLeave(QWidget* box, std::function<void()> rule) {
     new FocusWatch(box, QEvent::FocusOut, std::move(rule));

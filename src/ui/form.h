@@ -36,6 +36,10 @@ public:
     // Presses the button bound to a key as the form's key handler would; false when none acts.
     bool pressKey(QKeyCombination key);
 
+    // Runs a child (another form, a chooser, a print preview) while this form is hidden, and shows
+    // this form again afterwards, also when the child fails. The form's own modal run goes on.
+    void runHidden(const std::function<void()>& child);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* e) override;
@@ -55,10 +59,6 @@ private:
     bool filtering_ = false;
     bool fitted_ = false;
 };
-
-// Runs a modal form until it is closed (accept, reject, done). Unlike QDialog::exec it keeps
-// running while the form hides itself for a preview or a chooser and shows itself again.
-int runModal(QDialog& form);
 
 // Runs `rule` under the error handler each time the user leaves `box`, changed or not; a message
 // box or a menu taking the focus away is no leave.

@@ -1,11 +1,13 @@
 // The allocation source names and the budget departments: the compaction of the names with the
 // columns it keeps and clears, its refusals and cancels, and the departments' add, rename, delete
 // and recall with the sums rebuilt from the live projects.
+#include "settings/forms/amountpanel.h"
 #include "settings/forms/fjad101.h"
 #include "settings/forms/fjad102.h"
 #include "settings/forms/fjad103.h"
-#include "settings/forms/fjad10_alloc.h"
 #include "ui/mastergrid.h"
+#include "ui/moneybox.h"
+#include "ui/pageframe.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -213,7 +215,7 @@ TEST_F(NamesTest, SaveWaitsForThePostingLockAndKeepsItsAmounts) {
     });
     fillColumns();
     table(data::boko()).write(2, {{QStringLiteral("chay1"), Decimal("1500.00")}});
-    settings::fjad101::storeNames({QStringLiteral("เงินงบประมาณ")});
+    settings::alloc::storeNames({QStringLiteral("เงินงบประมาณ")});
     EXPECT_GE(steps, 1);
     // Both tables, deleted rows included; column 1 never.
     for (int n = 2; n <= 10; ++n)

@@ -6,10 +6,11 @@
 #include "core/thaitext.h"
 #include "data/prtemp1.h"
 #include "report/engine.h"
+#include "settings/forms/amountpanel.h"
 #include "settings/forms/fjad103.h"
 #include "settings/forms/fjad104.h"
-#include "settings/forms/fjad10_alloc.h"
 #include "settings/forms/picker.h"
+#include "ui/datebox.h"
 #include "ui/mastergrid.h"
 
 #include <QCheckBox>

@@ -1,11 +1,13 @@
 // The projects of a budget department: typed amounts stored as each box is left, add, delete and
 // recall, the department's sums written at the close, and the used amounts that the posting of
 // receipts writes from another machine, which no write of this form may overwrite.
+#include "settings/forms/amountpanel.h"
 #include "settings/forms/fjad102.h"
 #include "settings/forms/fjad103.h"
 #include "settings/forms/fjad105.h"
-#include "settings/forms/fjad10_alloc.h"
 #include "ui/mastergrid.h"
+#include "ui/moneybox.h"
+#include "ui/pageframe.h"
 
 #include <QLabel>
 #include <QPushButton>

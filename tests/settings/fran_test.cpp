@@ -5,6 +5,7 @@
 #include "report/engine.h"
 #include "settings/forms/fran101.h"
 #include "settings/forms/picker.h"
+#include "ui/datebox.h"
 #include "ui/mastergrid.h"
 
 #include <QPushButton>
@@ -82,7 +83,7 @@ TEST_F(ShopsTest, BoxesMirrorTheCurrentShopAndTheSaveWritesThemWithItsNotice) {
 TEST_F(ShopsTest, CertificateDateRefusesNoDateAndTakesTheServersDay) {
     start();
     auto f = open<fran101>();
-    settings::DateBox* date = f->dateBox();
+    DateBox* date = f->dateBox();
     date->setDate(QDate(2024, 1, 15));
     const QString before = date->text();
     EXPECT_EQ(before, datetocw(QDate(2024, 1, 15)));

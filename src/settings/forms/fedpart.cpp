@@ -40,7 +40,7 @@ const std::array<OfficerRow, 4> kOfficerRows = {{
 
 void openFedpart() {
     fedpart f;
-    runModal(f);
+    f.exec();
 }
 
 namespace {
@@ -304,9 +304,7 @@ void fedpart::search() {
 }
 
 void fedpart::print() {
-    hide();
-    printDepartments(report::Target::Preview);
-    show();
+    runHidden([] { printDepartments(report::Target::Preview); });
     activate();
 }
 

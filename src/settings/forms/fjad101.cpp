@@ -1,18 +1,17 @@
 #include "settings/forms/fjad101.h"
 
-#include "core/apphooks.h"
 #include "core/session.h"
-#include "db/database.h"
-#include "db/table.h"
+#include "core/sharedrows.h"
+#include "settings/forms/amountpanel.h"
 #include "settings/forms/entries.h"
 #include "settings/forms/fjad102.h"
-#include "settings/forms/fjad10_alloc.h"
+#include "ui/helpbutton.h"
+#include "ui/pageframe.h"
 #include "ui/zkclass.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace mrv::settings {
@@ -23,52 +22,6 @@ void openFjad101() {
 }
 
 using namespace alloc;
-
-namespace {
-const QString kEight = QString(8, QLatin1Char(' '));
-}
-
-QStringList fjad101::compact(QStringList boxes) {
-    while (boxes.size() < kSources)
-        boxes << QString();
-    for (int i = 0; i < kSources; ++i) {
-        if (named(boxes[i])) continue;
-        for (int l = i + 1; l < kSources; ++l) {
-            if (!named(boxes[l])) continue;
-            boxes[i] = boxes[l];
-            boxes[l] = QString();
-            break;
-        }
-    }
-    return boxes;
-}
-
-void fjad101::storeNames(const QStringList& names) {
-    db::Table& a = address().table();
-    db::Table& so = bokoso().table();
-    db::Table& ko = boko().table();
-    db::Assignments slotNames, cleared;
-    for (int n = 1; n <= kSources; ++n) {
-        slotNames.emplace_back(QStringLiteral("namengob%1").arg(n), names.value(n - 1));
-        // Column 1 is never cleared here: there is always a first name.
-        if (n >= 2 && !named(names.value(n - 1))) {
-            cleared.emplace_back(jadsan(n), Decimal(0));
-            cleared.emplace_back(chay(n), Decimal(0));
-        }
-    }
-    const qint64 row = address().eof() ? 1 : address().recno();
-    // The used amounts of boko are the posting's too: written under its lock.
-    underBokoLock([&] {
-        a.write(row, slotNames);
-        if (!cleared.empty()) {
-            so.updateWhere(cleared, db::Filter(), true);
-            ko.updateWhere(cleared, db::Filter(), true);
-        }
-    });
-    address().go(row);
-    for (db::Cursor* c : {&bokoso(), &boko()})
-        if (!c->eof()) c->refresh();
-}
 
 fjad101::fjad101(QWidget* parent) : Form(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint); // no caption, no close box
@@ -98,7 +51,7 @@ fjad101::fjad101(QWidget* parent) : Form(parent) {
     g->addWidget(note1, kSources, 0, 1, 2);
     g->addWidget(note2, kSources + 1, 0, 1, 2);
 
-    pages_ = new PageFrame(this);
+    pages_ = new PageFrame(PageFrame::Look::Buttons, this);
     pages_->addPage(QStringLiteral("กำหนดชื่อเงินจัดสรร F2"), names);
     pages_->addPage(QStringLiteral("คำแนะนำ F3"), advicePage(this));
     pages_->showPage(1); // the advice in front at the opening
@@ -109,11 +62,7 @@ fjad101::fjad101(QWidget* parent) : Form(parent) {
     save_->setToolTip(QStringLiteral("รับค่าที่แก้ไข"));
     cancel_ = new QPushButton(QStringLiteral("ยกเลิก Esc"), this);
     cancel_->setToolTip(QStringLiteral("เอาค่าเดิม"));
-    help_ = new QPushButton(this);
-    help_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help_->setToolTip(QStringLiteral("วิธีใช้"));
-    help_->setFocusPolicy(Qt::NoFocus);
-    help_->setEnabled(bool(appHooks().hw));
+    help_ = helpButton(this, QStringLiteral("53 หรือ 2-15"), QStringLiteral("กำหนดชื่อเงินจัดสรร"));
     buttons->addStretch();
     buttons->addWidget(save_);
     buttons->addWidget(cancel_);
@@ -122,15 +71,12 @@ fjad101::fjad101(QWidget* parent) : Form(parent) {
 
     onClick(save_, [this] { save(); });
     onClick(cancel_, [this] { reject(); });
-    onClick(help_, [] {
-        if (appHooks().hw) appHooks().hw(QStringLiteral("53 หรือ 2-15"), QStringLiteral("กำหนดชื่อเงินจัดสรร"));
-    });
     bindCaptionKeys();
     fill();
 }
 
 void fjad101::fill() {
-    address().refresh();
+    addressRow().refresh();
     const QStringList stored = sourceNames();
     for (int n = 1; n <= kSources; ++n)
         boxes_[size_t(n - 1)]->setText(stored[n - 1].trimmed().isEmpty() ? QString() : stored[n - 1]);
@@ -145,28 +91,21 @@ QStringList fjad101::boxTexts() const {
 
 void fjad101::save() {
     Session& s = session();
-    const QStringList names = compact(boxTexts());
+    const QStringList names = compactNames(boxTexts());
     for (int n = 1; n <= kSources; ++n)
         boxes_[size_t(n - 1)]->setText(names[n - 1]);
     if (!named(names[0])) {
-        s.refuse(kEight +
-                     QStringLiteral("ต้องมี ชื่อเงินจัดสรรอย่างน้อย 1 รายการ กรุณาคีย์รายการใหม่ หรือ ยกเลิกออกจากเมนูนี้"),
-                 QStringLiteral("ข้อมูลไม่ถูกต้อง"));
+        s.message(noNameRefusal());
         fill();
         return;
     }
-    if (!s.confirm(kEight +
-                       QStringLiteral("เลือก Ok บันทึก และ ต้องปรับข้อมูลเงินจัดสรร/ใช้แล้วใหม่ เลือก Cancel ยกเลิกไม่บันทึก"),
-                   QStringLiteral("ปรับข้อมูลเงินจัดสรร/ใช้แล้ว")) ||
-        !s.confirm(kEight + QStringLiteral("ถามอีกครั้ง ! เลือก Ok บันทึก และ ต้องปรับข้อมูลเงินจัดสรร/ใช้แล้วใหม่ "
-                                           "เลือก Cancel ยกเลิกไม่บันทึก"),
-                   QStringLiteral("ถามอีกครั้ง ! ปรับข้อมูลเงินจัดสรร/ใช้แล้ว"))) {
+    if (s.message(storeNamesQuestion()) != Answer::Ok || s.message(storeNamesQuestionAgain()) != Answer::Ok) {
         fill();
         return;
     }
     storeNames(names);
     // Straight on to the amounts.
-    hiddenWhile(this, [] { openFjad102(); });
+    runHidden([] { openFjad102(); });
     accept();
 }
 

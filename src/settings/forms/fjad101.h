@@ -11,14 +11,11 @@
 class QPushButton;
 
 namespace mrv {
+class PageFrame;
 class txtdata;
-}
+} // namespace mrv
 
 namespace mrv::settings {
-
-namespace alloc {
-class PageFrame;
-}
 
 class fjad101 : public Form {
     Q_OBJECT
@@ -27,16 +24,9 @@ public:
 
     // Box n, 1..10.
     txtdata* nameBox(int n) const { return boxes_[size_t(n - 1)]; }
-    alloc::PageFrame* pages() const { return pages_; }
+    PageFrame* pages() const { return pages_; }
     QPushButton* saveButton() const { return save_; }
     QPushButton* cancelButton() const { return cancel_; }
-
-    // For i = 1..10: a blank box i takes the text of the first non-blank box after it, which is
-    // blanked. The names keep their order and end up in the first boxes.
-    static QStringList compact(QStringList boxes);
-    // In one transaction: the ten slots of the year's row, then jadsan<n> and chay<n> set to 0 in
-    // every row of bokoso and boko (deleted ones too) for each n = 2..10 whose name is blank.
-    static void storeNames(const QStringList& names);
 
 private:
     void fill();
@@ -44,7 +34,7 @@ private:
     void save();
 
     std::array<txtdata*, 10> boxes_{};
-    alloc::PageFrame* pages_;
+    PageFrame* pages_;
     QPushButton *save_, *cancel_, *help_;
 };
 

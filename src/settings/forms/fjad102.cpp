@@ -1,23 +1,21 @@
 #include "settings/forms/fjad102.h"
 
-#include "core/apphooks.h"
 #include "core/errorhandler.h"
 #include "core/session.h"
-#include "data/boko.h"
-#include "db/database.h"
-#include "db/table.h"
+#include "core/slots.h"
+#include "settings/forms/amountpanel.h"
 #include "settings/forms/entries.h"
 #include "settings/forms/fjad103.h"
 #include "settings/forms/fjad105.h"
-#include "settings/forms/fjad10_alloc.h"
+#include "ui/helpbutton.h"
 #include "ui/mastergrid.h"
+#include "ui/pageframe.h"
 #include "ui/zkclass.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace mrv::settings {
@@ -28,61 +26,6 @@ void openFjad102() {
 }
 
 using namespace alloc;
-
-namespace {
-
-const QString kNewName = QStringLiteral("ชื่อหน่วยงานใหม่");
-
-qint64 idnoAt(db::Table& t, qint64 recno) {
-    return t.readField(recno, t.def().fieldIndex(QStringLiteral("idno"))).toNumber().toInt64();
-}
-
-// The department's projects, deleted ones included, in a private view.
-std::vector<qint64> projectsOf(qint64 idno) {
-    db::Cursor c(boko().table().database().table(data::boko(), boko().table().year()));
-    c.setShowDeleted(true);
-    c.setFilter(db::Filter::eq(QStringLiteral("idno"), idno));
-    std::vector<qint64> out;
-    for (bool ok = c.top(); ok; ok = c.next())
-        out.push_back(c.recno());
-    return out;
-}
-
-db::Assignments zeroAmounts() {
-    db::Assignments out;
-    for (int n = 1; n <= kSources; ++n) {
-        out.emplace_back(jadsan(n), Decimal(0));
-        out.emplace_back(chay(n), Decimal(0));
-    }
-    return out;
-}
-
-} // namespace
-
-qint64 fjad102::appendDepartment() {
-    db::Table& so = bokoso().table();
-    db::Table& ko = boko().table();
-    const qint64 last = so.reccount();
-    const qint64 idno = (last > 0 ? idnoAt(so, last) : 0) + 1;
-    db::Assignments dept = {{QStringLiteral("del"), QStringLiteral(" ")},
-                            {QStringLiteral("get"), QStringLiteral("#")},
-                            {QStringLiteral("idno"), idno},
-                            {QStringLiteral("part"), kNewName}};
-    db::Assignments project = dept;
-    project.emplace_back(QStringLiteral("order"), 1);
-    project.emplace_back(QStringLiteral("krongkan"), QStringLiteral("ชื่องาน/โครงการใหม่"));
-    for (const auto& z : zeroAmounts()) {
-        dept.push_back(z);
-        project.push_back(z);
-    }
-    qint64 recno = 0;
-    // The new project's used amounts are boko's too: written under the posting's lock.
-    underBokoLock([&] {
-        recno = so.append(dept);
-        ko.append(project);
-    });
-    return recno;
-}
 
 fjad102::fjad102(QWidget* parent) : Form(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint); // no caption, no close box
@@ -151,7 +94,7 @@ fjad102::fjad102(QWidget* parent) : Form(parent) {
         wl->addWidget(l);
     }
 
-    pages_ = new PageFrame(this);
+    pages_ = new PageFrame(PageFrame::Look::Buttons, this);
     pages_->addPage(QStringLiteral("กำหนดเงินจัดสรรให้หน่วยงาน F2"), work);
     pages_->addPage(QStringLiteral("คำแนะนำ F3"), advicePage(this));
     pages_->showPage(1); // the advice in front at the opening
@@ -159,11 +102,7 @@ fjad102::fjad102(QWidget* parent) : Form(parent) {
 
     auto* bottom = new QHBoxLayout;
     end_ = new QPushButton(QStringLiteral("จบ Esc"), this);
-    help_ = new QPushButton(this);
-    help_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help_->setToolTip(QStringLiteral("วิธีใช้"));
-    help_->setFocusPolicy(Qt::NoFocus);
-    help_->setEnabled(bool(appHooks().hw));
+    help_ = helpButton(this, QStringLiteral("55 หรือ 2-17"), QStringLiteral("กำหนดเงินจัดสรรให้หน่วยงาน"));
     bottom->addStretch();
     bottom->addWidget(end_);
     bottom->addWidget(help_);
@@ -175,19 +114,13 @@ fjad102::fjad102(QWidget* parent) : Form(parent) {
             [this](qint64 recno, const QString&, const QString&, const QString& after) {
                 runGuarded([&] { rename(recno, after); });
             });
-    connect(pages_, &PageFrame::pageShown, this, [this](int page) {
-        if (page == 0) activate();
-    });
+    pages_->setEntryStep(0, [this] { activate(); });
     onClick(projects_, [this] { openProjects(); });
     onClick(add_, [this] { addDepartment(); });
     onClick(delete_, [this] { deleteDepartment(); });
     onClick(recall_, [this] { recallDepartment(); });
     onClick(print_, [this] { print(); });
     onClick(end_, [this] { end(); });
-    onClick(help_, [] {
-        if (appHooks().hw)
-            appHooks().hw(QStringLiteral("55 หรือ 2-17"), QStringLiteral("กำหนดเงินจัดสรรให้หน่วยงาน"));
-    });
     bindCaptionKeys();
     opening();
 }
@@ -244,12 +177,7 @@ void fjad102::refreshPanel() {
 
 void fjad102::rename(qint64 recno, const QString& after) {
     // A blank name keeps the former one: the grid shows what the table holds.
-    if (after.trimmed().isEmpty()) return;
-    db::Table& so = bokoso().table();
-    so.write(recno, {{QStringLiteral("part"), after}});
-    // Every project carries the department's name, deleted ones too.
-    boko().table().updateWhere({{QStringLiteral("part"), after}},
-                               db::Filter::eq(QStringLiteral("idno"), idnoAt(so, recno)), true);
+    if (!alloc::renameDepartment(recno, after)) return;
     bokoso().go(recno);
     refreshPanel();
 }
@@ -277,22 +205,10 @@ void fjad102::deleteDepartment() {
                        QStringLiteral("ถามอีกครั้ง ! โปรแกรมจะลบหน่วยงาน  และ  ลบงาน/โครงการในหน่วยงานออกหมด"),
                    QStringLiteral("ถามอีกครั้ง ! ลบหน่วยงานที่ Pointer ชี้")))
         return;
-    const qint64 pointed = c.recno();
-    db::Table& so = c.table();
-    bool otherLive = false;
-    for (qint64 r = 1; r <= so.reccount() && !otherLive; ++r)
-        otherLive = r != pointed && !so.isDeleted(r);
-    if (!otherLive) {
-        s.refuse(QStringLiteral("ไม่สามารถลบได้  เพราะต้องมีข้อมูลอย่างน้อย 1 รายการ"), QString());
+    if (!alloc::deleteDepartment(c.recno())) {
+        s.message(lastOneRefusal());
         grid_->setFocus(Qt::OtherFocusReason);
         return;
-    }
-    {
-        auto tx = so.database().transaction();
-        markDeleted(so, pointed, true);
-        for (qint64 r : projectsOf(idnoAt(so, pointed)))
-            markDeleted(boko().table(), r, true);
-        tx.commit();
     }
     opening();
 }
@@ -304,22 +220,13 @@ void fjad102::recallDepartment() {
                                           "กรุณาตรวจสอบงาน/โครงการอีกครั้ง"),
                            QStringLiteral("เรียกหน่วยงานที่ Pointer ชี้กลับคืน")))
         return;
-    const qint64 pointed = c.recno();
-    db::Table& so = c.table();
-    {
-        auto tx = so.database().transaction();
-        markDeleted(so, pointed, false);
-        // Projects deleted one by one before the department went come back too.
-        for (qint64 r : projectsOf(idnoAt(so, pointed)))
-            markDeleted(boko().table(), r, false);
-        tx.commit();
-    }
+    alloc::recallDepartment(c.recno());
     opening();
 }
 
 void fjad102::openProjects() {
     if (bokoso().eof() || bokoso().deleted()) return;
-    hiddenWhile(this, [] {
+    runHidden([] {
         fjad105 f;
         f.exec();
     });
@@ -327,21 +234,16 @@ void fjad102::openProjects() {
 }
 
 void fjad102::print() {
-    session().dta(3) = 1;
-    hiddenWhile(this, [] { runFjad103(); });
+    session().dta(slot::kSummaryMode) = 1;
+    runHidden([] { runFjad103(); });
     activate();
 }
 
 void fjad102::end() {
-    db::Table& so = bokoso().table();
-    const int part = so.def().fieldIndex(QStringLiteral("part"));
-    for (qint64 r = 1; r <= so.reccount(); ++r) {
-        if (so.readField(r, part).toText().trimmed().isEmpty()) {
-            session().inform(QStringLiteral("มีรายการชื่อหน่วยงานเป็นว่าง  กรุณาแก้ไขให้เรียบร้อย"),
-                             QStringLiteral("ข้อมูลไม่ถูกต้อง"), Icon::Exclamation);
-            grid_->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (!departmentNamesComplete()) {
+        session().message(blankDepartmentNameNotice());
+        grid_->setFocus(Qt::OtherFocusReason);
+        return;
     }
     accept();
 }

@@ -9,6 +9,7 @@ class QPushButton;
 
 namespace mrv {
 class MasterGrid;
+class PageFrame;
 class txtbackground;
 } // namespace mrv
 
@@ -16,8 +17,7 @@ namespace mrv::settings {
 
 namespace alloc {
 class AmountPanel;
-class PageFrame;
-} // namespace alloc
+}
 
 class fjad102 : public Form {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
 
     MasterGrid* grid() const { return grid_; }
     alloc::AmountPanel* panel() const { return panel_; }
-    alloc::PageFrame* pages() const { return pages_; }
+    PageFrame* pages() const { return pages_; }
     txtbackground* nameShown() const { return name_; }
     txtbackground* numberShown() const { return number_; }
     QPushButton* projectsButton() const { return projects_; }
@@ -36,10 +36,6 @@ public:
     QPushButton* recallButton() const { return recall_; }
     QPushButton* printButton() const { return print_; }
     QPushButton* endButton() const { return end_; }
-
-    // The new department: bokoso gets idno = the last row's idno + 1 (deleted rows count) and
-    // boko its project 1, in one transaction. Returns the new department's record number.
-    static qint64 appendDepartment();
 
 private:
     // The opening: the sums rebuilt, the labels set, the first department pointed.
@@ -55,7 +51,7 @@ private:
     void print();
     void end();
 
-    alloc::PageFrame* pages_;
+    PageFrame* pages_;
     MasterGrid* grid_;
     alloc::AmountPanel* panel_;
     txtbackground *name_, *number_;

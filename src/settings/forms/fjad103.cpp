@@ -1,17 +1,18 @@
 #include "settings/forms/fjad103.h"
 
 #include "core/help.h"
-#include "core/numtext.h"
-#include "core/printbuffer.h"
 #include "core/session.h"
+#include "core/sharedrows.h"
+#include "core/slots.h"
 #include "core/thaitext.h"
+#include "db/codec.h"
+#include "settings/allocation.h"
 #include "settings/forms/entries.h"
-#include "settings/forms/fjad10_alloc.h"
 #include "settings/forms/picker.h"
+#include "ui/datebox.h"
 #include "ui/zkclass.h"
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -31,144 +32,11 @@ namespace {
 
 const QString kAllProjects = QStringLiteral("รวมทุกงาน/โครงการ");
 
-QString amount14(const Decimal& d) {
-    return str(d, 14, 2);
-}
-
-// A department's figures handed over in one slot: three amounts of 20 characters.
-Decimal handedAmount(const QString& slot, int piece) {
-    Decimal d;
-    if (!Decimal::tryParse(QStringView(slot).mid(piece * 20, 20).trimmed(), d)) return Decimal(0);
-    return d;
-}
-
-QString rightTrimmed(QString s) {
-    while (s.endsWith(QLatin1Char(' ')))
-        s.chop(1);
-    return s;
-}
-
 QDate serverDate() {
-    db::Cursor& k = session().work()[QStringLiteral("kaddress")];
-    if (k.eof()) k.top();
-    return k.date(QStringLiteral("curentday"));
+    return kaddressRow().date(QStringLiteral("curentday"));
 }
 
 } // namespace
-
-QString summarySignatureLine(const SummarySigner& s) {
-    const QString rank = s.rank.trimmed();
-    QString sign = rank.isEmpty() ? QStringLiteral("ลงชื่อ") : QStringLiteral("ลงชื่อ ") + rank;
-    if (sign.size() < 55) sign += QString(55 - sign.size(), QLatin1Char('.'));
-    return sign + s.position.trimmed().leftJustified(60, QLatin1Char(' ')) + QStringLiteral("( ") +
-           s.name.trimmed() + QStringLiteral(" )");
-}
-
-void fillAllocationSummary(int mode, const QString& projectText, const QDate& date,
-                           const std::array<SummarySigner, 4>& signers) {
-    Session& s = session();
-    clearln();
-    s.dta(16) = projectText.trimmed();
-    const QStringList names = sourceNames();
-    db::Assignments lines;
-    if (mode == 3) {
-        lines.emplace_back(QStringLiteral("ln0"), amount14(s.dta.number(23)) + amount14(s.dta.number(24)) +
-                                                      amount14(s.dta.number(25)));
-        for (int n = 1; n <= kSources; ++n) {
-            if (!named(names[n - 1])) continue;
-            // Sources 1..8 in slots 26..33, 9 and 10 in 35 and 36; the remaining amount as handed over.
-            const QString slot = s.dta.text(n <= 8 ? 25 + n : 26 + n);
-            lines.emplace_back(QStringLiteral("ln%1").arg(n),
-                               names[n - 1].leftJustified(25, QLatin1Char(' '), true) +
-                                   amount14(handedAmount(slot, 0)) + amount14(handedAmount(slot, 1)) +
-                                   amount14(handedAmount(slot, 2)));
-        }
-        s.dta(11) = s.dta.text(22).trimmed();
-    } else {
-        db::Cursor& row = mode == 1 ? bokoso() : boko();
-        const Amounts a = amountsOf(row);
-        // The totals cover all ten sources, named or not.
-        lines.emplace_back(QStringLiteral("ln0"), amount14(a.allocatedTotal()) + amount14(a.usedTotal()) +
-                                                      amount14(a.allocatedTotal() - a.usedTotal()));
-        for (int n = 1; n <= kSources; ++n) {
-            if (!named(names[n - 1])) continue;
-            const Decimal al = a.allocated[size_t(n - 1)], us = a.used[size_t(n - 1)];
-            lines.emplace_back(QStringLiteral("ln%1").arg(n),
-                               names[n - 1].leftJustified(25, QLatin1Char(' '), true) + amount14(al) +
-                                   amount14(us) + amount14(al - us));
-        }
-        s.dta(11) = row.eof() ? QString() : row.text(QStringLiteral("part")).trimmed();
-    }
-    s.dta(34) = daytoc(date) + QLatin1Char(' ') + monthtoc(date) + QLatin1Char(' ') + yeartoc(date);
-    int line = 11;
-    for (const SummarySigner& signer : signers)
-        if (signer.ticked)
-            lines.emplace_back(QStringLiteral("ln%1").arg(line++), summarySignatureLine(signer));
-    s.work()[QStringLiteral("prtemp1")].replace(lines);
-}
-
-// --- the date box
-
-SummaryDateBox::SummaryDateBox(QWidget* parent) : QLineEdit(parent) {
-    setMaxLength(21);
-}
-
-namespace {
-QString entryText(const QDate& d) {
-    if (!d.isValid()) return QString();
-    return QStringLiteral("%1/%2/%3")
-        .arg(d.day(), 2, 10, QLatin1Char('0'))
-        .arg(d.month(), 2, 10, QLatin1Char('0'))
-        .arg(d.year() + 543, 4, 10, QLatin1Char('0'));
-}
-} // namespace
-
-void SummaryDateBox::setDate(const QDate& d) {
-    date_ = d;
-    if (!editing_) {
-        setText(datetocw(d));
-        return;
-    }
-    // The server's date put back while the box is being typed in: the box shows it as typed, and
-    // leaving the box keeps it.
-    entryText_ = datetocw(d);
-    setText(entryText(d));
-}
-
-void SummaryDateBox::focusInEvent(QFocusEvent* e) {
-    QLineEdit::focusInEvent(e);
-    // Back from a message box or a menu: the entry goes on. The focus the form gives the box as it
-    // opens is an entry like any other.
-    if (e->reason() == Qt::PopupFocusReason || editing_) return;
-    entryText_ = text();
-    if (hasSession()) session().dta(4) = entryText_;
-    editing_ = true;
-    setInputMask(QStringLiteral("99/99/9999"));
-    setText(entryText(date_));
-    selectAll();
-}
-
-void SummaryDateBox::focusOutEvent(QFocusEvent* e) {
-    QLineEdit::focusOutEvent(e);
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason || !editing_)
-        return;
-    const QStringList parts = text().split(QLatin1Char('/'));
-    editing_ = false;
-    setInputMask(QString());
-    bool okD = false, okM = false, okY = false;
-    const int day = parts.value(0).trimmed().toInt(&okD);
-    const int month = parts.value(1).trimmed().toInt(&okM);
-    const int year = parts.value(2).trimmed().toInt(&okY) - 543;
-    const QDate typed(year, month, day);
-    if (!okD || !okM || !okY || !typed.isValid() || year <= 1602) {
-        setText(entryText_);
-        if (hasSession())
-            session().refuse(QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง กรุณากำหนดใหม่"),
-                             QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง"));
-        return;
-    }
-    setDate(typed);
-}
 
 // --- the form
 
@@ -176,7 +44,7 @@ fjad103::fjad103(QWidget* parent) : Form(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
     Session& s = session();
-    mode_ = int(s.dta.number(3).toInt64());
+    mode_ = int(s.dta.number(slot::kSummaryMode).toInt64());
     if (mode_ < 1 || mode_ > 3) mode_ = 1;
     setWindowTitle(mode_ == 2 ? QStringLiteral("พิมพ์สรุปการใช้งบจัดสรร เฉพาะงาน/โครงการ")
                               : QStringLiteral("พิมพ์สรุปการใช้งบจัดสรร รวมทุกงาน/โครงการ ในหน่วยงาน"));
@@ -195,15 +63,15 @@ fjad103::fjad103(QWidget* parent) : Form(parent) {
         department = boko().text(QStringLiteral("part"));
         project = boko().text(QStringLiteral("krongkan"));
     } else {
-        department = s.dta.text(22);
+        department = s.dta.text(slot::kSummaryDepartmentName);
     }
-    department_->setText(rightTrimmed(department));
-    project_->setText(rightTrimmed(project));
+    department_->setText(db::rtrimmed(department));
+    project_->setText(db::rtrimmed(project));
     head->addWidget(new lbitem(QStringLiteral("ชื่อหน่วยงาน"), this), 0, 0);
     head->addWidget(department_, 0, 1, 1, 2);
     head->addWidget(new lbitem(QStringLiteral("งาน/โครงการ"), this), 1, 0);
     head->addWidget(project_, 1, 1, 1, 2);
-    date_ = new SummaryDateBox(this);
+    date_ = new DateBox(this);
     date_->setDate(serverDate());
     today_ = new QPushButton(this);
     today_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
@@ -219,8 +87,7 @@ fjad103::fjad103(QWidget* parent) : Form(parent) {
 
     lay->addWidget(new lbitem(QStringLiteral("รายละเอียดการพิมพ์"), this));
     auto* signersGrid = new QGridLayout;
-    db::Cursor& a = address();
-    if (a.eof()) a.top();
+    db::Cursor& a = addressRow();
     const QString rank[4] = {{}, {}, a.text(QStringLiteral("sadmin5")), a.text(QStringLiteral("snhmoney"))};
     const QString name[4] = {{}, {}, a.text(QStringLiteral("admin5")), a.text(QStringLiteral("nhmoney"))};
     const QString position[4] = {{},
@@ -294,7 +161,7 @@ std::array<SummarySigner, 4> fjad103::signers() const {
 bool fjad103::print(report::Target target, const QString& pdfFile) {
     fillAllocationSummary(mode_, project_->text(), date_->date(), signers());
     bool printed = false;
-    hiddenWhile(this, [&] {
+    runHidden([&] {
         printed = report::printLayout(QStringLiteral("rejad101"), QStringLiteral("prtemp1"), target, false,
                                       pdfFile);
     });

@@ -4,10 +4,10 @@
 // project (mode 2: the current boko row), signed by up to four people, printed with rejad101 from
 // the print buffer. dta(3) holds the mode.
 #include "report/sessionsource.h"
+#include "settings/allocsummary.h"
 #include "ui/form.h"
 
 #include <QDate>
-#include <QLineEdit>
 
 #include <array>
 
@@ -16,45 +16,12 @@ class QLabel;
 class QPushButton;
 
 namespace mrv {
+class DateBox;
 class txtbackground;
 class txtdata;
 } // namespace mrv
 
 namespace mrv::settings {
-
-struct SummarySigner {
-    bool ticked = false;
-    QString rank, name, position;
-};
-
-// One signature line of the buffer: the signature part (55 characters: "ลงชื่อ" and 49 dots, or
-// "ลงชื่อ " with the rank and dots up to 55), the position padded to 60, "( name )".
-QString summarySignatureLine(const SummarySigner& s);
-
-// What the print hands to rejad101: prtemp1 ln0 (the totals), ln1..ln10 (the named sources),
-// ln11 on (the ticked signers, without gaps); dta(11) the department, dta(16) the project text,
-// dta(34) the date text. Modes 1 and 2 read the current bokoso or boko row, mode 3 dta(22)..dta(36).
-void fillAllocationSummary(int mode, const QString& projectText, const QDate& date,
-                           const std::array<SummarySigner, 4>& signers);
-
-// The summary date box: the Thai date text, and while it has the focus the date as dd/mm/yyyy of
-// the Buddhist year; a typed date that is no date (or before 1603) is refused and the earlier one stays.
-class SummaryDateBox : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit SummaryDateBox(QWidget* parent = nullptr);
-    QDate date() const { return date_; }
-    void setDate(const QDate& d);
-
-protected:
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-
-private:
-    QDate date_;
-    QString entryText_;
-    bool editing_ = false;
-};
 
 class fjad103 : public Form {
     Q_OBJECT
@@ -64,7 +31,7 @@ public:
     int mode() const { return mode_; }
     txtbackground* departmentShown() const { return department_; }
     txtbackground* projectShown() const { return project_; }
-    SummaryDateBox* dateBox() const { return date_; }
+    DateBox* dateBox() const { return date_; }
     QPushButton* todayButton() const { return today_; }
     QCheckBox* tick(int row) const { return rows_[size_t(row - 1)].tick; }
     txtdata* rankBox(int row) const { return rows_[size_t(row - 1)].rank; }
@@ -93,7 +60,7 @@ private:
     };
     int mode_ = 1;
     txtbackground *department_, *project_;
-    SummaryDateBox* date_;
+    DateBox* date_;
     QPushButton* today_;
     std::array<SignerRow, 4> rows_{};
     QPushButton *paper_, *preview_, *print_, *end_;

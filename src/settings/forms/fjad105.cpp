@@ -2,11 +2,9 @@
 
 #include "core/errorhandler.h"
 #include "core/session.h"
-#include "data/boko.h"
-#include "db/database.h"
-#include "db/table.h"
+#include "core/slots.h"
+#include "settings/forms/amountpanel.h"
 #include "settings/forms/entries.h"
-#include "settings/forms/fjad10_alloc.h"
 #include "ui/mastergrid.h"
 #include "ui/zkclass.h"
 
@@ -21,52 +19,10 @@ namespace mrv::settings {
 using namespace alloc;
 
 namespace {
-
 const QString kIdno = QStringLiteral("idno");
 const QString kOrder = QStringLiteral("order");
 const QString kName = QStringLiteral("krongkan");
-
-// The department's projects, deleted ones included, in project-number order: a private view.
-std::unique_ptr<db::Cursor> projectsView(qint64 idno) {
-    auto c =
-        std::make_unique<db::Cursor>(boko().table().database().table(data::boko(), boko().table().year()));
-    c->setShowDeleted(true);
-    c->setOrder(QStringLiteral("bokond1"));
-    c->setFilter(db::Filter::eq(kIdno, idno));
-    return c;
-}
-
 } // namespace
-
-qint64 fjad105::appendProject(qint64 idno, const QString& part) {
-    auto view = projectsView(idno);
-    const qint64 highest = view->bottom() ? view->number(kOrder).toInt64() : 0;
-    db::Assignments row = {{QStringLiteral("del"), QStringLiteral(" ")},
-                           {QStringLiteral("get"), QStringLiteral("#")},
-                           {kIdno, idno},
-                           {QStringLiteral("part"), part},
-                           {kOrder, highest + 1},
-                           {kName, QStringLiteral("ชื่องาน/โครงการใหม่")}};
-    for (int n = 1; n <= kSources; ++n) {
-        row.emplace_back(jadsan(n), Decimal(0));
-        row.emplace_back(chay(n), Decimal(0));
-    }
-    qint64 recno = 0;
-    underBokoLock([&] { recno = boko().table().append(row); });
-    return recno;
-}
-
-bool fjad105::storeAmount(qint64 recno, const QString& field, const Decimal& expected, const Decimal& value) {
-    db::Table& t = boko().table();
-    const int f = t.def().fieldIndex(field);
-    bool stored = false;
-    underBokoLock([&] {
-        if (t.readField(recno, f).toNumber() != expected) return; // a posting came in between
-        t.write(recno, {{field, value}});
-        stored = true;
-    });
-    return stored;
-}
 
 fjad105::fjad105(QWidget* parent) : Form(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint); // no caption, no close box
@@ -75,12 +31,12 @@ fjad105::fjad105(QWidget* parent) : Form(parent) {
     db::Cursor& dept = bokoso();
     departmentRecno_ = dept.recno();
     idno_ = dept.number(kIdno).toInt64();
-    s.dta(1) = Decimal(idno_);
-    s.dta(2) = dept.text(QStringLiteral("part"));
+    s.dta(slot::kDepartmentId) = Decimal(idno_);
+    s.dta(slot::kDepartmentName) = dept.text(QStringLiteral("part"));
 
     auto* lay = new QVBoxLayout(this);
     heading_ = new lbtitle(QStringLiteral("กำหนดงาน/โครงการ หน่วยงานที่ ") + QString::number(idno_) +
-                               QLatin1Char(' ') + s.dta.text(2).trimmed(),
+                               QLatin1Char(' ') + s.dta.text(slot::kDepartmentName).trimmed(),
                            this);
     lay->addWidget(heading_);
 
@@ -92,7 +48,7 @@ fjad105::fjad105(QWidget* parent) : Form(parent) {
 
     auto* head = new QGridLayout;
     department_ = new txtbackground(this);
-    department_->setText(s.dta.text(2).trimmed());
+    department_->setText(s.dta.text(slot::kDepartmentName).trimmed());
     department_->setMinimumWidth(320);
     number_ = new txtbackground(this);
     number_->setText(QString::number(idno_));
@@ -196,14 +152,11 @@ void fjad105::amountTyped(int n, bool used, const Decimal& value) {
     const bool stored = storeAmount(c.recno(), field, expected, value);
     c.refresh();
     refreshPanel();
-    if (!stored)
-        session().refuse(QStringLiteral("ไม่สามารถเขียนแฟ้มข้อมูลได้ เนื่องจากข้อมูลถูกแก้ไขโดยผู้ใช้ท่านอื่น"),
-                         QStringLiteral("เขียนแฟ้มข้อมูลไม่ได้"));
+    if (!stored) session().message(amountChangedRefusal());
 }
 
 void fjad105::rename(qint64 recno, const QString& after) {
-    if (after.trimmed().isEmpty()) return; // the former name stays
-    boko().table().write(recno, {{kName, after}});
+    if (!renameProject(recno, after)) return; // the former name stays
     boko().go(recno);
     refreshPanel();
 }
@@ -214,7 +167,7 @@ void fjad105::addProject() {
                    QStringLiteral("เพิ่มงาน/โครงการ")))
         return;
     boko().revert();
-    const qint64 recno = appendProject(idno_, s.dta.text(2));
+    const qint64 recno = appendProject(idno_, s.dta.text(slot::kDepartmentName));
     boko().go(recno);
     grid_->reload();
     grid_->setCurrentRecno(recno);
@@ -231,16 +184,10 @@ void fjad105::deleteProject() {
                    QStringLiteral("ถามอีกครั้ง ! ลบงาน/โครงการ Pointer ชี้")))
         return;
     const qint64 pointed = c.recno();
-    bool otherLive = false;
-    auto view = projectsView(idno_);
-    for (bool ok = view->top(); ok && !otherLive; ok = view->next())
-        otherLive = view->recno() != pointed && !view->deleted();
-    if (!otherLive) {
-        s.refuse(QStringLiteral("ไม่สามารถลบได้  เพราะต้องมีข้อมูลอย่างน้อย 1 รายการ"), QString());
-    } else {
-        markDeleted(c.table(), pointed, true);
+    if (!alloc::deleteProject(idno_, pointed))
+        s.message(lastOneRefusal());
+    else
         c.go(pointed);
-    }
     activate();
 }
 
@@ -257,20 +204,16 @@ void fjad105::recallProject() {
 }
 
 void fjad105::print() {
-    session().dta(3) = 2;
-    hiddenWhile(this, [] { runFjad103(); });
+    session().dta(slot::kSummaryMode) = 2;
+    runHidden([] { runFjad103(); });
     activate();
 }
 
 void fjad105::end() {
-    auto view = projectsView(idno_);
-    for (bool ok = view->top(); ok; ok = view->next()) {
-        if (view->text(kName).trimmed().isEmpty()) {
-            grid_->setFocus(Qt::OtherFocusReason);
-            session().inform(QStringLiteral("มีรายการชื่องาน/โครงการเป็นว่าง  กรุณาแก้ไขให้เรียบร้อย"),
-                             QStringLiteral("ข้อมูลไม่ถูกต้อง"), Icon::Exclamation);
-            return;
-        }
+    if (!projectNamesComplete(idno_)) {
+        grid_->setFocus(Qt::OtherFocusReason);
+        session().message(blankProjectNameNotice());
+        return;
     }
     rebuildDepartment(departmentRecno_);
     accept();

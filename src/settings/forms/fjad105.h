@@ -37,15 +37,6 @@ public:
     QPushButton* printButton() const { return print_; }
     QPushButton* endButton() const { return end_; }
 
-    // A new project of department `idno` with the number after the department's highest (deleted
-    // projects count); returns its record number.
-    static qint64 appendProject(qint64 idno, const QString& part);
-    // One typed amount (jadsan<n> or chay<n>) of the project in record `recno`, written alone under
-    // the lock the posting takes, after reading the row again under it. False, writing nothing,
-    // when the stored amount is no longer `expected`: another machine changed it meanwhile.
-    static bool storeAmount(qint64 recno, const QString& field, const Decimal& expected,
-                            const Decimal& value);
-
 private:
     void activate();
     void refreshPanel();

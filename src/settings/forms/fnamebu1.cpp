@@ -30,8 +30,7 @@ namespace mrv::settings {
 
 void openFnamebu1() {
     fnamebu1 f;
-    // The copy and the print hide the form for a while; it stays open meanwhile.
-    runModal(f);
+    f.exec();
 }
 
 namespace {
@@ -275,17 +274,13 @@ void fnamebu1::addPerson() {
 
 void fnamebu1::copyFromYear() {
     namebu().revert();
-    hide();
-    runFnamebu4();
-    show();
+    runHidden([] { runFnamebu4(); });
     grid_->reload();
     redraw();
 }
 
 void fnamebu1::print() {
-    hide();
-    printPersonnel(report::Target::Preview);
-    show();
+    runHidden([] { printPersonnel(report::Target::Preview); });
     grid_->setCurrentRecno(namebu().recno());
     redraw();
 }

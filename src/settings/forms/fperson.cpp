@@ -24,7 +24,7 @@ namespace mrv::settings {
 
 void openFperson() {
     fperson f;
-    runModal(f);
+    f.exec();
 }
 
 namespace {
@@ -315,16 +315,12 @@ void fperson::addOfficer() {
 
 void fperson::copyFromYear() {
     namepas().revert();
-    hide();
-    runFperson2();
-    show();
+    runHidden([] { runFperson2(); });
     activate();
 }
 
 void fperson::print() {
-    hide();
-    printOfficers(report::Target::Preview);
-    show();
+    runHidden([] { printOfficers(report::Target::Preview); });
     activate();
 }
 

@@ -10,6 +10,7 @@
 #include "settings/forms/entries.h"
 #include "settings/forms/masterlist.h"
 #include "settings/forms/picker.h"
+#include "ui/datebox.h"
 #include "ui/mastergrid.h"
 #include "ui/zkclass.h"
 
@@ -25,7 +26,7 @@ namespace mrv::settings {
 
 void openFran101() {
     fran101 f;
-    runModal(f);
+    f.exec();
 }
 
 namespace {
@@ -405,9 +406,7 @@ void fran101::print() {
                    QStringLiteral("บันทึกข้อมูลก่อนแสดงภาพก่อนพิมพ์/พิมพ์")))
         return;
     save();
-    hide();
-    printShops(report::Target::Preview);
-    show();
+    runHidden([] { printShops(report::Target::Preview); });
     activate();
 }
 

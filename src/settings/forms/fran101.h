@@ -4,12 +4,12 @@
 // Shops are added under the table's lock with the next number, deleted and recalled with the pair
 // of marks ("*" in del and the engine's deleted mark), never removed.
 #include "report/sessionsource.h"
-#include "settings/forms/fjad103.h"
 #include "ui/form.h"
 
 class QPushButton;
 
 namespace mrv {
+class DateBox;
 class MasterGrid;
 class txtbackground;
 class txtdata;
@@ -21,11 +21,6 @@ namespace mrv::settings {
 // form shows them; afterwards ran stands on the last one printed, or on its first row when the
 // print ran to the end.
 bool printShops(report::Target target, const QString& pdfFile = {});
-
-// The certificate date box: the Thai date text, typed as dd/mm/yyyy of the Buddhist era while it has
-// the focus; a date that does not exist, or lies in the Buddhist year 2145 or earlier, is refused
-// with a message and the previous date stays. The same box as the allocation summary's.
-using DateBox = SummaryDateBox;
 
 class fran101 : public Form {
     Q_OBJECT
