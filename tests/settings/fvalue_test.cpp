@@ -1,6 +1,7 @@
 // The year values form: the academic-year range put back silently, the VAT rate's shape, the save
 // with its notice, the refusal after another machine's new case, and the cancel.
 #include "settings/forms/fvalue.h"
+#include "settings/yearvalues.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -46,10 +47,10 @@ TEST_F(FvalueTest, AcademicYearOutsideTheRangeGoesBackAndTheSaveStoresBoth) {
 }
 
 TEST_F(FvalueTest, VatRateOutsideTheBoxShapeGoesBack) {
-    EXPECT_TRUE(fvalue::vatRateFits(QStringLiteral("7.5")));
-    EXPECT_TRUE(fvalue::vatRateFits(QStringLiteral("99.99")));
-    EXPECT_FALSE(fvalue::vatRateFits(QStringLiteral("100")));
-    EXPECT_FALSE(fvalue::vatRateFits(QStringLiteral("-1")));
+    EXPECT_TRUE(settings::yearvalues::vatRateFits(QStringLiteral("7.5")));
+    EXPECT_TRUE(settings::yearvalues::vatRateFits(QStringLiteral("99.99")));
+    EXPECT_FALSE(settings::yearvalues::vatRateFits(QStringLiteral("100")));
+    EXPECT_FALSE(settings::yearvalues::vatRateFits(QStringLiteral("-1")));
     start();
     auto f = open<fvalue>();
     enterAndLeave(f->vatRate(), QStringLiteral("123"), f->academicYear());

@@ -8,6 +8,7 @@
 #include "settings/forms/entries.h"
 #include "settings/forms/picker.h"
 #include "ui/form.h"
+#include "ui/helpbutton.h"
 #include "ui/mastergrid.h"
 #include "ui/zkclass.h"
 

@@ -5,6 +5,7 @@
 // after the row's write check. A department is added under both tables' locks, never removed.
 #include "report/sessionsource.h"
 #include "settings/forms/masterlist.h"
+#include "settings/rowedit.h"
 #include "ui/form.h"
 #include "ui/mastergrid.h"
 

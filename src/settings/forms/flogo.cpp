@@ -9,6 +9,7 @@
 #include "settings/forms/masterlist.h"
 #include "settings/forms/picture.h"
 #include "ui/form.h"
+#include "ui/helpbutton.h"
 #include "ui/mastergrid.h"
 #include "ui/zkclass.h"
 

@@ -10,6 +10,7 @@
 #include "settings/forms/fnamebu4.h"
 #include "settings/forms/masterlist.h"
 #include "ui/form.h"
+#include "ui/helpbutton.h"
 #include "ui/mastergrid.h"
 #include "ui/zkclass.h"
 

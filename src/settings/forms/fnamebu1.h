@@ -4,6 +4,7 @@
 // lock after the row's write check; a person is added under the table's lock, never deleted.
 #include "report/sessionsource.h"
 #include "settings/forms/masterlist.h"
+#include "settings/rowedit.h"
 #include "ui/form.h"
 
 #include <vector>

@@ -1,6 +1,7 @@
 #include "settings/forms/fnamebu4.h"
 
 #include "core/session.h"
+#include "core/slots.h"
 #include "data/namebu.h"
 
 namespace mrv::settings {
@@ -18,7 +19,7 @@ fnamebu4::fnamebu4(QWidget* parent)
 void runFnamebu4() {
     {
         fnamebu4 chooser;
-        if (chooser.exec() != QDialog::Accepted) session().dta(4) = 0;
+        if (chooser.exec() != QDialog::Accepted) session().dta(slot::kChosenYear) = 0;
     }
     copyAfterChoice(personnel());
 }

@@ -7,6 +7,7 @@
 #include "db/scopedlock.h"
 #include "settings/forms/entries.h"
 #include "settings/forms/fperson2.h"
+#include "ui/helpbutton.h"
 #include "ui/mastergrid.h"
 #include "ui/zkclass.h"
 

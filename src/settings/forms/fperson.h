@@ -5,6 +5,7 @@
 // from another year (fperson2) and printed.
 #include "report/sessionsource.h"
 #include "settings/forms/masterlist.h"
+#include "settings/rowedit.h"
 #include "ui/form.h"
 
 #include <array>

@@ -1,6 +1,7 @@
 #include "settings/forms/fperson2.h"
 
 #include "core/session.h"
+#include "core/slots.h"
 #include "data/namepas.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ fperson2::fperson2(QWidget* parent)
 void runFperson2() {
     {
         fperson2 chooser(QApplication::activeModalWidget());
-        if (chooser.exec() != QDialog::Accepted) session().dta(4) = 0;
+        if (chooser.exec() != QDialog::Accepted) session().dta(slot::kChosenYear) = 0;
     }
     copyAfterChoice(officers());
 }

@@ -11,6 +11,7 @@
 #include "settings/forms/masterlist.h"
 #include "settings/forms/picker.h"
 #include "ui/datebox.h"
+#include "ui/helpbutton.h"
 #include "ui/mastergrid.h"
 #include "ui/zkclass.h"
 

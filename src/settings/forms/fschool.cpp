@@ -1,14 +1,14 @@
 #include "settings/forms/fschool.h"
 
+#include "core/fieldtext.h"
 #include "core/notice.h"
 #include "core/session.h"
+#include "core/sharedrows.h"
 #include "core/writechecks.h"
-#include "db/database.h"
-#include "db/scopedlock.h"
 #include "settings/forms/entries.h"
-#include "settings/forms/masterlist.h"
+#include "settings/school.h"
 #include "ui/form.h"
-#include "ui/mastergrid.h"
+#include "ui/helpbutton.h"
 #include "ui/zkclass.h"
 
 #include <QGridLayout>
@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <functional>
 
 namespace mrv::settings {
 
@@ -28,19 +27,7 @@ void openFschool() {
 
 namespace {
 
-const QString kDistrict = QStringLiteral("อำเภอ");
-const QString kMinorDistrict = QStringLiteral("กิ่งอำเภอ");
-const QString kKhet = QStringLiteral("เขต");
-const QString kProvince = QStringLiteral("จังหวัด");
-const QString kBangkok = QStringLiteral("กรุงเทพมหานคร");
 const QString kProvinceTip = QStringLiteral("คีย์ข้อความขึ้นต้นด้วย จังหวัด");
-
-db::Cursor& kaddress() {
-    return session().work()[QStringLiteral("kaddress")];
-}
-db::Cursor& address() {
-    return session().work()[QStringLiteral("address")];
-}
 
 txtdata* textBox(QWidget* parent, int width) {
     auto* b = new txtdata(parent);
@@ -48,21 +35,9 @@ txtdata* textBox(QWidget* parent, int width) {
     return b;
 }
 
-// Puts the boxes whose text differs from the row as read into the row's buffer; the rest of the row
-// stays untouched, so a field another user changed is not written back with this form's old value.
-void stage(db::Cursor& c, const std::vector<std::pair<txtdata*, QString>>& boxes) {
-    for (const auto& [box, field] : boxes) {
-        const db::Value old = c.oldValue(field);
-        if (old.isNumber()) {
-            const Decimal now = box->text().trimmed().isEmpty() ? Decimal(0) : Decimal(box->text().trimmed());
-            if (!(now == old.toNumber())) c.set(field, now);
-        } else if (box->text() != gridText(old)) {
-            c.set(field, box->text());
-        }
-    }
-}
-
 } // namespace
+
+using namespace school;
 
 fschool::fschool(QWidget* parent) : Form(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint); // no title text, no close box
@@ -111,33 +86,20 @@ fschool::fschool(QWidget* parent) : Form(parent) {
     g->addWidget(new lbitem(QStringLiteral("โทรศัพท์"), allBlock), 7, 0);
     g->addWidget(tel_, 7, 1);
     lay->addWidget(allBlock);
-    allYears_ = {{schoolname_, QStringLiteral("schoolname")},
-                 {place_, QStringLiteral("place")},
-                 {add_, QStringLiteral("add")},
-                 {tambol_, QStringLiteral("tambol")},
-                 {amper_, QStringLiteral("amper")},
-                 {jungwat_, QStringLiteral("jungwat")},
-                 {post_, QStringLiteral("post")},
-                 {tel_, QStringLiteral("telschool")}};
+    allYears_ = {{schoolname_, kName}, {place_, kPlace},      {add_, kAddress},   {tambol_, kSubDistrict},
+                 {amper_, kDistrict},  {jungwat_, kProvince}, {post_, kPostcode}, {tel_, kTelephone}};
 
     auto* yearBlock = new QGroupBox(this);
     auto* yl = new QVBoxLayout(yearBlock);
     yearHeading_ = new lbtitle(QStringLiteral("ข้อมูลปีงบประมาณ ") + session().y_sele, yearBlock);
     yl->addWidget(yearHeading_);
     auto* yg = new QGridLayout;
-    const std::vector<std::tuple<QString, QString, int>> yearFields = {
-        {QStringLiteral("sangkad1"), QStringLiteral("ชื่อต้นสังกัดระดับกรม"), 70},
-        {QStringLiteral("sangkad2"), QStringLiteral("ชื่อต้นสังกัดระดับจังหวัด"), 70},
-        {QStringLiteral("sangkad3"), QStringLiteral("สำนักงานเขตพื้นที่การศึกษา"), 70},
-        {QStringLiteral("coderr"), QStringLiteral("อักษรย่อชื่อโรงเรียน"), 8},
-        {QStringLiteral("idpasee"), QStringLiteral("เลขประจำตัวผู้เสียภาษี"), 13},
-    };
     int row = 0;
-    for (const auto& [field, caption, width] : yearFields) {
-        txtdata* b = textBox(yearBlock, width);
-        yg->addWidget(new lbitem(caption, yearBlock), row, 0);
+    for (const YearBox& y : yearBoxes()) {
+        txtdata* b = textBox(yearBlock, y.width);
+        yg->addWidget(new lbitem(y.caption, yearBlock), row, 0);
         yg->addWidget(b, row++, 1);
-        year_.push_back({b, field});
+        year_.push_back({b, y.field});
     }
     yl->addLayout(yg);
     lay->addWidget(yearBlock);
@@ -161,13 +123,13 @@ fschool::fschool(QWidget* parent) : Form(parent) {
     bindCaptionKeys();
 
     // Edits stay in the boxes until the save; the rows are read as they stand now.
-    for (db::Cursor* c : {&kaddress(), &address()}) {
+    for (db::Cursor* c : {&kaddressRow(), &addressRow()}) {
         c->revert();
         c->top();
     }
     fillAllYears();
     fillYear();
-    showPlace(kaddress().number(QStringLiteral("place")).toInt64() == 1 ? 1 : 2);
+    showPlace(kaddressRow().number(kPlace).toInt64() == 1 ? 1 : 2);
 }
 
 txtdata* fschool::yearBox(const QString& field) const {
@@ -177,13 +139,13 @@ txtdata* fschool::yearBox(const QString& field) const {
 }
 
 void fschool::fillAllYears() {
-    db::Cursor& k = kaddress();
+    db::Cursor& k = kaddressRow();
     for (const Box& b : allYears_)
         b.box->setText(gridText(k.value(b.field)));
 }
 
 void fschool::fillYear() {
-    db::Cursor& a = address();
+    db::Cursor& a = addressRow();
     for (const Box& b : year_)
         b.box->setText(gridText(a.value(b.field)));
 }
@@ -204,77 +166,47 @@ bool fschool::inProvince() const {
 
 void fschool::placeLeft() {
     // Any digit but 2 is a province outside Bangkok.
-    const int place = place_->text().trimmed() == QLatin1String("2") ? 2 : 1;
+    const int place = placeOf(place_->text());
     place_->setText(QString::number(place));
     showPlace(place);
-    amper_->setText(place == 1 ? kDistrict : kKhet);
-    jungwat_->setText(place == 1 ? kProvince : kBangkok);
+    amper_->setText(districtLead(place));
+    jungwat_->setText(provinceLead(place));
 }
 
 void fschool::districtLeft() {
-    const QString t = amper_->text();
-    if (inProvince()) {
-        if (!t.startsWith(kDistrict) && !t.startsWith(kMinorDistrict)) amper_->setText(kDistrict);
-    } else if (!t.startsWith(kKhet)) {
-        amper_->setText(kKhet);
-    }
+    amper_->setText(checkedDistrict(amper_->text(), inProvince() ? 1 : 2));
 }
 
 void fschool::provinceLeft() {
-    const QString& lead = inProvince() ? kProvince : kBangkok;
-    if (!jungwat_->text().startsWith(lead)) jungwat_->setText(lead);
+    jungwat_->setText(checkedProvince(jungwat_->text(), inProvince() ? 1 : 2));
 }
 
 void fschool::save() {
-    db::Database& db = *session().database();
-    db::Cursor& k = kaddress();
-    db::Cursor& a = address();
-    std::vector<std::pair<txtdata*, QString>> kb, ab;
+    BoxTexts allYears, year;
     for (const Box& b : allYears_)
-        kb.emplace_back(b.box, b.field);
+        allYears.emplace_back(b.field, b.box->text());
     for (const Box& b : year_)
-        ab.emplace_back(b.box, b.field);
-
-    // The school row first, then the year's row: the engine's order of the two tables.
-    stage(k, kb);
-    db::RowLock schoolLock(k.table(), k.recno(), db::Wait::Forever);
-    if (!chkkaddre1()) {
-        k.revert();
-        schoolLock.unlock();
+        year.emplace_back(b.field, b.box->text());
+    switch (school::save(allYears, year)) {
+    case Saved::SchoolRowChanged:
         refuseWrite(QStringLiteral("kaddress"));
-        k.go(k.recno()); // the other user's row is what the block shows now
         fillAllYears();
-        showPlace(k.number(QStringLiteral("place")).toInt64() == 1 ? 1 : 2);
+        showPlace(kaddressRow().number(kPlace).toInt64() == 1 ? 1 : 2);
         return;
-    }
-    stage(a, ab);
-    db::RowLock yearLock(a.table(), a.recno(), db::Wait::Forever);
-    if (!chkaddre1()) {
-        a.revert();
-        k.revert(); // its edits stay in the boxes for the next save
-        yearLock.unlock();
-        schoolLock.unlock();
+    case Saved::YearRowChanged:
         refuseWrite(QStringLiteral("address"));
-        a.go(a.recno());
         fillYear();
         return;
+    case Saved::Both:
+        break;
     }
-    {
-        auto tx = db.transaction();
-        k.commit();
-        a.commit();
-        tx.commit();
-    }
-    yearLock.unlock();
-    schoolLock.unlock();
-    session().school = k.text(QStringLiteral("schoolname")).trimmed();
     passingNotice(QStringLiteral("การบันทึกจัดเก็บข้อมูล ถูกต้อง"));
     accept();
 }
 
 void fschool::cancel() {
-    kaddress().revert();
-    address().revert();
+    kaddressRow().revert();
+    addressRow().revert();
     reject();
 }
 

@@ -10,6 +10,7 @@
 #include "settings/forms/masterlist.h"
 #include "settings/forms/picture.h"
 #include "ui/form.h"
+#include "ui/helpbutton.h"
 #include "ui/zkclass.h"
 
 #include <QCloseEvent>

@@ -2,11 +2,12 @@
 
 #include "core/notice.h"
 #include "core/session.h"
+#include "core/sharedrows.h"
 #include "core/writechecks.h"
 #include "db/database.h"
-#include "db/scopedlock.h"
 #include "settings/forms/entries.h"
-#include "settings/forms/masterlist.h"
+#include "settings/yearvalues.h"
+#include "ui/helpbutton.h"
 #include "ui/zkclass.h"
 
 #include <QEvent>
@@ -23,32 +24,7 @@ void openFvalue() {
     f.exec();
 }
 
-namespace {
-
-db::Cursor& address() {
-    return session().work()[QStringLiteral("address")];
-}
-
-Decimal boxNumber(const txtdata* box) {
-    Decimal d;
-    if (!Decimal::tryParse(box->text().trimmed(), d)) return Decimal(0);
-    return d;
-}
-
-} // namespace
-
-bool fvalue::vatRateFits(const QString& text) {
-    // The box's shape 99.99: no sign, at most two digits before the point.
-    Decimal d;
-    if (!Decimal::tryParse(text.trimmed(), d)) return false;
-    return !(d < Decimal(0)) && d < Decimal(100);
-}
-
-bool fvalue::academicYearAllowed(const QString& text) {
-    bool ok = false;
-    const int y = text.trimmed().toInt(&ok);
-    return ok && y >= 2535 && y <= 2579;
-}
+using namespace yearvalues;
 
 fvalue::fvalue(QWidget* parent) : Form(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint); // no title text, no close box
@@ -59,11 +35,11 @@ fvalue::fvalue(QWidget* parent) : Form(parent) {
     auto* g = new QGridLayout;
     pasee_ = new txtdata(this);
     pasee_->setMask(QStringLiteral("99.99"));
-    pasee_->setRule(&fvalue::vatRateFits);
+    pasee_->setRule(&vatRateFits);
     year_ = new txtdata(this);
     year_->setMask(QStringLiteral("9999"));
     // Out of range (or left blank): back to the value the box had when it got the focus.
-    year_->setRule(&fvalue::academicYearAllowed);
+    year_->setRule(&academicYearAllowed);
     g->addWidget(new lbitem(QStringLiteral("ค่าเริ่มต้น ภาษีมูลค่าเพิ่ม"), this), 0, 0);
     g->addWidget(pasee_, 0, 1);
     g->addWidget(new lbitem(QStringLiteral("ปีการศึกษา"), this), 1, 0);
@@ -82,12 +58,12 @@ fvalue::fvalue(QWidget* parent) : Form(parent) {
 
     onClick(save_, [this] { save(); });
     onClick(cancel_, [this] {
-        address().revert();
+        addressRow().revert();
         reject();
     });
     bindCaptionKeys();
 
-    db::Cursor& a = address();
+    db::Cursor& a = addressRow();
     a.revert();
     a.top();
     fill();
@@ -111,27 +87,17 @@ void fvalue::changeEvent(QEvent* e) {
 }
 
 void fvalue::fill() {
-    db::Cursor& a = address();
-    pasee_->setText(a.number(QStringLiteral("pasee")).toString(2));
-    year_->setText(a.number(QStringLiteral("y_bokoso")).toString());
+    db::Cursor& a = addressRow();
+    pasee_->setText(a.number(kVatRate).toString(2));
+    year_->setText(a.number(kAcademicYear).toString());
 }
 
 void fvalue::save() {
-    db::Cursor& a = address();
-    const Decimal vat = boxNumber(pasee_), year = boxNumber(year_);
-    if (!(vat == a.oldValue(QStringLiteral("pasee")).toNumber())) a.set(QStringLiteral("pasee"), vat);
-    if (!(year == a.oldValue(QStringLiteral("y_bokoso")).toNumber())) a.set(QStringLiteral("y_bokoso"), year);
-    db::RowLock lock(a, db::Wait::Forever);
-    if (!chkaddre1()) {
-        a.revert();
-        lock.unlock();
+    if (!yearvalues::save(pasee_->text(), year_->text())) {
         refuseWrite(QStringLiteral("address"));
-        a.go(a.recno()); // the stored row, as the other user left it
         fill();
         return;
     }
-    a.commit();
-    lock.unlock();
     passingNotice(QStringLiteral("การบันทึกจัดเก็บข้อมูล ถูกต้อง"));
     accept();
 }

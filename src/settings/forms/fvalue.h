@@ -23,11 +23,6 @@ public:
     QPushButton* saveButton() const { return save_; }
     QPushButton* cancelButton() const { return cancel_; }
 
-    // The academic years the box takes; another is put back as it was.
-    static bool academicYearAllowed(const QString& text);
-    // A VAT rate that fits the box's shape 99.99; another is put back as it was.
-    static bool vatRateFits(const QString& text);
-
 protected:
     void changeEvent(QEvent* e) override;
 

@@ -1,83 +1,12 @@
 #include "settings/forms/masterlist.h"
 
-#include "core/apphooks.h"
-#include "core/paths.h"
 #include "core/session.h"
-#include "core/writechecks.h"
-#include "db/codec.h"
-#include "db/database.h"
-#include "db/scopedlock.h"
 #include "report/engine.h"
 #include "report/errors.h"
-#include "ui/form.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QFocusEvent>
-#include <QPushButton>
-#include <QStyle>
 
 namespace mrv::settings {
-
-QPushButton* helpButton(Form* form, const QString& page, const QString& topic) {
-    auto* b = new QPushButton(form);
-    b->setIcon(form->style()->standardIcon(QStyle::SP_DialogHelpButton));
-    b->setToolTip(QStringLiteral("วิธีใช้"));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setEnabled(bool(appHooks().hw));
-    form->onClick(b, [page, topic] {
-        if (appHooks().hw) appHooks().hw(page, topic);
-    });
-    return b;
-}
-
-// --- RowEdit
-
-RowEdit::RowEdit(QString table) : table_(std::move(table)) {}
-
-db::Cursor& RowEdit::cursor() const {
-    return session().work()[table_];
-}
-
-std::vector<db::Value> RowEdit::checked(const db::Cursor& c) const {
-    std::vector<db::Value> out;
-    for (const QString& f : rowCheckOf(table_).fields)
-        out.push_back(c.oldValue(f));
-    return out;
-}
-
-void RowEdit::begin() {
-    db::Cursor& c = cursor();
-    c.revert();
-    recno_ = 0;
-    start_.clear();
-    if (c.eof()) return;
-    c.refresh();
-    recno_ = c.recno();
-    start_ = checked(c);
-}
-
-bool RowEdit::store(const QString& field, const db::Value& value) {
-    db::Cursor& c = cursor();
-    c.revert();
-    if (c.eof()) return false;
-    // Under the row's lock the cursor holds the stored row: compare it with what the edit began from.
-    db::RowLock lock(c, db::Wait::Forever);
-    if (c.recno() != recno_ || checked(c) != start_) {
-        lock.unlock();
-        refuseWrite(table_);
-        begin();
-        return false;
-    }
-    c.set(field, value);
-    // The write check takes the lock over (it is already this machine's) and releases it.
-    lock.handOver();
-    const bool stored = commitChecked(table_);
-    begin();
-    return stored;
-}
-
-// --- list page print
 
 namespace {
 
@@ -161,25 +90,6 @@ bool printListPage(const QString& layout, const QString& table, int rows, report
     }
     restore();
     return printed;
-}
-
-// --- BorrowedYear
-
-BorrowedYear::BorrowedYear(int yy) : yy_(yy) {
-    Session& s = session();
-    db::Database& db = *s.database();
-    if (db.isAttached(db::Folder::Year, yy)) return;
-    db.attach(db::Folder::Year, yearFolderPath(s.pathdata, twoDigitYear(yy)), db::Use::Shared, yy);
-    mine_ = true;
-}
-
-BorrowedYear::~BorrowedYear() {
-    if (!mine_ || !hasSession() || !session().database()) return;
-    try {
-        session().database()->detach(db::Folder::Year, yy_);
-    } catch (...) {
-        // The error handler closes what is left when it abandons the operation.
-    }
 }
 
 } // namespace mrv::settings
