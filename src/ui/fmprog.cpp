@@ -1,6 +1,7 @@
 #include "ui/fmprog.h"
 
 #include "core/session.h"
+#include "ui/pageframe.h"
 #include "ui/zkclass.h"
 
 #include <QGridLayout>
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace mrv {
@@ -126,9 +126,9 @@ fmprog::fmprog(QWidget* parent) : Form(parent) {
                    Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("เกี่ยวกับ Marovin พรบ.60"));
     auto* lay = new QVBoxLayout(this);
-    pages_ = new QTabWidget(this);
-    pages_->setFocusPolicy(Qt::NoFocus);
-    pages_->addTab(firstPage(), QStringLiteral("โปรแกรม F2"));
+    pages_ = new PageFrame(PageFrame::Look::TabBar, this);
+    pages_->setTabsTakeFocus(false);
+    pages_->addPage(QStringLiteral("โปรแกรม F2"), firstPage());
     const QStringList captions{QStringLiteral("การปรับเวอร์ชั่น  F3"), QStringLiteral("ปรับเวอร์ชั่น F4"),
                                QStringLiteral("ปรับเวอร์ชั่น F5"), QStringLiteral("ปรับเวอร์ชั่น F6")};
     for (int page = 2; page <= 5; ++page) {
@@ -139,13 +139,14 @@ fmprog::fmprog(QWidget* parent) : Form(parent) {
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
         texts_.push_back(box);
-        pages_->addTab(box, captions[page - 2]);
+        pages_->addPage(captions[page - 2], box);
     }
     lay->addWidget(pages_, 1);
     ok_ = new QPushButton(QStringLiteral("ตกลง  Esc"), this);
     lay->addWidget(ok_, 0, Qt::AlignCenter);
     onClick(ok_, [this] { reject(); });
     bindCaptionKeys();
+    pages_->bindKeys(*this);
     resize(720, 520);
 }
 
@@ -179,16 +180,6 @@ QWidget* fmprog::firstPage() {
     }
     grid->setRowStretch(row, 1);
     return page;
-}
-
-void fmprog::keyPressEvent(QKeyEvent* e) {
-    const int k = e->key();
-    if (e->modifiers() == Qt::NoModifier && k >= Qt::Key_F2 && k <= Qt::Key_F6) {
-        pages_->setCurrentIndex(k - Qt::Key_F2);
-        e->accept();
-        return;
-    }
-    Form::keyPressEvent(e);
 }
 
 void fmprog::showEvent(QShowEvent* e) {

@@ -11,9 +11,10 @@
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QTabWidget;
 
 namespace mrv {
+
+class PageFrame;
 
 struct VersionStep {
     QString version;     // "V4.00.3", "V4.01"
@@ -32,7 +33,7 @@ class fmprog : public Form {
 public:
     explicit fmprog(QWidget* parent = nullptr);
 
-    QTabWidget* pages() const { return pages_; }
+    PageFrame* pages() const { return pages_; }
     // The text of a history page (2..5).
     QPlainTextEdit* pageText(int page) const { return texts_[size_t(page - 2)]; }
     // The three sample boxes of page 1.
@@ -40,13 +41,12 @@ public:
     QPushButton* okButton() const { return ok_; }
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
 private:
     QWidget* firstPage();
-    QTabWidget* pages_;
+    PageFrame* pages_;
     std::vector<QPlainTextEdit*> texts_;
     std::vector<QLineEdit*> samples_;
     QPushButton* ok_;

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -104,10 +103,7 @@ void PageFrame::setTabsTakeFocus(bool take) {
     tabsTakeFocus_ = take;
     for (Page& p : pages_)
         if (p.button) p.button->setFocusPolicy(take ? Qt::StrongFocus : Qt::NoFocus);
-    if (tabs_) {
-        tabs_->setFocusPolicy(take ? Qt::TabFocus : Qt::NoFocus);
-        tabs_->tabBar()->setFocusPolicy(take ? Qt::TabFocus : Qt::NoFocus);
-    }
+    if (tabs_) tabs_->setFocusPolicy(take ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void PageFrame::showPage(int index) {

@@ -8,7 +8,6 @@
 #include "report/engine.h"
 #include "settings/forms/amountpanel.h"
 #include "settings/forms/fjad103.h"
-#include "settings/forms/fjad104.h"
 #include "settings/forms/picker.h"
 #include "ui/datebox.h"
 #include "ui/mastergrid.h"

@@ -4,6 +4,7 @@
 #include "settings/forms/fperson.h"
 #include "settings/forms/fperson2.h"
 #include "ui/mastergrid.h"
+#include "ui/pageframe.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -42,7 +43,7 @@ TEST_F(OfficersTest, SignersAreSavedTogetherAfterTheQuestionAndUnsavedEditsGoOnS
                     {QStringLiteral("admin2_1"), QStringLiteral("รักษาการในตำแหน่ง")}});
     auto f = open<fperson>();
     EXPECT_EQ(f->heading()->text(), QStringLiteral("กำหนดเจ้าหน้าที่  ปีงบประมาณ 65"));
-    EXPECT_EQ(f->pages()->currentIndex(), 0);
+    EXPECT_EQ(f->pages()->currentPage(), 0);
     EXPECT_EQ(f->signerBox(QStringLiteral("admin2"))->text(), QStringLiteral("ผู้อำนวยการ") + kTestSchool);
     EXPECT_EQ(f->signerBox(QStringLiteral("admin2_1"))->text(), QStringLiteral("รักษาการในตำแหน่ง"));
     // padmin1 2: the acting lines are open, the one-line position closed; the option flips them.
@@ -82,7 +83,7 @@ TEST_F(OfficersTest, SignersAreSavedTogetherAfterTheQuestionAndUnsavedEditsGoOnS
     QTest::keyClick(f->signerBox(QStringLiteral("admin4")), Qt::Key_F4);
     EXPECT_EQ(count(data::namepas(), 65), before);
     QTest::keyClick(f->signerBox(QStringLiteral("admin4")), Qt::Key_F3);
-    EXPECT_EQ(f->pages()->currentIndex(), 1);
+    EXPECT_EQ(f->pages()->currentPage(), 1);
     whenModal<report::PreviewWindow>([](report::PreviewWindow* w) { w->reject(); });
     QTest::keyClick(f->grid(), Qt::Key_F9);
     EXPECT_TRUE(f->isVisible());

@@ -1,6 +1,5 @@
 // The person pickers: the signer and committee pickers over the year's personnel and the supplies
 // officer picker. What a choice and a cancel leave in dta(45), on the table and in dta(4).
-#include "settings/forms/fnamebu2.h"
 #include "settings/forms/picker.h"
 #include "ui/mastergrid.h"
 

@@ -5,6 +5,7 @@
 #include "ui/fmprog.h"
 #include "ui/fthai.h"
 
+#include "ui/pageframe.h"
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -12,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -292,10 +292,10 @@ TEST_F(AboutBoxTest, FivePagesByF2ToF6EscClosesAndTheToolbarWorksAgain) {
         manualOnMeanwhile = tool()->button(24)->isEnabled();
         for (Qt::Key k : {Qt::Key_F4, Qt::Key_F6, Qt::Key_F3, Qt::Key_F5, Qt::Key_F2}) {
             QTest::keyClick(&box, k);
-            pagesShown.push_back(box.pages()->currentIndex() + 1);
+            pagesShown.push_back(box.pages()->currentPage() + 1);
         }
         QTest::keyClick(&box, Qt::Key_F4, Qt::ShiftModifier); // a key with Shift does nothing
-        pagesShown.push_back(box.pages()->currentIndex() + 1);
+        pagesShown.push_back(box.pages()->currentPage() + 1);
         QTest::keyClick(&box, Qt::Key_Escape);
     });
     box.exec();

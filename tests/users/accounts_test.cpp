@@ -6,10 +6,10 @@
 #include "users/forms/fusepas104.h"
 #include "users/forms/passwordbox.h"
 
+#include "ui/pageframe.h"
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QTableWidget>
 
 #include "users_fixture.h"
@@ -203,9 +203,9 @@ TEST_F(AccountsTest, DeleteIsAlwaysRefusedAndF2F3TurnThePages) {
     EXPECT_EQ(users::loginTable()->reccount(), 4);
     EXPECT_FALSE(users::loginTable()->isDeleted(1));
     press(*f, Qt::Key_F3);
-    EXPECT_EQ(f->pages()->currentIndex(), 1);
+    EXPECT_EQ(f->pages()->currentPage(), 1);
     press(*f, Qt::Key_F2);
-    EXPECT_EQ(f->pages()->currentIndex(), 0);
+    EXPECT_EQ(f->pages()->currentPage(), 0);
     press(*f, Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
 }

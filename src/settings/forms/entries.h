@@ -30,7 +30,5 @@ void openFjad102();
 // The allocation summary print, for its callers: dta(3) = 1 the current bokoso row, 2 the current
 // boko row, 3 the department figures handed over in dta(21)..dta(36).
 void runFjad103();
-// The project picker: boko left on the chosen project, or on its row of before after a cancel.
-void fjad104();
 
 } // namespace mrv::settings

@@ -1,14 +1,15 @@
 #include "settings/forms/fperson.h"
 
 #include "core/errorhandler.h"
-#include "core/numtext.h"
 #include "core/session.h"
+#include "core/sharedrows.h"
 #include "db/database.h"
-#include "db/scopedlock.h"
 #include "settings/forms/entries.h"
 #include "settings/forms/fperson2.h"
+#include "settings/officers.h"
 #include "ui/helpbutton.h"
 #include "ui/mastergrid.h"
+#include "ui/pageframe.h"
 #include "ui/zkclass.h"
 
 #include <QButtonGroup>
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace mrv::settings {
@@ -37,11 +37,6 @@ const QString kNameTip = QStringLiteral("หากมียศ คีย์ช�
 db::Cursor& namepas() {
     return session().work()[QStringLiteral("namepas")];
 }
-db::Cursor& address() {
-    db::Cursor& c = session().work()[QStringLiteral("address")];
-    if (c.eof()) c.top();
-    return c;
-}
 
 const std::vector<GridColumn>& columns() {
     static const std::vector<GridColumn> c = {
@@ -53,11 +48,6 @@ const std::vector<GridColumn>& columns() {
     };
     return c;
 }
-
-// The sixteen signer fields page 1 writes, padmin1 from the option.
-const char* const kSignerFields[] = {"sadmin1", "admin1",   "admin2",  "admin2_1", "admin2_2",
-                                     "sadmin3", "admin3",   "admin4",  "sadmin5",  "admin5",
-                                     "admin6",  "snhpasdo", "nhpasdo", "snhmoney", "nhmoney"};
 
 } // namespace
 
@@ -79,21 +69,12 @@ fperson::fperson(QWidget* parent) : Form(parent) {
     heading_ = new lbtitle(QStringLiteral("กำหนดเจ้าหน้าที่  ปีงบประมาณ ") + s.y_sele, this);
     lay->addWidget(heading_);
 
-    auto* tabs = new QHBoxLayout;
-    pageButtons_[0] = new QPushButton(QStringLiteral("เจ้าหน้าที่ต่างๆ F2"), this);
-    pageButtons_[1] = new QPushButton(QStringLiteral("เจ้าหน้าที่พัสดุ F3"), this);
-    for (int i = 0; i < 2; ++i) {
-        pageButtons_[size_t(i)]->setCheckable(true);
-        tabs->addWidget(pageButtons_[size_t(i)]);
-        onClick(pageButtons_[size_t(i)], [this, i] { showPage(i + 1); });
-    }
-    tabs->addStretch();
-    lay->addLayout(tabs);
-    pages_ = new QStackedWidget(this);
+    pages_ = new PageFrame(PageFrame::Look::Buttons, this);
+    pages_->setTabsTakeFocus(true);
     lay->addWidget(pages_, 1);
 
     // --- page 1: the default signers
-    auto* p1 = new QWidget(pages_);
+    auto* p1 = new QWidget(this);
     auto* g = new QGridLayout(p1);
     g->addWidget(new lbitem(QStringLiteral("ยศ"), p1), 0, 1);
     g->addWidget(new lbitem(QStringLiteral("ชื่อ-นามสกุล"), p1), 0, 2);
@@ -151,10 +132,10 @@ fperson::fperson(QWidget* parent) : Form(parent) {
     save_ = new QPushButton(QStringLiteral("บันทึก F12"), p1);
     save_->setToolTip(QStringLiteral("รับค่าที่แก้ไข"));
     g->addWidget(save_, r, 2, Qt::AlignRight);
-    pages_->addWidget(p1);
+    pages_->addPage(QStringLiteral("เจ้าหน้าที่ต่างๆ F2"), p1);
 
     // --- page 2: the supplies officers
-    auto* p2 = new QWidget(pages_);
+    auto* p2 = new QWidget(this);
     auto* v = new QVBoxLayout(p2);
     auto* remark =
         new lbitem(QStringLiteral("หมายเหตุ  รายการ ชื่อ/ตำแหน่ง เจ้าหน้าที่พัสดุ  ใช้เป็นตัวเลือกในการทำรายงานต่างๆ  "
@@ -182,7 +163,9 @@ fperson::fperson(QWidget* parent) : Form(parent) {
         b2->addWidget(b);
     b2->addStretch();
     v->addLayout(b2);
-    pages_->addWidget(p2);
+    pages_->addPage(QStringLiteral("เจ้าหน้าที่พัสดุ F3"), p2);
+    pages_->setEntryStep(0, [this] { signerBox(QStringLiteral("sadmin1"))->setFocus(Qt::OtherFocusReason); });
+    pages_->setEntryStep(1, [this] { grid_->setFocus(Qt::OtherFocusReason); });
 
     auto* bottom = new QHBoxLayout;
     close_ = new QPushButton(QStringLiteral("จบ Esc"), this);
@@ -219,13 +202,7 @@ txtdata* fperson::signerBox(const QString& field) const {
 }
 
 void fperson::showPage(int page) {
-    pages_->setCurrentIndex(page - 1);
-    for (int i = 0; i < 2; ++i)
-        pageButtons_[size_t(i)]->setChecked(i == page - 1);
-    if (page == 1)
-        signerBox(QStringLiteral("sadmin1"))->setFocus(Qt::OtherFocusReason);
-    else
-        grid_->setFocus(Qt::OtherFocusReason);
+    pages_->showPage(page - 1);
 }
 
 void fperson::showPosition(bool executive) {
@@ -237,12 +214,12 @@ void fperson::showPosition(bool executive) {
 }
 
 void fperson::activate() {
-    db::Cursor& a = address();
+    db::Cursor& a = addressRow();
     a.revert();
     a.refresh();
     for (const auto& [field, b] : signers_)
         b->setText(a.eof() ? QString() : shown(a.value(field)));
-    showPosition(a.eof() || a.number(QStringLiteral("padmin1")) == Decimal(1));
+    showPosition(officers::executiveChosen());
     db::Cursor& c = namepas();
     c.revert();
     grid_->reload();
@@ -255,21 +232,10 @@ void fperson::saveSigners() {
     if (!s.confirm(QStringLiteral("เลือก Ok บันทึกจัดเก็บ เลือก Cancel ยกเลิก"),
                    QStringLiteral("บันทึกจัดเก็บ เจ้าหน้าที่ต่างๆ")))
         return;
-    db::Cursor& a = address();
-    if (a.eof()) return;
-    a.revert();
-    db::Assignments values;
-    for (const char* f : kSignerFields)
-        values.emplace_back(QString::fromLatin1(f), signerBox(QString::fromLatin1(f))->text());
-    values.emplace_back(QStringLiteral("padmin1"), executive_->isChecked() ? 1 : 2);
-    // Every field, edited or not, under the row's lock; the last save wins.
-    const db::RowLock lock(a, db::Wait::Forever);
-    try {
-        a.replace(values);
-    } catch (...) {
-        a.revert();
-        throw;
-    }
+    std::vector<std::pair<QString, QString>> texts;
+    for (const QString& f : officers::signerFields())
+        texts.emplace_back(f, signerBox(f)->text());
+    officers::saveSigners(texts, executive_->isChecked());
 }
 
 void fperson::cellEntered(const QString& value) {
@@ -278,8 +244,7 @@ void fperson::cellEntered(const QString& value) {
 }
 
 void fperson::cellEdited(const QString& field, const QString& after) {
-    const bool blankRefused = field != QLatin1String("sname") && after.trimmed().isEmpty();
-    if (db::rtrimmed(after) == db::rtrimmed(entered_) || blankRefused) {
+    if (!officers::cellStored(field, entered_, after)) {
         namepas().revert(); // a blank name or position: the previous one stays
         return;
     }
@@ -293,21 +258,8 @@ void fperson::addOfficer() {
                                   "Cancel ยกเลิก"),
                    QStringLiteral("เพิ่มข้อมูล")))
         return;
-    db::Database& db = *s.database();
+    const qint64 added = officers::addOfficer();
     db::Cursor& c = namepas();
-    c.revert();
-    db::Table& t = c.table();
-    qint64 added = 0;
-    {
-        const db::TableLock lock(t, db::Wait::Forever);
-        auto tx = db.transaction();
-        added = t.append({{QStringLiteral("sname"), QString(30, QLatin1Char(' '))},
-                          {QStringLiteral("name"), QStringLiteral("ชื่อ-สกุล รายการใหม่")},
-                          {QStringLiteral("point"), QStringLiteral("เจ้าหน้าที่")}});
-        // The officer's number is the row's record number.
-        t.write(added, {{QStringLiteral("idno"), added}, {QStringLiteral("bar"), zeroPad(added, 6)}});
-        tx.commit();
-    }
     c.go(added);
     grid_->reload();
     grid_->setFocus(Qt::OtherFocusReason);

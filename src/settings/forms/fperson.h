@@ -14,10 +14,10 @@
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QStackedWidget;
 
 namespace mrv {
 class MasterGrid;
+class PageFrame;
 class txtdata;
 } // namespace mrv
 
@@ -34,8 +34,7 @@ public:
     explicit fperson(QWidget* parent = nullptr);
 
     QLabel* heading() const { return heading_; }
-    QStackedWidget* pages() const { return pages_; }
-    QPushButton* pageButton(int page) const { return pageButtons_[size_t(page - 1)]; }
+    PageFrame* pages() const { return pages_; }
     // Page 1: the boxes by field of address (sadmin1, admin1, admin2, admin2_1, ...).
     txtdata* signerBox(const QString& field) const;
     QRadioButton* executiveOption() const { return executive_; } // "บริหาร"
@@ -63,8 +62,7 @@ private:
     void print();
 
     QLabel* heading_;
-    QStackedWidget* pages_;
-    std::array<QPushButton*, 2> pageButtons_{};
+    PageFrame* pages_;
     std::vector<std::pair<QString, txtdata*>> signers_;
     QRadioButton *executive_, *acting_;
     MasterGrid* grid_;

@@ -4,6 +4,8 @@
 #include "core/notice.h"
 #include "core/session.h"
 #include "db/cursor.h"
+#include "ui/helpbutton.h"
+#include "ui/pageframe.h"
 #include "ui/zkclass.h"
 #include "users/accounts.h"
 #include "users/forms/passwordbox.h"
@@ -20,7 +22,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -151,8 +152,8 @@ fusepas104::fusepas104(QWidget* parent) : Form(parent) {
     right->addWidget(data);
 
     // The rights and the advice.
-    pages_ = new QTabWidget(this);
-    auto* rights = new QWidget(pages_);
+    pages_ = new PageFrame(PageFrame::Look::TabBar, this);
+    auto* rights = new QWidget(this);
     auto* rl = new QVBoxLayout(rights);
     rl->addWidget(new QLabel(QStringLiteral("กำหนดสิทธิการใช้"), rights));
     auto* columns = new QGridLayout;
@@ -179,11 +180,11 @@ fusepas104::fusepas104(QWidget* parent) : Form(parent) {
         ++g;
     }
     rl->addLayout(columns);
-    pages_->addTab(rights, QStringLiteral("กำหนดสิทธิการใช้แต่ละเมนู F2"));
-    auto* advice = new QLabel(QString::fromUtf8(kAdvice), pages_);
+    pages_->addPage(QStringLiteral("กำหนดสิทธิการใช้แต่ละเมนู F2"), rights);
+    auto* advice = new QLabel(QString::fromUtf8(kAdvice), this);
     advice->setWordWrap(true);
     advice->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    pages_->addTab(advice, QStringLiteral("คำแนะนำ  F3"));
+    pages_->addPage(QStringLiteral("คำแนะนำ  F3"), advice);
     right->addWidget(new QLabel(QStringLiteral("[ อ่านคำแนะนำกด  F3 ]"), this));
     right->addWidget(pages_, 1);
 
@@ -194,8 +195,8 @@ fusepas104::fusepas104(QWidget* parent) : Form(parent) {
     delete_ = new QPushButton(QStringLiteral("ลบผู้ใช้ตาม Pointer ชี้ F8"), this);
     save_ = new QPushButton(QStringLiteral("บันทึก F12"), this);
     close_ = new QPushButton(QStringLiteral("จบ Esc"), this);
-    help_ = new QPushButton(QStringLiteral("?"), this);
-    help_->setToolTip(QStringLiteral("วิธีใช้"));
+    help_ = helpButton(this, QStringLiteral("42 หรือ 2-4"), QStringLiteral("กำหนด ชื่อ-รหัสผ่าน-สิทธิการใช้"),
+                       HelpLook::Mark);
     buttons->addWidget(control_, 0, 0);
     buttons->addWidget(keyIn_, 0, 1);
     buttons->addWidget(new_, 1, 0);
@@ -242,11 +243,8 @@ fusepas104::fusepas104(QWidget* parent) : Form(parent) {
     onClick(close_, [this] {
         if (isVisible()) reject();
     });
-    onClick(help_, [] {
-        if (appHooks().hw)
-            appHooks().hw(QStringLiteral("42 หรือ 2-4"), QStringLiteral("กำหนด ชื่อ-รหัสผ่าน-สิทธิการใช้"));
-    });
     bindCaptionKeys();
+    pages_->bindKeys(*this);
 
     buildGrid();
     display();
@@ -344,17 +342,6 @@ void fusepas104::showWorking(const QString& nowuse, const QString& startLogi, co
 void fusepas104::setBoxes(const RightBoxes& b) {
     for (int n = 1; n <= kRightsCount; ++n)
         boxes_[size_t(n - 1)]->setChecked(b[size_t(n - 1)]);
-}
-
-bool fusepas104::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && QApplication::activeModalWidget() == this) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if (k->modifiers() == Qt::NoModifier && (k->key() == Qt::Key_F2 || k->key() == Qt::Key_F3)) {
-            pages_->setCurrentIndex(k->key() == Qt::Key_F2 ? 0 : 1);
-            return true;
-        }
-    }
-    return Form::eventFilter(watched, event);
 }
 
 void fusepas104::addAccount() {

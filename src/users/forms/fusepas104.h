@@ -13,9 +13,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
-class QTabWidget;
 
 namespace mrv {
+class PageFrame;
 class txtdata;
 class txtbackground;
 } // namespace mrv
@@ -51,16 +51,13 @@ public:
     txtbackground* timeBox() const { return time_; }
     txtbackground* machineBox() const { return machine_; }
     QCheckBox* rightBox(int position) const { return boxes_[size_t(position - 1)]; }
-    QTabWidget* pages() const { return pages_; }
+    PageFrame* pages() const { return pages_; }
     QPushButton* controlPresetButton() const { return control_; }
     QPushButton* keyInPresetButton() const { return keyIn_; }
     QPushButton* newButton() const { return new_; }
     QPushButton* deleteButton() const { return delete_; }
     QPushButton* saveButton() const { return save_; }
     QPushButton* closeButton() const { return close_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildGrid();
@@ -80,7 +77,7 @@ private:
     QLabel *timeLabel_, *machineLabel_;
     txtbackground *time_, *machine_;
     std::array<QCheckBox*, kRightsCount> boxes_{};
-    QTabWidget* pages_;
+    PageFrame* pages_;
     QPushButton *control_, *keyIn_, *new_, *delete_, *save_, *close_, *help_;
     bool displaying_ = false;
 };
