@@ -201,7 +201,7 @@ TEST_F(DepartmentsTest, ListPrintsFifteenDepartmentsWithTheirOfficersOfTheYear) 
         for (int n = 7; n <= 25; ++n)
             t->append(departmentRow(n, QStringLiteral("หน่วยที่ %1").arg(n), QStringLiteral("น%1").arg(n)));
     }
-    settings::completeGroupRows();
+    settings::departments::completeGroupRows();
     db::Cursor& k = work("kgroup");
     s->database()
         ->table(data::group(), 65)

@@ -1,10 +1,10 @@
 #include "settings/forms/fedpart.h"
 
 #include "core/errorhandler.h"
-#include "core/numtext.h"
+#include "core/fieldtext.h"
 #include "core/session.h"
+#include "core/slots.h"
 #include "db/database.h"
-#include "db/scopedlock.h"
 #include "settings/forms/entries.h"
 #include "settings/forms/picker.h"
 #include "ui/form.h"
@@ -22,6 +22,8 @@
 
 namespace mrv::settings {
 
+using namespace departments;
+
 const std::vector<GridColumn>& departmentColumns() {
     static const std::vector<GridColumn> c = {
         {QStringLiteral("รหัส"), QStringLiteral("idno"), false, 50},
@@ -32,13 +34,6 @@ const std::vector<GridColumn>& departmentColumns() {
     return c;
 }
 
-const std::array<OfficerRow, 4> kOfficerRows = {{
-    {"ชื่อเจ้าหน้าที่พัสดุหน่วยงาน", "sadmin", "admin"},
-    {"ตำแหน่งเจ้าหน้าที่พัสดุหน่วยงาน", nullptr, "padmin"},
-    {"ชื่อหัวหน้าหน่วยงาน", "shadmin", "hadmin"},
-    {"ตำแหน่งหัวหน้าหน่วยงาน", nullptr, "phadmin"},
-}};
-
 void openFedpart() {
     fedpart f;
     f.exec();
@@ -47,8 +42,6 @@ void openFedpart() {
 namespace {
 
 constexpr int kPrintRows = 15;
-constexpr qint64 kLastCode = 999;
-const QString kNew = QStringLiteral("รายการใหม่");
 
 db::Cursor& kgroup() {
     return session().work()[QStringLiteral("kgroup")];
@@ -57,58 +50,11 @@ db::Cursor& group() {
     return session().work()[QStringLiteral("group")];
 }
 
-// Both whole tables, in the engine's order.
-db::LockSet departmentLocks() {
-    return db::LockSet(*session().database(), {{&kgroup().table(), 0}, {&group().table(), 0}},
-                       db::Wait::Forever);
-}
-
-// Under the locks: a group row for every department that has none, each keyed by its own number.
-void appendMissingGroupRows() {
-    db::Table& k = kgroup().table();
-    db::Table& g = group().table();
-    for (qint64 n = g.reccount(); n < k.reccount(); ++n) {
-        const qint64 r = g.append();
-        g.write(r, {{QStringLiteral("recno_id"), r}});
-    }
-}
-
 } // namespace
-
-void followDepartment() {
-    db::Cursor& k = kgroup();
-    db::Cursor& g = group();
-    g.revert();
-    if (g.order() != QLatin1String("groupnd1")) g.setOrder(QStringLiteral("groupnd1"));
-    if (k.eof()) {
-        g.go(0);
-        return;
-    }
-    g.seek({k.value(QStringLiteral("recno_id"))});
-}
-
-void completeGroupRows() {
-    Session& s = session();
-    db::Database& db = *s.database();
-    kgroup().revert();
-    group().revert();
-    group().setOrder(QString());
-    {
-        const db::LockSet locks = departmentLocks();
-        if (group().table().reccount() < kgroup().table().reccount()) {
-            auto tx = db.transaction();
-            appendMissingGroupRows();
-            tx.commit();
-        }
-    }
-    group().setOrder(QStringLiteral("groupnd1"));
-    kgroup().top();
-    followDepartment();
-}
 
 bool printDepartments(report::Target target, const QString& pdfFile) {
     Session& s = session();
-    s.dta(5) = QStringLiteral("รายชื่อหน่วยงาน  ปีงบประมาณ 25") + s.y_sele;
+    s.dta(slot::kListTitle) = QStringLiteral("รายชื่อหน่วยงาน  ปีงบประมาณ 25") + s.y_sele;
     group().revert();
     return printListPage(QStringLiteral("repart"), QStringLiteral("kgroup"), kPrintRows, target, pdfFile,
                          [] { followDepartment(); });
@@ -240,7 +186,7 @@ void fedpart::cellEntered(const QString&, const QString& value) {
 
 void fedpart::cellEdited(const QString& field, const QString& after) {
     // Unchanged, or blank (a department keeps its name): what is stored stays.
-    if (db::rtrimmed(after) == db::rtrimmed(entered_) || after.trimmed().isEmpty()) {
+    if (!departments::nameStored(entered_, after)) {
         kgroup().revert();
         return;
     }
@@ -262,38 +208,13 @@ void fedpart::addDepartment() {
                            "กด Ok ต้องการเพิ่ม กด Cancel ยกเลิก"),
             QStringLiteral("เพิ่มข้อมูล")))
         return;
-    db::Database& db = *s.database();
-    db::Cursor& k = kgroup();
-    k.revert();
-    group().revert();
-    group().setOrder(QString());
-    qint64 added = 0;
-    {
-        const db::LockSet locks = departmentLocks();
-        db::Table& t = k.table();
-        // The code has three digits: a thousandth department would have no code of its own.
-        if (t.reccount() < kLastCode) {
-            auto tx = db.transaction();
-            added = t.append({{QStringLiteral("part"), kNew}, {QStringLiteral("yopart"), kNew}});
-            t.write(added, {{QStringLiteral("recno_id"), added},
-                            {QStringLiteral("idno"), added},
-                            {QStringLiteral("bar"), zeroPad(added, 3)}});
-            // The year's row of the new department; a year whose rows fell behind (a department
-            // added in another year meanwhile) is brought in step too.
-            db::Table& g = group().table();
-            const qint64 r = g.append();
-            g.write(r, {{QStringLiteral("recno_id"), r}});
-            appendMissingGroupRows();
-            tx.commit();
-        }
-    }
-    group().setOrder(QStringLiteral("groupnd1"));
+    const qint64 added = departments::addDepartment();
     if (added == 0) {
         activate();
         s.refuse(QStringLiteral("เพิ่มไม่ได้ เพราะรหัสหน่วยงาน ครบ 999 รายการแล้ว"), QStringLiteral("เพิ่มข้อมูลไม่ได้"));
         return;
     }
-    k.go(added);
+    kgroup().go(added);
     activate();
 }
 

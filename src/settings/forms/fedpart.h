@@ -4,6 +4,7 @@
 // highlighted department. Every edit is stored as its cell or box is left, under the row's lock
 // after the row's write check. A department is added under both tables' locks, never removed.
 #include "report/sessionsource.h"
+#include "settings/departments.h"
 #include "settings/forms/masterlist.h"
 #include "settings/rowedit.h"
 #include "ui/form.h"
@@ -23,25 +24,10 @@ class txtdata;
 
 namespace mrv::settings {
 
-// A department's officer boxes of the year, in the order the form and its chooser show them: the
-// label, the rank field beside the name (none for a position) and the field.
-struct OfficerRow {
-    const char* label;
-    const char* rank;
-    const char* field;
-};
-extern const std::array<OfficerRow, 4> kOfficerRows;
-
 // The columns of the departments list: number, barcode, name and abbreviation (the last two edited
 // in place in the departments form).
 const std::vector<GridColumn>& departmentColumns();
 
-// The year's group rows in step with kgroup: under the lock of kgroup and then of group, a blank
-// row is appended to group for every department it lacks, each with its own record number as
-// recno_id. Afterwards kgroup stands on its first department and group follows it.
-void completeGroupRows();
-// group on the row of kgroup's current department (tag groupnd1), at its end when there is none.
-void followDepartment();
 // The list print: the title in dta(5), at most 15 departments from the current one on, each with
 // its officers of the year; afterwards the list stands on the last one printed, or on the first
 // department when the print ran to the end.

@@ -19,6 +19,8 @@
 
 namespace mrv::settings {
 
+using namespace departments;
+
 void fedpart2() {
     if (const std::optional<PickerAnswer> a = takeScriptedAnswer()) {
         // A scripted answer takes the chooser's own steps without its window.

@@ -2,13 +2,13 @@
 
 #include "core/errorhandler.h"
 #include "core/help.h"
-#include "core/numtext.h"
 #include "core/session.h"
+#include "core/slots.h"
 #include "db/database.h"
-#include "db/scopedlock.h"
 #include "settings/forms/entries.h"
 #include "settings/forms/fnamebu4.h"
 #include "settings/forms/masterlist.h"
+#include "settings/personnel.h"
 #include "ui/form.h"
 #include "ui/helpbutton.h"
 #include "ui/mastergrid.h"
@@ -75,17 +75,11 @@ private:
     const db::TableDef& def_;
 };
 
-QString rankAndName(const db::Cursor& c) {
-    const QString rank = c.text(kRank).trimmed();
-    const QString name = c.text(QStringLiteral("name")).trimmed();
-    return rank.isEmpty() ? name : rank + QLatin1Char(' ') + name;
-}
-
 } // namespace
 
 bool printPersonnel(report::Target target, const QString& pdfFile) {
     Session& s = session();
-    s.dta(5) = QStringLiteral("รายชื่อบุคลากร  ปีงบประมาณ 25") + s.y_sele;
+    s.dta(slot::kListTitle) = QStringLiteral("รายชื่อบุคลากร  ปีงบประมาณ 25") + s.y_sele;
     return printListPage(QStringLiteral("reperson"), QStringLiteral("namebu"), kPrintRows, target, pdfFile);
 }
 
@@ -219,7 +213,7 @@ void fnamebu1::redraw() {
     db::Cursor& c = namebu();
     for (const auto& [field, b] : boxes_)
         b->setText(c.eof() ? QString() : gridText(c.value(field)));
-    const QString person = c.eof() ? QString() : rankAndName(c);
+    const QString person = c.eof() ? QString() : personnel::rankAndName(c);
     repeats_[0]->setText(person);
     for (size_t i = 1; i < repeats_.size(); ++i)
         repeats_[i]->setText(c.eof() ? QString() : QStringLiteral("(") + person + QStringLiteral(")"));
@@ -228,8 +222,7 @@ void fnamebu1::redraw() {
 void fnamebu1::store(const QString& field, const QString& before, const QString& after, bool fromGrid) {
     db::Cursor& c = namebu();
     if (c.eof()) return;
-    const bool keepsValue = field == kRank || !after.trimmed().isEmpty();
-    if (after == before || !keepsValue) {
+    if (!personnel::stored(field, before, after)) {
         // Nothing to store; a blank name or position is what it was before.
         c.revert();
         if (!fromGrid) redraw();
@@ -249,23 +242,8 @@ void fnamebu1::addPerson() {
                                   "Cancel ยกเลิก"),
                    QStringLiteral("เพิ่มข้อมูล")))
         return;
-    db::Database& db = *s.database();
+    const qint64 recno = personnel::addPerson();
     db::Cursor& c = namebu();
-    c.revert();
-    qint64 recno = 0;
-    {
-        const db::TableLock lock(c.table(), db::Wait::Forever);
-        auto tx = db.transaction();
-        recno = c.table().append({{QStringLiteral("sname"), QString(30, QLatin1Char(' '))},
-                                  {QStringLiteral("name"), QStringLiteral("ชื่อ-สกุล รายการใหม่")},
-                                  {QStringLiteral("point"), QStringLiteral("ตำแหน่งลงชื่อ รายการใหม่")},
-                                  {QStringLiteral("yopoint"), QStringLiteral("ตำแหน่งลงชื่อแบบย่อ รายการใหม่")},
-                                  {QStringLiteral("wpoint"), QStringLiteral("ตำแหน่ง รายการใหม่")},
-                                  {QStringLiteral("yowpoint"), QStringLiteral("ตำแหน่งแบบย่อ รายการใหม่")}});
-        // The person's number is the row's record number.
-        c.table().write(recno, {{QStringLiteral("idno"), recno}, {QStringLiteral("bar"), zeroPad(recno, 6)}});
-        tx.commit();
-    }
     c.go(recno);
     grid_->reload();
     grid_->setFocus(Qt::OtherFocusReason);

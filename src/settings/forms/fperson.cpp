@@ -3,6 +3,7 @@
 #include "core/errorhandler.h"
 #include "core/session.h"
 #include "core/sharedrows.h"
+#include "core/slots.h"
 #include "db/database.h"
 #include "settings/forms/entries.h"
 #include "settings/forms/fperson2.h"
@@ -53,7 +54,7 @@ const std::vector<GridColumn>& columns() {
 
 bool printOfficers(report::Target target, const QString& pdfFile) {
     Session& s = session();
-    s.dta(5) = QStringLiteral("รายชื่อเจ้าหน้าที่พัสดุ  ปีงบประมาณ 25") + s.y_sele;
+    s.dta(slot::kListTitle) = QStringLiteral("รายชื่อเจ้าหน้าที่พัสดุ  ปีงบประมาณ 25") + s.y_sele;
     return printListPage(QStringLiteral("reperson1"), QStringLiteral("namepas"), kPrintRows, target, pdfFile);
 }
 

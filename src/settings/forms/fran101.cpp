@@ -2,14 +2,13 @@
 
 #include "core/errorhandler.h"
 #include "core/notice.h"
-#include "core/numtext.h"
 #include "core/session.h"
-#include "db/codec.h"
+#include "core/sharedrows.h"
 #include "db/database.h"
-#include "db/scopedlock.h"
 #include "settings/forms/entries.h"
 #include "settings/forms/masterlist.h"
 #include "settings/forms/picker.h"
+#include "settings/shops.h"
 #include "ui/datebox.h"
 #include "ui/helpbutton.h"
 #include "ui/mastergrid.h"
@@ -33,15 +32,10 @@ void openFran101() {
 namespace {
 
 constexpr int kPrintRows = 28;
-constexpr qint64 kLastNumber = 999999; // six digits
 const QString kEight(8, QLatin1Char(' '));
 
 db::Cursor& ran() {
     return session().work()[QStringLiteral("ran")];
-}
-
-QString padded(const QString& s, int width) {
-    return db::padToChars(db::cutToChars(s, width), width);
 }
 
 } // namespace
@@ -82,7 +76,10 @@ fran101::fran101(QWidget* parent) : Form(parent) {
         b->setMinimumWidth(std::min(420, 8 * width + 20));
         return b;
     };
-    auto field = [&](const QString& name, int width, QWidget* parent) {
+    auto field = [&](const QString& name, QWidget* parent) {
+        int width = 0;
+        for (const shops::ShopBox& sb : shops::shopBoxes())
+            if (sb.field == name) width = sb.width;
         txtdata* b = newBox(width, parent);
         boxes_.emplace_back(name, b);
         return b;
@@ -97,21 +94,21 @@ fran101::fran101(QWidget* parent) : Form(parent) {
     auto* natural = new QGroupBox(QStringLiteral("กรณีเป็นบุคคลธรรมดา"), this);
     auto* gn = new QGridLayout(natural);
     gn->addWidget(new lbitem(QStringLiteral("ข้าพเจ้า"), natural), 0, 0);
-    gn->addWidget(field(QStringLiteral("nsale"), 70, natural), 0, 1, 1, 3);
+    gn->addWidget(field(QStringLiteral("nsale"), natural), 0, 1, 1, 3);
     gn->addWidget(new lbitem(QStringLiteral("อยู่บ้านเลขที่"), natural), 1, 0);
     house1_ = houseCopy(natural);
     gn->addWidget(house1_, 1, 1, 1, 3);
     gn->addWidget(new lbitem(QStringLiteral("เลขทะเบียนพาณิชย์"), natural), 2, 0);
-    gn->addWidget(field(QStringLiteral("panit"), 16, natural), 2, 1);
+    gn->addWidget(field(QStringLiteral("panit"), natural), 2, 1);
     gn->addWidget(new lbitem(QStringLiteral("เลขประจำตัวผู้เสียภาษี"), natural), 2, 2);
-    gn->addWidget(field(QStringLiteral("idpasee"), 16, natural), 2, 3);
+    gn->addWidget(field(QStringLiteral("idpasee"), natural), 2, 3);
     lay->addWidget(natural);
 
     // The juristic person's paragraph.
     auto* juristic = new QGroupBox(QStringLiteral("กรณีเป็นจากนิติบุคคล"), this);
     auto* gj = new QGridLayout(juristic);
     gj->addWidget(new lbitem(QStringLiteral("ข้าพเจ้า(ชื่อนิติบุคคล)"), juristic), 0, 0);
-    gj->addWidget(field(QStringLiteral("ran"), 70, juristic), 0, 1);
+    gj->addWidget(field(QStringLiteral("ran"), juristic), 0, 1);
     gj->addWidget(new lbitem(QStringLiteral("เลขประจำตัวผู้เสียภาษี"), juristic), 0, 2);
     idpaseeJp_ = newBox(16, juristic);
     gj->addWidget(idpaseeJp_, 0, 3);
@@ -122,10 +119,10 @@ fran101::fran101(QWidget* parent) : Form(parent) {
                                             "หุ้นส่วนบริษัทจังหวัด"),
                              juristic),
                   2, 0);
-    gj->addWidget(field(QStringLiteral("nsale3"), 70, juristic), 2, 1, 1, 3);
+    gj->addWidget(field(QStringLiteral("nsale3"), juristic), 2, 1, 1, 3);
     auto* cert = new QHBoxLayout;
     cert->addWidget(new lbitem(QStringLiteral("ที่"), juristic));
-    cert->addWidget(field(QStringLiteral("tee"), 16, juristic));
+    cert->addWidget(field(QStringLiteral("tee"), juristic));
     cert->addWidget(new lbitem(QStringLiteral("ลงวันที่"), juristic));
     date_ = new DateBox(juristic);
     date_->setMinimumWidth(220);
@@ -147,9 +144,9 @@ fran101::fran101(QWidget* parent) : Form(parent) {
     auto* gr = new QGridLayout(rest);
     gr->setContentsMargins(0, 0, 0, 0);
     gr->addWidget(new lbitem(QStringLiteral("ที่อยู่ลงใบเสร็จ "), rest), 0, 0);
-    gr->addWidget(field(QStringLiteral("add1"), 100, rest), 0, 1, 1, 3);
+    gr->addWidget(field(QStringLiteral("add1"), rest), 0, 1, 1, 3);
     gr->addWidget(new lbitem(QStringLiteral("โทรศัพท์"), rest), 1, 0);
-    gr->addWidget(field(QStringLiteral("tel1"), 30, rest), 1, 1);
+    gr->addWidget(field(QStringLiteral("tel1"), rest), 1, 1);
     gr->addWidget(new lbitem(QStringLiteral("ที่อยู่ลงใบสั่งซื้อ/สั่งจ้าง บรรทัด 1"), rest), 2, 0);
     add2a_ = newBox(70, rest);
     gr->addWidget(add2a_, 2, 1, 1, 3);
@@ -157,13 +154,13 @@ fran101::fran101(QWidget* parent) : Form(parent) {
     add2b_ = newBox(70, rest);
     gr->addWidget(add2b_, 3, 1, 1, 3);
     gr->addWidget(new lbitem(QStringLiteral("เลขที่บัญชีเงินฝากธนาคาร"), rest), 4, 0);
-    gr->addWidget(field(QStringLiteral("idbank"), 20, rest), 4, 1);
+    gr->addWidget(field(QStringLiteral("idbank"), rest), 4, 1);
     gr->addWidget(new lbitem(QStringLiteral("ชื่อบัญชี"), rest), 4, 2);
-    gr->addWidget(field(QStringLiteral("n_bank"), 70, rest), 4, 3);
+    gr->addWidget(field(QStringLiteral("n_bank"), rest), 4, 3);
     gr->addWidget(new lbitem(QStringLiteral("ธนาคาร"), rest), 5, 0);
-    gr->addWidget(field(QStringLiteral("bank"), 70, rest), 5, 1);
+    gr->addWidget(field(QStringLiteral("bank"), rest), 5, 1);
     gr->addWidget(new lbitem(QStringLiteral("สาขา"), rest), 5, 2);
-    gr->addWidget(field(QStringLiteral("sakabank"), 70, rest), 5, 3);
+    gr->addWidget(field(QStringLiteral("sakabank"), rest), 5, 3);
     lay->addWidget(rest);
 
     for (const char* note :
@@ -206,8 +203,7 @@ fran101::fran101(QWidget* parent) : Form(parent) {
         // The button takes no focus: a date being typed is left first, so it cannot overwrite
         // the server's day afterwards.
         if (date_->hasFocus()) grid_->setFocus(Qt::OtherFocusReason);
-        db::Cursor& k = session().work()[QStringLiteral("kaddress")];
-        if (k.eof()) k.top();
+        db::Cursor& k = kaddressRow();
         date_->setDate(k.eof() ? QDate() : k.date(QStringLiteral("curentday")));
     });
     onClick(search_, [this] { search(); });
@@ -251,9 +247,9 @@ void fran101::load() {
     idpaseeJp_->setText(box(QStringLiteral("idpasee"))->text());
     house1_->setText(box(QStringLiteral("add1"))->text());
     house2_->setText(box(QStringLiteral("add1"))->text());
-    const QString add2 = row ? c.text(QStringLiteral("add2")) : QString();
-    add2a_->setText(db::rtrimmed(add2.left(70)));
-    add2b_->setText(db::rtrimmed(add2.mid(70, 70)));
+    const auto [line1, line2] = shops::orderLines(row ? c.text(QStringLiteral("add2")) : QString());
+    add2a_->setText(line1);
+    add2b_->setText(line2);
     date_->setDate(row ? c.date(QStringLiteral("dayjdtb")) : QDate());
     showMarks();
 }
@@ -266,35 +262,13 @@ void fran101::showMarks() {
 }
 
 void fran101::save() {
-    db::Cursor& c = ran();
-    c.revert();
-    if (c.eof()) return;
-    const db::Assignments values = {
-        {QStringLiteral("add1"), box(QStringLiteral("add1"))->text()},
-        {QStringLiteral("tel1"), box(QStringLiteral("tel1"))->text()},
-        {QStringLiteral("nsale"), box(QStringLiteral("nsale"))->text()},
-        {QStringLiteral("panit"), box(QStringLiteral("panit"))->text()},
-        {QStringLiteral("idpasee"), box(QStringLiteral("idpasee"))->text()},
-        {QStringLiteral("ran"), box(QStringLiteral("ran"))->text()},
-        {QStringLiteral("nsale3"), box(QStringLiteral("nsale3"))->text()},
-        {QStringLiteral("tee"), box(QStringLiteral("tee"))->text()},
-        {QStringLiteral("dayjdtb"), date_->date()},
-        {QStringLiteral("add2"), padded(add2a_->text(), 70) + padded(add2b_->text(), 70)},
-        {QStringLiteral("idbank"), box(QStringLiteral("idbank"))->text()},
-        {QStringLiteral("n_bank"), box(QStringLiteral("n_bank"))->text()},
-        {QStringLiteral("bank"), box(QStringLiteral("bank"))->text()},
-        {QStringLiteral("sakabank"), box(QStringLiteral("sakabank"))->text()},
-    };
-    // No write check: the last save of a shop wins.
-    {
-        const db::RowLock lock(c, db::Wait::Forever);
-        try {
-            c.replace(values);
-        } catch (...) {
-            c.revert();
-            throw;
-        }
-    }
+    shops::ShopEdit edit;
+    for (const auto& [field, b] : boxes_)
+        edit.texts.emplace_back(field, b->text());
+    edit.certificateDate = date_->date();
+    edit.orderLine1 = add2a_->text();
+    edit.orderLine2 = add2b_->text();
+    shops::save(edit);
     grid_->reload();
     passingNotice(QStringLiteral("การบันทึกจัดเก็บข้อมูล ถูกต้อง"));
 }
@@ -312,70 +286,25 @@ void fran101::search() {
 
 void fran101::addShop() {
     Session& s = session();
-    const Message ask{kEight + QStringLiteral("โปรแกรมจะเพิ่มชื่อบริษัท/ห้าง/ร้าน ซื้อ-จ้าง ประจำ เพื่อนำไปใช้ในรายงานต่างๆ "
-                                              "เพิ่มแล้วไม่สามารถลบออกได้แต่แก้ไขได้ เลือก Ok ตกลง เลือก Cancle ยกเลิก"),
-                      QStringLiteral("เพิ่มชื่อ บริษัท/ห้าง/ร้าน ซื้อ-จ้าง ประจำ"), Icon::Question, Buttons::OkCancel,
-                      1};
-    if (s.message(ask) != Answer::Ok) return;
-    db::Database& db = *s.database();
-    db::Cursor& c = ran();
-    c.revert();
-    db::Table& t = c.table();
-    db::TableLock lock(t, db::Wait::Forever);
-    qint64 added = 0;
-    {
-        // The last row counts even when deleted, so a number is never given twice.
-        const qint64 n = t.reccount();
-        const qint64 last =
-            n == 0 ? 0 : t.readField(n, t.def().fieldIndex(QStringLiteral("idno"))).toNumber().toInt64();
-        if (last >= kLastNumber) {
-            lock.unlock();
-            s.refuse(QStringLiteral("เพิ่มไม่ได้ เพราะเลขที่ บริษัท/ห้าง/ร้าน ครบ 999999 รายการแล้ว"),
-                     QStringLiteral("เพิ่มข้อมูลไม่ได้"));
-            return;
-        }
-        auto tx = db.transaction();
-        added = t.append({{QStringLiteral("idno"), last + 1},
-                          {QStringLiteral("bar1"), zeroPad(last + 1, 6)},
-                          {QStringLiteral("get"), QStringLiteral("#")},
-                          {QStringLiteral("ran"), QStringLiteral("ชื่อบริษัท/ห้าง/ร้านใหม่")},
-                          {QStringLiteral("nsale"), QStringLiteral("ชื่อเจ้าของหรือผู้ขายใหม่")},
-                          {QStringLiteral("dayjdtb"), s.services.clock->today()},
-                          {QStringLiteral("add1"), QStringLiteral("ที่อยู่ลงใบเสร็จ")}});
-        tx.commit();
+    if (s.message(shops::addQuestion()) != Answer::Ok) return;
+    const qint64 added = shops::add(s.services.clock->today());
+    if (added == 0) {
+        s.message(shops::fullRefusal());
+        return;
     }
-    lock.unlock();
     passingNotice(QStringLiteral("การเพิ่มข้อมูล ถูกต้อง"));
-    c.go(added);
+    ran().go(added);
     activate();
 }
 
 void fran101::deleteShop() {
-    Session& s = session();
     db::Cursor& c = ran();
     c.revert();
     if (c.eof() || c.deleted()) return;
-    db::Database& db = *s.database();
-    db::Table& t = c.table();
     const qint64 recno = c.recno();
-    bool marked = false;
-    {
-        const db::TableLock lock(t, db::Wait::Forever);
-        // Another live shop anywhere keeps the list from running empty.
-        db::Cursor others(db.table(c.def(), t.year()));
-        others.setFilter(!db::Filter::recnoIn(recno, recno) &&
-                         db::Filter::ne(QStringLiteral("del"), QStringLiteral("*")));
-        if (others.count() > 0) {
-            auto tx = db.transaction();
-            t.write(recno, {{QStringLiteral("del"), QStringLiteral("*")}});
-            t.setDeleted(recno, true);
-            tx.commit();
-            marked = true;
-        }
-    }
+    const bool marked = shops::remove(recno);
     c.go(recno);
-    if (!marked)
-        s.refuse(QStringLiteral("ไม่สามารถลบได้  เพราะต้องมีข้อมูลอย่างน้อย 1 รายการ"), QStringLiteral("คงข้อมูลไว้"));
+    if (!marked) session().message(shops::lastLiveRefusal());
     // The boxes keep what is typed in them; the list and the buttons show the mark.
     grid_->reload();
     showMarks();
@@ -385,16 +314,8 @@ void fran101::undeleteShop() {
     db::Cursor& c = ran();
     c.revert();
     if (c.eof() || !c.deleted()) return;
-    db::Database& db = *session().database();
-    db::Table& t = c.table();
     const qint64 recno = c.recno();
-    {
-        const db::RowLock lock(c, db::Wait::Forever);
-        auto tx = db.transaction();
-        t.setDeleted(recno, false);
-        t.write(recno, {{QStringLiteral("del"), QStringLiteral(" ")}});
-        tx.commit();
-    }
+    shops::recall(recno);
     c.go(recno);
     grid_->reload();
     showMarks();

@@ -3,9 +3,9 @@
 #include "core/apphooks.h"
 #include "core/errorhandler.h"
 #include "core/session.h"
+#include "core/sharedrows.h"
 #include "db/cursor.h"
 #include "db/database.h"
-#include "db/scopedlock.h"
 #include "settings/forms/entries.h"
 #include "settings/forms/masterlist.h"
 #include "settings/forms/picture.h"
@@ -32,10 +32,6 @@ void openFtra() {
 namespace {
 
 const QString kField = QStringLiteral("imagepp1");
-
-db::Cursor& kaddress() {
-    return session().work()[QStringLiteral("kaddress")];
-}
 
 } // namespace
 
@@ -85,7 +81,7 @@ ftra::ftra(QWidget* parent) : Form(parent) {
 }
 
 void ftra::display() {
-    db::Cursor& k = kaddress();
+    db::Cursor& k = kaddressRow();
     k.revert();
     if (k.eof())
         k.top();
@@ -97,16 +93,14 @@ void ftra::display() {
 }
 
 void ftra::store(const QString& path) {
-    db::Cursor& k = kaddress();
-    const db::RowLock lock(k, db::Wait::Forever);
-    k.replace(kField, path.trimmed());
+    storeEmblem(path);
 }
 
 void ftra::pathLeft() {
     const QString typed = path_->text().trimmed();
     // Leaving the box without typing stores nothing: writing back the path it showed would undo an
     // emblem another machine set meanwhile.
-    if (typed != kaddress().text(kField).trimmed() && acceptPicturePath(typed, 100)) store(typed);
+    if (typed != kaddressRow().text(kField).trimmed() && acceptPicturePath(typed, 100)) store(typed);
     display();
 }
 
