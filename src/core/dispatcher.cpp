@@ -5,6 +5,7 @@
 #include "core/menuregistry.h"
 #include "core/session.h"
 #include "core/shutdown.h"
+#include "core/slots.h"
 #include "core/workdata.h"
 #include "db/cursor.h"
 
@@ -106,11 +107,11 @@ const std::map<int, RightsRoad>& rightsRoads() {
         {108, {8, QStringLiteral("กำหนด ปีการศึกษา/ภาษี")}},
         {111, {11, QStringLiteral("กำหนด บุคลากร")}},
         {112, {12, {}}},
-        {113, {13, QStringLiteral("กำหนด สินค้า/บาร์โค้ด"), 56}},
+        {113, {13, QStringLiteral("กำหนด สินค้า/บาร์โค้ด"), slot::kBarcodeMode}},
         {114, {14, {}}},
         {115, {15, {}}},
-        {201, {22, QStringLiteral("ทะเบียน/ประเภท/ชนิด"), 52}},
-        {202, {23, QStringLiteral("ทะเบียนคุมทรัพย์สิน"), 49, true}},
+        {201, {22, QStringLiteral("ทะเบียน/ประเภท/ชนิด"), slot::kCatalogueMode}},
+        {202, {23, QStringLiteral("ทะเบียนคุมทรัพย์สิน"), slot::kAssetMode, true}},
         {203, {24, QStringLiteral("รายงานมูลค่าทรัพย์สินสุทธิ")}},
         {204, {25, {}}},
         {205, {26, {}}},
@@ -148,7 +149,7 @@ void road(int code) {
     case 102:
         usedata();
         if (pass(appHooks().fopass)) {
-            s.dta(5) = 1;
+            s.dta(slot::kAccountsOpener) = 1;
             openForm(code);
         }
         unusedata();

@@ -158,6 +158,35 @@ LoginOutcome tryLogin(db::Cursor& login, QString& typed) {
     return LoginOutcome::Success;
 }
 
+std::optional<Message> loginRefusal(LoginOutcome outcome) {
+    const QString title = QStringLiteral("เข้าโปรแกรมไม่ได้");
+    switch (outcome) {
+    case LoginOutcome::Barred:
+        return Message{QStringLiteral("        ชื่อ-รหัสผ่าน รายนี้ถูกปรับให้ ห้ามใช้ ไม่สามารถเข้าโปรแกรมได้ "
+                                      "หากต้องการปลดสถานภาพ ห้ามใช้ กรุณาคลิกเลือกปุ่มคำสั่ง รหัสผ่าน F4 ข้างล่าง"),
+                       title, Icon::Stop, Buttons::Ok, 1};
+    case LoginOutcome::InUse:
+        return Message{
+            QStringLiteral("        ชื่อ-รหัสผ่าน รายนี้กำลังใช้โปรแกรมอยู่ ไม่สามารถเข้าใช้งานในเวลาเดียวกันได้ "
+                           "หากต้องการปลด กำลังใช้โปรแกรม กรุณาคลิกเลือกปุ่มคำสั่ง ถอนกำลังใช้โปรแกรม F7 ข้างล่าง"),
+            title, Icon::Stop, Buttons::Ok, 1};
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<Message> releaseRefusal(const LoginRow& row) {
+    const QString title = QStringLiteral("ถอนการทำงานไม่ได้");
+    if (row.barred())
+        return Message{QStringLiteral("ไม่สามารถ ถอนการทำงานได้ เพราะรายการที่ Pointer ชี้นี้มีสถานภาพเป็น ห้ามใช้"),
+                       title, Icon::Stop, Buttons::Ok, 1};
+    if (!row.inUse())
+        return Message{
+            QStringLiteral("        ไม่สามารถ ถอนการทำงานได้ เพราะรายการที่ Pointer ชี้นี้ ไม่ได้ใช้โปรแกรมในขณะนี้อยู่แล้ว"),
+            title, Icon::Stop, Buttons::Ok, 1};
+    return std::nullopt;
+}
+
 bool releaseChecked(db::Cursor& login) {
     if (!login.modified()) login.set(QStringLiteral("keypass"), QString());
     db::RowLock lock(login, db::Wait::Forever);
@@ -243,6 +272,18 @@ std::optional<LoginRow> currentUserRow() {
 bool silentPass(const LoginRow& row, int seleMenu) {
     return row.loginFrom == session().f_mysystem.computerName() && row.unuse.isEmpty() && row.inUse() &&
            hasRight(row.menupass, seleMenu);
+}
+
+RightsGate rightsGate(int seleMenu) {
+    const std::optional<LoginRow> row = currentUserRow();
+    if (!row) return RightsGate::Ask;
+    if (row->barred()) return RightsGate::Barred;
+    return silentPass(*row, seleMenu) ? RightsGate::Pass : RightsGate::Ask;
+}
+
+Message barredUserRefusal() {
+    return {QStringLiteral("สถานภาพของท่านเป็น ห้ามใช้ ไม่สามารถเข้าเมนูนี้ได้"), QStringLiteral("สถานภาพ ห้ามใช้"),
+            Icon::Stop, Buttons::Ok, 1};
 }
 
 bool isAdminPassword(const QString& typed) {

@@ -4,16 +4,18 @@
 #include "core/errorhandler.h"
 #include "core/picturefile.h"
 #include "core/session.h"
+#include "core/slots.h"
 #include "core/writechecks.h"
-#include "data/mysystem.h"
 #include "db/database.h"
 #include "db/table.h"
+#include "ui/helpbutton.h"
 #include "ui/zkclass.h"
 #include "users/accounts.h"
 #include "users/forms/fusepas104.h"
 #include "users/forms/gates.h"
 #include "users/forms/machineblock.h"
 #include "users/forms/passwordbox.h"
+#include "users/machinesettings.h"
 #include "users/secret.h"
 
 #include <QCheckBox>
@@ -49,28 +51,6 @@ namespace ui {
 namespace {
 
 enum Column { kName, kEntry, kStatus, kWork, kTime, kMachine };
-
-const char* const kGeometryFields[] = {"xleft", "ytop", "xwidth", "yheight"};
-struct Range {
-    int low, high;
-};
-const Range kGeometryRanges[] = {{-10, 100}, {-10, 100}, {638, 2048}, {460, 1536}};
-
-std::shared_ptr<db::Table> mysystemTable() {
-    return session().database()->table(data::mysystem());
-}
-
-db::Value mysystemValue(const char* field) {
-    auto t = mysystemTable();
-    std::vector<db::Value> v = t->readRow(1);
-    if (v.empty()) return {};
-    return v[size_t(t->def().fieldIndex(QString::fromLatin1(field)))];
-}
-
-int geometryValue(int i) {
-    db::Value v = mysystemValue(kGeometryFields[i]);
-    return v.isNumber() ? int(v.toNumber().toInt64()) : 0;
-}
 
 QString releaseCaption(const QString& userName) {
     return QStringLiteral("ถอน ") + userName + QStringLiteral(" กำลังใช้โปรแกรม F7");
@@ -139,12 +119,7 @@ fusepas101::fusepas101(QWidget* parent) : Form(parent) {
             box));
         box->setToolTip(QString::fromUtf8(tips[i]));
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
-        const Range r = kGeometryRanges[i];
-        box->setRule([r](const QString& v) {
-            bool ok = false;
-            const int n = v.trimmed().toInt(&ok);
-            return ok && n >= r.low && n <= r.high;
-        });
+        box->setRule([i](const QString& v) { return geometryAccepted(i, v); });
         connect(box, &txtdata::changedOnLeave, this,
                 [this, i](const QString&, const QString& v) { storeGeometry(i, v.trimmed().toInt()); });
         geometry_.push_back(box);
@@ -173,8 +148,8 @@ fusepas101::fusepas101(QWidget* parent) : Form(parent) {
     about_ = new QPushButton(QStringLiteral("เกี่ยวกับโปรแกรม F8"), this);
     cancel_ = new QPushButton(QStringLiteral("ยกเลิก Esc"), this);
     cancel_->setToolTip(QStringLiteral("จบออกจากโปรแกรม"));
-    help_ = new QPushButton(QStringLiteral("?"), this);
-    help_->setToolTip(QStringLiteral("วิธีใช้"));
+    help_ = helpButton(this, QStringLiteral("25 หรือ 1-18"), QStringLiteral("การทำงานในฟอร์มรับชื่อ-รหัสผ่าน"),
+                       HelpLook::Mark);
     thai_ = new QPushButton(QStringLiteral("ก"), this);
     thai_->setToolTip(QStringLiteral("กรณี แบบอักษรไม่เป็นภาษาไทย"));
     for (QPushButton* b : {accounts_, mode_, release_, about_, cancel_, help_, thai_})
@@ -190,10 +165,6 @@ fusepas101::fusepas101(QWidget* parent) : Form(parent) {
     });
     onClick(cancel_, [this] {
         if (!finished()) done(QDialog::Rejected);
-    });
-    onClick(help_, [] {
-        if (appHooks().hw)
-            appHooks().hw(QStringLiteral("25 หรือ 1-18"), QStringLiteral("การทำงานในฟอร์มรับชื่อ-รหัสผ่าน"));
     });
     onClick(thai_, [] {
         if (appHooks().fthai) appHooks().fthai();
@@ -345,14 +316,8 @@ void fusepas101::attempt(int row) {
     case LoginOutcome::Blank:
         break;
     case LoginOutcome::Barred:
-        s.refuse(QStringLiteral("        ชื่อ-รหัสผ่าน รายนี้ถูกปรับให้ ห้ามใช้ ไม่สามารถเข้าโปรแกรมได้ "
-                                "หากต้องการปลดสถานภาพ ห้ามใช้ กรุณาคลิกเลือกปุ่มคำสั่ง รหัสผ่าน F4 ข้างล่าง"),
-                 QStringLiteral("เข้าโปรแกรมไม่ได้"));
-        break;
     case LoginOutcome::InUse:
-        s.refuse(QStringLiteral("        ชื่อ-รหัสผ่าน รายนี้กำลังใช้โปรแกรมอยู่ ไม่สามารถเข้าใช้งานในเวลาเดียวกันได้ "
-                                "หากต้องการปลด กำลังใช้โปรแกรม กรุณาคลิกเลือกปุ่มคำสั่ง ถอนกำลังใช้โปรแกรม F7 ข้างล่าง"),
-                 QStringLiteral("เข้าโปรแกรมไม่ได้"));
+        s.message(*loginRefusal(outcome));
         break;
     case LoginOutcome::Wrong:
         // Also the administrator password: the refusal does not tell whose password the text is.
@@ -368,14 +333,8 @@ void fusepas101::releasePointed() {
     if (finished_ || pointed_ < 0) return;
     Session& s = session();
     db::Cursor& login = loginCursor();
-    const LoginRow r = rowOf(login);
-    if (r.barred()) {
-        s.refuse(QStringLiteral("ไม่สามารถ ถอนการทำงานได้ เพราะรายการที่ Pointer ชี้นี้มีสถานภาพเป็น ห้ามใช้"),
-                 QStringLiteral("ถอนการทำงานไม่ได้"));
-    } else if (!r.inUse()) {
-        s.refuse(
-            QStringLiteral("        ไม่สามารถ ถอนการทำงานได้ เพราะรายการที่ Pointer ชี้นี้ ไม่ได้ใช้โปรแกรมในขณะนี้อยู่แล้ว"),
-            QStringLiteral("ถอนการทำงานไม่ได้"));
+    if (const std::optional<Message> refusal = releaseRefusal(rowOf(login))) {
+        s.message(*refusal);
     } else if (users::fopass()) {
         if (!releaseChecked(login)) refuseWrite(QStringLiteral("login"));
     }
@@ -390,9 +349,8 @@ void fusepas101::openAccounts() {
     }
     Session& s = session();
     loginCursor().revert(); // the accounts form writes straight into the table
-    s.dta(5) = 0;
-    // The form stays behind the accounts form: hiding a modal form would end it.
-    users::fusepas104();
+    s.dta(slot::kAccountsOpener) = 0;
+    runHidden([] { users::fusepas104(); });
     buildList();
     if (pointed_ >= rowCount()) pointed_ = rowCount() - 1;
     activate();
@@ -408,25 +366,23 @@ void fusepas101::resetMode() {
         activate();
         return;
     }
-    mysystemTable()->write(1, {{QStringLiteral("type_com"), 0}});
+    resetWorkingMode();
     done(QDialog::Rejected);
 }
 
 void fusepas101::loadGeometry() {
     for (int i = 0; i < 4; ++i)
-        geometry_[size_t(i)]->setText(QString::number(geometryValue(i)));
+        geometry_[size_t(i)]->setText(QString::number(storedGeometry(i)));
 }
 
 void fusepas101::storeGeometry(int which, int value) {
-    mysystemTable()->write(1, {{QString::fromLatin1(kGeometryFields[which]), value}});
+    users::storeGeometry(which, value);
     placeWindow();
     session().newBackground();
 }
 
 void fusepas101::placeWindow() {
-    if (appHooks().setMainWindowGeometry)
-        appHooks().setMainWindowGeometry(
-            QRect(geometryValue(0), geometryValue(1), geometryValue(2), geometryValue(3)));
+    if (appHooks().setMainWindowGeometry) appHooks().setMainWindowGeometry(storedWindow());
 }
 
 void fusepas101::saveSize() {
@@ -438,10 +394,7 @@ void fusepas101::saveSize() {
         return;
     if (!appHooks().mainWindowGeometry) return;
     const QRect g = appHooks().mainWindowGeometry();
-    mysystemTable()->write(1, {{QStringLiteral("xleft"), g.left()},
-                               {QStringLiteral("ytop"), g.top()},
-                               {QStringLiteral("xwidth"), g.width()},
-                               {QStringLiteral("yheight"), g.height()}});
+    storeWindow(g);
     loadGeometry();
     if (appHooks().stretchBackground) appHooks().stretchBackground(g.size());
     s.newBackground();
@@ -456,12 +409,7 @@ void fusepas101::setSize() {
 }
 
 void fusepas101::showPicture() {
-    const QString chosen =
-        mysystemValue("picture1").isText() ? mysystemValue("picture1").toText().trimmed() : QString();
-    QString file = chosen;
-    if (file.isEmpty() || !QFileInfo(file).isFile())
-        file = QDir(session().programFolder).filePath(QStringLiteral("View1.jpg"));
-    const QImage picture = readPicture(file);
+    const QImage picture = readPicture(loginPictureFile());
     if (!picture.isNull()) background_->setPixmap(QPixmap::fromImage(picture));
 }
 

@@ -3,6 +3,7 @@
 #include "core/apphooks.h"
 #include "core/notice.h"
 #include "core/session.h"
+#include "core/slots.h"
 #include "db/cursor.h"
 #include "ui/helpbutton.h"
 #include "ui/pageframe.h"
@@ -311,7 +312,7 @@ void fusepas104::display() {
     }
     grid_->setFocus(Qt::OtherFocusReason);
     displaying_ = false;
-    const db::Value& opener = session().dta(5);
+    const db::Value& opener = session().dta(slot::kAccountsOpener);
     if (opener.isNumber() && opener.toNumber().isZero()) {
         const QString notice = QStringLiteral("        กรุณาจดบันทึก ชื่อ-รหัสผ่าน ตามตารางซ้าย-บน และจบออกจากฟอร์มนี้ "
                                               "แล้วเลือกชื่อและคีย์รหัสผ่านเพื่อเข้าใช้โปรแกรมในฟอร์มถัดไป");

@@ -3,6 +3,7 @@
 #include "core/apphooks.h"
 #include "core/session.h"
 #include "db/cursor.h"
+#include "ui/helpbutton.h"
 #include "users/accounts.h"
 #include "users/forms/gates.h"
 #include "users/forms/machineblock.h"
@@ -43,8 +44,8 @@ fusepas105::fusepas105(QWidget* parent) : Form(parent) {
     release_ = new QPushButton(QStringLiteral("ถอน กำลังใช้โปรแกรม F7"), this);
     release_->setEnabled(false);
     close_ = new QPushButton(QStringLiteral("จบ Esc"), this);
-    help_ = new QPushButton(QStringLiteral("?"), this);
-    help_->setToolTip(QStringLiteral("วิธีใช้"));
+    help_ = helpButton(this, QStringLiteral("40 หรือ 2-2"), QStringLiteral("แสดงผู้ใช้งานและระบบการทำงาน"),
+                       HelpLook::Mark);
     buttons->addWidget(release_);
     buttons->addStretch();
     buttons->addWidget(close_);
@@ -54,10 +55,6 @@ fusepas105::fusepas105(QWidget* parent) : Form(parent) {
     onClick(release_, [this] { releasePointed(); });
     onClick(close_, [this] {
         if (isVisible()) reject();
-    });
-    onClick(help_, [] {
-        if (appHooks().hw)
-            appHooks().hw(QStringLiteral("40 หรือ 2-2"), QStringLiteral("แสดงผู้ใช้งานและระบบการทำงาน"));
     });
     // Any cell given the focus from another control of the form refreshes the pointed row.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -117,13 +114,8 @@ void fusepas105::releasePointed() {
     Session& s = session();
     const auto r = readLoginRow(recnos_[size_t(pointed_)]);
     if (!r) return;
-    if (r->barred()) {
-        s.refuse(QStringLiteral("ไม่สามารถ ถอนการทำงานได้ เพราะรายการที่ Pointer ชี้นี้มีสถานภาพเป็น ห้ามใช้"),
-                 QStringLiteral("ถอนการทำงานไม่ได้"));
-    } else if (!r->inUse()) {
-        s.refuse(
-            QStringLiteral("        ไม่สามารถ ถอนการทำงานได้ เพราะรายการที่ Pointer ชี้นี้ ไม่ได้ใช้โปรแกรมในขณะนี้อยู่แล้ว"),
-            QStringLiteral("ถอนการทำงานไม่ได้"));
+    if (const std::optional<Message> refusal = releaseRefusal(*r)) {
+        s.message(*refusal);
     } else if (users::fopass()) {
         releaseRetrying(r->recno);
     }

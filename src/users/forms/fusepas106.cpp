@@ -1,14 +1,12 @@
 #include "users/forms/fusepas106.h"
 
 #include "core/apphooks.h"
-#include "core/password.h"
-#include "core/retrylock.h"
 #include "core/session.h"
-#include "db/table.h"
+#include "ui/helpbutton.h"
 #include "ui/zkclass.h"
 #include "users/accounts.h"
-#include "users/currentuser.h"
 #include "users/forms/passwordbox.h"
+#include "users/ownpassword.h"
 #include "users/secret.h"
 
 #include <QCheckBox>
@@ -26,11 +24,6 @@ void fusepas106() {
 }
 
 namespace ui {
-
-namespace {
-const QString kWrongTitle = QStringLiteral("รหัสผ่านไม่ถูกต้อง");
-const QString kWrongOld = QStringLiteral("รหัสผ่านไม่ถูกต้อง ไม่สามารถดำเนินการต่อได้");
-} // namespace
 
 fusepas106::fusepas106(QWidget* parent) : Form(parent) {
     setWindowTitle(QString());
@@ -75,8 +68,7 @@ fusepas106::fusepas106(QWidget* parent) : Form(parent) {
     auto* buttons = new QHBoxLayout;
     ok_ = new QPushButton(QStringLiteral("ตกลง บันทึก/จบ F12"), this);
     cancel_ = new QPushButton(QStringLiteral("ยกเลิก Esc"), this);
-    help_ = new QPushButton(QStringLiteral("?"), this);
-    help_->setToolTip(QStringLiteral("วิธีใช้"));
+    help_ = helpButton(this, QStringLiteral("44 หรือ 2-6"), QStringLiteral("เปลี่ยน ชื่อ-รหัสผ่าน"), HelpLook::Mark);
     buttons->addStretch();
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
@@ -87,9 +79,6 @@ fusepas106::fusepas106(QWidget* parent) : Form(parent) {
     onClick(ok_, [this] { save(); });
     onClick(cancel_, [this] {
         if (isVisible()) reject();
-    });
-    onClick(help_, [] {
-        if (appHooks().hw) appHooks().hw(QStringLiteral("44 หรือ 2-6"), QStringLiteral("เปลี่ยน ชื่อ-รหัสผ่าน"));
     });
     bindCaptionKeys();
     activate();
@@ -120,12 +109,10 @@ void fusepas106::checkOld() {
     if (checking_ || !old_->isEnabled() || !isVisible()) return;
     checking_ = true;
     QString typed = takeText(old_);
-    const auto row = currentUserRow();
-    const bool right = row && verifyPassword(row->passwordHash, typed);
-    wipe(typed);
+    const bool right = oldPasswordRight(typed);
     checking_ = false;
     if (!right) {
-        session().refuse(kWrongOld, kWrongTitle);
+        session().message(wrongPasswordRefusal());
         return;
     }
     old_->setEnabled(false);
@@ -143,49 +130,22 @@ void fusepas106::emptyNew() {
 
 void fusepas106::save() {
     if (!ok_->isEnabled() || !isVisible()) return;
-    Session& s = session();
-    if (new1_->text().trimmed().isEmpty() || new2_->text().trimmed().isEmpty()) {
-        s.refuse(QStringLiteral("รหัสผ่านครั้งที่ 1 และ/หรือ ครั้งที่ 2 เป็นว่าง ไม่สามารถจัดเก็บ ชื่อ-รหัสผ่าน ใหม่ได้"),
-                 kWrongTitle);
+    const OwnSave outcome = saveOwnPassword(newName_->text(), new1_->text(), new2_->text());
+    const std::optional<Message> shown = ownSaveMessage(outcome);
+    switch (outcome) {
+    case OwnSave::Blank:
+    case OwnSave::Mismatch:
+        session().message(*shown);
         emptyNew();
         return;
-    }
-    // Trailing blanks never count in a password (compared in place: no copy of either is made).
-    auto significant = [](const QString& t) {
-        qsizetype n = t.size();
-        while (n > 0 && t.at(n - 1) == QLatin1Char(' '))
-            --n;
-        return QStringView(t).left(n);
-    };
-    const QString a = new1_->text(), b = new2_->text();
-    if (significant(a) != significant(b)) {
-        s.refuse(QStringLiteral("รหัสผ่านครั้งที่ 1 และ 2 ไม่ตรงกัน ไม่สามารถจัดเก็บ ชื่อ-รหัสผ่าน ใหม่ได้"), kWrongTitle);
+    case OwnSave::Saved:
         emptyNew();
+        session().message(*shown);
+        accept();
+        return;
+    default:
         return;
     }
-    const qint64 recno = currentUser().recno;
-    if (recno <= 0) return;
-    auto t = loginTable();
-    db::RowLock lock = lockRowRetrying(*t, recno);
-    if (!lock) return;
-    QString typed = new1_->text();
-    if (verifyPassword(s.password, typed)) {
-        wipe(typed);
-        // The same refusal as a wrong password: nothing here tells that the text is the
-        // administrator's.
-        s.refuse(kWrongOld, kWrongTitle);
-        return;
-    }
-    const QString hash = hashPassword(typed);
-    wipe(typed);
-    t->write(recno, {{QStringLiteral("cusername"), newName_->text()}, {QStringLiteral("cpassword"), hash}});
-    lock.unlock();
-    CurrentUser renamed = currentUser();
-    renamed.userName = newName_->text().trimmed();
-    setCurrentUser(renamed);
-    emptyNew();
-    s.inform(QStringLiteral("การกำหนด ชื่อ-รหัสผ่าน ถูกต้อง"), QStringLiteral("ชื่อ-รหัสผ่านถูกต้อง"));
-    accept();
 }
 
 } // namespace ui

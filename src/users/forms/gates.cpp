@@ -42,13 +42,14 @@ QCheckBox* showTypedBox(QWidget* parent) {
 
 bool fmenupa() {
     Session& s = session();
-    if (auto row = currentUserRow()) {
-        if (row->barred()) {
-            s.refuse(QStringLiteral("สถานภาพของท่านเป็น ห้ามใช้ ไม่สามารถเข้าเมนูนี้ได้"),
-                     QStringLiteral("สถานภาพ ห้ามใช้"));
-            return false;
-        }
-        if (silentPass(*row, s.sele_menu)) return true;
+    switch (rightsGate(s.sele_menu)) {
+    case RightsGate::Barred:
+        s.message(barredUserRefusal());
+        return false;
+    case RightsGate::Pass:
+        return true;
+    case RightsGate::Ask:
+        break;
     }
     ui::fmenupa d;
     return d.exec() == QDialog::Accepted;

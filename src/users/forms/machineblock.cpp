@@ -3,8 +3,8 @@
 #include "core/apphooks.h"
 #include "core/session.h"
 #include "users/forms/passwordbox.h"
+#include "users/machinesettings.h"
 
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,34 +13,6 @@
 #include <QVBoxLayout>
 
 namespace mrv::users {
-
-namespace {
-// The folder as the desktop writes it, ending in its separator.
-QString folderText(const QString& folder) {
-    QString p = QDir::toNativeSeparators(QDir(folder).absolutePath());
-    if (!p.endsWith(QDir::separator())) p += QDir::separator();
-    return p;
-}
-
-// "\\" + machine + "\" + drive letter + "\" + the path after "X:\", as another machine reaches it.
-QString networkForm(const QString& machine, const QString& path) {
-    const bool drive = path.size() >= 3 && path.at(1) == QLatin1Char(':');
-    QString rest = drive ? path.mid(3) : path.mid(1);
-    rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return QStringLiteral("\\\\") + machine + QLatin1Char('\\') +
-           (drive ? path.left(1) + QLatin1Char('\\') : QString()) + rest;
-}
-} // namespace
-
-QString programFolderText(int mode, const QString& programFolder, const QString& computerName) {
-    const QString p = folderText(programFolder);
-    return mode == 2 ? networkForm(computerName, p) : p.toUpper();
-}
-
-QString dataFolderText(int mode, const QString& programFolder) {
-    if (mode == 2) return session().f_mysystem.workstationDataPath();
-    return folderText(programFolder) + QStringLiteral("DATA") + QDir::separator();
-}
 
 MachineBlock::MachineBlock(QWidget* parent) : QWidget(parent) {
     auto* lay = new QVBoxLayout(this);

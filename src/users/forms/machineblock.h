@@ -34,8 +34,4 @@ private:
     QTimer* timer_;
 };
 
-// The values of the block, for a machine of mode 1 (server or stand-alone) or 2 (workstation).
-QString programFolderText(int mode, const QString& programFolder, const QString& computerName);
-QString dataFolderText(int mode, const QString& programFolder);
-
 } // namespace mrv::users
