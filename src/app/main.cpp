@@ -3,13 +3,13 @@
 // menu codes.
 #include "core/apphooks.h"
 #include "core/dispatcher.h"
+#include "core/formregistry.h"
 #include "core/help.h"
-#include "core/menuregistry.h"
 #include "core/pack.h"
 #include "core/session.h"
 #include "data/mysystem.h"
 #include "report/engine.h"
-#include "settings/forms/entries.h"
+#include "settings/forms/register.h"
 #include "ui/application.h"
 #include "ui/desktopservices.h"
 #include "ui/fmonitor.h"
@@ -21,38 +21,25 @@
 #include "ui/startup.h"
 #include "ui/uilayer.h"
 #include "users/forms/fusepas101.h"
-#include "users/forms/fusepas104.h"
-#include "users/forms/fusepas105.h"
-#include "users/forms/fusepas106.h"
 #include "users/forms/gates.h"
+#include "users/forms/register.h"
 
 #include <QDir>
 #include <QLabel>
 
 namespace {
 
-// The forms behind the menu codes: one line per entry whose subsystem stands. A code left out is
-// shown disabled in the menu and the toolbar.
-void registerMenuEntries() {
-    mrv::MenuRegistry& r = mrv::menuRegistry();
-    // users and access rights
-    r.set(101, mrv::users::fusepas105);
-    r.set(102, mrv::users::fusepas104);
-    r.set(103, mrv::users::fusepas106);
-    r.set(104, mrv::chooseRunPrinter); // the report engine keeps the choice (AppHooks::setRunPrinter)
-    // school settings, master data and allocations
-    r.set(105, mrv::settings::openFschool);
-    r.set(106, mrv::settings::openFperson);
-    r.set(107, mrv::settings::openFedpart);
-    r.set(108, mrv::settings::openFvalue);
-    r.set(109, mrv::settings::openFjad101);
-    r.set(110, mrv::settings::openFjad102);
-    r.set(111, mrv::settings::openFnamebu1);
-    r.set(112, mrv::settings::openFran101);
-    r.set(114, mrv::settings::openFtra);
-    r.set(115, mrv::settings::openFlogo);
-    // data maintenance
-    r.set(116, mrv::delrein);
+// The registry of forms: the core's own, then each subsystem's, one line each. A form that is not
+// listed is shown disabled wherever it would be opened.
+void registerForms() {
+    mrv::FormRegistry& r = mrv::formRegistry();
+    r.add(QStringLiteral("printer"), QStringLiteral("กำหนด เครื่องพิมพ์"), 4,
+          QStringLiteral("the printer of every later print of this run"), mrv::chooseRunPrinter);
+    r.add(QStringLiteral("delrein"), QStringLiteral("กระชับข้อมูล/เรียงลำดับใหม่"), 0,
+          QStringLiteral("pack and reindex of the chosen year, the data taken for this machine alone"),
+          mrv::delrein);
+    mrv::users::registerForms(r);
+    mrv::settings::registerForms(r);
 }
 
 void wireHooks(mrv::Startup& startup) {
@@ -107,7 +94,7 @@ int main(int argc, char** argv) {
     mrv::SessionScope session(mrv::desktopServices());
     mrv::Startup startup({QDir::currentPath()});
     wireHooks(startup);
-    registerMenuEntries();
+    registerForms();
     if (!startup.run()) return 0;
     return app.exec();
 }

@@ -3,7 +3,6 @@
 #include "core/dispatcher.h"
 #include "core/errorhandler.h"
 #include "core/help.h"
-#include "core/menuregistry.h"
 #include "core/shutdown.h"
 #include "ui/fexit.h"
 #include "ui/fmprog.h"
@@ -159,7 +158,7 @@ QAction* MainMenu::add(QMenu* menu, const QString& caption, const QKeySequence& 
     if (!key.isEmpty()) a->setShortcut(key);
     if (code) {
         connect(a, &QAction::triggered, this, [code] { wmenu(code); });
-        available = [code] { return menuRegistry().has(code); };
+        available = [code] { return menuEntryStands(code); };
     } else if (run) {
         connect(a, &QAction::triggered, this, [run] { runHelp(run); });
     }

@@ -3,7 +3,6 @@
 #include "core/dispatcher.h"
 #include "core/errorhandler.h"
 #include "core/help.h"
-#include "core/menuregistry.h"
 #include "core/session.h"
 #include "data/mysystem.h"
 #include "db/cursor.h"
@@ -75,7 +74,7 @@ bool buttonWorks(int n) {
     if (n == kToolButtons) return true; // the manual, also while an entry runs
     if (!state().on) return false;
     const int code = toolButtonDef(n).code;
-    return code == 0 || menuRegistry().has(code);
+    return code == 0 || menuEntryStands(code);
 }
 
 void applyEnabled() {

@@ -117,7 +117,7 @@ TEST_F(DispatcherTest, LeavesTheRightsIndexCaptionAndYearAsLastSet) {
 }
 
 TEST_F(DispatcherTest, ACodeWithoutItsFormDoesNothing) {
-    menuRegistry().remove(206);
+    formRegistry().remove(menuFormName(206));
     resetLog();
     wmenu(206);
     wmenu(121);
@@ -128,7 +128,7 @@ TEST_F(DispatcherTest, ACodeWithoutItsFormDoesNothing) {
 
 TEST_F(DispatcherTest, NoEntryRunsWhileAnotherEntrysFormIsOpen) {
     bool modalSeen = false;
-    menuRegistry().set(206, [&] {
+    formRegistry().set(menuFormName(206), [&] {
         events << QStringLiteral("form 206");
         wmenu(101); // from inside the form's own code
         // and from the menu or the toolbar while its dialog is up
@@ -164,7 +164,7 @@ TEST_F(DispatcherTest, AModalFormOutsideTheDispatcherAlsoKeepsEntriesOut) {
 }
 
 TEST_F(DispatcherTest, AnEngineErrorInAFormAbandonsTheEntryAndTheMenuWorksOn) {
-    menuRegistry().set(206, [&] {
+    formRegistry().set(menuFormName(206), [&] {
         events << QStringLiteral("form") + where();
         throw db::DbError(db::condition::kFileInUse, QStringLiteral("master1 is locked"));
     });
@@ -184,7 +184,7 @@ TEST_F(DispatcherTest, AnEngineErrorInAFormAbandonsTheEntryAndTheMenuWorksOn) {
 
 TEST_F(DispatcherTest, ARestoreThatRestoredEndsTheRunACancelledOneGoesBackToTheMenu) {
     for (bool restored : {false, true}) {
-        menuRegistry().setWithResult(118, [&, restored] {
+        formRegistry().setWithResult(menuFormName(118), [&, restored] {
             events << QStringLiteral("form");
             return restored;
         });
@@ -218,7 +218,7 @@ TEST_F(DispatcherTest, UnsetGatesRefuse) {
 TEST_F(DispatcherTest, CaseListWithTheRealYearChooser) {
     appHooks().chooseYear = chooseYear; // as the program wires it
     QString seen;
-    menuRegistry().set(206, [&] { seen = s().y_sele + where(); });
+    formRegistry().set(menuFormName(206), [&] { seen = s().y_sele + where(); });
     auto onChooser = [](const std::function<void(fyngob&)>& act) {
         QTimer::singleShot(0, [act] {
             auto* f = qobject_cast<fyngob*>(QApplication::activeModalWidget());

@@ -132,9 +132,9 @@ TEST_F(MainMenuTest, EntriesWithoutTheirFormAreShownDisabledAndSkippedBarsWaitFo
         "ทะเบียนทรัพย์สิน",                 // the sub-menu, skipped
         "https://www.example.ac.th/",   // skipped
     };
-    menuRegistry().set(101, [] {});
-    menuRegistry().set(404, [] {});
-    menuRegistry().set(206, [&] {
+    formRegistry().set(menuFormName(101), [] {});
+    formRegistry().set(menuFormName(404), [] {});
+    formRegistry().set(menuFormName(206), [&] {
         for (const char* c : watched)
             during[QString::fromUtf8(c)] = bar(c)->isEnabled();
     });
@@ -186,7 +186,7 @@ TEST_F(MainMenuTest, TheSitesEntryNeverStandsBlank) {
 TEST_F(MainMenuTest, BarsAndTheirKeysRunTheirCodes) {
     QStringList ran;
     for (int code : {206, 403})
-        menuRegistry().set(code, [&ran, code] { ran << QString::number(code); });
+        formRegistry().set(menuFormName(code), [&ran, code] { ran << QString::number(code); });
     install();
     mainMenu()->bar(206)->trigger();
     window->show();

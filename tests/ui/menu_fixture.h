@@ -3,7 +3,8 @@
 // hooks and the menu's forms put back as the test found them, and gates that a test scripts: each
 // gate, the year choice and each entry's form is logged with what was open when it ran.
 #include "core/apphooks.h"
-#include "core/menuregistry.h"
+#include "core/dispatcher.h"
+#include "core/formregistry.h"
 #include "core/session.h"
 #include "core/workdata.h"
 #include "db/database.h"
@@ -26,21 +27,21 @@ namespace mrv::test {
 // as they were.
 class MenuGlobalsScope {
 public:
-    MenuGlobalsScope() : hooks_(appHooks()), registry_(menuRegistry()) {
+    MenuGlobalsScope() : hooks_(appHooks()), registry_(formRegistry()) {
         appHooks() = {};
         appHooks().quit = [this] { ++quits; };
-        menuRegistry().clear();
+        formRegistry().clear();
     }
     ~MenuGlobalsScope() {
         setToolbarWindow(nullptr);
         appHooks() = hooks_;
-        menuRegistry() = registry_;
+        formRegistry() = registry_;
     }
     int quits = 0;
 
 private:
     AppHooks hooks_;
-    MenuRegistry registry_;
+    FormRegistry registry_;
 };
 
 class MenuTest : public ::testing::Test {
@@ -103,7 +104,7 @@ protected:
     // Every code gets a form that logs itself.
     void scriptForms(const std::vector<int>& codes) {
         for (int code : codes)
-            menuRegistry().set(code, [this] { events << QStringLiteral("form") + where(); });
+            formRegistry().set(menuFormName(code), [this] { events << QStringLiteral("form") + where(); });
     }
     void resetLog() {
         events.clear();

@@ -137,8 +137,8 @@ TEST_F(ToolbarTest, ButtonsOneToTwentyThreeAreOffWhileAnEntryRunsTheManualStaysO
     appHooks().chooseYear = [] { return true; };
     std::vector<bool> during;
     int clicksThrough = 0;
-    menuRegistry().set(101, [&] { ++clicksThrough; });
-    menuRegistry().set(206, [&] {
+    formRegistry().set(menuFormName(101), [&] { ++clicksThrough; });
+    formRegistry().set(menuFormName(206), [&] {
         for (int n = 1; n <= kToolButtons; ++n)
             during.push_back(tool()->button(n)->isEnabled());
         tool()->button(2)->click(); // 101: does nothing meanwhile
