@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchapp.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -60,15 +62,6 @@ private:
     QTimer timer_;
 };
 
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "bench_core";
-    static char* argv[] = {name, nullptr};
-    if (qApp) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
-}
-
 // One installation made by the setup tool; each run starts on a copy of it.
 const QString& freshInstallation() {
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/mrvbenchXXXXXX"));
@@ -94,7 +87,7 @@ void copyTree(const QString& from, const QString& to) {
 }
 
 void BM_StartupToLogin(benchmark::State& state) {
-    ensureApplication();
+    bench::ensureApplication();
     const QString fresh = freshInstallation();
     Yes yes;
     Today today;

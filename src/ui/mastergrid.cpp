@@ -1,6 +1,7 @@
 #include "ui/mastergrid.h"
 
 #include "core/session.h"
+#include "core/slots.h"
 
 #include <QHeaderView>
 
@@ -13,121 +14,123 @@ int columnOf(const std::vector<GridColumn>& columns, const QString& field) {
 }
 
 MasterGrid::MasterGrid(db::Cursor& cursor, std::vector<GridColumn> columns, QWidget* parent)
-    : QTableWidget(parent), cursor_(cursor), columns_(std::move(columns)) {
-    setColumnCount(int(columns_.size()));
-    QStringList headers;
-    for (const auto& c : columns_)
-        headers << c.header;
-    setHorizontalHeaderLabels(headers);
-    for (int i = 0; i < int(columns_.size()); ++i)
-        if (columns_[size_t(i)].width > 0) setColumnWidth(i, columns_[size_t(i)].width);
+    : QTableView(parent), cursor_(cursor) {
+    model_ = new CursorModel(cursor_, std::move(columns), this);
+    setModel(model_);
+    for (int i = 0; i < columnCount(); ++i)
+        if (model_->columns()[size_t(i)].width > 0) setColumnWidth(i, model_->columns()[size_t(i)].width);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    connect(this, &QTableWidget::currentCellChanged, this, &MasterGrid::onCurrentChanged);
-    connect(this, &QTableWidget::itemChanged, this, &MasterGrid::onItemChanged);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &MasterGrid::onCurrentChanged);
+    connect(model_, &CursorModel::edited, this, &MasterGrid::onEdited);
+    connect(this, &QTableView::clicked, this,
+            [this](const QModelIndex& i) { emit cellClicked(i.row(), i.column()); });
     reload();
 }
 
-QString MasterGrid::cellText(int column) const {
-    const GridColumn& c = columns_[size_t(column)];
-    if (c.display) return c.display(cursor_);
-    return gridText(cursor_.value(c.field));
-}
-
-void MasterGrid::fillRow(int row) {
-    for (int col = 0; col < int(columns_.size()); ++col) {
-        auto* item = new QTableWidgetItem(cellText(col));
-        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (columns_[size_t(col)].editable) f |= Qt::ItemIsEditable;
-        item->setFlags(f);
-        if (cursor_.value(columns_[size_t(col)].field).isNumber())
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        setItem(row, col, item);
-    }
-    // The record marker of the current row is the vertical header's arrow.
-    setVerticalHeaderItem(row, new QTableWidgetItem(QString()));
-}
-
 void MasterGrid::reload() {
-    qint64 keep = cursor_.eof() ? 0 : cursor_.recno();
+    const qint64 keep = cursor_.eof() ? 0 : cursor_.recno();
     loading_ = true;
-    clearContents();
-    recnos_.clear();
-    std::vector<qint64> recs;
-    for (bool ok = cursor_.top(); ok; ok = cursor_.next())
-        recs.push_back(cursor_.recno());
-    setRowCount(int(recs.size()));
-    for (int r = 0; r < int(recs.size()); ++r) {
-        cursor_.go(recs[size_t(r)]);
-        recnos_.push_back(recs[size_t(r)]);
-        fillRow(r);
-    }
+    const int column = std::max(0, currentColumn());
+    model_->reload();
     loading_ = false;
     int row = keep ? rowOf(keep) : -1;
-    if (row < 0 && !recnos_.empty()) row = 0;
-    if (row >= 0) {
-        cursor_.go(recnos_[size_t(row)]);
-        loading_ = true;
-        setCurrentCell(row, std::max(0, currentColumn()));
-        loading_ = false;
-        verticalHeaderItem(row)->setText(QStringLiteral("▶"));
+    if (row < 0 && rowCount() > 0) row = 0;
+    if (row < 0) {
+        cursor_.top(); // an empty view: the cursor at its end
+        return;
     }
+    cursor_.go(model_->recnoAt(row));
+    loading_ = true;
+    setCurrentCell(row, column);
+    loading_ = false;
+    model_->markRow(row);
+}
+
+void MasterGrid::setCurrentCell(int row, int column) {
+    const QModelIndex i = model_->index(row, column);
+    if (!i.isValid()) return;
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
 }
 
 qint64 MasterGrid::currentRecno() const {
-    int row = currentRow();
-    return row >= 0 && row < int(recnos_.size()) ? recnos_[size_t(row)] : 0;
+    const int row = currentRow();
+    return row >= 0 && row < rowCount() ? model_->recnoAt(row) : 0;
 }
 
 int MasterGrid::rowOf(qint64 recno) const {
-    for (int i = 0; i < int(recnos_.size()); ++i)
-        if (recnos_[size_t(i)] == recno) return i;
-    return -1;
+    return model_->rowOf(recno);
 }
 
 bool MasterGrid::setCurrentRecno(qint64 recno) {
-    int row = rowOf(recno);
+    const int row = rowOf(recno);
     if (row < 0) return false;
     setCurrentCell(row, std::max(0, currentColumn()));
     return true;
 }
 
-void MasterGrid::onCurrentChanged(int row, int column, int prevRow, int) {
+QString MasterGrid::cellText(int row, int column) const {
+    return model_->data(model_->index(row, column), Qt::DisplayRole).toString();
+}
+
+bool MasterGrid::cellEditable(int row, int column) const {
+    return model_->flags(model_->index(row, column)) & Qt::ItemIsEditable;
+}
+
+void MasterGrid::editCell(int row, int column, const QString& text) {
+    model_->setData(model_->index(row, column), text, Qt::EditRole);
+}
+
+QRect MasterGrid::cellRect(int row, int column) const {
+    return visualRect(model_->index(row, column));
+}
+
+QString MasterGrid::headerText(int column) const {
+    return model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+QString MasterGrid::headerToolTip(int column) const {
+    return model_->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+}
+
+void MasterGrid::setHeaderToolTip(int column, const QString& tip) {
+    model_->setHeaderToolTip(column, tip);
+}
+
+QString MasterGrid::currentText(int column) const {
+    return model_->cellText(cursor_, column);
+}
+
+void MasterGrid::onCurrentChanged(const QModelIndex& now, const QModelIndex& before) {
     if (loading_) return;
-    if (prevRow >= 0 && prevRow < rowCount() && verticalHeaderItem(prevRow))
-        verticalHeaderItem(prevRow)->setText(QString());
-    if (row < 0 || row >= int(recnos_.size())) return;
-    if (verticalHeaderItem(row)) verticalHeaderItem(row)->setText(QStringLiteral("▶"));
+    const int row = now.row();
+    if (row < 0 || row >= rowCount()) return;
+    model_->markRow(row);
     if (cursor_.modified()) cursor_.revert(); // nothing half-edited follows the user to another row
-    cursor_.go(recnos_[size_t(row)]);
-    if (row != prevRow) emit rowChanged(recnos_[size_t(row)]);
-    if (column >= 0) {
-        const GridColumn& c = columns_[size_t(column)];
-        QString value = item(row, column) ? item(row, column)->text() : QString();
-        if (hasSession()) session().dta(4) = value;
-        emit cellEntered(recnos_[size_t(row)], c.field, value);
+    const qint64 recno = model_->recnoAt(row);
+    cursor_.go(recno);
+    if (row != before.row()) emit rowChanged(recno);
+    if (now.column() >= 0) {
+        const QString value = cellText(row, now.column());
+        if (hasSession()) session().dta(slot::kEntryValue) = value;
+        emit cellEntered(recno, model_->columns()[size_t(now.column())].field, value);
     }
 }
 
-void MasterGrid::onItemChanged(QTableWidgetItem* it) {
-    if (loading_ || !it) return;
-    int row = it->row(), col = it->column();
-    if (row < 0 || row >= int(recnos_.size())) return;
-    const GridColumn& c = columns_[size_t(col)];
-    if (!c.editable) return;
-    cursor_.go(recnos_[size_t(row)]);
-    QString before = gridText(cursor_.value(c.field));
-    QString after = it->text();
-    if (after != before) emit cellEdited(recnos_[size_t(row)], c.field, before, after);
-    // Show what the table holds now: the form stored the value, or refused and put it back.
-    cursor_.go(recnos_[size_t(row)]);
-    loading_ = true;
-    for (int i = 0; i < int(columns_.size()); ++i)
-        if (item(row, i)) item(row, i)->setText(cellText(i));
-    loading_ = false;
+void MasterGrid::onEdited(int row, int column, const QString& after) {
+    if (loading_) return;
+    const qint64 recno = model_->recnoAt(row);
+    if (recno <= 0) return;
+    const GridColumn& c = model_->columns()[size_t(column)];
+    cursor_.go(recno);
+    const QString before = gridText(cursor_.value(c.field));
+    if (after != before) emit cellEdited(recno, c.field, before, after);
+    // The cell shows what the table holds now: the form stored the value, or refused and put it back.
+    cursor_.go(recno);
 }
 
 } // namespace mrv

@@ -22,7 +22,7 @@ protected:
     void TearDown() override { settings::clearPickerScript(); }
     static void editCell(fedpart& f, int row, const QString& field, const QString& text) {
         f.grid()->setCurrentCell(row, fedpart::columnOf(field));
-        f.grid()->item(row, fedpart::columnOf(field))->setText(text);
+        f.grid()->editCell(row, fedpart::columnOf(field), text);
     }
     std::vector<qint64> recnoIds(int yy) {
         std::vector<qint64> out;
@@ -68,8 +68,8 @@ TEST_F(DepartmentsTest, OpeningBringsTheYearsOfficerRowsInStepWithTheDepartments
 TEST_F(DepartmentsTest, NamesAndOfficersAreStoredWhenLeftAndABlankNameGoesBack) {
     start();
     auto f = open<fedpart>();
-    EXPECT_FALSE(f->grid()->item(0, fedpart::columnOf(QStringLiteral("idno")))->flags() & Qt::ItemIsEditable);
-    EXPECT_FALSE(f->grid()->item(0, fedpart::columnOf(QStringLiteral("bar")))->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(f->grid()->cellEditable(0, fedpart::columnOf(QStringLiteral("idno"))));
+    EXPECT_FALSE(f->grid()->cellEditable(0, fedpart::columnOf(QStringLiteral("bar"))));
     editCell(*f, 2, QStringLiteral("part"), QStringLiteral("งานห้องสมุดและสารสนเทศ"));
     EXPECT_EQ(department(3, QStringLiteral("part")), QStringLiteral("งานห้องสมุดและสารสนเทศ"));
     EXPECT_EQ(f->departmentName()->text(), QStringLiteral("งานห้องสมุดและสารสนเทศ"));
@@ -77,7 +77,7 @@ TEST_F(DepartmentsTest, NamesAndOfficersAreStoredWhenLeftAndABlankNameGoesBack) 
         const QString before = department(3, QString::fromLatin1(field));
         editCell(*f, 2, QString::fromLatin1(field), QStringLiteral("  "));
         EXPECT_EQ(department(3, QString::fromLatin1(field)), before) << field;
-        EXPECT_EQ(f->grid()->item(2, fedpart::columnOf(QString::fromLatin1(field)))->text(), before) << field;
+        EXPECT_EQ(f->grid()->cellText(2, fedpart::columnOf(QString::fromLatin1(field))), before) << field;
     }
     // The officer boxes belong to the highlighted department's row of the year; a blank is stored.
     enterAndLeave(f->officerBox(QStringLiteral("sadmin")), QStringLiteral("ว่าที่ร้อยตรี"),
@@ -100,14 +100,14 @@ TEST_F(DepartmentsTest, SecondMachineEditingTheSameDepartmentLosesItsEdit) {
     f->grid()->setCurrentCell(1, fedpart::columnOf(QStringLiteral("part")));
     other.write(QStringLiteral("kgroup"), 0, 2,
                 {{QStringLiteral("part"), QStringLiteral("ฝ่ายงบประมาณและแผน")}});
-    f->grid()->item(1, fedpart::columnOf(QStringLiteral("part")))->setText(QStringLiteral("ฝ่ายการเงิน"));
+    f->grid()->editCell(1, fedpart::columnOf(QStringLiteral("part")), QStringLiteral("ฝ่ายการเงิน"));
     ASSERT_EQ(messageCount(), 1u);
     EXPECT_EQ(lastMessage().text, kChangedByOther);
     EXPECT_EQ(lastMessage().title, kCannotWrite);
     EXPECT_EQ(lastMessage().icon, Icon::Stop);
     EXPECT_EQ(lastMessage().buttons, Buttons::Ok);
     EXPECT_EQ(department(2, QStringLiteral("part")), QStringLiteral("ฝ่ายงบประมาณและแผน"));
-    EXPECT_EQ(f->grid()->item(1, fedpart::columnOf(QStringLiteral("part")))->text(),
+    EXPECT_EQ(f->grid()->cellText(1, fedpart::columnOf(QStringLiteral("part"))),
               QStringLiteral("ฝ่ายงบประมาณและแผน"));
     EXPECT_FALSE(work("kgroup").modified());
     EXPECT_TRUE(other.lock(QStringLiteral("kgroup"), 0, 2)); // the row lock was let go

@@ -363,16 +363,16 @@ TEST_F(BudgetDepartmentsTest, RenameReachesEveryProjectAndBlankNamesGoBack) {
     auto f = openDepartments();
     point(*f, 1);
     EXPECT_EQ(s->dta.text(4).trimmed(), QStringLiteral("กลุ่มบริหารวิชาการ"));
-    f->grid()->item(1, 2)->setText(QStringLiteral("กลุ่มบริหารงานวิชาการ"));
+    f->grid()->editCell(1, 2, QStringLiteral("กลุ่มบริหารงานวิชาการ"));
     EXPECT_EQ(text(data::bokoso(), 2, QStringLiteral("part")), QStringLiteral("กลุ่มบริหารงานวิชาการ"));
     for (qint64 r : {2, 3, 4}) // the deleted project 4 too
         EXPECT_EQ(text(data::boko(), r, QStringLiteral("part")), QStringLiteral("กลุ่มบริหารงานวิชาการ")) << r;
     EXPECT_EQ(text(data::boko(), 1, QStringLiteral("part")), QStringLiteral("งบกลาง"));
     EXPECT_EQ(f->nameShown()->text(), QStringLiteral("กลุ่มบริหารงานวิชาการ"));
 
-    f->grid()->item(1, 2)->setText(QStringLiteral("   "));
+    f->grid()->editCell(1, 2, QStringLiteral("   "));
     EXPECT_EQ(text(data::bokoso(), 2, QStringLiteral("part")), QStringLiteral("กลุ่มบริหารงานวิชาการ"));
-    EXPECT_EQ(f->grid()->item(1, 2)->text(), QStringLiteral("กลุ่มบริหารงานวิชาการ"));
+    EXPECT_EQ(f->grid()->cellText(1, 2), QStringLiteral("กลุ่มบริหารงานวิชาการ"));
     EXPECT_EQ(messageCount(), 0u);
 }
 
@@ -390,7 +390,7 @@ TEST_F(BudgetDepartmentsTest, EscIsRefusedWhileAnyNameIsBlankDeletedOnesToo) {
     EXPECT_EQ(lastMessage().icon, Icon::Exclamation);
 
     f->grid()->setCurrentCell(2, 2);
-    f->grid()->item(2, 2)->setText(QStringLiteral("กลุ่มบริหารงบประมาณ"));
+    f->grid()->editCell(2, 2, QStringLiteral("กลุ่มบริหารงบประมาณ"));
     QTest::keyClick(f.get(), Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
     // Deleted rows are hidden again once the form is gone.

@@ -44,9 +44,9 @@ protected:
         return out;
     }
     static void click(Picker* p, int row, int column) {
-        QTableWidgetItem* it = p->grid()->item(row, column);
-        ASSERT_TRUE(it);
-        QTest::mouseClick(p->grid()->viewport(), Qt::LeftButton, {}, p->grid()->visualItemRect(it).center());
+        ASSERT_TRUE(row < p->grid()->rowCount() && column < p->grid()->columnCount());
+        QTest::mouseClick(p->grid()->viewport(), Qt::LeftButton, {},
+                          p->grid()->cellRect(row, column).center());
     }
 };
 
@@ -62,8 +62,8 @@ TEST_F(ProjectPickerTest, SearchesAndAChoiceLeaveBokoOnTheChosenProject) {
         EXPECT_TRUE(p->option(1)->isChecked());
         EXPECT_TRUE(p->searchBox(1)->isVisible());
         EXPECT_FALSE(p->searchBox(0)->isVisible());
-        EXPECT_EQ(p->grid()->horizontalHeaderItem(2)->text(), QStringLiteral("งานฯที่"));
-        EXPECT_EQ(p->grid()->horizontalHeaderItem(2)->toolTip(), QStringLiteral("งาน/โครงการที่"));
+        EXPECT_EQ(p->grid()->headerText(2), QStringLiteral("งานฯที่"));
+        EXPECT_EQ(p->grid()->headerToolTip(2), QStringLiteral("งาน/โครงการที่"));
         EXPECT_EQ(listed(p), (std::vector<qint64>{1, 2, 3, 5}));
 
         typeText(p->searchBox(1), QStringLiteral("กลุ่มบริหารว"));

@@ -58,7 +58,7 @@ TEST_F(ProjectsTest, OpensOnTheDepartmentAndWritesItsSumsAtTheClose) {
         EXPECT_EQ(s->dta.number(1), Decimal(2));
         EXPECT_EQ(s->dta.text(2).trimmed(), QStringLiteral("กลุ่มบริหารวิชาการ"));
         EXPECT_EQ(f->grid()->rowCount(), 3); // the deleted project 3 too
-        EXPECT_EQ(f->grid()->item(2, 0)->text(), QStringLiteral("*"));
+        EXPECT_EQ(f->grid()->cellText(2, 0), QStringLiteral("*"));
         EXPECT_EQ(f->projectShown()->text(), QStringLiteral("ห้องสมุด"));
         EXPECT_FALSE(f->panel()->box(4, AmountPanel::Used)->isVisible());
         EXPECT_EQ(f->panel()->total(AmountPanel::Allocated)->text(), QStringLiteral("7,300.00"));
@@ -181,10 +181,10 @@ TEST_F(ProjectsTest, BlankNamesGoBackAndEscWaitsForEveryName) {
     table(data::boko()).write(4, {{QStringLiteral("krongkan"), QString()}});
     auto f = openProjects(2);
     point(*f, 3);
-    f->grid()->item(1, 2)->setText(QStringLiteral(" "));
+    f->grid()->editCell(1, 2, QStringLiteral(" "));
     EXPECT_EQ(text(data::boko(), 3, QStringLiteral("krongkan")), QStringLiteral("คอมพิวเตอร์"));
-    EXPECT_EQ(f->grid()->item(1, 2)->text(), QStringLiteral("คอมพิวเตอร์"));
-    f->grid()->item(1, 2)->setText(QStringLiteral("ห้องคอมพิวเตอร์"));
+    EXPECT_EQ(f->grid()->cellText(1, 2), QStringLiteral("คอมพิวเตอร์"));
+    f->grid()->editCell(1, 2, QStringLiteral("ห้องคอมพิวเตอร์"));
     EXPECT_EQ(text(data::boko(), 3, QStringLiteral("krongkan")), QStringLiteral("ห้องคอมพิวเตอร์"));
     EXPECT_EQ(f->projectShown()->text(), QStringLiteral("ห้องคอมพิวเตอร์"));
     EXPECT_EQ(messageCount(), 0u);
@@ -199,7 +199,7 @@ TEST_F(ProjectsTest, BlankNamesGoBackAndEscWaitsForEveryName) {
     EXPECT_EQ(lastMessage().icon, Icon::Exclamation);
     EXPECT_EQ(department(2, "jadsan1"), stale);
     point(*f, 4);
-    f->grid()->item(2, 2)->setText(QStringLiteral("ดนตรีไทย"));
+    f->grid()->editCell(2, 2, QStringLiteral("ดนตรีไทย"));
     QTest::keyClick(f.get(), Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(department(2, "jadsan1"), Decimal("15000.00"));

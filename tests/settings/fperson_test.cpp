@@ -23,7 +23,7 @@ class OfficersTest : public MasterFormsTest {
 protected:
     static void editCell(fperson& f, int row, const QString& field, const QString& text) {
         f.grid()->setCurrentCell(row, fperson::columnOf(field));
-        f.grid()->item(row, fperson::columnOf(field))->setText(text);
+        f.grid()->editCell(row, fperson::columnOf(field), text);
     }
     void answerChooser(int yy) {
         whenModal<fperson2>([yy](fperson2* c) {
@@ -121,15 +121,15 @@ TEST_F(OfficersTest, CellsAreStoredWhenLeftAndABlankNameOrPositionGoesBack) {
     start();
     auto f = open<fperson>();
     f->showPage(2);
-    EXPECT_FALSE(f->grid()->item(0, fperson::columnOf(QStringLiteral("idno")))->flags() & Qt::ItemIsEditable);
-    EXPECT_FALSE(f->grid()->item(0, fperson::columnOf(QStringLiteral("bar")))->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(f->grid()->cellEditable(0, fperson::columnOf(QStringLiteral("idno"))));
+    EXPECT_FALSE(f->grid()->cellEditable(0, fperson::columnOf(QStringLiteral("bar"))));
     editCell(*f, 2, QStringLiteral("name"), QStringLiteral("นางสาวใหม่ ใจดี"));
     EXPECT_EQ(officer(65, 3, QStringLiteral("name")), QStringLiteral("นางสาวใหม่ ใจดี"));
     for (const char* field : {"name", "point"}) {
         const QString before = officer(65, 3, QString::fromLatin1(field));
         editCell(*f, 2, QString::fromLatin1(field), QStringLiteral("   "));
         EXPECT_EQ(officer(65, 3, QString::fromLatin1(field)), before) << field;
-        EXPECT_EQ(f->grid()->item(2, fperson::columnOf(QString::fromLatin1(field)))->text(), before) << field;
+        EXPECT_EQ(f->grid()->cellText(2, fperson::columnOf(QString::fromLatin1(field))), before) << field;
     }
     editCell(*f, 1, QStringLiteral("sname"), QString());
     EXPECT_TRUE(officer(65, 2, QStringLiteral("sname")).isEmpty());
@@ -145,13 +145,13 @@ TEST_F(OfficersTest, SecondMachineEditingTheSameOfficerLosesItsEdit) {
     f->showPage(2);
     f->grid()->setCurrentCell(0, fperson::columnOf(QStringLiteral("point")));
     other.write(QStringLiteral("namepas"), 65, 1, {{QStringLiteral("point"), QStringLiteral("ครูชำนาญการ")}});
-    f->grid()->item(0, fperson::columnOf(QStringLiteral("point")))->setText(QStringLiteral("ครูผู้ช่วยพิเศษ"));
+    f->grid()->editCell(0, fperson::columnOf(QStringLiteral("point")), QStringLiteral("ครูผู้ช่วยพิเศษ"));
     ASSERT_EQ(messageCount(), 1u);
     EXPECT_EQ(lastMessage().text, kChangedByOther);
     EXPECT_EQ(lastMessage().title, kCannotWrite);
     EXPECT_EQ(lastMessage().icon, Icon::Stop);
     EXPECT_EQ(officer(65, 1, QStringLiteral("point")), QStringLiteral("ครูชำนาญการ"));
-    EXPECT_EQ(f->grid()->item(0, fperson::columnOf(QStringLiteral("point")))->text(),
+    EXPECT_EQ(f->grid()->cellText(0, fperson::columnOf(QStringLiteral("point"))),
               QStringLiteral("ครูชำนาญการ"));
     EXPECT_TRUE(other.lock(QStringLiteral("namepas"), 65, 1));
     other.unlock(QStringLiteral("namepas"), 65, 1);

@@ -68,7 +68,7 @@ TEST_F(ShopsTest, BoxesMirrorTheCurrentShopAndTheSaveWritesThemWithItsNotice) {
               report::testing::pad(QStringLiteral("12 หมู่ 3"), 70) + QStringLiteral("จังหวัดขอนแก่น 40000"));
     EXPECT_EQ(shop(3, QStringLiteral("bank")), QStringLiteral("ธนาคารกรุงไทย"));
     EXPECT_EQ(shop(3, QStringLiteral("ran")), kShops[2]);
-    EXPECT_EQ(f->grid()->item(2, 4)->text(), QStringLiteral("นายสมหมาย ขายดี"));
+    EXPECT_EQ(f->grid()->cellText(2, 4), QStringLiteral("นายสมหมาย ขายดี"));
     EXPECT_EQ(messageCount(), 0u);
 
     // Moving to another shop drops what was typed and not saved.
@@ -185,13 +185,13 @@ TEST_F(ShopsTest, DeleteKeepsOneLiveShopAndRecallClearsBothMarks) {
     ran().go(4);
     auto f = open<fran101>();
     // 1 and 4 are live. Deleting 4 leaves 1 (found backwards); the grid shows the mark.
-    EXPECT_EQ(f->grid()->item(1, 0)->text(), QStringLiteral("*"));
+    EXPECT_EQ(f->grid()->cellText(1, 0), QStringLiteral("*"));
     enterAndLeave(f->box(QStringLiteral("tel1")), QStringLiteral("ยังพิมพ์อยู่"),
                   f->box(QStringLiteral("idbank")));
     QTest::keyClick(f->grid(), Qt::Key_F7);
     EXPECT_TRUE(deletedInFile(4));
     EXPECT_EQ(shop(4, QStringLiteral("del")), QStringLiteral("*"));
-    EXPECT_EQ(f->grid()->item(3, 0)->text(), QStringLiteral("*"));
+    EXPECT_EQ(f->grid()->cellText(3, 0), QStringLiteral("*"));
     EXPECT_FALSE(f->deleteButton()->isEnabled());
     EXPECT_TRUE(f->undeleteButton()->isEnabled());
     EXPECT_EQ(f->box(QStringLiteral("tel1"))->text(), QStringLiteral("ยังพิมพ์อยู่")); // the boxes keep their text

@@ -235,18 +235,18 @@ TEST_F(PictureTest, LoginAndBackgroundPicturesTakeOnlyGoodPictures) {
     // The grid: a cell path goes through the same check; T/F switch a row.
     const size_t shown = messageCount();
     f->grid()->setCurrentCell(0, 1);
-    f->grid()->item(0, 1)->setText(file("notes.jpg"));
+    f->grid()->editCell(0, 1, file("notes.jpg"));
     EXPECT_EQ(messageCount(), shown + 1);
     EXPECT_TRUE(screenpicField(1, QStringLiteral("namepic")).toText().trimmed().isEmpty());
-    EXPECT_TRUE(f->grid()->item(0, 1)->text().isEmpty());
-    f->grid()->item(0, 1)->setText(file("background.bmp"));
+    EXPECT_TRUE(f->grid()->cellText(0, 1).isEmpty());
+    f->grid()->editCell(0, 1, file("background.bmp"));
     EXPECT_EQ(screenpicField(1, QStringLiteral("namepic")).toText().trimmed(), file("background.bmp"));
     EXPECT_FALSE(f->backgroundPreview()->pixmap().isNull());
-    f->grid()->item(0, 0)->setText(QStringLiteral("t"));
+    f->grid()->editCell(0, 0, QStringLiteral("t"));
     EXPECT_EQ(screenpicField(1, QStringLiteral("usepic")), db::Value(true));
-    f->grid()->item(0, 0)->setText(QStringLiteral("x")); // neither T nor F: the cell shows the stored T
+    f->grid()->editCell(0, 0, QStringLiteral("x")); // neither T nor F: the cell shows the stored T
     EXPECT_EQ(screenpicField(1, QStringLiteral("usepic")), db::Value(true));
-    EXPECT_EQ(f->grid()->item(0, 0)->text(), QStringLiteral("T"));
+    EXPECT_EQ(f->grid()->cellText(0, 0), QStringLiteral("T"));
 
     // Add copies the last row's path, switched on; Cancel adds nothing.
     s.desktop.messages.answers = {Answer::Cancel};
@@ -255,7 +255,7 @@ TEST_F(PictureTest, LoginAndBackgroundPicturesTakeOnlyGoodPictures) {
     EXPECT_EQ(lastMessage().text, QStringLiteral("ต้องการเพิ่มภาพพื้นจอภาพ"));
     EXPECT_TRUE(lastMessage().title.isEmpty());
     EXPECT_EQ(lastMessage().defaultButton, 2);
-    f->grid()->item(0, 0)->setText(QStringLiteral("F"));
+    f->grid()->editCell(0, 0, QStringLiteral("F"));
     s.desktop.messages.answers = {Answer::Ok};
     QTest::keyClick(f->grid(), Qt::Key_F5);
     ASSERT_EQ(f->grid()->rowCount(), 2);

@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "ui/mastergrid.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,7 +32,8 @@ protected:
     db::TableDef def{QStringLiteral("dept"),
                      db::Folder::Data,
                      191,
-                     {db::N(QStringLiteral("idno"), 3), db::C(QStringLiteral("part"), 50)}};
+                     {db::N(QStringLiteral("idno"), 3), db::C(QStringLiteral("part"), 50)},
+                     {{QStringLiteral("deptnd1"), {QStringLiteral("idno")}}}};
     QTemporaryDir tmp;
     TestSession s;
     db::Cursor* cursor = nullptr;
@@ -42,8 +44,8 @@ TEST_F(GridTest, ShowsTheViewAndFollowsTheCursor) {
     MasterGrid grid(*cursor, {{QStringLiteral("รหัส"), QStringLiteral("idno")},
                               {QStringLiteral("ชื่อหน่วยงาน"), QStringLiteral("part"), true}});
     ASSERT_EQ(grid.rowCount(), 2);
-    EXPECT_EQ(grid.item(0, 1)->text(), QStringLiteral("งานพัสดุ"));
-    EXPECT_EQ(grid.item(1, 0)->text(), QStringLiteral("3"));
+    EXPECT_EQ(grid.cellText(0, 1), QStringLiteral("งานพัสดุ"));
+    EXPECT_EQ(grid.cellText(1, 0), QStringLiteral("3"));
     EXPECT_EQ(grid.currentRecno(), 3); // the current record stays highlighted
     EXPECT_EQ(cursor->recno(), 3);
     std::vector<qint64> moves;
@@ -69,20 +71,71 @@ TEST_F(GridTest, EditedCellIsHandedOverAndTheStoredValueShown) {
                          seen.push_back(QStringLiteral("%1 %2 %3>%4").arg(recno).arg(field, before, after));
                          if (accept) cursor->replace(field, after);
                      });
-    grid.item(1, 1)->setText(QStringLiteral("งานแผนงาน"));
+    grid.editCell(1, 1, QStringLiteral("งานแผนงาน"));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], QStringLiteral("3 part งานวิชาการ>งานแผนงาน"));
     EXPECT_EQ(cursor->curValue(QStringLiteral("part")).toText().trimmed(), QStringLiteral("งานแผนงาน"));
-    EXPECT_EQ(grid.item(1, 1)->text(), QStringLiteral("งานแผนงาน"));
+    EXPECT_EQ(grid.cellText(1, 1), QStringLiteral("งานแผนงาน"));
 
     accept = false; // the form refused: the grid shows the stored value again
-    grid.item(0, 1)->setText(QStringLiteral("ผิด"));
-    EXPECT_EQ(grid.item(0, 1)->text(), QStringLiteral("งานพัสดุ"));
+    grid.editCell(0, 1, QStringLiteral("ผิด"));
+    EXPECT_EQ(grid.cellText(0, 1), QStringLiteral("งานพัสดุ"));
     // An unchanged value is not handed over at all.
-    grid.item(0, 1)->setText(QStringLiteral("งานพัสดุ"));
+    grid.editCell(0, 1, QStringLiteral("งานพัสดุ"));
     EXPECT_EQ(seen.size(), 2u);
     // Cells of a column that is not editable cannot be edited.
-    EXPECT_FALSE(grid.item(0, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(grid.cellEditable(0, 0));
+}
+
+// A long list: the grid opens, goes to its last row and back without reading every row, in the stored
+// order (the rows before a record are counted) and in a tag order (walked to from the nearer end).
+TEST_F(GridTest, ALongListIsReadOnlyWhereItIsShown) {
+    constexpr int kRows = 3000;
+    {
+        auto tx = s->database()->transaction();
+        for (int i = 4; i <= kRows; ++i)
+            cursor->append({{QStringLiteral("idno"), i % 1000},
+                            {QStringLiteral("part"), QStringLiteral("งาน %1").arg(i)}});
+        tx.commit();
+    }
+    cursor->top();
+    for (const QString order : {QString(), QStringLiteral("deptnd1")}) {
+        cursor->setOrder(order);
+        cursor->top();
+        MasterGrid grid(*cursor, {{QStringLiteral("รหัส"), QStringLiteral("idno")},
+                                  {QStringLiteral("ชื่อหน่วยงาน"), QStringLiteral("part")}});
+        grid.resize(600, 400);
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+        const int rows = kRows - 1; // record 2 is deleted
+        EXPECT_EQ(grid.rowCount(), rows) << order.toStdString();
+        EXPECT_LT(grid.cursorModel()->rowsRead(), 100) << order.toStdString();
+
+        cursor->bottom();
+        const qint64 last = cursor->recno();
+        const QString lastPart = cursor->text(QStringLiteral("part")).trimmed();
+        ASSERT_TRUE(grid.setCurrentRecno(last)) << order.toStdString();
+        grid.scrollTo(grid.currentIndex());
+        QApplication::processEvents();
+        EXPECT_EQ(grid.currentRow(), rows - 1) << order.toStdString();
+        EXPECT_EQ(grid.cellText(rows - 1, 1), lastPart) << order.toStdString();
+        EXPECT_EQ(cursor->recno(), last);
+        // Back at the top the rows already read are kept; still not the whole list.
+        grid.setCurrentCell(0, 0);
+        grid.scrollTo(grid.currentIndex());
+        QApplication::processEvents();
+        EXPECT_EQ(grid.currentRecno(), order.isEmpty() ? 1 : cursor->recno());
+        EXPECT_LT(grid.cursorModel()->rowsRead(), 300) << order.toStdString();
+        // The middle of the list is reached from the nearer end with the row the order puts there.
+        db::Cursor walk(cursor->table().database().table(def));
+        walk.setOrder(order);
+        walk.top();
+        for (int r = 0; r < rows / 2; ++r)
+            walk.next();
+        EXPECT_EQ(grid.cellText(rows / 2, 1), walk.text(QStringLiteral("part")).trimmed())
+            << order.toStdString();
+        EXPECT_EQ(grid.rowOf(walk.recno()), rows / 2) << order.toStdString();
+    }
 }
 
 } // namespace

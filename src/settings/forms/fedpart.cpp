@@ -159,7 +159,8 @@ void fedpart::activate() {
     grid_->reload();
     followDepartment();
     showYearArea();
-    entered_ = grid_->currentColumn() >= 0 && !k.eof() ? grid_->cellText(grid_->currentColumn()) : QString();
+    entered_ =
+        grid_->currentColumn() >= 0 && !k.eof() ? grid_->currentText(grid_->currentColumn()) : QString();
     department_.begin();
     grid_->setFocus(Qt::OtherFocusReason);
 }
@@ -191,7 +192,7 @@ void fedpart::cellEdited(const QString& field, const QString& after) {
         return;
     }
     department_.store(field, after);
-    entered_ = grid_->cellText(columnOf(field)); // the next edit starts from what is stored now
+    entered_ = grid_->currentText(columnOf(field)); // the next edit starts from what is stored now
     showYearArea();
 }
 

@@ -99,8 +99,8 @@ fnamebu1::fnamebu1(QWidget* parent) : Form(parent) {
     c.revert();
     if (c.eof()) c.top();
     grid_ = new MasterGrid(c, columns(), this);
-    grid_->horizontalHeaderItem(columnOf(kRank))->setToolTip(kRankTip);
-    grid_->horizontalHeaderItem(columnOf(QStringLiteral("name")))->setToolTip(kNameTip);
+    grid_->setHeaderToolTip(columnOf(kRank), kRankTip);
+    grid_->setHeaderToolTip(columnOf(QStringLiteral("name")), kNameTip);
     grid_->setMinimumSize(900, 260);
     grid_->setItemDelegate(new WidthDelegate(c.def(), grid_));
     lay->addWidget(grid_);

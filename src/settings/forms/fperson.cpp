@@ -148,8 +148,8 @@ fperson::fperson(QWidget* parent) : Form(parent) {
     c.revert();
     if (c.eof()) c.top();
     grid_ = new MasterGrid(c, columns(), p2);
-    grid_->horizontalHeaderItem(columnOf(QStringLiteral("sname")))->setToolTip(kRankTip);
-    grid_->horizontalHeaderItem(columnOf(QStringLiteral("name")))->setToolTip(kNameTip);
+    grid_->setHeaderToolTip(columnOf(QStringLiteral("sname")), kRankTip);
+    grid_->setHeaderToolTip(columnOf(QStringLiteral("name")), kNameTip);
     grid_->setMinimumSize(760, 300);
     v->addWidget(grid_, 1);
     auto* b2 = new QHBoxLayout;
@@ -224,7 +224,7 @@ void fperson::activate() {
     db::Cursor& c = namepas();
     c.revert();
     grid_->reload();
-    entered_ = c.eof() || grid_->currentColumn() < 0 ? QString() : grid_->cellText(grid_->currentColumn());
+    entered_ = c.eof() || grid_->currentColumn() < 0 ? QString() : grid_->currentText(grid_->currentColumn());
     officer_.begin();
 }
 
@@ -250,7 +250,7 @@ void fperson::cellEdited(const QString& field, const QString& after) {
         return;
     }
     officer_.store(field, after);
-    entered_ = grid_->cellText(columnOf(field));
+    entered_ = grid_->currentText(columnOf(field));
 }
 
 void fperson::addOfficer() {

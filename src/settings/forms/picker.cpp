@@ -98,12 +98,11 @@ Picker::Picker(const PickerDef& def, QWidget* parent) : Form(parent), def_(def) 
         columns.push_back({c.header, c.field, false, c.width, c.display});
     grid_ = new MasterGrid(run_->cursor(), std::move(columns), this);
     for (size_t i = 0; i < def_.columns.size(); ++i)
-        if (!def_.columns[i].tip.isEmpty())
-            grid_->horizontalHeaderItem(int(i))->setToolTip(def_.columns[i].tip);
+        if (!def_.columns[i].tip.isEmpty()) grid_->setHeaderToolTip(int(i), def_.columns[i].tip);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setMinimumSize(720, 300);
     lay->addWidget(grid_, 1);
-    connect(grid_, &QTableWidget::cellClicked, this,
+    connect(grid_, &MasterGrid::cellClicked, this,
             [this](int row, int column) { runGuarded([&] { chooseCell(row, column); }); });
 
     cancel_ = new QPushButton(QStringLiteral("ยกเลิก Esc"), this);
