@@ -37,4 +37,8 @@ void setNoticeDisplay(std::function<void(const QString&)> display) {
     notice().display = std::move(display);
 }
 
+std::function<void(const QString&)> noticeDisplay() {
+    return notice().display;
+}
+
 } // namespace mrv

@@ -15,5 +15,6 @@ void clearNotice();
 
 // Told of each notice as it is shown, and of its end (an empty text).
 void setNoticeDisplay(std::function<void(const QString& text)> display);
+std::function<void(const QString& text)> noticeDisplay();
 
 } // namespace mrv

@@ -2,6 +2,7 @@
 
 #include "core/numtext.h"
 #include "core/session.h"
+#include "core/slots.h"
 #include "core/thaitext.h"
 #include "db/cursor.h"
 #include "db/database.h"
@@ -113,8 +114,8 @@ void addln() {
     const Decimal rate = m1.number(QStringLiteral("pasee"));
     const PriceFields p = priceFields(inside);
 
-    const qint64 page = std::max<qint64>(1, s.dta.number(34).trunc().toInt64());
-    const bool split = s.dta.number(35) == Decimal(1);
+    const qint64 page = std::max<qint64>(1, s.dta.number(slot::kItemPage).trunc().toInt64());
+    const bool split = s.dta.number(slot::kItemVatSplit) == Decimal(1);
 
     Decimal sum, refSum; // unrounded while they grow
     bool more = false;

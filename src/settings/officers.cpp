@@ -2,6 +2,7 @@
 
 #include "core/session.h"
 #include "core/sharedrows.h"
+#include "data/address.h"
 #include "db/codec.h"
 #include "db/database.h"
 #include "db/scopedlock.h"
@@ -9,14 +10,18 @@
 
 namespace mrv::settings::officers {
 
-const QStringList& signerFields() {
-    static const QStringList f = {
-        QStringLiteral("sadmin1"),  QStringLiteral("admin1"),   QStringLiteral("admin2"),
-        QStringLiteral("admin2_1"), QStringLiteral("admin2_2"), QStringLiteral("sadmin3"),
-        QStringLiteral("admin3"),   QStringLiteral("admin4"),   QStringLiteral("sadmin5"),
-        QStringLiteral("admin5"),   QStringLiteral("admin6"),   QStringLiteral("snhpasdo"),
-        QStringLiteral("nhpasdo"),  QStringLiteral("snhmoney"), QStringLiteral("nhmoney")};
-    return f;
+namespace {
+// Named at namespace scope: a field the year's row lacks stops the program as it starts.
+const std::vector<FieldName> kSignerFields = {
+    {data::address, "sadmin1"},  {data::address, "admin1"},   {data::address, "admin2"},
+    {data::address, "admin2_1"}, {data::address, "admin2_2"}, {data::address, "sadmin3"},
+    {data::address, "admin3"},   {data::address, "admin4"},   {data::address, "sadmin5"},
+    {data::address, "admin5"},   {data::address, "admin6"},   {data::address, "snhpasdo"},
+    {data::address, "nhpasdo"},  {data::address, "snhmoney"}, {data::address, "nhmoney"}};
+} // namespace
+
+const std::vector<FieldName>& signerFields() {
+    return kSignerFields;
 }
 
 bool executiveChosen() {

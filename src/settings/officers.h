@@ -2,16 +2,17 @@
 // The year's officers: the default signers of the documents (fields of the year's address row, saved
 // together, the last save wins) and the supplies officers (namepas), edited in place cell by cell,
 // added under the table's lock, never deleted. The rules of the officers form (code 106).
+#include "core/fieldname.h"
+
 #include <QString>
-#include <QStringList>
 
 #include <utility>
 #include <vector>
 
 namespace mrv::settings::officers {
 
-// The sixteen signer fields of the year's row that page 1 writes, padmin1 from the option.
-const QStringList& signerFields();
+// The signer fields of the year's row that page 1 writes, besides padmin1 from the option.
+const std::vector<FieldName>& signerFields();
 // Executive ("บริหาร") or acting ("รักษาการ"), as padmin1 keeps it.
 bool executiveChosen();
 

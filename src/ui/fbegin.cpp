@@ -6,6 +6,7 @@
 #include "core/paths.h"
 #include "core/session.h"
 #include "db/cursor.h"
+#include "ui/helpbutton.h"
 #include "ui/zkclass.h"
 
 #include <QApplication>
@@ -130,11 +131,7 @@ fbegin::fbegin(QWidget* parent) : Form(parent) {
     dataPath_->setText(machinePath(my.text(QStringLiteral("run_name"))));
 
     auto* buttons = new QHBoxLayout;
-    auto* help = new QPushButton(this);
-    help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help->setToolTip(QStringLiteral("วิธีใช้"));
-    help->setEnabled(bool(appHooks().hw));
-    onClick(help, [] { appHooks().hw(QStringLiteral("19 หรือ 1-12"), QStringLiteral("การตั้งระบบการทำงาน")); });
+    QPushButton* help = helpButton(this, QStringLiteral("19 หรือ 1-12"), QStringLiteral("การตั้งระบบการทำงาน"));
     auto* thai = new QPushButton(this);
     thai->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     thai->setToolTip(QStringLiteral("กรณี แบบอักษรไม่เป็นภาษาไทย"));

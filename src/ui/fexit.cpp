@@ -6,6 +6,7 @@
 #include "core/paths.h"
 #include "core/session.h"
 #include "core/shutdown.h"
+#include "ui/helpbutton.h"
 #include "ui/zkclass.h"
 
 #include <QApplication>
@@ -47,11 +48,7 @@ fexit::fexit(QWidget* parent) : Form(parent) {
     layout->addWidget(wait_);
 
     auto* helpRow = new QHBoxLayout;
-    auto* help = new QPushButton(this);
-    help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    help->setToolTip(QStringLiteral("วิธีใช้"));
-    help->setEnabled(bool(appHooks().hw));
-    onClick(help, [] { appHooks().hw(QStringLiteral("72 หรือ 2-34"), QStringLiteral("จบการทำงาน")); });
+    QPushButton* help = helpButton(this, QStringLiteral("72 หรือ 2-34"), QStringLiteral("จบการทำงาน"));
     auto* important = new QPushButton(QStringLiteral("? สำคัญ"), this);
     important->setEnabled(bool(appHooks().hw3));
     onClick(important, [] { appHooks().hw3(QStringLiteral("141 หรือ 7-6"), QStringLiteral("การสำรองข้อมูล")); });

@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 #include "core/session.h"
+#include "core/slots.h"
 #include "core/workdata.h"
 #include "data/tables.h"
 #include "ui/zkclass.h"
@@ -31,7 +32,7 @@ QGridLayout* yearGrid(Form& form, std::array<QPushButton*, 40>& buttons, bool fl
         grid->addWidget(b, i / 10, i % 10);
         buttons[size_t(i)] = b;
         form.onClick(b, [&form, yy] {
-            session().dta(4) = yy;
+            session().dta(slot::kChosenYear) = yy;
             form.accept();
         });
     }
@@ -64,7 +65,7 @@ bool chooseYear() {
         result = form.exec();
     }
     if (result != QDialog::Accepted) return false;
-    openYear(twoDigitYear(session().dta.number(4).toInt64()));
+    openYear(twoDigitYear(session().dta.number(slot::kChosenYear).toInt64()));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/cp874.h"
 #include "core/session.h"
+#include "core/slots.h"
 
 #include <QDialog>
 #include <QFocusEvent>
@@ -79,7 +80,7 @@ void txtdata::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
     entryValue_ = text();
-    if (hasSession()) session().dta(4) = entryValue_;
+    if (hasSession()) session().dta(slot::kEntryValue) = entryValue_;
 }
 
 void txtdata::focusOutEvent(QFocusEvent* e) {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/messages.h"
 #include "support/printers.h"
 #include "support/scripted.h"
 
@@ -55,9 +56,9 @@ TEST(ErrorHandler, UnlistedConditionRetriesTheOperation) {
     EXPECT_TRUE(finished);
     EXPECT_EQ(runs, 3); // run again each time, not skipped
     ASSERT_EQ(s.desktop.messages.shown.size(), 2u);
-    EXPECT_EQ(s.desktop.messages.last().text, QStringLiteral("39 numeric overflow"));
-    EXPECT_EQ(s.desktop.messages.last().buttons, Buttons::RetryCancel);
-    EXPECT_EQ(s.desktop.messages.last().title, QStringLiteral(" "));
+    EXPECT_TRUE(isMessage(s.desktop.messages.last(), {.text = QStringLiteral("39 numeric overflow"),
+                                                      .title = QStringLiteral(" "),
+                                                      .buttons = Buttons::RetryCancel}));
 
     s.desktop.messages.answers = {Answer::Cancel};
     runs = 0;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "masterforms_fixture.h"
+#include "support/messages.h"
 
 namespace mrv::test {
 namespace {
@@ -102,10 +103,9 @@ TEST_F(DepartmentsTest, SecondMachineEditingTheSameDepartmentLosesItsEdit) {
                 {{QStringLiteral("part"), QStringLiteral("ฝ่ายงบประมาณและแผน")}});
     f->grid()->editCell(1, fedpart::columnOf(QStringLiteral("part")), QStringLiteral("ฝ่ายการเงิน"));
     ASSERT_EQ(messageCount(), 1u);
-    EXPECT_EQ(lastMessage().text, kChangedByOther);
-    EXPECT_EQ(lastMessage().title, kCannotWrite);
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
-    EXPECT_EQ(lastMessage().buttons, Buttons::Ok);
+    EXPECT_TRUE(isMessage(
+        lastMessage(),
+        {.text = kChangedByOther, .title = kCannotWrite, .icon = Icon::Stop, .buttons = Buttons::Ok}));
     EXPECT_EQ(department(2, QStringLiteral("part")), QStringLiteral("ฝ่ายงบประมาณและแผน"));
     EXPECT_EQ(f->grid()->cellText(1, fedpart::columnOf(QStringLiteral("part"))),
               QStringLiteral("ฝ่ายงบประมาณและแผน"));
@@ -137,8 +137,7 @@ TEST_F(DepartmentsTest, AddAppendsTheNextCodeWithItsYearRowAndStandsOnIt) {
         lastMessage().text,
         QStringLiteral("       ข้อมูลที่เพิ่มแล้ว ไม่สามารถลบออกได้ เพราะจะนำอักษรย่อชื่อหน่วยงานไปใช้ในการลงทะเบียนพัสดุ "
                        "กด Ok ต้องการเพิ่ม กด Cancel ยกเลิก"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("เพิ่มข้อมูล"));
-    EXPECT_EQ(lastMessage().defaultButton, 2);
+    EXPECT_TRUE(isMessage(lastMessage(), {.title = QStringLiteral("เพิ่มข้อมูล"), .defaultButton = 2}));
     EXPECT_EQ(count(data::kgroup(), 0), 6);
 
     s.desktop.messages.answers = {Answer::Ok};
@@ -172,8 +171,8 @@ TEST_F(DepartmentsTest, AddIsRefusedOnceEveryThreeDigitCodeIsTaken) {
     auto f = open<fedpart>();
     s.desktop.messages.answers = {Answer::Ok};
     QTest::keyClick(f->grid(), Qt::Key_F6);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("เพิ่มไม่ได้ เพราะรหัสหน่วยงาน ครบ 999 รายการแล้ว"));
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(isMessage(lastMessage(), {.text = QStringLiteral("เพิ่มไม่ได้ เพราะรหัสหน่วยงาน ครบ 999 รายการแล้ว"),
+                                          .icon = Icon::Stop}));
     EXPECT_EQ(count(data::kgroup(), 0), 999);
     EXPECT_EQ(count(data::group(), 65), 999); // the opening's completion, nothing more
     EXPECT_TRUE(f->isVisible());

@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "allocation_fixture.h"
+#include "support/messages.h"
 
 namespace mrv::test {
 namespace {
@@ -195,8 +196,7 @@ TEST_F(NamesTest, AllBlankIsRefusedWithItsMessage) {
     ASSERT_EQ(messageCount(), 1u);
     EXPECT_EQ(lastMessage().text,
               kEight + "ต้องมี ชื่อเงินจัดสรรอย่างน้อย 1 รายการ กรุณาคีย์รายการใหม่ หรือ ยกเลิกออกจากเมนูนี้");
-    EXPECT_EQ(lastMessage().title, QStringLiteral("ข้อมูลไม่ถูกต้อง"));
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(isMessage(lastMessage(), {.title = QStringLiteral("ข้อมูลไม่ถูกต้อง"), .icon = Icon::Stop}));
     EXPECT_EQ(f.nameBox(1)->text().trimmed(), QStringLiteral("เงินงบประมาณ"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(f.result(), QDialog::Rejected);
@@ -281,8 +281,9 @@ TEST_F(BudgetDepartmentsTest, AddDeleteAndRecallCarryTheProjectsAlong) {
     // Cancel adds nothing.
     QTest::keyClick(f.get(), Qt::Key_F5);
     EXPECT_EQ(table(data::bokoso()).reccount(), 3);
-    EXPECT_EQ(lastMessage().title, QStringLiteral("เพิ่มหน่วยงาน"));
-    EXPECT_EQ(lastMessage().text, QStringLiteral("ต้องการเพิ่มหน่วยงาน  เลือก Ok ตกลง เลือก Cancle ยกเลิก"));
+    EXPECT_TRUE(
+        isMessage(lastMessage(), {.text = QStringLiteral("ต้องการเพิ่มหน่วยงาน  เลือก Ok ตกลง เลือก Cancle ยกเลิก"),
+                                  .title = QStringLiteral("เพิ่มหน่วยงาน")}));
 
     answer({Answer::Ok});
     QTest::keyClick(f.get(), Qt::Key_F5);
@@ -350,8 +351,9 @@ TEST_F(BudgetDepartmentsTest, TheLastLiveDepartmentIsNotDeleted) {
     point(*f, 0);
     answer({Answer::Ok, Answer::Ok});
     QTest::keyClick(f.get(), Qt::Key_F6);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("ไม่สามารถลบได้  เพราะต้องมีข้อมูลอย่างน้อย 1 รายการ"));
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(
+        isMessage(lastMessage(), {.text = QStringLiteral("ไม่สามารถลบได้  เพราะต้องมีข้อมูลอย่างน้อย 1 รายการ"),
+                                  .icon = Icon::Stop}));
     EXPECT_EQ(messageCount(), 3u);
     EXPECT_TRUE(isLive(data::bokoso(), 1));
     EXPECT_TRUE(isLive(data::boko(), 1));
@@ -385,9 +387,9 @@ TEST_F(BudgetDepartmentsTest, EscIsRefusedWhileAnyNameIsBlankDeletedOnesToo) {
     QTest::keyClick(f.get(), Qt::Key_Escape);
     EXPECT_TRUE(f->isVisible());
     ASSERT_EQ(messageCount(), 1u);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("มีรายการชื่อหน่วยงานเป็นว่าง  กรุณาแก้ไขให้เรียบร้อย"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("ข้อมูลไม่ถูกต้อง"));
-    EXPECT_EQ(lastMessage().icon, Icon::Exclamation);
+    EXPECT_TRUE(isMessage(lastMessage(), {.text = QStringLiteral("มีรายการชื่อหน่วยงานเป็นว่าง  กรุณาแก้ไขให้เรียบร้อย"),
+                                          .title = QStringLiteral("ข้อมูลไม่ถูกต้อง"),
+                                          .icon = Icon::Exclamation}));
 
     f->grid()->setCurrentCell(2, 2);
     f->grid()->editCell(2, 2, QStringLiteral("กลุ่มบริหารงบประมาณ"));

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 
 #include "allocation_fixture.h"
+#include "support/messages.h"
 
 namespace mrv::test {
 namespace {
@@ -355,9 +356,9 @@ TEST_F(SummaryTest, DateBoxRefusesAnImpossibleDate) {
     typeText(f->dateBox(), QStringLiteral("31022561"));
     f->tick(1)->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(messageCount(), 1u);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง กรุณากำหนดใหม่"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง"));
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(isMessage(lastMessage(), {.text = QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง กรุณากำหนดใหม่"),
+                                          .title = QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง"),
+                                          .icon = Icon::Stop}));
     EXPECT_EQ(f->dateBox()->text(), before);
     EXPECT_EQ(f->dateBox()->date(), QDate(2024, 5, 1));
 
@@ -428,8 +429,7 @@ TEST_F(SummaryTest, PaperSizeQuestionOpensThePrinterManualOnNo) {
     EXPECT_EQ(lastMessage().text,
               QString(8, u' ') + QStringLiteral("กำหนด Setting Printer ขนาดกระดาษ A4 หรือ กว้าง=21 ซม. "
                                                 "สูง=29.7 ซม. พิมพ์แนวตั้ง คลิก No แสดงการตั้งเครื่องพิมพ์"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("ขนาดกระดาษ"));
-    EXPECT_EQ(lastMessage().buttons, Buttons::YesNo);
+    EXPECT_TRUE(isMessage(lastMessage(), {.title = QStringLiteral("ขนาดกระดาษ"), .buttons = Buttons::YesNo}));
     QTest::keyClick(f.get(), Qt::Key_F7);
     ASSERT_EQ(s.desktop.shell.opened.size(), 1u);
     EXPECT_TRUE(s.desktop.shell.opened[0].toLocalFile().endsWith(QStringLiteral("Printer.pdf")));

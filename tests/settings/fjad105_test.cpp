@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "allocation_fixture.h"
+#include "support/messages.h"
 
 namespace mrv::test {
 namespace {
@@ -157,16 +158,16 @@ TEST_F(ProjectsTest, AddDeleteAndRecallKeepOneLiveProject) {
     answer({Answer::Ok, Answer::Ok});
     QTest::keyClick(f.get(), Qt::Key_F7);
     EXPECT_EQ(messageCount(), before + 3);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("ไม่สามารถลบได้  เพราะต้องมีข้อมูลอย่างน้อย 1 รายการ"));
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(
+        isMessage(lastMessage(), {.text = QStringLiteral("ไม่สามารถลบได้  เพราะต้องมีข้อมูลอย่างน้อย 1 รายการ"),
+                                  .icon = Icon::Stop}));
     EXPECT_TRUE(isLive(data::boko(), 2));
 
     // Recalling project 3 makes it count again from the close.
     point(*f, 4);
     QTest::keyClick(f.get(), Qt::Key_F8); // cancelled
     EXPECT_TRUE(isDeleted(data::boko(), 4));
-    EXPECT_EQ(lastMessage().icon, Icon::Question);
-    EXPECT_EQ(lastMessage().defaultButton, 2);
+    EXPECT_TRUE(isMessage(lastMessage(), {.icon = Icon::Question, .defaultButton = 2}));
     answer({Answer::Ok});
     QTest::keyClick(f.get(), Qt::Key_F8);
     EXPECT_TRUE(isLive(data::boko(), 4));
@@ -194,9 +195,10 @@ TEST_F(ProjectsTest, BlankNamesGoBackAndEscWaitsForEveryName) {
     QTest::keyClick(f.get(), Qt::Key_Escape);
     EXPECT_TRUE(f->isVisible());
     ASSERT_EQ(messageCount(), 1u);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("มีรายการชื่องาน/โครงการเป็นว่าง  กรุณาแก้ไขให้เรียบร้อย"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("ข้อมูลไม่ถูกต้อง"));
-    EXPECT_EQ(lastMessage().icon, Icon::Exclamation);
+    EXPECT_TRUE(
+        isMessage(lastMessage(), {.text = QStringLiteral("มีรายการชื่องาน/โครงการเป็นว่าง  กรุณาแก้ไขให้เรียบร้อย"),
+                                  .title = QStringLiteral("ข้อมูลไม่ถูกต้อง"),
+                                  .icon = Icon::Exclamation}));
     EXPECT_EQ(department(2, "jadsan1"), stale);
     point(*f, 4);
     f->grid()->editCell(2, 2, QStringLiteral("ดนตรีไทย"));
@@ -257,8 +259,9 @@ TEST_F(ProjectsTest, PostingsOfAnotherMachineAreNeverOverwritten) {
     type(*f, 1, AmountPanel::Used, "0");
     EXPECT_EQ(project(2, "chay1"), Decimal("1625.00"));
     ASSERT_EQ(messageCount(), 1u);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("ไม่สามารถเขียนแฟ้มข้อมูลได้ เนื่องจากข้อมูลถูกแก้ไขโดยผู้ใช้ท่านอื่น"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("เขียนแฟ้มข้อมูลไม่ได้"));
+    EXPECT_TRUE(isMessage(lastMessage(),
+                          {.text = QStringLiteral("ไม่สามารถเขียนแฟ้มข้อมูลได้ เนื่องจากข้อมูลถูกแก้ไขโดยผู้ใช้ท่านอื่น"),
+                           .title = QStringLiteral("เขียนแฟ้มข้อมูลไม่ได้")}));
     EXPECT_EQ(f->panel()->box(1, AmountPanel::Used)->text(), QStringLiteral("1,625.00"));
     // Typed again over what is shown now, it is stored.
     type(*f, 1, AmountPanel::Used, "0");

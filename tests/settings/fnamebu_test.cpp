@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "schoolforms_fixture.h"
+#include "support/messages.h"
 
 namespace mrv::test {
 namespace {
@@ -150,9 +151,8 @@ TEST_F(PersonnelTest, SecondMachineEditingTheSameRowLosesItsEdit) {
             f->grid()->setFocus(Qt::TabFocusReason);
         }
         ASSERT_FALSE(s.desktop.messages.shown.empty()) << c.mine.toStdString();
-        EXPECT_EQ(lastMessage().text, kChangedByOther);
-        EXPECT_EQ(lastMessage().title, kCannotWrite);
-        EXPECT_EQ(lastMessage().icon, Icon::Stop);
+        EXPECT_TRUE(
+            isMessage(lastMessage(), {.text = kChangedByOther, .title = kCannotWrite, .icon = Icon::Stop}));
         EXPECT_EQ(person(65, 2, c.field), c.theirs);
         EXPECT_EQ(f->grid()->cellText(1, fnamebu1::columnOf(c.field)), c.theirs);
         EXPECT_EQ(box->text(), c.theirs);
@@ -175,9 +175,8 @@ TEST_F(PersonnelTest, AddAppendsANumberedPersonAfterTheQuestion) {
     EXPECT_EQ(rows(65), 6);
     EXPECT_EQ(lastMessage().text, QStringLiteral("        ข้อมูลที่เพิ่มแล้ว ไม่สามารถลบออกได้  แต่สามารถแก้ไขได้  กด Ok "
                                                  "ต้องการเพิ่ม กด Cancel ยกเลิก"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("เพิ่มข้อมูล"));
-    EXPECT_EQ(lastMessage().icon, Icon::Question);
-    EXPECT_EQ(lastMessage().defaultButton, 2);
+    EXPECT_TRUE(isMessage(lastMessage(),
+                          {.title = QStringLiteral("เพิ่มข้อมูล"), .icon = Icon::Question, .defaultButton = 2}));
 
     s.desktop.messages.answers = {Answer::Ok};
     QTest::keyClick(f->grid(), Qt::Key_F2);
@@ -237,15 +236,16 @@ TEST_F(PersonnelTest, CopyFromAnotherYearOverwritesRowByRowAndAppendsTheRest) {
     EXPECT_TRUE(f->isVisible());
     answerChooser(65);
     QTest::keyClick(f->grid(), Qt::Key_F8);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("สำเนาบุคลากร ไม่ได้ เพราะเป็นปีงบประมาณเดียวกัน"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("สำเนาไม่ได้"));
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(isMessage(lastMessage(), {.text = QStringLiteral("สำเนาบุคลากร ไม่ได้ เพราะเป็นปีงบประมาณเดียวกัน"),
+                                          .title = QStringLiteral("สำเนาไม่ได้"),
+                                          .icon = Icon::Stop}));
     s.desktop.messages.answers = {Answer::Cancel};
     answerChooser(66);
     QTest::keyClick(f->grid(), Qt::Key_F8);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("สำเนาบุคลากร จากปีงบประมาณ 2566 มาสู่ปีงบประมาณ 2565"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("สำเนาบุคลากร"));
-    EXPECT_EQ(lastMessage().defaultButton, 2);
+    EXPECT_TRUE(
+        isMessage(lastMessage(), {.text = QStringLiteral("สำเนาบุคลากร จากปีงบประมาณ 2566 มาสู่ปีงบประมาณ 2565"),
+                                  .title = QStringLiteral("สำเนาบุคลากร"),
+                                  .defaultButton = 2}));
     EXPECT_EQ(rows(65), 6);
     EXPECT_EQ(person(65, 1, QStringLiteral("name")), QStringLiteral("นายสมชาย ใจดี"));
 

@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 
 #include "masterforms_fixture.h"
+#include "support/messages.h"
 
 namespace mrv::test {
 namespace {
@@ -60,12 +61,13 @@ TEST_F(OfficersTest, SignersAreSavedTogetherAfterTheQuestionAndUnsavedEditsGoOnS
                   f->signerBox(QStringLiteral("nhmoney")));
     s.desktop.messages.answers = {Answer::Cancel};
     QTest::keyClick(f->signerBox(QStringLiteral("nhmoney")), Qt::Key_F12);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("เลือก Ok บันทึกจัดเก็บ เลือก Cancel ยกเลิก"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("บันทึกจัดเก็บ เจ้าหน้าที่ต่างๆ"));
-    EXPECT_EQ(lastMessage().defaultButton, 2);
+    EXPECT_TRUE(isMessage(lastMessage(), {.text = QStringLiteral("เลือก Ok บันทึกจัดเก็บ เลือก Cancel ยกเลิก"),
+                                          .title = QStringLiteral("บันทึกจัดเก็บ เจ้าหน้าที่ต่างๆ"),
+                                          .defaultButton = 2}));
     EXPECT_TRUE(year(65, QStringLiteral("admin1")).isEmpty());
 
     s.desktop.messages.answers = {Answer::Ok};
+    NoticeLog notices;
     QTest::keyClick(f->signerBox(QStringLiteral("nhmoney")), Qt::Key_F12);
     EXPECT_EQ(year(65, QStringLiteral("admin1")), QStringLiteral("นายใหม่ ผู้บริหาร"));
     EXPECT_EQ(year(65, QStringLiteral("snhmoney")), QStringLiteral("ว่าที่ร้อยตรี"));
@@ -74,7 +76,7 @@ TEST_F(OfficersTest, SignersAreSavedTogetherAfterTheQuestionAndUnsavedEditsGoOnS
     EXPECT_EQ(year(65, QStringLiteral("admin2_1")), QStringLiteral("รักษาการในตำแหน่ง"));
     EXPECT_EQ(year(65, QStringLiteral("admin4")), QStringLiteral("รองผู้อำนวยการ") + kTestSchool);
     EXPECT_TRUE(f->isVisible());
-    EXPECT_TRUE(currentNotice().isEmpty()); // this save shows no notice
+    EXPECT_TRUE(notices.shown.empty()); // this save shows no notice
 
     // Page 2's buttons do not act on page 1; an unsaved edit goes when the form is shown again.
     const qint64 before = count(data::namepas(), 65);
@@ -100,8 +102,7 @@ TEST_F(OfficersTest, AddAppendsANumberedOfficerAfterTheQuestion) {
     QTest::keyClick(f->grid(), Qt::Key_F4);
     EXPECT_EQ(lastMessage().text, QStringLiteral("        ข้อมูลที่เพิ่มแล้ว ไม่สามารถลบออกได้  แต่สามารถแก้ไขได้  กด Ok "
                                                  "ต้องการเพิ่ม กด Cancel ยกเลิก"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("เพิ่มข้อมูล"));
-    EXPECT_EQ(lastMessage().icon, Icon::Question);
+    EXPECT_TRUE(isMessage(lastMessage(), {.title = QStringLiteral("เพิ่มข้อมูล"), .icon = Icon::Question}));
     EXPECT_EQ(count(data::namepas(), 65), 5);
 
     s.desktop.messages.answers = {Answer::Ok};
@@ -147,9 +148,8 @@ TEST_F(OfficersTest, SecondMachineEditingTheSameOfficerLosesItsEdit) {
     other.write(QStringLiteral("namepas"), 65, 1, {{QStringLiteral("point"), QStringLiteral("ครูชำนาญการ")}});
     f->grid()->editCell(0, fperson::columnOf(QStringLiteral("point")), QStringLiteral("ครูผู้ช่วยพิเศษ"));
     ASSERT_EQ(messageCount(), 1u);
-    EXPECT_EQ(lastMessage().text, kChangedByOther);
-    EXPECT_EQ(lastMessage().title, kCannotWrite);
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(
+        isMessage(lastMessage(), {.text = kChangedByOther, .title = kCannotWrite, .icon = Icon::Stop}));
     EXPECT_EQ(officer(65, 1, QStringLiteral("point")), QStringLiteral("ครูชำนาญการ"));
     EXPECT_EQ(f->grid()->cellText(0, fperson::columnOf(QStringLiteral("point"))),
               QStringLiteral("ครูชำนาญการ"));
@@ -179,14 +179,16 @@ TEST_F(OfficersTest, CopyFromAnotherYearOverwritesRowByRowKeepsOrAppendsTheRest)
     EXPECT_EQ(messageCount(), 0u);
     answerChooser(65);
     QTest::keyClick(f->grid(), Qt::Key_F8);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("สำเนาเจ้าหน้าที่พัสดุ ไม่ได้ เพราะเป็นปีงบประมาณเดียวกัน"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("สำเนาไม่ได้"));
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(
+        isMessage(lastMessage(), {.text = QStringLiteral("สำเนาเจ้าหน้าที่พัสดุ ไม่ได้ เพราะเป็นปีงบประมาณเดียวกัน"),
+                                  .title = QStringLiteral("สำเนาไม่ได้"),
+                                  .icon = Icon::Stop}));
     s.desktop.messages.answers = {Answer::Cancel};
     answerChooser(66);
     QTest::keyClick(f->grid(), Qt::Key_F8);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("สำเนาเจ้าหน้าที่พัสดุ จากปีงบประมาณ 2566 มาสู่ปีงบประมาณ 2565"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("สำเนาเจ้าหน้าที่พัสดุ"));
+    EXPECT_TRUE(isMessage(lastMessage(),
+                          {.text = QStringLiteral("สำเนาเจ้าหน้าที่พัสดุ จากปีงบประมาณ 2566 มาสู่ปีงบประมาณ 2565"),
+                           .title = QStringLiteral("สำเนาเจ้าหน้าที่พัสดุ")}));
     EXPECT_EQ(officer(65, 1, QStringLiteral("name")), QStringLiteral("เจ้าหน้าที่ปี65 คนที่ 1"));
 
     // Three rows of 66 into five of 65: rows 1-3 overwritten with all their fields, 4 and 5 kept.

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "masterforms_fixture.h"
+#include "support/messages.h"
 
 namespace mrv::test {
 namespace {
@@ -103,8 +104,8 @@ TEST_F(ShopsTest, CertificateDateRefusesNoDateAndTakesTheServersDay) {
         EXPECT_EQ(date->text(), datetocw(c.stored)) << c.typed;
         if (c.refused) {
             ASSERT_FALSE(s.desktop.messages.shown.empty());
-            EXPECT_EQ(lastMessage().text, QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง กรุณากำหนดใหม่"));
-            EXPECT_EQ(lastMessage().title, QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง"));
+            EXPECT_TRUE(isMessage(lastMessage(), {.text = QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง กรุณากำหนดใหม่"),
+                                                  .title = QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง")}));
             s.desktop.messages.shown.clear();
         } else {
             EXPECT_EQ(messageCount(), 0u);
@@ -131,8 +132,8 @@ TEST_F(ShopsTest, AddGivesTheNumberAfterTheLastRowEvenADeletedOne) {
     enterAndLeave(f->box(QStringLiteral("tel1")), QStringLiteral("ไม่บันทึก"), f->box(QStringLiteral("idbank")));
     s.desktop.messages.answers = {Answer::Cancel};
     QTest::keyClick(f->grid(), Qt::Key_F6);
-    EXPECT_EQ(lastMessage().text, kAddQuestion);
-    EXPECT_EQ(lastMessage().title, QStringLiteral("เพิ่มชื่อ บริษัท/ห้าง/ร้าน ซื้อ-จ้าง ประจำ"));
+    EXPECT_TRUE(isMessage(
+        lastMessage(), {.text = kAddQuestion, .title = QStringLiteral("เพิ่มชื่อ บริษัท/ห้าง/ร้าน ซื้อ-จ้าง ประจำ")}));
     EXPECT_EQ(lastMessage().defaultButton, 1); // OK preselected
     EXPECT_EQ(count(data::ran(), 0), 12);
 
@@ -155,8 +156,9 @@ TEST_F(ShopsTest, AddGivesTheNumberAfterTheLastRowEvenADeletedOne) {
     // Once the last number has six nines there is no next one.
     t->write(13, {{QStringLiteral("idno"), 999999}});
     QTest::keyClick(f->grid(), Qt::Key_F6);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("เพิ่มไม่ได้ เพราะเลขที่ บริษัท/ห้าง/ร้าน ครบ 999999 รายการแล้ว"));
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(isMessage(
+        lastMessage(),
+        {.text = QStringLiteral("เพิ่มไม่ได้ เพราะเลขที่ บริษัท/ห้าง/ร้าน ครบ 999999 รายการแล้ว"), .icon = Icon::Stop}));
     EXPECT_EQ(count(data::ran(), 0), 13);
 }
 
@@ -203,9 +205,10 @@ TEST_F(ShopsTest, DeleteKeepsOneLiveShopAndRecallClearsBothMarks) {
     QTest::keyClick(f->grid(), Qt::Key_F8); // does nothing on a live shop
     QTest::keyClick(f->grid(), Qt::Key_F7);
     ASSERT_EQ(messageCount(), 1u);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("ไม่สามารถลบได้  เพราะต้องมีข้อมูลอย่างน้อย 1 รายการ"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("คงข้อมูลไว้"));
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(
+        isMessage(lastMessage(), {.text = QStringLiteral("ไม่สามารถลบได้  เพราะต้องมีข้อมูลอย่างน้อย 1 รายการ"),
+                                  .title = QStringLiteral("คงข้อมูลไว้"),
+                                  .icon = Icon::Stop}));
     EXPECT_FALSE(deletedInFile(1));
     EXPECT_TRUE(f->deleteButton()->isEnabled());
 
@@ -238,8 +241,7 @@ TEST_F(ShopsTest, SearchSavesAfterTheQuestionAndShowsThePickersShop) {
     QTest::keyClick(f->grid(), Qt::Key_F5);
     EXPECT_EQ(lastMessage().text, QStringLiteral("        โปรแกรมจะบันทึกข้อมูล แล้วแสดงฟอร์ม ค้นหา บริษัท/ห้าง/ร้าน "
                                                  "หากมีการแก้ไข กรุณาตรวจสอบข้อมูลให้ถูกต้อง"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("บันทึกข้อมูลก่อนค้นหา"));
-    EXPECT_EQ(lastMessage().defaultButton, 2);
+    EXPECT_TRUE(isMessage(lastMessage(), {.title = QStringLiteral("บันทึกข้อมูลก่อนค้นหา"), .defaultButton = 2}));
     EXPECT_EQ(shop(1, QStringLiteral("tel1")), QStringLiteral("043-000001"));
 
     // From this form the picker lists deleted shops too.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "schoolforms_fixture.h"
+#include "support/messages.h"
 
 namespace mrv::test {
 namespace {
@@ -70,9 +71,8 @@ TEST_F(FvalueTest, NewCaseOnAnotherMachineMakesTheSaveFailAndTheFormShowTheStore
                 {{QStringLiteral("nomaster"), 1}, {QStringLiteral("y_bokoso"), 2566}});
     press(*f, Qt::Key_F12);
     ASSERT_EQ(messageCount(), 1u);
-    EXPECT_EQ(lastMessage().text, kChangedByOther);
-    EXPECT_EQ(lastMessage().title, kCannotWrite);
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(
+        isMessage(lastMessage(), {.text = kChangedByOther, .title = kCannotWrite, .icon = Icon::Stop}));
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->vatRate()->text(), QStringLiteral("7.00"));
     EXPECT_EQ(f->academicYear()->text(), QStringLiteral("2566"));

@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "schoolforms_fixture.h"
+#include "support/messages.h"
 
 namespace mrv::test {
 namespace {
@@ -128,9 +129,10 @@ TEST_F(PictureTest, EmblemPathIsStoredOnlyForAGoodPicture) {
     for (const QString& bad :
          {file("notes.jpg"), file("missing.jpg"), file("huge.bmp"), file("picture.png")}) {
         enterAndLeave(f->pathBox(), bad, f->chooseButton());
-        EXPECT_EQ(lastMessage().title, settings::kPictureRefusalTitle) << bad.toStdString();
-        EXPECT_EQ(lastMessage().text, settings::pictureFaultText(checkPicture(bad)));
-        EXPECT_EQ(lastMessage().icon, Icon::Stop);
+        EXPECT_TRUE(isMessage(lastMessage(), {.text = settings::pictureFaultText(checkPicture(bad)),
+                                              .title = settings::kPictureRefusalTitle,
+                                              .icon = Icon::Stop}))
+            << bad.toStdString();
         EXPECT_EQ(school(QStringLiteral("imagepp1")), file("emblem.jpg"));
         EXPECT_EQ(f->pathBox()->text(), file("emblem.jpg"));
     }
@@ -280,8 +282,8 @@ TEST_F(PictureTest, LoginAndBackgroundPicturesTakeOnlyGoodPictures) {
     EXPECT_EQ(lastMessage().icon, Icon::Stop);
     EXPECT_EQ(s->database()->table(data::screenpic())->reccount(), 2);
     QTest::keyClick(f->grid(), Qt::Key_F7);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("ให้แก้ไขข้อมูลที่ตารางโดยตรง"));
-    EXPECT_EQ(lastMessage().icon, Icon::Exclamation);
+    EXPECT_TRUE(isMessage(lastMessage(),
+                          {.text = QStringLiteral("ให้แก้ไขข้อมูลที่ตารางโดยตรง"), .icon = Icon::Exclamation}));
     EXPECT_EQ(screenpicField(1, QStringLiteral("usepic")), db::Value(false));
     QTest::keyClick(f->grid(), Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());

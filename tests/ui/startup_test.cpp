@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include "startup_fixture.h"
+#include "support/messages.h"
 #include "support/peer.h"
 #include "support/printers.h"
 #include "support/scripted.h"
@@ -277,8 +278,8 @@ TEST_F(StartupTest, DataVersion403StopsWithTheVersionMessage) {
     EXPECT_EQ(s.desktop.messages.last().text,
               QStringLiteral("ข้อมูลในเครื่องแม่ (Server) คือ เวอร์ชั่น  4.03กรุณาติดตั้งโปรแกรมเครื่องลูก (Workstation) "
                              "ให้ตรงกับเวอร์ชั่นเครื่องแม่"));
-    EXPECT_EQ(s.desktop.messages.last().title, QStringLiteral("ข้อมูลคนละเวอร์ชั่น"));
-    EXPECT_EQ(s.desktop.messages.last().icon, Icon::Stop);
+    EXPECT_TRUE(isMessage(s.desktop.messages.last(),
+                          {.title = QStringLiteral("ข้อมูลคนละเวอร์ชั่น"), .icon = Icon::Stop}));
     EXPECT_TRUE(pilot.waitTexts.isEmpty()); // no connection message
 }
 
@@ -291,8 +292,9 @@ TEST_F(StartupTest, MissingDataFileResetsTheWorkingMode) {
         Startup start(options());
         EXPECT_FALSE(start.run());
         ASSERT_EQ(s.desktop.messages.shown.size(), 1u);
-        EXPECT_EQ(s.desktop.messages.last().text, QStringLiteral("ไม่สามารถทำงานได้ ขาดแฟ้มฐานข้อมูลบางแฟ้ม"));
-        EXPECT_EQ(s.desktop.messages.last().title, QStringLiteral("การเปิดแฟ้มข้อมูลใช้งานผิดพลาด"));
+        EXPECT_TRUE(isMessage(s.desktop.messages.last(),
+                              {.text = QStringLiteral("ไม่สามารถทำงานได้ ขาดแฟ้มฐานข้อมูลบางแฟ้ม"),
+                               .title = QStringLiteral("การเปิดแฟ้มข้อมูลใช้งานผิดพลาด")}));
     }
     {
         db::Database db(program_);
@@ -564,8 +566,8 @@ TEST_F(StartupTest, WindowSizeFormStoresAnAcceptedPlace) {
     f.pressKey(QKeyCombination(Qt::Key_F12));
     EXPECT_TRUE(finished.empty());
     ASSERT_EQ(s.desktop.messages.shown.size(), 1u);
-    EXPECT_EQ(s.desktop.messages.last().title, QStringLiteral("กำหนดชนาดหน้าจอโปรแกรมใหม่"));
-    EXPECT_EQ(s.desktop.messages.last().buttons, Buttons::OkCancel);
+    EXPECT_TRUE(isMessage(s.desktop.messages.last(), {.title = QStringLiteral("กำหนดชนาดหน้าจอโปรแกรมใหม่"),
+                                                      .buttons = Buttons::OkCancel}));
     f.resize(1000, 459);
     f.pressKey(QKeyCombination(Qt::Key_F12));
     EXPECT_EQ(s.desktop.messages.shown.size(), 2u);

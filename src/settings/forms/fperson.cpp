@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace mrv::settings {
 
 void openFperson() {
@@ -192,6 +194,10 @@ fperson::fperson(QWidget* parent) : Form(parent) {
         reject();
     });
     bindCaptionKeys();
+    // Every field the save writes has its box: a box missing here would fail the save.
+    for (const FieldName& f : officers::signerFields())
+        if (!signerBox(f))
+            throw std::logic_error("the officers form has no box for " + f.name().toStdString());
     activate();
     showPage(1);
 }
@@ -234,7 +240,7 @@ void fperson::saveSigners() {
                    QStringLiteral("บันทึกจัดเก็บ เจ้าหน้าที่ต่างๆ")))
         return;
     std::vector<std::pair<QString, QString>> texts;
-    for (const QString& f : officers::signerFields())
+    for (const FieldName& f : officers::signerFields())
         texts.emplace_back(f, signerBox(f)->text());
     officers::saveSigners(texts, executive_->isChecked());
 }
