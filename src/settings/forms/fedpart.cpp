@@ -60,6 +60,23 @@ bool printDepartments(report::Target target, const QString& pdfFile) {
                          [] { followDepartment(); });
 }
 
+QGroupBox* officerArea(QWidget* parent, QLabel* yearLabel, txtbackground* partBox,
+                       const std::function<QWidget*(const QString& field, bool rank)>& box) {
+    auto* year = new QGroupBox(parent);
+    auto* g = new QGridLayout(year);
+    g->addWidget(yearLabel, 0, 0, 1, 3);
+    g->addWidget(new lbitem(QStringLiteral("ชื่อหน่วยงาน"), year), 1, 0);
+    g->addWidget(partBox, 1, 1, 1, 2);
+    int r = 2;
+    for (const OfficerRow& row : kOfficerRows) {
+        g->addWidget(new lbitem(QString::fromUtf8(row.label), year), r, 0);
+        if (row.rank) g->addWidget(box(QString::fromLatin1(row.rank), true), r, 1);
+        g->addWidget(box(QString::fromLatin1(row.field), false), r, 2);
+        ++r;
+    }
+    return year;
+}
+
 int fedpart::columnOf(const QString& field) {
     return mrv::columnOf(departmentColumns(), field);
 }
@@ -79,30 +96,18 @@ fedpart::fedpart(QWidget* parent) : Form(parent) {
     grid_->setMinimumSize(700, 260);
     lay->addWidget(grid_, 1);
 
-    auto* year = new QGroupBox(this);
-    auto* g = new QGridLayout(year);
-    g->addWidget(yearLabel_, 0, 0, 1, 3);
-    partBox_ = new txtbackground(year);
-    g->addWidget(new lbitem(QStringLiteral("ชื่อหน่วยงาน"), year), 1, 0);
-    g->addWidget(partBox_, 1, 1, 1, 2);
-    auto box = [&](const QString& field, int width) {
-        auto* b = new txtdata(year);
-        b->setMask(QString(width, QLatin1Char('X')));
-        if (width == 30) b->setToolTip(QStringLiteral("ยศ เช่น ว่าที่ร้อยตรี เป็นต้น"));
+    partBox_ = new txtbackground(this);
+    QGroupBox* year = officerArea(this, yearLabel_, partBox_, [this](const QString& field, bool rank) {
+        auto* b = new txtdata;
+        b->setMask(QString(rank ? 30 : 60, QLatin1Char('X')));
+        if (rank) b->setToolTip(QStringLiteral("ยศ เช่น ว่าที่ร้อยตรี เป็นต้น"));
         officers_.emplace_back(field, b);
         onEnter(b, [this] { officer_.begin(); });
         connect(b, &txtdata::changedOnLeave, this, [this, field](const QString&, const QString& after) {
             runGuarded([&] { officerLeft(field, after); });
         });
         return b;
-    };
-    int r = 2;
-    for (const OfficerRow& row : kOfficerRows) {
-        g->addWidget(new lbitem(QString::fromUtf8(row.label), year), r, 0);
-        if (row.rank) g->addWidget(box(QString::fromLatin1(row.rank), 30), r, 1);
-        g->addWidget(box(QString::fromLatin1(row.field), 60), r, 2);
-        ++r;
-    }
+    });
     lay->addWidget(year);
 
     for (const char* note : {"หมายเหตุ 1. หน่วยงาน หมายถึง หน่วยงานที่มีหน้าที่ขอจัดซื้อ-จัดจ้าง และเก็บพัสดุ-ครุภัณฑ์",

@@ -11,8 +11,10 @@
 #include "ui/mastergrid.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -32,6 +34,12 @@ const std::vector<GridColumn>& departmentColumns();
 // its officers of the year; afterwards the list stands on the last one printed, or on the first
 // department when the print ran to the end.
 bool printDepartments(report::Target target, const QString& pdfFile = {});
+
+// The year area of the departments form and of its officer chooser: the year label, the department's
+// name and its officer boxes in the order of kOfficerRows, each made by `box` (an entry box, or a
+// read-only one).
+QGroupBox* officerArea(QWidget* parent, QLabel* yearLabel, txtbackground* partBox,
+                       const std::function<QWidget*(const QString& field, bool rank)>& box);
 
 class fedpart : public Form {
     Q_OBJECT

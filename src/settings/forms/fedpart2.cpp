@@ -67,25 +67,13 @@ fedpart2Dialog::fedpart2Dialog(QWidget* parent) : Form(parent) {
     grid_->setMinimumSize(700, 260);
     lay->addWidget(grid_, 1);
 
-    auto* year = new QGroupBox(this);
-    auto* g = new QGridLayout(year);
-    g->addWidget(yearLabel_, 0, 0, 1, 3);
-    partBox_ = new txtbackground(year);
-    g->addWidget(new lbitem(QStringLiteral("ชื่อหน่วยงาน"), year), 1, 0);
-    g->addWidget(partBox_, 1, 1, 1, 2);
-    auto box = [&](const QString& field, bool rank) {
-        auto* b = new txtbackground(year);
+    partBox_ = new txtbackground(this);
+    QGroupBox* year = officerArea(this, yearLabel_, partBox_, [this](const QString& field, bool rank) {
+        auto* b = new txtbackground;
         if (rank) b->setToolTip(QStringLiteral("ยศ เช่น ว่าที่ร้อยตรี เป็นต้น"));
         officers_.emplace_back(field, b);
         return b;
-    };
-    int r = 2;
-    for (const OfficerRow& row : kOfficerRows) {
-        g->addWidget(new lbitem(QString::fromUtf8(row.label), year), r, 0);
-        if (row.rank) g->addWidget(box(QString::fromLatin1(row.rank), true), r, 1);
-        g->addWidget(box(QString::fromLatin1(row.field), false), r, 2);
-        ++r;
-    }
+    });
     lay->addWidget(year);
     lay->addWidget(new lbitem(QStringLiteral("หมายเหตุ คลิกที่ตารางเพื่อเลือก  หน่วยงาน  และคลิกปุ่มคำสั่ง"), this));
     lay->addWidget(new lbitem(QStringLiteral("เลือก/จบ Esc  เพื่อเลือก  เจ้าหน้าที่หน่วยงาน"), this));
