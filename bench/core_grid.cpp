@@ -16,6 +16,8 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <functional>
+#include <string>
 
 #include "benchapp.h"
 
@@ -86,27 +88,16 @@ double bareQuery(const QString& file) {
     return rows == kCases ? took : -1;
 }
 
-void BM_GridToLastRow(benchmark::State& state) {
-    bench::ensureApplication();
-    CaseYear year;
-    double grid = 0, bare = 0;
+// Times `work` in each run of the benchmark and the bare query beside it (off the benchmark's clock);
+// reports both and their ratio under `name`_ms, sqlite_ms and ratio.
+void againstBare(benchmark::State& state, const char* name, const CaseYear& year,
+                 const std::function<void()>& work) {
+    double mine = 0, bare = 0;
     int runs = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        db::Cursor cases(year.table);
-        cases.top();
-        {
-            MasterGrid g(cases, caseColumns());
-            g.resize(800, 500);
-            g.show();
-            QCoreApplication::processEvents(); // the first rows painted
-            g.setCurrentRecno(kCases);
-            g.scrollTo(g.currentIndex());
-            QCoreApplication::processEvents(); // the last rows painted
-            if (cases.recno() != kCases) state.SkipWithError("the grid did not reach the last case");
-            state.counters["rows_read"] = g.cursorModel()->rowsRead();
-        }
-        grid += ms(Clock::now() - t0);
+        work();
+        mine += ms(Clock::now() - t0);
         state.PauseTiming();
         const double b = bareQuery(year.file());
         if (b < 0) state.SkipWithError("the bare query read another number of rows");
@@ -114,9 +105,27 @@ void BM_GridToLastRow(benchmark::State& state) {
         ++runs;
         state.ResumeTiming();
     }
-    state.counters["grid_ms"] = grid / runs;
+    state.counters[std::string(name) + "_ms"] = mine / runs;
     state.counters["sqlite_ms"] = bare / runs;
-    state.counters["ratio"] = grid / bare;
+    state.counters["ratio"] = mine / bare;
+}
+
+void BM_GridToLastRow(benchmark::State& state) {
+    bench::ensureApplication();
+    CaseYear year;
+    againstBare(state, "grid", year, [&] {
+        db::Cursor cases(year.table);
+        cases.top();
+        MasterGrid g(cases, caseColumns());
+        g.resize(800, 500);
+        g.show();
+        QCoreApplication::processEvents(); // the first rows painted
+        g.setCurrentRecno(kCases);
+        g.scrollTo(g.currentIndex());
+        QCoreApplication::processEvents(); // the last rows painted
+        if (cases.recno() != kCases) state.SkipWithError("the grid did not reach the last case");
+        state.counters["rows_read"] = g.cursorModel()->rowsRead();
+    });
 }
 BENCHMARK(BM_GridToLastRow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -124,10 +133,7 @@ BENCHMARK(BM_GridToLastRow)->Unit(benchmark::kMillisecond)->Iterations(20);
 // window shows there read; against the same bare query.
 void BM_ModelToLastRow(benchmark::State& state) {
     CaseYear year;
-    double model = 0, bare = 0;
-    int runs = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
+    againstBare(state, "model", year, [&] {
         db::Cursor cases(year.table);
         cases.top();
         CursorModel m(cases, caseColumns());
@@ -136,16 +142,8 @@ void BM_ModelToLastRow(benchmark::State& state) {
             for (int c = 0; c < m.columnCount(); ++c)
                 benchmark::DoNotOptimize(m.data(m.index(r, c), Qt::DisplayRole));
         if (last != kCases - 1) state.SkipWithError("the model did not find the last case");
-        model += ms(Clock::now() - t0);
         state.counters["rows_read"] = m.rowsRead();
-        state.PauseTiming();
-        bare += bareQuery(year.file());
-        ++runs;
-        state.ResumeTiming();
-    }
-    state.counters["model_ms"] = model / runs;
-    state.counters["sqlite_ms"] = bare / runs;
-    state.counters["ratio"] = model / bare;
+    });
 }
 BENCHMARK(BM_ModelToLastRow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -153,25 +151,14 @@ BENCHMARK(BM_ModelToLastRow)->Unit(benchmark::kMillisecond)->Iterations(20);
 // case, as the list widget of before made them), against the same bare query.
 void BM_EveryRowThroughTheEngine(benchmark::State& state) {
     CaseYear year;
-    double engine = 0, bare = 0;
-    int runs = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
+    againstBare(state, "engine", year, [&] {
         db::Cursor cases(year.table);
         int rows = 0;
         for (bool ok = cases.top(); ok; ok = cases.next(), ++rows)
             for (const GridColumn& c : caseColumns())
                 benchmark::DoNotOptimize(gridText(cases.value(c.field)));
         if (rows != kCases) state.SkipWithError("wrong row count");
-        engine += ms(Clock::now() - t0);
-        state.PauseTiming();
-        bare += bareQuery(year.file());
-        ++runs;
-        state.ResumeTiming();
-    }
-    state.counters["engine_ms"] = engine / runs;
-    state.counters["sqlite_ms"] = bare / runs;
-    state.counters["ratio"] = engine / bare;
+    });
 }
 BENCHMARK(BM_EveryRowThroughTheEngine)->Unit(benchmark::kMillisecond)->Iterations(5);
 
