@@ -1,18 +1,19 @@
 // Picture paths: only a readable .jpg or .bmp picture within the limits is taken, in the emblem form
 // and in the machine's pictures form, through the path boxes, the grid and the file chooser;
 // whatever else is refused with its message and nothing is stored.
-#include "core/mastergrid.h"
 #include "data/mysystem.h"
 #include "data/screenpic.h"
-#include "settings/flogo.h"
-#include "settings/ftra.h"
-#include "settings/picture.h"
+#include "settings/forms/flogo.h"
+#include "settings/forms/ftra.h"
+#include "settings/forms/picture.h"
+#include "ui/mastergrid.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
 #include "schoolforms_fixture.h"
+#include "support/messages.h"
 
 namespace mrv::test {
 namespace {
@@ -128,9 +129,10 @@ TEST_F(PictureTest, EmblemPathIsStoredOnlyForAGoodPicture) {
     for (const QString& bad :
          {file("notes.jpg"), file("missing.jpg"), file("huge.bmp"), file("picture.png")}) {
         enterAndLeave(f->pathBox(), bad, f->chooseButton());
-        EXPECT_EQ(lastMessage().title, settings::kPictureRefusalTitle) << bad.toStdString();
-        EXPECT_EQ(lastMessage().text, settings::pictureFaultText(checkPicture(bad)));
-        EXPECT_EQ(lastMessage().icon, Icon::Stop);
+        EXPECT_TRUE(isMessage(lastMessage(), {.text = settings::pictureFaultText(checkPicture(bad)),
+                                              .title = settings::kPictureRefusalTitle,
+                                              .icon = Icon::Stop}))
+            << bad.toStdString();
         EXPECT_EQ(school(QStringLiteral("imagepp1")), file("emblem.jpg"));
         EXPECT_EQ(f->pathBox()->text(), file("emblem.jpg"));
     }
@@ -235,18 +237,18 @@ TEST_F(PictureTest, LoginAndBackgroundPicturesTakeOnlyGoodPictures) {
     // The grid: a cell path goes through the same check; T/F switch a row.
     const size_t shown = messageCount();
     f->grid()->setCurrentCell(0, 1);
-    f->grid()->item(0, 1)->setText(file("notes.jpg"));
+    f->grid()->editCell(0, 1, file("notes.jpg"));
     EXPECT_EQ(messageCount(), shown + 1);
     EXPECT_TRUE(screenpicField(1, QStringLiteral("namepic")).toText().trimmed().isEmpty());
-    EXPECT_TRUE(f->grid()->item(0, 1)->text().isEmpty());
-    f->grid()->item(0, 1)->setText(file("background.bmp"));
+    EXPECT_TRUE(f->grid()->cellText(0, 1).isEmpty());
+    f->grid()->editCell(0, 1, file("background.bmp"));
     EXPECT_EQ(screenpicField(1, QStringLiteral("namepic")).toText().trimmed(), file("background.bmp"));
     EXPECT_FALSE(f->backgroundPreview()->pixmap().isNull());
-    f->grid()->item(0, 0)->setText(QStringLiteral("t"));
+    f->grid()->editCell(0, 0, QStringLiteral("t"));
     EXPECT_EQ(screenpicField(1, QStringLiteral("usepic")), db::Value(true));
-    f->grid()->item(0, 0)->setText(QStringLiteral("x")); // neither T nor F: the cell shows the stored T
+    f->grid()->editCell(0, 0, QStringLiteral("x")); // neither T nor F: the cell shows the stored T
     EXPECT_EQ(screenpicField(1, QStringLiteral("usepic")), db::Value(true));
-    EXPECT_EQ(f->grid()->item(0, 0)->text(), QStringLiteral("T"));
+    EXPECT_EQ(f->grid()->cellText(0, 0), QStringLiteral("T"));
 
     // Add copies the last row's path, switched on; Cancel adds nothing.
     s.desktop.messages.answers = {Answer::Cancel};
@@ -255,7 +257,7 @@ TEST_F(PictureTest, LoginAndBackgroundPicturesTakeOnlyGoodPictures) {
     EXPECT_EQ(lastMessage().text, QStringLiteral("ต้องการเพิ่มภาพพื้นจอภาพ"));
     EXPECT_TRUE(lastMessage().title.isEmpty());
     EXPECT_EQ(lastMessage().defaultButton, 2);
-    f->grid()->item(0, 0)->setText(QStringLiteral("F"));
+    f->grid()->editCell(0, 0, QStringLiteral("F"));
     s.desktop.messages.answers = {Answer::Ok};
     QTest::keyClick(f->grid(), Qt::Key_F5);
     ASSERT_EQ(f->grid()->rowCount(), 2);
@@ -280,8 +282,8 @@ TEST_F(PictureTest, LoginAndBackgroundPicturesTakeOnlyGoodPictures) {
     EXPECT_EQ(lastMessage().icon, Icon::Stop);
     EXPECT_EQ(s->database()->table(data::screenpic())->reccount(), 2);
     QTest::keyClick(f->grid(), Qt::Key_F7);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("ให้แก้ไขข้อมูลที่ตารางโดยตรง"));
-    EXPECT_EQ(lastMessage().icon, Icon::Exclamation);
+    EXPECT_TRUE(isMessage(lastMessage(),
+                          {.text = QStringLiteral("ให้แก้ไขข้อมูลที่ตารางโดยตรง"), .icon = Icon::Exclamation}));
     EXPECT_EQ(screenpicField(1, QStringLiteral("usepic")), db::Value(false));
     QTest::keyClick(f->grid(), Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
