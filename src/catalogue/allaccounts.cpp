@@ -24,7 +24,14 @@ struct Run {
         Session& s = session();
         s.dta.set(37, browser.types().text(QStringLiteral("idno")));
         s.dta.set(38, browser.kinds().text(QStringLiteral("chanit")));
-        if (buildAccount(SnapshotCaller::Catalogue) != AccountBuild::Built) return Kind::NoMovements;
+        switch (buildAccount(SnapshotCaller::Catalogue)) {
+        case AccountBuild::NoMovements:
+            return Kind::NoMovements;
+        case AccountBuild::NotLocked:
+            return Kind::Stopped;
+        case AccountBuild::Built:
+            break;
+        }
         ++result.kinds;
         if (hooks.hideForm) hooks.hideForm(true);
         struct Show {

@@ -34,7 +34,7 @@ QString stockLevelLine(const QString& type, const QString& kind, int pages, cons
 }
 
 bool runHighLow(db::Database& db, int yy, bool belowLowestOnly, ListPager& pager) {
-    copySnapshot(db, yy, SnapshotCaller::HighLow);
+    if (!copySnapshot(db, yy, SnapshotCaller::HighLow)) return false;
     auto types = db.table(data::tpd1tmp());
     auto kinds = db.table(data::tpd11tmp());
     auto movements = db.table(data::tpd12tmp());

@@ -111,7 +111,7 @@ db::Cursor& work(const char* alias) {
 
 } // namespace
 
-void copySnapshot(db::Database& db, int yy, SnapshotCaller caller, SnapshotRows rows) {
+bool copySnapshot(db::Database& db, int yy, SnapshotCaller caller, SnapshotRows rows) {
     // Every table first: a table's first lookup inside the transaction would read its file there.
     auto types = db.table(data::typd1());
     auto kinds = db.table(data::typd11());
@@ -123,12 +123,13 @@ void copySnapshot(db::Database& db, int yy, SnapshotCaller caller, SnapshotRows 
         throw std::logic_error("the hub's snapshot without its type and kind rows");
 
     LockSet locks(db, locksOf(caller, *types, *kinds, *movements, rows));
-    if (!locks) return;
+    if (!locks) return false;
     auto tx = db.transaction();
     copyRows({*types, *types2, allFields(types->def())});
     copyRows({*kinds, *kinds2, kindFields(yy)});
     copyRows({*movements, *movements2, allFields(movements->def()), true});
     tx.commit();
+    return true;
 }
 
 AccountBuild buildAccount(SnapshotCaller caller) {
@@ -144,7 +145,7 @@ AccountBuild buildAccount(SnapshotCaller caller) {
         any.setFilter(kindFilter(key));
         if (!any.top()) return AccountBuild::NoMovements;
     }
-    copySnapshot(db, yy, caller, {types.recno(), kinds.recno()});
+    if (!copySnapshot(db, yy, caller, {types.recno(), kinds.recno()})) return AccountBuild::NotLocked;
 
     db::Cursor& types2 = work("tpd1tmp");
     db::Cursor& kinds2 = work("tpd11tmp");
@@ -189,8 +190,15 @@ HubAccount buildHubAccount(const QString& codeown) {
     types.setOrder(QStringLiteral("typd1nd1"));
     kinds.setOrder(QStringLiteral("typd11nd1"));
     const bool found = types.seek({code->type}) && kinds.seek({code->type, code->kind});
-    if (!found || buildAccount(SnapshotCaller::Hub) != AccountBuild::Built) return {false, hubNoMovements()};
-    return {true, std::nullopt};
+    switch (found ? buildAccount(SnapshotCaller::Hub) : AccountBuild::NoMovements) {
+    case AccountBuild::Built:
+        return {true, std::nullopt};
+    case AccountBuild::NoMovements:
+        return {false, hubNoMovements()};
+    case AccountBuild::NotLocked:
+        break;
+    }
+    return {};
 }
 
 } // namespace mrv::catalogue

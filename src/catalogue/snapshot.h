@@ -31,10 +31,15 @@ struct SnapshotRows {
     qint64 type = 0, kind = 0;
 };
 
-// Copies the sources of year yy into the snapshot.
-void copySnapshot(db::Database& db, int yy, SnapshotCaller caller, SnapshotRows rows = {});
+// Copies the sources of year yy into the snapshot. False when a lock attempt that does not wait was
+// refused (an engine set to fail at once): nothing is copied then.
+bool copySnapshot(db::Database& db, int yy, SnapshotCaller caller, SnapshotRows rows = {});
 
-enum class AccountBuild { Built, NoMovements };
+enum class AccountBuild {
+    Built,
+    NoMovements,
+    NotLocked, // only under an engine set to fail at once: nothing copied
+};
 
 // The account of the kind on which the working set's typd1 and typd11 stand, for the chosen year:
 // nothing is copied when the kind has no live movement. Built: dta(35) and dta(36) hold the kind;
