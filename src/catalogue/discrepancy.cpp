@@ -100,7 +100,9 @@ void DiscrepancyList::add() {
     c.revert();
     const qint64 number = c.bottom() ? c.number(QStringLiteral("idno")).toInt64() + 1 : 1;
     db::Table& t = c.table();
-    db::Cursor free(session().database()->table(data::chk101()));
+    db::Database& db = *session().database();
+    auto tx = db.transaction();
+    db::Cursor free(db.table(data::chk101()));
     free.setShowDeleted(true);
     free.setFilter(db::Filter::eq(QStringLiteral("del"), QStringLiteral("*")));
     const qint64 recno = free.top() ? free.recno() : t.append();
@@ -113,6 +115,7 @@ void DiscrepancyList::add() {
                     {QStringLiteral("banjay"), 0},
                     {QStringLiteral("other"), QString()}});
     t.setDeleted(recno, false);
+    tx.commit();
     c.go(recno);
     refreshState();
 }
@@ -133,6 +136,8 @@ void DiscrepancyList::removeCurrent() {
     if (c.eof()) return;
     const qint64 removed = c.number(QStringLiteral("idno")).toInt64();
     db::Table& t = c.table();
+    // One transaction: the numbers never stand with a gap.
+    auto tx = session().database()->transaction();
     t.write(c.recno(), freeRow());
     t.setDeleted(c.recno(), true);
     // The numbers above it close the gap, in whatever order the rows are stored.
@@ -143,6 +148,7 @@ void DiscrepancyList::removeCurrent() {
         lowered.emplace_back(stored.recno(), stored.number(QStringLiteral("idno")).toInt64() - 1);
     for (const auto& [recno, number] : lowered)
         t.write(recno, {{QStringLiteral("idno"), number}});
+    tx.commit();
     activated();
 }
 
@@ -160,8 +166,10 @@ Message DiscrepancyList::clearConfirmation() {
 
 void DiscrepancyList::clear() {
     db::Table& t = list().table();
+    auto tx = session().database()->transaction();
     t.updateWhere(freeRow(), {}, true);
     t.deleteWhere({});
+    tx.commit();
     activated();
 }
 
