@@ -15,6 +15,7 @@
 #include "data/typd11.h"
 #include "data/typd12.h"
 
+#include <optional>
 #include <vector>
 
 namespace mrv::catalogue {
@@ -26,47 +27,96 @@ struct Copy {
     db::Table& from;
     db::Table& to;
     QStringList fields;     // copied as they stand
-    bool movements = false; // del " " on every copied row, day1_t from day1, del "*" beyond them
+    bool movements = false; // and del " " on every copied row, day1_t from day1, del "*" beyond them
 };
+
+// Rows to overwrite, written in batches: a write makes the work table's cursor read ahead again,
+// once per batch rather than once per row.
+constexpr size_t kWriteBatch = 512;
 
 void copyRows(const Copy& c) {
     const db::TableDef& from = c.from.def();
-    std::vector<int> source;
-    for (const QString& f : c.fields)
+    const db::TableDef& to = c.to.def();
+    std::vector<int> source, target;
+    for (const QString& f : c.fields) {
         source.push_back(from.fieldIndex(f));
+        target.push_back(to.fieldIndex(f));
+    }
     const int day1 = from.fieldIndex(QStringLiteral("day1"));
+    const int del = to.fieldIndex(QStringLiteral("del"));
+    const int day1t = to.fieldIndex(QStringLiteral("day1_t"));
     const db::Assignments spare =
         c.movements ? db::Assignments{{QStringLiteral("del"), QStringLiteral("*")}} : db::Assignments{};
+    const db::Value liveMark(QStringLiteral(" "));
 
-    qint64 rows = c.to.reccount();
-    // Every work row deleted first: what the source does not overwrite stays deleted.
-    c.to.deleteWhere({});
-    if (c.movements) c.to.updateWhere(spare, {}, true);
+    // The work table is read alongside the source: a row that already holds what the source row
+    // gives (an unchanged movement, the usual case between two builds) is not written again.
+    const qint64 held = c.to.reccount();
+    db::Cursor work = cursorOn(c.to);
+    work.setShowDeleted(true);
+    bool workRow = work.top();
+
+    struct Pending {
+        qint64 recno;
+        db::Assignments values;
+        std::optional<bool> mark; // the deleted mark to set, when it changes
+    };
+    std::vector<Pending> pending;
+    auto flush = [&] {
+        for (const Pending& p : pending) {
+            c.to.write(p.recno, p.values);
+            if (p.mark) c.to.setDeleted(p.recno, *p.mark);
+        }
+        pending.clear();
+        // The writes dropped what the cursor had read ahead: on from its row.
+        if (workRow) workRow = work.go(work.recno());
+    };
 
     db::Cursor src = cursorOn(c.from);
     src.setShowDeleted(true);
-    db::Assignments row;
+    qint64 rows = held, last = 0;
     for (bool ok = src.top(); ok; ok = src.next()) {
         const qint64 k = src.recno();
-        row.clear();
+        last = k;
+        db::Assignments row;
+        row.reserve(c.fields.size() + 2);
         for (size_t i = 0; i < source.size(); ++i)
             row.emplace_back(c.fields[qsizetype(i)], src.value(source[i]));
         if (c.movements) {
-            row.emplace_back(QStringLiteral("del"), QStringLiteral(" "));
-            row.emplace_back(QStringLiteral("day1_t"), datetoct(src.value(day1).toDate()));
+            row.emplace_back(QStringLiteral("del"), liveMark);
+            row.emplace_back(QStringLiteral("day1_t"), db::Value(datetoct(src.value(day1).toDate())));
         }
-        // Record numbers run without gaps; should one ever be missing, its work row stays deleted.
-        while (rows < k - 1) {
-            rows = c.to.append(spare);
-            c.to.setDeleted(rows, true);
-        }
-        if (k <= rows) {
-            c.to.write(k, row);
-            if (!src.deleted()) c.to.setDeleted(k, false);
-        } else {
+        if (k > held) {
+            if (!pending.empty()) flush();
+            // Record numbers run without gaps; should one ever be missing, its work row stays deleted.
+            while (rows < k - 1) {
+                rows = c.to.append(spare);
+                c.to.setDeleted(rows, true);
+            }
             rows = c.to.append(row);
             if (src.deleted()) c.to.setDeleted(rows, true);
+            continue;
         }
+        while (workRow && work.recno() < k)
+            workRow = work.next();
+        bool same = workRow && work.recno() == k;
+        const bool wasDeleted = same && work.deleted();
+        for (size_t i = 0; same && i < target.size(); ++i)
+            same = work.value(target[i]) == row[i].second;
+        if (same && c.movements)
+            same = work.value(del) == liveMark && work.value(day1t) == row[row.size() - 1].second;
+        if (same && wasDeleted == src.deleted()) continue;
+        Pending p{k, same ? db::Assignments{} : std::move(row), std::nullopt};
+        if (!workRow || work.recno() != k || wasDeleted != src.deleted()) p.mark = src.deleted();
+        pending.push_back(std::move(p));
+        if (pending.size() >= kWriteBatch) flush();
+    }
+    if (!pending.empty()) flush();
+    // The work rows beyond the source's are deleted (and free rows in the movements' copy).
+    if (rows > last) {
+        const db::Filter beyond = db::Filter::recnoIn(last + 1, rows);
+        if (c.movements) c.to.updateWhere(spare, beyond, true);
+        c.to.deleteWhere(beyond);
     }
 }
 
@@ -127,7 +177,10 @@ bool copySnapshot(db::Database& db, int yy, SnapshotCaller caller, SnapshotRows 
     auto tx = db.transaction();
     copyRows({*types, *types2, allFields(types->def())});
     copyRows({*kinds, *kinds2, kindFields(yy)});
-    copyRows({*movements, *movements2, allFields(movements->def()), true});
+    QStringList moved = allFields(movements->def());
+    moved.removeAll(QStringLiteral("del"));
+    moved.removeAll(QStringLiteral("day1_t"));
+    copyRows({*movements, *movements2, moved, true});
     tx.commit();
     return true;
 }

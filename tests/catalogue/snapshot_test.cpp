@@ -83,6 +83,10 @@ TEST_F(Snapshot, RecordNumbersAndDeletedMarksAfterAnotherMachineAppendedAndFreed
         for (qint64 expected : {4, 6, 7, 8})
             EXPECT_EQ(post(*other, 65, issued(kindOf(2, 3), QDate(2022, 4, 1), Decimal(1))), expected);
         ASSERT_EQ(withdraw(*other, 65, MovementSource::Posting, 14, QDate(2022, 2, 3)), 1);
+        // Date texts that do not match their dates (as older data may hold): the copy writes its own,
+        // on a row it overwrites (3) and on one it appends (8).
+        for (qint64 r : {3, 8})
+            other->table(data::typd12(), 65)->write(r, {{"day1_t", "31/12/2999"}});
         auto kinds = other->table(data::typd11());
         kinds->setDeleted(kinds->append({{"typepd1", "00001"}, {"chanit", "0000009"}}), true);
     }
