@@ -13,16 +13,10 @@ db::Cursor& work(const char* alias) {
     return session().work()[QString::fromLatin1(alias)];
 }
 
-const AccountColumn* columnOf(const QString& field) {
-    for (const AccountColumn& c : accountColumns())
-        if (c.field == field) return &c;
-    return nullptr;
-}
-
 } // namespace
 
-const std::vector<AccountColumn>& accountColumns() {
-    static const std::vector<AccountColumn> c = {
+const std::vector<GridColumn>& accountColumns() {
+    static const std::vector<GridColumn> c = {
         {QStringLiteral("หน้า"), QStringLiteral("n_page"), false},
         {QStringLiteral("บรรทัด"), QStringLiteral("n_line"), false},
         {QStringLiteral("วัน เดือน ปี"), QStringLiteral("day1_t"), false},
@@ -82,16 +76,11 @@ void AccountView::activated() {
 }
 
 bool AccountView::cellLeft(const QString& field, const db::Value& value) {
-    const AccountColumn* c = columnOf(field);
-    db::Cursor& r = rows();
-    if (!c || !c->editable || r.eof()) return false;
-    r.replace(field, value);
-    return true;
+    return writeCell(rows(), accountColumns(), field, value);
 }
 
 QString AccountView::dateTip() const {
-    const db::Cursor& r = rows();
-    return r.eof() ? QString() : datetocw(r.date(QStringLiteral("day1")));
+    return dateTipOf(rows());
 }
 
 void AccountView::beforeIssueList() {

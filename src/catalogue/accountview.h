@@ -5,6 +5,7 @@
 // into the snapshot row and nothing is worked out again; nothing reaches typd12.
 //
 //   if (buildAccount(SnapshotCaller::Catalogue) == AccountBuild::Built) { AccountView v; ... }
+#include "catalogue/gridcolumns.h"
 #include "catalogue/printchoices.h"
 
 #include "db/cursor.h"
@@ -17,12 +18,8 @@
 
 namespace mrv::catalogue {
 
-struct AccountColumn {
-    QString header, field;
-    bool editable = false;
-};
 // The grid's 13 columns, in their fixed places.
-const std::vector<AccountColumn>& accountColumns();
+const std::vector<GridColumn>& accountColumns();
 
 struct AccountHeader {
     qint64 typeNumber = 0, kindNumber = 0; // the sheet: 5 digits "/" 7 digits

@@ -68,8 +68,8 @@ db::Cursor& DiscrepancyList::rows() const {
     return list();
 }
 
-const std::vector<DiscrepancyList::Column>& DiscrepancyList::columns() {
-    static const std::vector<Column> c = {
+const std::vector<GridColumn>& DiscrepancyList::columns() {
+    static const std::vector<GridColumn> c = {
         {QStringLiteral("เลขที่"), QStringLiteral("idno"), false, {}, {}},
         {QStringLiteral("รายการ"), QStringLiteral("raykan"), true, {}, {}},
         {QStringLiteral("เอกสารฝ่ายรับ"), QStringLiteral("agsanrub"), true, QStringLiteral("จำนวนรับใน"),
@@ -121,13 +121,7 @@ void DiscrepancyList::add() {
 }
 
 bool DiscrepancyList::cellLeft(const QString& field, const db::Value& value) {
-    db::Cursor& c = list();
-    for (const Column& col : columns())
-        if (col.field == field && col.editable && !c.eof()) {
-            c.replace(field, value);
-            return true;
-        }
-    return false;
+    return writeCell(list(), columns(), field, value);
 }
 
 void DiscrepancyList::removeCurrent() {
@@ -226,14 +220,8 @@ DiscrepancyPrint::Screen DiscrepancyPrint::screen() {
     v.countTip = QStringLiteral("หน้าละ 35 รายการ");
     v.pagesWord = QStringLiteral("หน้า");
     v.pageLabel = QStringLiteral("ต้องการพิมพ์หน้าที่ ");
-    v.choiceHeading = QStringLiteral("เลือกรายการพิมพ์");
-    v.detailHeading = QStringLiteral("รายละเอียดการพิมพ์");
-    v.paperButton = QStringLiteral("ขนาดกระดาษ F5");
-    v.paperTip = QStringLiteral("วิธีตั้งศึกษาจาก วิธีใช้/การตั้งเครื่องพิมพ์");
     v.previewButton = QStringLiteral("ภาพก่อนพิมพ์ / พิมพ์ F8");
     v.printButton = QStringLiteral("พิมพ์ F9");
-    v.closeButton = QStringLiteral("จบ Esc");
-    v.modes = printModeOptions();
     v.paperAdvice = paperSizeAdvice();
     return v;
 }

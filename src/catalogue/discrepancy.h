@@ -4,6 +4,7 @@
 // cell written as it is left; fchk103 prints it, 35 rows a page, through rechk102. Freed rows
 // (del "*", number 0, deleted) are reused before the table grows. Nothing is locked: the table is
 // this machine's own.
+#include "catalogue/gridcolumns.h"
 #include "catalogue/printchoices.h"
 
 #include "core/services.h"
@@ -32,12 +33,7 @@ public:
     QString title() const;
     db::Cursor& rows() const;
     // The columns; a quantity column also has its second caption and tooltip.
-    struct Column {
-        QString header, field;
-        bool editable = true;
-        QString caption2, tip;
-    };
-    static const std::vector<Column>& columns();
+    static const std::vector<GridColumn>& columns();
 
     // "ลบรายการ F7", "ล้างข้อมูล F4" and "ฟอร์มพิมพ์ F9" are enabled while this holds.
     bool hasRows() const { return hasRows_; }
@@ -89,9 +85,8 @@ public:
     QStringList pageLines(int p) const;
 
     struct Screen {
-        QString countLabel, countTip, pagesWord, pageLabel, choiceHeading, detailHeading, paperButton,
-            paperTip, previewButton, printButton, closeButton;
-        QStringList modes;
+        PrintFormTexts form;
+        QString countLabel, countTip, pagesWord, pageLabel, previewButton, printButton;
         Message paperAdvice;
     };
     static Screen screen();

@@ -133,10 +133,6 @@ HighLowReport::Screen HighLowReport::screen() {
     v.serverTip = QStringLiteral("วันเดือนปี ปัจจุบันของเครื่องคอมพิวเตอร์แม่ข่าย (Server) ");
     v.allButton = QStringLiteral("ทั้งหมด F8");
     v.belowButton = QStringLiteral("คงเหลือน้อยกว่าต่ำสุด F9");
-    v.paperButton = QStringLiteral("ขนาดกระดาษ F5");
-    v.paperTip = QStringLiteral("วิธีตั้งศึกษาจาก วิธีใช้/การตั้งเครื่องพิมพ์");
-    v.closeButton = QStringLiteral("จบ Esc");
-    v.helpTip = QStringLiteral("วิธีใช้");
     v.paperAdvice = paperSizeAdvice();
     v.help = {QStringLiteral("126 หรือ 5-2"), QStringLiteral("แสดง/พิมพ์ ปริมาณสูงสุด-ต่ำสุด-คงเหลือ วัสดุสิ้นเปลือง")};
     return v;

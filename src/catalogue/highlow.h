@@ -52,7 +52,8 @@ public:
     QString dateLine() const;
 
     struct Screen {
-        QString dateLabel, serverTip, allButton, belowButton, paperButton, paperTip, closeButton, helpTip;
+        PrintFormTexts form;
+        QString dateLabel, serverTip, allButton, belowButton;
         Message paperAdvice;
         HelpRef help;
     };

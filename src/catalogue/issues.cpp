@@ -75,8 +75,8 @@ QString IssueList::caption() const {
                                               : QStringLiteral(" ] บัญชีวัสดุสิ้นเปลือง แยกตามบุคลากร"));
 }
 
-const std::vector<AccountColumn>& IssueList::columns() const {
-    static const std::vector<AccountColumn> c = {
+const std::vector<GridColumn>& IssueList::columns() const {
+    static const std::vector<GridColumn> c = {
         {QStringLiteral("รหัสหน่วยงานที่ใช้"), QStringLiteral("idplace"), false},
         {QStringLiteral("ชื่อหน่วยงานที่ใช้"), QStringLiteral("place"), false},
         {QStringLiteral("ประเภท"), QStringLiteral("typepd1"), false},
@@ -184,18 +184,11 @@ IssueList::ScanStep IssueList::scanned(const QString& typed, bool full) {
 }
 
 bool IssueList::cellLeft(const QString& field, const db::Value& value) {
-    db::Cursor& r = rows();
-    for (const AccountColumn& c : columns())
-        if (c.field == field && c.editable && !r.eof()) {
-            r.replace(field, value);
-            return true;
-        }
-    return false;
+    return writeCell(rows(), columns(), field, value);
 }
 
 QString IssueList::dateTip() const {
-    const db::Cursor& r = rows();
-    return r.eof() ? QString() : datetocw(r.date(QStringLiteral("day1")));
+    return dateTipOf(rows());
 }
 
 Message IssueList::printQuestion() const {

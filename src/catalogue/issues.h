@@ -33,7 +33,7 @@ public:
 
     ReceiverKind receiverKind() const { return kind_; }
     QString caption() const;
-    const std::vector<AccountColumn>& columns() const;
+    const std::vector<GridColumn>& columns() const;
     db::Cursor& rows() const;
 
     struct KindBoxes {

@@ -104,21 +104,15 @@ AccountPagePrint::Screen AccountPagePrint::screen() {
     v.kindLabel = QStringLiteral("ชื่อหรือชนิดวัสดุ ");
     v.typeTip = QStringLiteral("ประเภทวัสดุ");
     v.kindTip = QStringLiteral("ชนิดวัสดุ");
-    v.detailHeading = QStringLiteral("รายละเอียดการพิมพ์");
     v.pagesLabel = QStringLiteral("ข้อมูลมีทั้งหมด");
     v.pagesAfter = QStringLiteral("หน้า ต้องการพิมพ์หน้า");
-    v.choiceHeading = QStringLiteral("เลือกรายการพิมพ์");
     v.headingBox = QStringLiteral("พิมพ์หัวกระดาษ");
     v.allBox = QStringLiteral("พิมพ์ข้อมูลทุกรายการ");
     v.barcodeBox = QStringLiteral("พิมพ์บาร์โค้ด");
     v.tableHeading = QStringLiteral("ข้อมูลในตาราง");
-    v.paperButton = QStringLiteral("ขนาดกระดาษ F5");
-    v.paperTip = QStringLiteral("วิธีตั้งศึกษาจาก วิธีใช้/การตั้งเครื่องพิมพ์");
     v.previewButton = QStringLiteral("ภาพก่อนพิมพ์ / พิมพ์ F8");
     v.printButton = QStringLiteral("พิมพ์ F9");
     v.printTip = QStringLiteral("พิมพ์โดยไม่ต้องแสดงภาพก่อนพิมพ์");
-    v.closeButton = QStringLiteral("จบ Esc");
-    v.modes = printModeOptions();
     v.paperAdvice = landscapePaperAdvice();
     return v;
 }

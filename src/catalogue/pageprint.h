@@ -61,10 +61,9 @@ public:
     static QStringList lineCaptions();
     static QStringList columnCaptions();
     struct Screen {
-        QString sheetLabel, typeLabel, kindLabel, typeTip, kindTip, detailHeading, pagesLabel, pagesAfter,
-            choiceHeading, headingBox, allBox, barcodeBox, tableHeading, paperButton, paperTip, previewButton,
-            printButton, printTip, closeButton;
-        QStringList modes;
+        PrintFormTexts form;
+        QString sheetLabel, typeLabel, kindLabel, typeTip, kindTip, pagesLabel, pagesAfter, headingBox,
+            allBox, barcodeBox, tableHeading, previewButton, printButton, printTip;
         Message paperAdvice;
     };
     static Screen screen();

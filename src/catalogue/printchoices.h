@@ -14,6 +14,18 @@ enum class PrintMode { DataOnly = 1, FormAndData = 2, FormOnly = 3 };
 QStringList printModeOptions();
 inline constexpr PrintMode kPreselectedMode = PrintMode::FormAndData;
 
+// What the print forms show alike: the headings of their two panels, the print modes, the paper
+// button, the close button and the help button's tooltip.
+struct PrintFormTexts {
+    QString choiceHeading = QStringLiteral("เลือกรายการพิมพ์");
+    QString detailHeading = QStringLiteral("รายละเอียดการพิมพ์");
+    QStringList modes = printModeOptions();
+    QString paperButton = QStringLiteral("ขนาดกระดาษ F5");
+    QString paperTip = QStringLiteral("วิธีตั้งศึกษาจาก วิธีใช้/การตั้งเครื่องพิมพ์");
+    QString closeButton = QStringLiteral("จบ Esc");
+    QString helpTip = QStringLiteral("วิธีใช้");
+};
+
 // The paper advice of a landscape form (the account card).
 Message landscapePaperAdvice();
 

@@ -231,7 +231,28 @@ Message hubNoMovements() {
             Icon::Stop, Buttons::Ok, 1};
 }
 
-HubAccount buildHubAccount(const QString& codeown) {
+namespace {
+
+OpenedAccount opened(AccountBuild b, const Message& withoutMovements) {
+    switch (b) {
+    case AccountBuild::Built:
+        return {true, std::nullopt};
+    case AccountBuild::NoMovements:
+        return {false, withoutMovements};
+    case AccountBuild::NotLocked:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+OpenedAccount buildCatalogueAccount(Browser& browser) {
+    if (std::optional<Message> refused = browser.prepareAccount()) return {false, refused};
+    return opened(buildAccount(SnapshotCaller::Catalogue), noMovements());
+}
+
+OpenedAccount buildHubAccount(const QString& codeown) {
     if (codeown.trimmed().isEmpty()) return {};
     const std::optional<TransferCode> code = splitTransferCode(codeown);
     if (!code) return {};
@@ -243,15 +264,7 @@ HubAccount buildHubAccount(const QString& codeown) {
     types.setOrder(QStringLiteral("typd1nd1"));
     kinds.setOrder(QStringLiteral("typd11nd1"));
     const bool found = types.seek({code->type}) && kinds.seek({code->type, code->kind});
-    switch (found ? buildAccount(SnapshotCaller::Hub) : AccountBuild::NoMovements) {
-    case AccountBuild::Built:
-        return {true, std::nullopt};
-    case AccountBuild::NoMovements:
-        return {false, hubNoMovements()};
-    case AccountBuild::NotLocked:
-        break;
-    }
-    return {};
+    return opened(found ? buildAccount(SnapshotCaller::Hub) : AccountBuild::NoMovements, hubNoMovements());
 }
 
 } // namespace mrv::catalogue

@@ -9,6 +9,7 @@
 // written afresh from day1. The copies are overwritten in place and grow by appends only. The copy
 // is one transaction under the caller's locks on the sources, taken as one set in the engine's
 // order, whatever order the caller names them in.
+#include "catalogue/browser.h"
 #include "catalogue/movements.h"
 
 #include "core/services.h"
@@ -48,14 +49,18 @@ enum class AccountBuild {
 // typd11 and typd12 keep their rows, orders and filters.
 AccountBuild buildAccount(SnapshotCaller caller);
 
-// The case hub's account of a pointed receipt line: a durable code is refused with its message, a
-// blank code does nothing, a consumable kind without movements (or no longer in the catalogue)
-// gives the hub's message. typd1 and typd11 are put on the kind in their code orders.
-struct HubAccount {
+// The catalogue form's "บัญชีวัสดุสิ้นเปลือง F11" on the browser's pointed kind: the durable register is
+// refused with its message, a kind without movements with the catalogue's; built, the view opens.
+struct OpenedAccount {
     bool built = false;
     std::optional<Message> message;
 };
-HubAccount buildHubAccount(const QString& codeown);
+OpenedAccount buildCatalogueAccount(Browser& browser);
+
+// The case hub's account of a pointed receipt line: a durable code is refused with its message, a
+// blank code does nothing, a consumable kind without movements (or no longer in the catalogue)
+// gives the hub's message. typd1 and typd11 are put on the kind in their code orders.
+OpenedAccount buildHubAccount(const QString& codeown);
 
 // The hub's refusal of a kind without movements.
 Message hubNoMovements();

@@ -78,14 +78,7 @@ YearEndScreen yearEndScreen() {
     v.text = QStringLiteral("พิมพ์บัญชีรายการวัสดุสิ้นเปลืองคงเหลือ ณ วันที่ 30 ก.ย.");
     v.yearText = QStringLiteral("เพื่อตรวจสอบพัสดุประจำปี ปีงบประมาณ");
     v.year = QStringLiteral("25") + yy;
-    v.choiceHeading = QStringLiteral("เลือกรายการพิมพ์");
-    v.detailHeading = QStringLiteral("รายละเอียดการพิมพ์");
-    v.modes = printModeOptions();
-    v.paperButton = QStringLiteral("ขนาดกระดาษ F5");
-    v.paperTip = QStringLiteral("วิธีตั้งศึกษาจาก วิธีใช้/การตั้งเครื่องพิมพ์");
     v.printButton = QStringLiteral("ภาพก่อนพิมพ์ / พิมพ์ F8");
-    v.closeButton = QStringLiteral("จบ Esc");
-    v.helpTip = QStringLiteral("วิธีใช้");
     v.paperAdvice = paperSizeAdvice();
     v.help = {QStringLiteral("122 หรือ 4-1"), QStringLiteral("พิมพ์วัสดุสิ้นเปลืองคงเหลือ")};
     return v;

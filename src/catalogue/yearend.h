@@ -31,9 +31,8 @@ bool printYearEnd(PrintMode mode, report::Target target, const QString& pdfStem 
 
 struct YearEndScreen {
     QString title, text, yearText, year; // year: the four-digit Buddhist year
-    QString choiceHeading, detailHeading;
-    QStringList modes;
-    QString paperButton, paperTip, printButton, closeButton, helpTip;
+    PrintFormTexts form;
+    QString printButton;
     Message paperAdvice;
     HelpRef help;
 };

@@ -48,8 +48,7 @@ protected:
         catalogue::Browser b(catalogue::BrowserMode::Keep, catalogue::Access::Upkeep);
         ASSERT_FALSE(b.typeNumberLeft(2));
         ASSERT_FALSE(b.kindNumberLeft(15));
-        ASSERT_FALSE(b.prepareAccount());
-        ASSERT_EQ(catalogue::buildAccount(SnapshotCaller::Catalogue), AccountBuild::Built);
+        ASSERT_TRUE(catalogue::buildCatalogueAccount(b).built);
     }
 
     static QString issueLine(const QString& date, const QString& qty, const QString& balance,

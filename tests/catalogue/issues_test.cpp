@@ -124,7 +124,9 @@ TEST_F(Issues, DepartmentScanByBarcode) {
         EXPECT_EQ(r.found, st.found);
         EXPECT_EQ(l.receiver().id, st.department);
         EXPECT_EQ(work("kgroup").number("idno"), Decimal(st.department));
-        if (!st.ended) EXPECT_NE(l.scanBoxes().shown(), shown); // the other box takes the focus
+        if (!st.ended) {
+            EXPECT_NE(l.scanBoxes().shown(), shown); // the other box takes the focus
+        }
     }
     EXPECT_FALSE(l.scanning());
     for (const char* end : {"0  ", "  0"})

@@ -166,6 +166,19 @@ TEST_F(Snapshot, BuildForOneKindLeavesEveryTableWhereTheViewExpectsIt) {
                   work("tpd12tmp").table().readRow(2)[size_t(data::typd12().fieldIndex("raykan"))].toText()),
               "แก้ในสำเนา");
     EXPECT_EQ(catalogue::noMovements().text, "ประเภท/ชนิด วัสดุสิ้นเปลือง ที่เลือก ยังไม่มีรายการรับ-รายการจ่าย");
+
+    // The catalogue form's road: the same refusal as a message, and the durable register's.
+    catalogue::Browser b(catalogue::BrowserMode::Keep, catalogue::Access::Upkeep);
+    ASSERT_FALSE(b.typeNumberLeft(1));
+    ASSERT_FALSE(b.kindNumberLeft(3));
+    catalogue::OpenedAccount opened = catalogue::buildCatalogueAccount(b);
+    EXPECT_FALSE(opened.built);
+    ASSERT_TRUE(opened.message);
+    EXPECT_EQ(opened.message->title, "วัสดุสิ้นเปลือง");
+    ASSERT_FALSE(b.chooseOption(3));
+    opened = catalogue::buildCatalogueAccount(b);
+    ASSERT_TRUE(opened.message);
+    EXPECT_EQ(opened.message->text, "ทะเบียนครุภัณฑ์ ยกเลิกการใช้งาน ใช้ทะเบียนคุมทรัพย์สินแทน");
 }
 
 TEST_F(Snapshot, HubRoadByTheLinesTransferCode) {
@@ -184,7 +197,7 @@ TEST_F(Snapshot, HubRoadByTheLinesTransferCode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        const catalogue::HubAccount a = catalogue::buildHubAccount(QString::fromLatin1(c.code));
+        const catalogue::OpenedAccount a = catalogue::buildHubAccount(QString::fromLatin1(c.code));
         EXPECT_EQ(a.built, c.built);
         EXPECT_EQ(a.message ? a.message->text : QString(), QString::fromUtf8(c.message));
     }
