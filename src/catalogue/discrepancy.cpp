@@ -95,7 +95,7 @@ void DiscrepancyList::activated() {
     refreshState();
 }
 
-void DiscrepancyList::add() {
+DiscrepancyList::Focus DiscrepancyList::add() {
     db::Cursor& c = list();
     c.revert();
     const qint64 number = c.bottom() ? c.number(QStringLiteral("idno")).toInt64() + 1 : 1;
@@ -118,16 +118,17 @@ void DiscrepancyList::add() {
     tx.commit();
     c.go(recno);
     refreshState();
+    return Focus::ItemCell;
 }
 
 bool DiscrepancyList::cellLeft(const QString& field, const db::Value& value) {
     return writeCell(list(), columns(), field, value);
 }
 
-void DiscrepancyList::removeCurrent() {
+DiscrepancyList::Focus DiscrepancyList::removeCurrent() {
     db::Cursor& c = list();
     c.revert();
-    if (c.eof()) return;
+    if (c.eof()) return hasRows_ ? Focus::NumberColumn : Focus::AddButton;
     const qint64 removed = c.number(QStringLiteral("idno")).toInt64();
     db::Table& t = c.table();
     // One transaction: the numbers never stand with a gap.
@@ -144,6 +145,7 @@ void DiscrepancyList::removeCurrent() {
         t.write(recno, {{QStringLiteral("idno"), number}});
     tx.commit();
     activated();
+    return hasRows_ ? Focus::NumberColumn : Focus::AddButton;
 }
 
 Message DiscrepancyList::clearQuestion() {
@@ -158,13 +160,14 @@ Message DiscrepancyList::clearConfirmation() {
             QStringLiteral("ล้างข้อมูลออกหมด"), Icon::Question, Buttons::OkCancel, 2};
 }
 
-void DiscrepancyList::clear() {
+DiscrepancyList::Focus DiscrepancyList::clear() {
     db::Table& t = list().table();
     auto tx = session().database()->transaction();
     t.updateWhere(freeRow(), {}, true);
     t.deleteWhere({});
     tx.commit();
     activated();
+    return Focus::AddButton;
 }
 
 DiscrepancyList::Screen DiscrepancyList::screen() {

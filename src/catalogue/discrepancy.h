@@ -40,18 +40,20 @@ public:
     // At opening and on return from the print form: the list on its first row.
     void activated();
 
-    // F5: a new row numbered after the last, a free row taken first; the list stands on it (the
-    // focus goes into its "รายการ" cell).
-    void add();
+    // Where the focus goes after an add, a delete or a clear.
+    enum class Focus { ItemCell, NumberColumn, AddButton };
+
+    // F5: a new row numbered after the last, a free row taken first; the list stands on it.
+    Focus add();
     // A cell left with what was typed: written at once. The number is not typed.
     bool cellLeft(const QString& field, const db::Value& value);
     // F7, without a question: the row freed and the numbers above it lowered by one. The list then
     // stands on its first row.
-    void removeCurrent();
+    Focus removeCurrent();
     // F4: both questions; only OK to both clears every row.
     static Message clearQuestion();
     static Message clearConfirmation();
-    void clear(); // after OK to both
+    Focus clear(); // after OK to both
 
     struct Screen {
         QString instruction, addButton, deleteButton, clearButton, printButton, closeButton, helpTip;

@@ -68,8 +68,8 @@ TEST_F(Discrepancies, DeleteRenumbersTheRowsAboveInStorageOrder) {
     // The highest number deleted and added again gives that number again, in the freed row.
     ASSERT_TRUE(l.rows().bottom());
     const qint64 freed = l.rows().recno();
-    l.removeCurrent();
-    l.add();
+    EXPECT_EQ(l.removeCurrent(), DiscrepancyList::Focus::NumberColumn);
+    EXPECT_EQ(l.add(), DiscrepancyList::Focus::ItemCell);
     EXPECT_EQ(l.rows().number("idno"), Decimal(3));
     EXPECT_EQ(l.rows().recno(), freed);
     EXPECT_EQ(engine().table(data::chk101())->reccount(), 5);
@@ -130,7 +130,7 @@ TEST_F(Discrepancies, ClearNeedsBothAnswersAndPagesHoldThirtyFive) {
     }
     EXPECT_EQ(DiscrepancyList::clearQuestion().defaultButton, 2);
     EXPECT_EQ(DiscrepancyList::clearConfirmation().title, "ล้างข้อมูลออกหมด");
-    l.clear();
+    EXPECT_EQ(l.clear(), DiscrepancyList::Focus::AddButton);
     EXPECT_FALSE(l.hasRows());
     EXPECT_TRUE(stored().isEmpty());
     // Free rows are blank and marked deleted; the first add after a clear is number 1 in row 1.
@@ -143,6 +143,8 @@ TEST_F(Discrepancies, ClearNeedsBothAnswersAndPagesHoldThirtyFive) {
     }
     l.add();
     EXPECT_EQ(stored(), QStringList{"1:1"});
+    EXPECT_EQ(l.removeCurrent(), DiscrepancyList::Focus::AddButton); // the last row gone
+    EXPECT_FALSE(l.hasRows());
 }
 
 } // namespace
