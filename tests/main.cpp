@@ -1,9 +1,13 @@
 // The entry of the tests that build widgets: the widget layer installed as the program installs it.
+#include "report/sessionsource.h"
 #include "support/testmain.h"
 #include "ui/uilayer.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    return mrv::test::runTests<QApplication>(argc, argv, [] { mrv::installUiLayer(); });
+    return mrv::test::runTests<QApplication>(argc, argv, [] {
+        mrv::installUiLayer();
+        mrv::report::installSessionPrinting();
+    });
 }

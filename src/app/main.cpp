@@ -1,6 +1,7 @@
 // mrvwin: the program's only entry point. It runs in its program folder (the current folder). Here the
 // subsystems are joined: the core's hooks, the gates, the printer of the run and the forms behind the
 // menu codes.
+#include "cases/forms/reportslices.h"
 #include "core/apphooks.h"
 #include "core/dispatcher.h"
 #include "core/formregistry.h"
@@ -9,6 +10,8 @@
 #include "core/session.h"
 #include "data/mysystem.h"
 #include "report/engine.h"
+#include "report/expression.h"
+#include "report/sessionsource.h"
 #include "settings/forms/register.h"
 #include "ui/application.h"
 #include "ui/desktopservices.h"
@@ -91,6 +94,9 @@ void wireHooks(mrv::Startup& startup) {
 int main(int argc, char** argv) {
     mrv::Application app(argc, argv);
     mrv::installUiLayer();
+    mrv::report::installSessionPrinting();
+    // Layouts print the case record's packed document fields by name.
+    mrv::cases::addSliceFunction(mrv::report::FunctionTable::program());
     mrv::SessionScope session(mrv::desktopServices());
     mrv::Startup startup({QDir::currentPath()});
     wireHooks(startup);

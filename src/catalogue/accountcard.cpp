@@ -123,8 +123,8 @@ void composeAccountPage(int page, const CardChoices& choices) {
     s.dta.set(19, sheetLabel(key, page) + QStringLiteral(" (%1/25%2)").arg(page).arg(s.y_sele));
 }
 
-bool printAccountCard(report::Target target, const QString& pdfFile) {
-    return report::printLayout(QStringLiteral("repd103"), QStringLiteral("prtemp1"), target, false, pdfFile);
+bool printAccountCard(PrintTarget target, const QString& pdfFile) {
+    return printReport(QStringLiteral("repd103"), QStringLiteral("prtemp1"), target, false, pdfFile);
 }
 
 } // namespace mrv::catalogue

@@ -10,9 +10,9 @@
 //   the barcode, dta(18) 1 to print the page heading, dta(19) the sheet and page label.
 #include "catalogue/printchoices.h"
 
+#include "core/printlayout.h"
 #include "db/cursor.h"
 #include "db/decimal.h"
-#include "report/sessionsource.h"
 
 #include <QString>
 
@@ -44,6 +44,6 @@ int accountPages();
 // without rows gets only the brought-forward line, with the brought-forward quantity.
 void composeAccountPage(int page, const CardChoices& choices);
 // repd103 for the buffer's record, with tpd1tmp and tpd11tmp on the kind.
-bool printAccountCard(report::Target target, const QString& pdfFile = {});
+bool printAccountCard(PrintTarget target, const QString& pdfFile = {});
 
 } // namespace mrv::catalogue

@@ -211,7 +211,7 @@ QStringList DiscrepancyPrint::pageLines(int p) const {
     return lines;
 }
 
-bool DiscrepancyPrint::print(report::Target target, const QString& pdfFile) {
+bool DiscrepancyPrint::print(PrintTarget target, const QString& pdfFile) {
     const QStringList lines = pageLines(page_);
     session().dta.set(5, int(mode_));
     return printBufferPage(QStringLiteral("rechk102"), lines, target, pdfFile);

@@ -7,9 +7,9 @@
 #include "catalogue/gridcolumns.h"
 #include "catalogue/printchoices.h"
 
+#include "core/printlayout.h"
 #include "core/services.h"
 #include "db/cursor.h"
-#include "report/sessionsource.h"
 
 #include <QString>
 #include <QStringList>
@@ -82,7 +82,7 @@ public:
     void setMode(PrintMode m) { mode_ = m; }
     // F8 with preview, F9 straight to the printer: page `page()` into ln1..ln35, dta(5) the mode,
     // then rechk102.
-    bool print(report::Target target, const QString& pdfFile = {});
+    bool print(PrintTarget target, const QString& pdfFile = {});
     // The lines of page p (at most 35).
     QStringList pageLines(int p) const;
 

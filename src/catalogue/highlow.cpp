@@ -118,7 +118,7 @@ QString HighLowReport::dateLine() const {
            QStringLiteral(" พ.ศ. ") + yeartoc(date_);
 }
 
-bool HighLowReport::print(bool belowLowestOnly, report::Target target, const QString& pdfStem) {
+bool HighLowReport::print(bool belowLowestOnly, PrintTarget target, const QString& pdfStem) {
     Session& s = session();
     s.dta(1) = reportTitle(belowLowestOnly, s.y_sele);
     s.dta(2) = dateLine();

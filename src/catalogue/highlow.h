@@ -46,7 +46,7 @@ public:
 
     // "ทั้งหมด F8" and "คงเหลือน้อยกว่าต่ำสุด F9": dta(1) the report's title, dta(2) the summary-date line,
     // the buffer blanked, then the report (with a PDF target page n goes to <pdfStem>-<n>.pdf).
-    bool print(bool belowLowestOnly, report::Target target, const QString& pdfStem = {});
+    bool print(bool belowLowestOnly, PrintTarget target, const QString& pdfStem = {});
 
     static QString reportTitle(bool belowLowestOnly, const QString& yy);
     QString dateLine() const;

@@ -198,7 +198,7 @@ Message IssueList::printQuestion() const {
             Icon::Question, Buttons::OkCancel, 1};
 }
 
-bool IssueList::print(Answer answer, report::Target target, const QString& pdfFile) {
+bool IssueList::print(Answer answer, PrintTarget target, const QString& pdfFile) {
     Session& s = session();
     clearln();
     QString who = QString::number(receiver_.id) + QStringLiteral("  ");
@@ -227,7 +227,7 @@ bool IssueList::print(Answer answer, report::Target target, const QString& pdfFi
                                     target, pdfFile)
             .printed;
     }
-    return report::printLayout(QStringLiteral("repd301"), QStringLiteral("tpd12tmp"), target, true, pdfFile);
+    return printReport(QStringLiteral("repd301"), QStringLiteral("tpd12tmp"), target, true, pdfFile);
 }
 
 IssueList::Screen IssueList::screen() const {

@@ -7,9 +7,9 @@
 #include "catalogue/accountview.h"
 #include "catalogue/scan.h"
 
+#include "core/printlayout.h"
 #include "core/services.h"
 #include "db/decimal.h"
-#include "report/sessionsource.h"
 
 #include <QString>
 #include <QStringList>
@@ -81,7 +81,7 @@ public:
     // F9: the question, then the print of repd301: one page of 39 rows from the grid's current row
     // (OK), or every row from the first (Cancel).
     Message printQuestion() const;
-    bool print(Answer answer, report::Target target, const QString& pdfFile = {});
+    bool print(Answer answer, PrintTarget target, const QString& pdfFile = {});
 
     struct Screen {
         QString modeLabel, allKindsOption, oneKindOption, typeLabel, kindLabel, totalLabel, receiverLabel,

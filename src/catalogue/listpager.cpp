@@ -50,7 +50,7 @@ void ListPager::finish() {
     print();
 }
 
-bool printBufferPage(const QString& layout, const QStringList& lines, report::Target target,
+bool printBufferPage(const QString& layout, const QStringList& lines, PrintTarget target,
                      const QString& pdfFile) {
     clearln();
     db::Cursor& buffer = session().work()[QStringLiteral("prtemp1")];
@@ -58,18 +58,17 @@ bool printBufferPage(const QString& layout, const QStringList& lines, report::Ta
     for (qsizetype i = 0; i < lines.size() && i < kListLines; ++i)
         filled.emplace_back(QStringLiteral("ln%1").arg(i + 1), lines[i]);
     if (!filled.empty()) buffer.replace(filled);
-    return report::printLayout(layout, QStringLiteral("prtemp1"), target, false, pdfFile);
+    return printReport(layout, QStringLiteral("prtemp1"), target, false, pdfFile);
 }
 
-ListPager bufferPager(const QString& layout, report::Target target, const QString& pdfStem) {
+ListPager bufferPager(const QString& layout, PrintTarget target, const QString& pdfStem) {
     auto page = std::make_shared<int>(0);
     return ListPager(
         [=](const QStringList& lines) {
             ++*page;
             printBufferPage(layout, lines, target,
-                            target == report::Target::Pdf
-                                ? QStringLiteral("%1-%2.pdf").arg(pdfStem).arg(*page)
-                                : QString());
+                            target == PrintTarget::Pdf ? QStringLiteral("%1-%2.pdf").arg(pdfStem).arg(*page)
+                                                       : QString());
             clearln();
         },
         [] { return session().message(continueQuestion()) == Answer::Ok; });

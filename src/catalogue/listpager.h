@@ -5,11 +5,11 @@
 // the last page when it is full); a Cancel stops the listing at once. What is left after the last
 // line prints as a shorter page, with no question.
 //
-//   ListPager pager = bufferPager(QStringLiteral("rechk101"), report::Target::Preview);
+//   ListPager pager = bufferPager(QStringLiteral("rechk101"), PrintTarget::Preview);
 //   for (...) if (!pager.add(line)) return;   // the user stopped the list
 //   pager.finish();
+#include "core/printlayout.h"
 #include "core/services.h"
-#include "report/sessionsource.h"
 
 #include <QString>
 #include <QStringList>
@@ -65,12 +65,12 @@ private:
 // One page of a list through the print buffer: lines into ln1.. (the buffer blanked first, the lines
 // after the last one blank), then the layout printed for the buffer's record. A PDF target writes
 // `pdfFile`. True when it printed.
-bool printBufferPage(const QString& layout, const QStringList& lines, report::Target target,
+bool printBufferPage(const QString& layout, const QStringList& lines, PrintTarget target,
                      const QString& pdfFile = {});
 
 // A pager that prints its pages through the buffer with `layout`, blanks the buffer after each and
 // asks the continue question through the session's message service. With a PDF target page n goes to
 // <pdfStem>-<n>.pdf.
-ListPager bufferPager(const QString& layout, report::Target target, const QString& pdfStem = {});
+ListPager bufferPager(const QString& layout, PrintTarget target, const QString& pdfStem = {});
 
 } // namespace mrv::catalogue

@@ -79,7 +79,7 @@ CardChoices AccountPagePrint::choices() const {
     return c;
 }
 
-bool AccountPagePrint::print(report::Target target, const QString& pdfFile) {
+bool AccountPagePrint::print(PrintTarget target, const QString& pdfFile) {
     composeAccountPage(page_, choices());
     return printAccountCard(target, pdfFile);
 }

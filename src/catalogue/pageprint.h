@@ -6,7 +6,7 @@
 #include "catalogue/cardheadings.h"
 #include "catalogue/printchoices.h"
 
-#include "report/sessionsource.h"
+#include "core/printlayout.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,7 +56,7 @@ public:
 
     CardChoices choices() const;
     // F8 (preview) and F9 (straight to the printer): the page composed, then repd103.
-    bool print(report::Target target, const QString& pdfFile = {});
+    bool print(PrintTarget target, const QString& pdfFile = {});
 
     static QStringList lineCaptions();
     static QStringList columnCaptions();

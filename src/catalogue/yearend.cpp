@@ -62,7 +62,7 @@ bool runYearEndListing(db::Database& db, int yy, ListPager& pager) {
     return !pager.stopped();
 }
 
-bool printYearEnd(PrintMode mode, report::Target target, const QString& pdfStem) {
+bool printYearEnd(PrintMode mode, PrintTarget target, const QString& pdfStem) {
     Session& s = session();
     s.dta(1) = int(mode);
     s.dta(2) = QStringLiteral("25") + s.y_sele;

@@ -27,7 +27,7 @@ bool runYearEndListing(db::Database& db, int yy, ListPager& pager);
 // F8 ("ภาพก่อนพิมพ์ / พิมพ์"): dta(1) the print mode, dta(2) the Buddhist year "25" + y_sele, the buffer
 // blanked, then the listing of the chosen year with its pages through rechk101 (with a PDF target
 // page n goes to <pdfStem>-<n>.pdf).
-bool printYearEnd(PrintMode mode, report::Target target, const QString& pdfStem = {});
+bool printYearEnd(PrintMode mode, PrintTarget target, const QString& pdfStem = {});
 
 struct YearEndScreen {
     QString title, text, yearText, year; // year: the four-digit Buddhist year

@@ -205,7 +205,7 @@ std::map<int, db::Value> headerSlots(const PrintBoxes& b, const QString& bar1) {
     };
 }
 
-PrintOutcome printPage(const PrintBoxes& b, report::Target target, const QString& pdfFile) {
+PrintOutcome printPage(const PrintBoxes& b, PrintTarget target, const QString& pdfFile) {
     if (b.pages == 0) return PrintOutcome::NoLines;
     Session& s = session();
     db::Cursor& master1 = s.work()[QStringLiteral("master1")];
@@ -237,9 +237,8 @@ PrintOutcome printPage(const PrintBoxes& b, report::Target target, const QString
         buffer.commit();
     }
     const QString layout = b.layout == 2 ? QStringLiteral("rebill2") : QStringLiteral("rebill1");
-    return report::printLayout(layout, QStringLiteral("prtemp1"), target, false, pdfFile)
-               ? PrintOutcome::Printed
-               : PrintOutcome::Failed;
+    return printReport(layout, QStringLiteral("prtemp1"), target, false, pdfFile) ? PrintOutcome::Printed
+                                                                                  : PrintOutcome::Failed;
 }
 
 } // namespace mrv::receipt

@@ -11,8 +11,8 @@
 #include "receipt/lines.h"
 
 #include "cases/caserow.h"
+#include "core/printlayout.h"
 #include "db/value.h"
-#include "report/sessionsource.h"
 
 #include <QDate>
 #include <QString>
@@ -67,6 +67,6 @@ enum class PrintOutcome { Printed, NoLines, Changed, Failed };
 // Under the case row's lock (its fingerprint compared with dta(53)) and the lines' table lock, the
 // chosen page goes into prtemp1 and its slots into dta; the locks are given back before the layout
 // prints. Changed: the message has been shown and nothing printed; the form closes.
-PrintOutcome printPage(const PrintBoxes& b, report::Target target, const QString& pdfFile = {});
+PrintOutcome printPage(const PrintBoxes& b, PrintTarget target, const QString& pdfFile = {});
 
 } // namespace mrv::receipt

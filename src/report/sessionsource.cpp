@@ -74,4 +74,10 @@ bool printLayout(const QString& layout, const QString& table, Target target, boo
     return false;
 }
 
+void installSessionPrinting() {
+    installLayoutPrinter(
+        [](const QString& layout, const QString& table, PrintTarget target, bool allRows,
+           const QString& pdfFile) { return report::printLayout(layout, table, target, allRows, pdfFile); });
+}
+
 } // namespace mrv::report

@@ -167,7 +167,7 @@ TEST_F(AccountCard, PrintedCardReadsBack) {
     catalogue::AccountPagePrint p;
     p.headings().typeAffiliation("สำนักงานเขตพื้นที่การศึกษาประถมศึกษาทดสอบ");
     p.setPage(2);
-    ASSERT_TRUE(p.print(report::Target::Pdf, pdf("card2")));
+    ASSERT_TRUE(p.print(PrintTarget::Pdf, pdf("card2")));
     const QString text = flatText(pdf("card2"));
     for (const char* part :
          {"บัญชีวัสดุ", "2/15/2(2/2565)", "สำนักงานเขตพื้นที่การศึกษาประถมศึกษาทดสอบ", "กระดาษA480แกรม", "ยอดยกมา",
@@ -181,7 +181,7 @@ TEST_F(AccountCard, PrintedCardReadsBack) {
     p.setHeading(false);
     p.setBarcode(false);
     p.setColumn(1, false);
-    ASSERT_TRUE(p.print(report::Target::Pdf, pdf("bare")));
+    ASSERT_TRUE(p.print(PrintTarget::Pdf, pdf("bare")));
     const QString bare = flatText(pdf("bare"));
     EXPECT_FALSE(bare.contains("บัญชีวัสดุ"));
     EXPECT_FALSE(bare.contains("1กุมภาพันธ์2565"));

@@ -113,7 +113,7 @@ TEST_F(Discrepancies, ClearNeedsBothAnswersAndPagesHoldThirtyFive) {
         EXPECT_EQ(p.page(), 1);
         p.setPage(2);
         p.setMode(catalogue::PrintMode::FormOnly);
-        ASSERT_TRUE(p.print(report::Target::Pdf, pdf("page2")));
+        ASSERT_TRUE(p.print(PrintTarget::Pdf, pdf("page2")));
         EXPECT_EQ(s->dta(5), db::Value(3));
         EXPECT_TRUE(line(1).startsWith("    36รายการที่ 36"));
         EXPECT_TRUE(line(2).trimmed().isEmpty());
@@ -122,7 +122,7 @@ TEST_F(Discrepancies, ClearNeedsBothAnswersAndPagesHoldThirtyFive) {
         EXPECT_FALSE(text.contains("รายการที่36")); // form only
         p.setMode(catalogue::PrintMode::FormAndData);
         p.setPage(1);
-        ASSERT_TRUE(p.print(report::Target::Pdf, pdf("page1")));
+        ASSERT_TRUE(p.print(PrintTarget::Pdf, pdf("page1")));
         const QString full = flatText(pdf("page1"));
         EXPECT_TRUE(full.contains("35รายการที่35"));
         EXPECT_FALSE(full.contains("รายการที่36"));

@@ -115,7 +115,7 @@ TEST_F(HighLow, SummaryDate) {
 TEST_F(HighLow, PrintedReportReadsBackAndNothingBelowPrintsNothing) {
     start();
     catalogue::HighLowReport r;
-    ASSERT_TRUE(r.print(true, report::Target::Pdf, tmp.filePath("low")));
+    ASSERT_TRUE(r.print(true, PrintTarget::Pdf, tmp.filePath("low")));
     EXPECT_EQ(s->dta(1),
               db::Value(QStringLiteral(
                   "ปริมาณสูงสุด ต่ำสุด และคงเหลือ วัสดุสิ้นเปลือง เฉพาะปริมาณคงเหลือน้อยกว่าปริมาณต่ำสุด ปีงบประมาณ 2565")));
@@ -132,7 +132,7 @@ TEST_F(HighLow, PrintedReportReadsBackAndNothingBelowPrintsNothing) {
         auto t = engine().table(data::typd11());
         t->updateWhere({{"n_low65", Decimal(-100)}}, {}, false);
     }
-    ASSERT_TRUE(r.print(true, report::Target::Pdf, tmp.filePath("none")));
+    ASSERT_TRUE(r.print(true, PrintTarget::Pdf, tmp.filePath("none")));
     EXPECT_FALSE(QFile::exists(tmp.filePath("none-1.pdf")));
     EXPECT_TRUE(messages().empty());
 }

@@ -143,7 +143,7 @@ TEST_F(Issues, PrintFromTheClickedRowOrEveryRow) {
     ASSERT_EQ(db::rtrimmed(l.rows().text("agasan")), "จ.10/2565");
     EXPECT_EQ(l.printQuestion().text,
               "เลือก Ok พิมพ์ 1 หน้า(ต้องคลิกที่รายการในตารางเพื่อเริ่มต้นพิมพ์) หรือเลือก Cancel พิมพ์ทุกหน้า");
-    ASSERT_TRUE(l.print(Answer::Ok, report::Target::Pdf, pdf("one")));
+    ASSERT_TRUE(l.print(Answer::Ok, PrintTarget::Pdf, pdf("one")));
     EXPECT_EQ(line(1), report::testing::pad("1  วัสดุสำนักงาน", 250));
     EXPECT_EQ(line(2), report::testing::pad("1  ปากกา", 250));
     EXPECT_EQ(line(3), report::testing::pad("2  วิชาการ", 250));
@@ -160,7 +160,7 @@ TEST_F(Issues, PrintFromTheClickedRowOrEveryRow) {
     report::testing::keepForViewing(pdf("one"), "/tmp/acc/repd301");
 
     l.showAllKinds();
-    ASSERT_TRUE(l.print(Answer::Cancel, report::Target::Pdf, pdf("all")));
+    ASSERT_TRUE(l.print(Answer::Cancel, PrintTarget::Pdf, pdf("all")));
     EXPECT_EQ(line(1), report::testing::pad("ทุกประเภท", 250));
     EXPECT_EQ(line(4), report::testing::pad("-", 250));
     EXPECT_EQ(report::testing::pdfPages(pdf("all")), 2);
@@ -182,7 +182,7 @@ TEST_F(Issues, PersonList) {
     l.showAllKinds();
     EXPECT_EQ(documents(l).size(), 2);
     EXPECT_EQ(l.printQuestion().text.left(8), QString(8, u' '));
-    ASSERT_TRUE(l.print(Answer::Cancel, report::Target::Pdf, pdf("person")));
+    ASSERT_TRUE(l.print(Answer::Cancel, PrintTarget::Pdf, pdf("person")));
     EXPECT_EQ(line(3), report::testing::pad("8  นางสาวสุดา มีสุข", 250));
     EXPECT_EQ(s->dta(7), db::Value(2));
     EXPECT_TRUE(flatText(pdf("person")).contains("แยกตามบุคลากร"));

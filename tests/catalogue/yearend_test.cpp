@@ -156,7 +156,7 @@ TEST_F(YearEnd, PrintedPagesReadBack) {
     }
     start();
     s.desktop.messages.answers = {Answer::Ok};
-    ASSERT_TRUE(catalogue::printYearEnd(catalogue::PrintMode::FormAndData, report::Target::Pdf,
+    ASSERT_TRUE(catalogue::printYearEnd(catalogue::PrintMode::FormAndData, PrintTarget::Pdf,
                                         tmp.filePath("sept")));
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, "ต้องการพิมพ์ต่อหรือไม่ เลือก Ok พิมพ์ต่อ เลือก Cancel หยุดพิมพ์");

@@ -191,7 +191,7 @@ protected:
         for (int p = 1; p <= b.pages; ++p) {
             b.page = p;
             const QString pdf = tmp.filePath(QStringLiteral("%1-%2.pdf").arg(stem).arg(p));
-            EXPECT_EQ(printPage(b, report::Target::Pdf, pdf), PrintOutcome::Printed) << p;
+            EXPECT_EQ(printPage(b, PrintTarget::Pdf, pdf), PrintOutcome::Printed) << p;
             EXPECT_EQ(pdfPages(pdf), 1);
             report::testing::keepForViewing(pdf, QStringLiteral("/tmp/%1-%2").arg(stem).arg(p));
             out.emplace_back(pdfText(pdf), pdfLayoutText(pdf));
@@ -269,7 +269,7 @@ TEST_F(ReceiptPdfTest, ACaseChangedElsewherePrintsNothing) {
     EXPECT_EQ(b.phone, QStringLiteral("โทร 044-123456").leftJustified(25));
     other.write(QStringLiteral("master1"), kYear, 1, {{QStringLiteral("orderline"), 4}});
     const QString pdf = tmp.filePath(QStringLiteral("changed.pdf"));
-    EXPECT_EQ(printPage(b, report::Target::Pdf, pdf), PrintOutcome::Changed);
+    EXPECT_EQ(printPage(b, PrintTarget::Pdf, pdf), PrintOutcome::Changed);
     EXPECT_EQ(s.desktop.messages.last().text, notices::kCaseChanged.text);
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(table(data::master1())->holdsAny());
