@@ -103,6 +103,16 @@ protected:
         return f;
     }
 
+    const Message& lastMessage() const { return s.desktop.messages.last(); }
+
+    // Types into a box as the user does (its text replaced).
+    static void enterText(QLineEdit* box, const QString& text) {
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        box->del();
+        typeText(box, text);
+    }
+
     // Types into a grid cell as the user does and leaves it with Enter.
     static void typeIntoCell(MasterGrid* grid, int row, int column, const QString& text) {
         grid->setFocus(Qt::OtherFocusReason);
@@ -114,6 +124,7 @@ protected:
         editor->selectAll();
         typeText(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents(); // the delegate commits from the event loop
     }
 
     // What a field of the snapshot and of the stored movements hold.
@@ -123,6 +134,11 @@ protected:
     db::Value movementValue(qint64 recno, const QString& field) {
         auto t = engine().table(data::typd12(), 65);
         return t->readRow(recno)[size_t(t->def().fieldIndex(field))];
+    }
+
+    // The form as the user sees it, kept for looking at.
+    static void keepPicture(QWidget* w, const QString& name) {
+        w->grab().save(QStringLiteral("/tmp/acct_%1.png").arg(name));
     }
 
     // A form fits the smallest screen the program runs on, frame and title bar included.

@@ -6,9 +6,11 @@
 #include "db/codec.h"
 #include "db/decimal.h"
 
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QValidator>
@@ -120,6 +122,13 @@ MasterGrid* accountGrid(db::Cursor& rows, const std::vector<GridColumn>& columns
     }
     auto* grid = new MasterGrid(rows, std::move(shown), parent);
     grid->setItemDelegate(new CellDelegate(std::move(fields), grid));
+    // Every column in sight at once, beside the record marker and the scroll bar.
+    int width = 2 * grid->frameWidth() + grid->verticalHeader()->sizeHint().width() +
+                grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int w : widths)
+        width += w;
+    grid->setMinimumWidth(width);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (size_t i = 0; i < columns.size(); ++i)
         if (!columns[i].tip.isEmpty()) grid->setHeaderToolTip(int(i), columns[i].tip);
     return grid;

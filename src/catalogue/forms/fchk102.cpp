@@ -43,7 +43,6 @@ fchk102::fchk102(QWidget* parent) : Form(parent) {
     lay->addWidget(new lbitem(texts.instruction, this));
 
     grid_ = accountGrid(list_.rows(), shownColumns(), kWidths, this);
-    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->horizontalHeader()->setSectionsMovable(false);
     grid_->setMinimumHeight(380);
     lay->addWidget(grid_, 1);

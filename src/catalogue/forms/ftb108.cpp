@@ -25,7 +25,7 @@ void openFtb108() {
 namespace {
 
 // Pixels of the 13 columns, in their order; the grid fits the form's width.
-const std::vector<int> kWidths = {34, 42, 78, 160, 70, 70, 78, 92, 78, 72, 66, 54, 72};
+const std::vector<int> kWidths = {32, 44, 84, 150, 62, 62, 74, 84, 80, 70, 70, 56, 62};
 
 } // namespace
 

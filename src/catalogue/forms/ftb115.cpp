@@ -150,7 +150,6 @@ ftb115::ftb115(ReceiverKind kind, QWidget* parent) : Form(parent), list_(kind) {
     lay->addLayout(who);
 
     grid_ = accountGrid(list_.rows(), list_.columns(), kWidths, this);
-    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setMinimumHeight(320);
     lay->addWidget(grid_, 1);
     const int dateColumn = columnOf(grid_->cursorModel()->columns(), QStringLiteral("day1_t"));
