@@ -4,6 +4,7 @@
 // hidden meanwhile. Printing goes back to the report engine when it goes.
 #include "core/printlayout.h"
 #include "core/session.h"
+#include "db/codec.h"
 #include "db/cursor.h"
 #include "db/database.h"
 #include "report/sessionsource.h"
@@ -24,7 +25,7 @@ struct PrintedJob {
     std::vector<db::Value> dta; // slots 1 .. 20, at index slot - 1
     std::vector<qint64> rows;   // the printed table's rows: all in view, or its current one
     bool formVisible = false;   // the watched form, while it printed
-    QString line(int n) const { return lines.value(n); }
+    QString line(int n) const { return db::rtrimmed(lines.value(n)); }
 };
 
 class PrintRecorder {

@@ -24,7 +24,7 @@ namespace mrv::catalogue {
 namespace {
 
 // Pixels of the list's 8 columns.
-const std::vector<int> kWidths = {100, 120, 60, 70, 80, 250, 100, 130};
+const std::vector<int> kWidths = {116, 120, 60, 70, 84, 236, 100, 130};
 
 // One box of the department scan: a scanner types three characters and Enter. A box typed full ends
 // its entry at once, and Enter ends it too; neither moves the focus on by itself.
