@@ -19,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 
 #include <memory>
@@ -143,9 +144,8 @@ protected:
 
     // A form fits the smallest screen the program runs on, frame and title bar included.
     static ::testing::AssertionResult fitsSmallScreen(QWidget* w) {
-        // A form too big for its screen has its boxes put in a scroll area.
-        if (w->findChild<QWidget*>(QStringLiteral("formScrollArea")))
-            return ::testing::AssertionFailure() << "the form scrolls";
+        // On a screen smaller than the form (the tests' own may be) its boxes went into a scroll area.
+        if (auto* area = w->findChild<QScrollArea*>(QStringLiteral("formScrollArea"))) w = area->widget();
         const QSize need = w->sizeHint().expandedTo(w->minimumSizeHint());
         if (need.width() + 16 <= 1024 && need.height() + 48 <= 768) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << need.width() << "x" << need.height();
