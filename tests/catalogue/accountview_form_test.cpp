@@ -2,6 +2,7 @@
 // over into the snapshot alone, the date's tooltip, the children it opens on F9, F8 and F4 and the
 // account it shows again after them; the page print's boxes, choices and prints; the registry's
 // line through which the catalogue form and the hub open the view.
+#include "catalogue/forms/accountgrid.h"
 #include "catalogue/forms/ftb108.h"
 #include "catalogue/forms/ftb109.h"
 #include "catalogue/forms/ftb115.h"
@@ -160,6 +161,27 @@ TEST_F(AccountViewForm, CatalogueAndHubOpenTheViewByNameAndTheMenuEntriesStand) 
     EXPECT_EQ(formRegistry().find(menuFormName(301))->rights, 28);
     EXPECT_EQ(formRegistry().find(menuFormName(302))->rights, 29);
     EXPECT_EQ(formRegistry().find(menuFormName(402))->rights, 31);
+}
+
+TEST(AccountGridCells, TypedTextReadAsTheFieldsValue) {
+    const db::FieldDef quantity = data::typd12().field(QStringLiteral("rub")); // N14.2
+    const db::FieldDef balance = data::typd12().field(QStringLiteral("ssum")); // N15.2
+    const db::FieldDef note = data::typd12().field(QStringLiteral("note"));    // C12: twelve code points
+    struct Case {
+        const db::FieldDef* field;
+        QString typed;
+        std::optional<db::Value> value;
+    };
+    for (const Case& c :
+         {Case{&quantity, "1,234.5", db::Value(Decimal("1234.5"))},
+          Case{&quantity, " 12 ", db::Value(Decimal(12))}, Case{&quantity, "", db::Value(Decimal(0))},
+          Case{&quantity, "1.005", db::Value(Decimal("1.01"))}, Case{&quantity, "12a", std::nullopt},
+          Case{&quantity, "99999999999.99", db::Value(Decimal("99999999999.99"))},
+          Case{&quantity, "100000000000", std::nullopt}, Case{&quantity, "-99999999999", std::nullopt},
+          Case{&balance, "-99999999999.99", db::Value(Decimal("-99999999999.99"))},
+          Case{&note, "หมายเหตุยาวเกินสิบสองตัว", db::Value(QStringLiteral("หมายเหตุยาวเ"))}}) {
+        EXPECT_EQ(catalogue::typedValue(*c.field, c.typed), c.value) << c.typed.toStdString();
+    }
 }
 
 class PagePrintForm : public AccountViewForm {
