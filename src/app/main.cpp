@@ -2,6 +2,7 @@
 // subsystems are joined: the core's hooks, the gates, the printer of the run and the forms behind the
 // menu codes.
 #include "cases/forms/reportslices.h"
+#include "catalogue/forms/registeraccounts.h"
 #include "core/apphooks.h"
 #include "core/dispatcher.h"
 #include "core/formregistry.h"
@@ -43,6 +44,7 @@ void registerForms() {
           mrv::delrein);
     mrv::users::registerForms(r);
     mrv::settings::registerForms(r);
+    mrv::catalogue::registerAccountForms(r);
 }
 
 void wireHooks(mrv::Startup& startup) {
