@@ -105,7 +105,9 @@ db::Value Context::kaddress(const char* name) const {
 db::Value Context::current(const char* table, const char* name) const {
     db::Cursor* c = workCursor(table);
     if (!c) return QString();
-    return c->value(QString::fromLatin1(name)); // blank at the end of the table
+    // The first row as the year was opened, unless a picker moved the table since.
+    if (c->eof()) c->top();
+    return c->value(QString::fromLatin1(name));
 }
 
 db::Value Context::first(const char* table, const char* name) const {
