@@ -106,8 +106,8 @@ db::Value Context::current(const char* table, const char* name) const {
     db::Cursor* c = workCursor(table);
     if (!c) return QString();
     // The first row as the year was opened, unless a picker moved the table since.
-    if (c->eof()) c->top();
-    return c->value(QString::fromLatin1(name));
+    if (c->eof() && !c->top()) return c->value(QString::fromLatin1(name)); // an empty table: blank
+    return c->curValue(QString::fromLatin1(name));
 }
 
 db::Value Context::first(const char* table, const char* name) const {

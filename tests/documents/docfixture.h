@@ -58,9 +58,11 @@ private:
         return pop(people);
     }
     template <class T> static std::optional<T> pop(std::deque<std::optional<T>>& q) {
-        if (q.empty()) return std::nullopt;
-        std::optional<T> v = q.front();
-        q.pop_front();
+        std::optional<T> v;
+        if (!q.empty()) {
+            v.swap(q.front());
+            q.pop_front();
+        }
         return v;
     }
 };

@@ -174,7 +174,7 @@ TEST_F(MemoTest, DaysStoredMeanwhileByAnotherMemoAreNotMistakenForAChange) {
     start();
     newCaseWithLines(Kind::Purchase, 1);
     writeCaseFields({{QStringLiteral("w_day"), 15}, {QStringLiteral("d_anu1"), QDate(2024, 2, 19)}});
-    DocumentModel& m = openMemo();
+    openMemo();
     // Another memo of the case stores 30 days (and its cascade) while this one is open.
     writeCaseFields({{QStringLiteral("w_day"), 30}, {QStringLiteral("d_anu1"), QDate(2024, 3, 5)}});
     ASSERT_EQ(saveAll(), Outcome::Done); // this form's days box still holds the 15 it loaded
@@ -200,8 +200,9 @@ TEST_F(MemoTest, TheArrangementEachMemoShowsAndStores) {
             SCOPED_TRACE(f.def->name.toStdString() + " holding " + std::to_string(stored));
             writeCaseFields({{QStringLiteral("typekamkan"), stored}});
             DocumentModel& m = openMemo(*f.def);
-            if (f.shown[stored - 1])
+            if (f.shown[stored - 1]) {
                 EXPECT_EQ(m.optionOf(QStringLiteral("arrangement")), f.shown[stored - 1]);
+            }
             ASSERT_EQ(saveAll(), Outcome::Done);
             EXPECT_EQ(field("typekamkan"), db::Value(Decimal(f.stored[stored - 1])));
         }
