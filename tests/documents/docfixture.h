@@ -28,6 +28,15 @@ inline const QString kActing2 = QStringLiteral("รักษาราชกา�
 inline const QString kOfficer = QStringLiteral("นางสาวสมใจ พัสดุดี");
 inline const QString kStaffName = QStringLiteral("นายประเสริฐ มั่นคง"); // the first personnel row
 
+// slice('name') in the layouts, as the program registers it at start-up.
+inline void registerSliceFunction() {
+    static const bool done = [] {
+        cases::addSliceFunction(report::FunctionTable::program());
+        return true;
+    }();
+    (void)done;
+}
+
 // Pickers and dialogs answered from queues; an empty queue cancels.
 class ScriptedHost : public documents::DocumentHost {
 public:
@@ -199,11 +208,7 @@ protected:
         for (const QString& f : frags.entryList({QStringLiteral("*.json")}))
             QFile::copy(frags.filePath(f), in.program + QStringLiteral("/reports/fragments/") + f);
         report::testing::registerSystemThaiFonts();
-        static const bool sliceFunction = [] {
-            cases::addSliceFunction(report::FunctionTable::program());
-            return true;
-        }();
-        (void)sliceFunction;
+        registerSliceFunction();
     }
 
     ScriptedHost host;
