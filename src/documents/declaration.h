@@ -136,6 +136,15 @@ struct Button {
     std::function<QString(const Context&)> captionOf;
 };
 
+// A signer block: the boxes of one person who signs the document, drawn together with the person
+// pickers that fill them.
+struct Signer {
+    QString id; // "officer"
+    int page = 0;
+    QString caption; // the block's wording ("ลงชื่อ....หัวหน้าเจ้าหน้าที่", "เห็นชอบ")
+    QString rank, name, position, position2, date; // box ids; empty for a part the block has not
+};
+
 // One source of a link list and what it offers.
 struct LinkRow {
     QString name; // da.raykan: "ใบเสร็จ", "รายงานขอซื้อ/ขอจ้าง"
@@ -251,6 +260,7 @@ struct DocumentDef {
     std::vector<Page> pages;
     std::vector<Box> boxes;
     std::vector<Button> buttons;
+    std::vector<Signer> signers;
     std::vector<LinkList> links;
     std::vector<Flag> flags;
     std::vector<LeaveRule> leaves;

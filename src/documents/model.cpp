@@ -733,22 +733,26 @@ Outcome DocumentModel::print(report::Target target) {
 
     std::optional<cases::CaseRow> row;
     if (path->lock) {
-        CaseLock lock(master1);
-        if (!lock.held()) {
-            cases::show(cases::notices::kLockRefused);
-            return Outcome::Refused;
+        // No message while the lock is held: the refusal is told once the lock is given back.
+        std::optional<cases::Notice> refusal;
+        {
+            CaseLock lock(master1);
+            if (!lock.held()) {
+                refusal = cases::notices::kLockRefused;
+            } else if (cases::storedFingerprint(master1) != s.dta.text(cases::slot::kFingerprint)) {
+                refusal = cases::notices::kCaseChanged; // the guard under the lock of the figures it prints
+                closed_ = true;
+            } else if ((row = storedRow())) {
+                fillPhase(PrintSlot::Phase::Before, *row);
+                fillPhase(PrintSlot::Phase::UnderLock, *row);
+                if (path->buffer == Buffer::Rule && path->fillBuffer) path->fillBuffer(context(*row));
+            }
         }
-        // The guard under the same lock as the figures it prints.
-        if (cases::storedFingerprint(master1) != s.dta.text(cases::slot::kFingerprint)) {
-            cases::show(cases::notices::kCaseChanged);
-            closed_ = true;
-            return Outcome::Closed;
+        if (refusal) {
+            cases::show(*refusal);
+            return closed_ ? Outcome::Closed : Outcome::Refused;
         }
-        row = storedRow();
         if (!row) return Outcome::Nothing;
-        fillPhase(PrintSlot::Phase::Before, *row);
-        fillPhase(PrintSlot::Phase::UnderLock, *row);
-        if (path->buffer == Buffer::Rule && path->fillBuffer) path->fillBuffer(context(*row));
     } else {
         if (!guard()) return Outcome::Closed;
         row = storedRow();

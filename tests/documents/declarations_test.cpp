@@ -214,6 +214,27 @@ TEST(DeclarationsTest, EveryDeclarationHangsTogether) {
         for (const Box& b : d->boxes)
             EXPECT_EQ(saved[b.id], b.bind.bound() && b.write != Write::Never ? 1 : 0) << b.id.toStdString();
 
+        // Signer blocks: boxes of the form, each in one block only; a person picker fills one block's
+        // boxes, or a position alone (an addressee).
+        std::map<QString, QString> signerOf;
+        for (const Signer& g : d->signers)
+            for (const QString& b : {g.rank, g.name, g.position, g.position2, g.date})
+                if (!b.isEmpty()) {
+                    EXPECT_NE(d->box(b), nullptr) << g.id.toStdString() << " " << b.toStdString();
+                    EXPECT_TRUE(signerOf.emplace(b, g.id).second) << b.toStdString();
+                }
+        for (const Button& b : d->buttons) {
+            if (b.action != Action::Pick || b.picker == Picker::Department || b.picker == Picker::Project)
+                continue;
+            std::set<QString> blocks;
+            for (const QString& t : b.targets)
+                if (!t.isEmpty()) blocks.insert(signerOf.count(t) ? signerOf[t] : QStringLiteral("-"));
+            EXPECT_EQ(blocks.size(), 1u) << b.id.toStdString();
+            if (!b.targets.value(1).isEmpty()) {
+                EXPECT_EQ(blocks.count(QStringLiteral("-")), 0u) << b.id.toStdString();
+            }
+        }
+
         // Buttons, lists and leave rules name boxes the form has.
         for (const Button& b : d->buttons) {
             for (const QString& t : b.targets)

@@ -87,5 +87,24 @@ TEST_F(TwoMachinesTest, AnotherMachinesNewLineRefusesTheSaveWithTheGuardsMessage
     EXPECT_TRUE(prints.prints.empty());
 }
 
+TEST_F(TwoMachinesTest, AnotherMachinesNewLineAfterTheSaveRefusesThePrintWithNoLockHeldWhileItSaysSo) {
+    OtherMachine other(in, 2);
+    start();
+    const qint64 id = newCaseWithLines(cases::Kind::Purchase, 2);
+    DocumentModel& memo = open(requests::f2nob1());
+    ASSERT_EQ(saveAll(), Outcome::Done);
+    other.write(QStringLiteral("master1"), kYear, id, {{QStringLiteral("orderline"), 3}});
+    bool lockedWhileShown = true;
+    s.desktop.messages.onShow = [&](const Message&) {
+        lockedWhileShown = table(data::master1())->holdsAny();
+    };
+
+    EXPECT_EQ(memo.print(report::Target::Preview), Outcome::Closed);
+    ASSERT_FALSE(s.desktop.messages.shown.empty());
+    EXPECT_EQ(s.desktop.messages.last().text, cases::notices::kCaseChanged.text);
+    EXPECT_FALSE(lockedWhileShown);
+    EXPECT_TRUE(prints.prints.empty());
+}
+
 } // namespace
 } // namespace mrv::test

@@ -186,6 +186,32 @@ DocumentDef build(bool second) {
     for (Button& x : printButtons(kPrint))
         k.push_back(x);
 
+    const QString line = QStringLiteral("ลงชื่อ................................................................"
+                                        "...............................");
+    const Signer head{QStringLiteral("head"),
+                      kList,
+                      line + QStringLiteral("หัวหน้าเจ้าหน้าที่"),
+                      QStringLiteral("head_rank"),
+                      QStringLiteral("head_name"),
+                      {},
+                      {},
+                      QStringLiteral("day5")};
+    if (second)
+        d.signers = {head,
+                     {QStringLiteral("director"), kList, line, QStringLiteral("director_rank"),
+                      QStringLiteral("director_name"), QStringLiteral("director_pos1"),
+                      QStringLiteral("director_pos2"), QStringLiteral("director_date")}};
+    else
+        d.signers = {{QStringLiteral("officer"),
+                      kList,
+                      line + QStringLiteral("เจ้าหน้าที่"),
+                      QStringLiteral("officer_rank"),
+                      QStringLiteral("officer_name"),
+                      {},
+                      {},
+                      QStringLiteral("day4")},
+                     head};
+
     // A page to print outside 1..N becomes 1 when its box is left.
     d.leaves.push_back({QStringLiteral("page"), {{QStringLiteral("page"), [](const Context& c) {
                                                       const int p = pageOf(c.form);

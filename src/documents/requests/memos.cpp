@@ -305,6 +305,48 @@ DocumentDef build(const Variant& v) {
         k.push_back(x);
     k.push_back(viewer());
 
+    // --- signer blocks
+    const QString line = QStringLiteral("ลงชื่อ................................................................"
+                                        "...............................");
+    for (int n = 1; n <= 3; ++n) {
+        const QString k = QString::number(n);
+        d.signers.push_back({QStringLiteral("inspector") + k,
+                             kPage2,
+                             QStringLiteral("(%1)").arg(n),
+                             QStringLiteral("insp%1_rank").arg(n),
+                             QStringLiteral("insp%1_name").arg(n),
+                             QStringLiteral("insp%1_pos").arg(n),
+                             {},
+                             {}});
+    }
+    d.signers.push_back({QStringLiteral("officer"),
+                         kPage2,
+                         line + QStringLiteral("เจ้าหน้าที่"),
+                         QStringLiteral("officer_rank"),
+                         QStringLiteral("officer_name"),
+                         {},
+                         {},
+                         QStringLiteral("dayb1")});
+    d.signers.push_back({QStringLiteral("head"),
+                         kPage2,
+                         line + QStringLiteral("หัวหน้าเจ้าหน้าที่"),
+                         QStringLiteral("head_rank"),
+                         QStringLiteral("head_name"),
+                         {},
+                         {},
+                         QStringLiteral("dayb2")});
+    d.signers.push_back({QStringLiteral("extra"),
+                         kPage2,
+                         line,
+                         QStringLiteral("extra_rank"),
+                         QStringLiteral("work1"),
+                         QStringLiteral("extra_pos"),
+                         {},
+                         QStringLiteral("dayrubj1")});
+    d.signers.push_back({QStringLiteral("director"), kPage2, line, QStringLiteral("director_rank"),
+                         QStringLiteral("director_name"), QStringLiteral("director_pos1"),
+                         QStringLiteral("director_pos2"), QStringLiteral("dayb3")});
+
     // --- link lists: the receipt
     auto receipt = [](std::vector<std::pair<QString, Source>> columns, std::vector<Fill> copies) {
         return LinkRow{kReceipt, std::move(columns), std::move(copies)};

@@ -223,6 +223,44 @@ DocumentDef build() {
         k.push_back(x);
     k.push_back(viewer());
 
+    d.signers = {
+        {QStringLiteral("inspector1"),
+         kPage2,
+         QStringLiteral("ผู้ตรวจรับพัสดุ"),
+         QStringLiteral("insp1_rank"),
+         QStringLiteral("insp1_name"),
+         QStringLiteral("insp1_pos"),
+         {},
+         {}},
+        {QStringLiteral("officer"),
+         kPage2,
+         QStringLiteral("เจ้าหน้าที่"),
+         QStringLiteral("officer_rank"),
+         QStringLiteral("officer_name"),
+         {},
+         {},
+         QStringLiteral("dayb1")},
+        {QStringLiteral("head"),
+         kPage2,
+         QStringLiteral("หัวหน้าเจ้าหน้าที่"),
+         QStringLiteral("head_rank"),
+         QStringLiteral("head_name"),
+         {},
+         {},
+         QStringLiteral("dayb2")},
+        {QStringLiteral("extra"),
+         kPage2,
+         QStringLiteral("เห็นชอบ"),
+         QStringLiteral("extra_rank"),
+         QStringLiteral("work1"),
+         QStringLiteral("extra_pos"),
+         {},
+         QStringLiteral("dayrubj1")},
+        {QStringLiteral("director"), kPage2, QStringLiteral("อนุมัติ"), QStringLiteral("director_rank"),
+         QStringLiteral("director_name"), QStringLiteral("director_pos1"), QStringLiteral("director_pos2"),
+         QStringLiteral("dayb3")},
+    };
+
     auto receipt = [](std::vector<std::pair<QString, Source>> columns, std::vector<Fill> copies) {
         return LinkRow{kReceipt, std::move(columns), std::move(copies)};
     };
