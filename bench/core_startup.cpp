@@ -3,14 +3,16 @@
 // figure is the program's own work: the checks, the data opened and stamped, the window built. It
 // should stay under one second.
 #include "core/apphooks.h"
-#include "core/fbegin.h"
 #include "core/services.h"
 #include "core/session.h"
-#include "core/startup.h"
-#include "core/waitwindow.h"
 #include "setup/installer.h"
+#include "ui/fbegin.h"
+#include "ui/startup.h"
+#include "ui/waitwindow.h"
 
 #include <benchmark/benchmark.h>
+
+#include "benchapp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,15 +62,6 @@ private:
     QTimer timer_;
 };
 
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "bench_core";
-    static char* argv[] = {name, nullptr};
-    if (qApp) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
-}
-
 // One installation made by the setup tool; each run starts on a copy of it.
 const QString& freshInstallation() {
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/mrvbenchXXXXXX"));
@@ -94,7 +87,7 @@ void copyTree(const QString& from, const QString& to) {
 }
 
 void BM_StartupToLogin(benchmark::State& state) {
-    ensureApplication();
+    bench::ensureApplication();
     const QString fresh = freshInstallation();
     Yes yes;
     Today today;

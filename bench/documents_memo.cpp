@@ -1,9 +1,9 @@
 // Document forms: one purchase request memo opened on its case, saved and printed to PDF through its
 // declaration and the model, against the report engine alone writing the same two pages from the same
 // slots. The ratio (memo_vs_engine) is what the model adds around the print.
+#include "cases/forms/reportslices.h"
 #include "cases/hub.h"
 #include "cases/newcase.h"
-#include "cases/reportslices.h"
 #include "cases/totals.h"
 #include "core/machineid.h"
 #include "core/session.h"
@@ -55,7 +55,7 @@ class ToPdf : public documents::ReportOutput {
 public:
     explicit ToPdf(QString file) : file_(std::move(file)) {}
     bool print(const documents::PrintJob& job) override {
-        return report::printLayout(job.layout, job.table, report::Target::Pdf, false, file_);
+        return report::printLayout(job.layout, job.table, PrintTarget::Pdf, false, file_);
     }
 
 private:
@@ -146,7 +146,7 @@ void BM_MemoOpenSavePrint(benchmark::State& state) {
         memo.set(QStringLiteral("w_day"), Decimal(++days % 90)); // the cascade runs each time
         memo.set(QStringLiteral("cause"), QStringLiteral("ทดแทนของเดิมที่ใช้หมดแล้ว"));
         if (memo.showPage(memo.def().savePage()) != documents::Outcome::Done ||
-            memo.print(report::Target::Preview) != documents::Outcome::Done) {
+            memo.print(PrintTarget::Preview) != documents::Outcome::Done) {
             state.SkipWithError("the memo did not save or print");
             break;
         }
@@ -163,7 +163,7 @@ void BM_MemoLayoutAlone(benchmark::State& state) {
         documents::DocumentModel memo(documents::requests::f2nob1(), host, pdf);
         memo.open();
         memo.showPage(memo.def().savePage());
-        memo.print(report::Target::Preview);
+        memo.print(PrintTarget::Preview);
     }
     report::SessionSource source;
     report::ReportEngine engine(source);

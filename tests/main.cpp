@@ -1,25 +1,13 @@
-// Test entry: one QApplication for the whole run, offscreen unless told otherwise, on a screen of
-// a common laptop's size (the offscreen default is a small square one).
+// The entry of the tests that build widgets: the widget layer installed as the program installs it.
+#include "report/sessionsource.h"
+#include "support/testmain.h"
+#include "ui/uilayer.h"
+
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    QTemporaryDir dir;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        const QString config = dir.filePath(QStringLiteral("offscreen.json"));
-        QFile f(config);
-        if (dir.isValid() && f.open(QIODevice::WriteOnly)) {
-            f.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1366, "height": 768,)"
-                    R"( "logicalDpi": 96, "logicalBpi": 96, "dpr": 1}]})");
-            f.close();
-            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-        } else {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-    }
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    return mrv::test::runTests<QApplication>(argc, argv, [] {
+        mrv::installUiLayer();
+        mrv::report::installSessionPrinting();
+    });
 }

@@ -1,63 +1,57 @@
 // mrvwin: the program's only entry point. It runs in its program folder (the current folder). Here the
 // subsystems are joined: the core's hooks, the gates, the printer of the run and the forms behind the
 // menu codes.
+#include "cases/forms/reportslices.h"
 #include "core/apphooks.h"
-#include "core/application.h"
 #include "core/dispatcher.h"
-#include "core/fmonitor.h"
-#include "core/fmprog.h"
+#include "core/formregistry.h"
 #include "core/help.h"
-#include "core/mainmenu.h"
-#include "core/mainwindow.h"
-#include "core/menuregistry.h"
 #include "core/pack.h"
-#include "core/services.h"
 #include "core/session.h"
-#include "core/startup.h"
 #include "data/mysystem.h"
 #include "report/engine.h"
-#include "settings/entries.h"
-#include "users/fusepas101.h"
-#include "users/fusepas104.h"
-#include "users/fusepas105.h"
-#include "users/fusepas106.h"
-#include "users/gates.h"
-#include "users/hooks.h"
+#include "report/expression.h"
+#include "report/sessionsource.h"
+#include "settings/forms/register.h"
+#include "ui/application.h"
+#include "ui/desktopservices.h"
+#include "ui/fmonitor.h"
+#include "ui/fmprog.h"
+#include "ui/fthai.h"
+#include "ui/fyngob.h"
+#include "ui/mainmenu.h"
+#include "ui/mainwindow.h"
+#include "ui/startup.h"
+#include "ui/uilayer.h"
+#include "users/forms/fusepas101.h"
+#include "users/forms/gates.h"
+#include "users/forms/register.h"
 
 #include <QDir>
 #include <QLabel>
 
 namespace {
 
-// The forms behind the menu codes: one line per entry whose subsystem stands. A code left out is
-// shown disabled in the menu and the toolbar.
-void registerMenuEntries() {
-    mrv::MenuRegistry& r = mrv::menuRegistry();
-    // users and access rights
-    r.set(101, mrv::users::fusepas105);
-    r.set(102, mrv::users::fusepas104);
-    r.set(103, mrv::users::fusepas106);
-    r.set(104, mrv::chooseRunPrinter); // the report engine keeps the choice (AppHooks::setRunPrinter)
-    // school settings, master data and allocations
-    r.set(105, mrv::settings::openFschool);
-    r.set(106, mrv::settings::openFperson);
-    r.set(107, mrv::settings::openFedpart);
-    r.set(108, mrv::settings::openFvalue);
-    r.set(109, mrv::settings::openFjad101);
-    r.set(110, mrv::settings::openFjad102);
-    r.set(111, mrv::settings::openFnamebu1);
-    r.set(112, mrv::settings::openFran101);
-    r.set(114, mrv::settings::openFtra);
-    r.set(115, mrv::settings::openFlogo);
-    // data maintenance
-    r.set(116, mrv::delrein);
+// The registry of forms: the core's own, then each subsystem's, one line each. A form that is not
+// listed is shown disabled wherever it would be opened.
+void registerForms() {
+    mrv::FormRegistry& r = mrv::formRegistry();
+    r.add(QStringLiteral("printer"), QStringLiteral("กำหนด เครื่องพิมพ์"), 4,
+          QStringLiteral("the printer of every later print of this run"), mrv::chooseRunPrinter);
+    r.add(QStringLiteral("delrein"), QStringLiteral("กระชับข้อมูล/เรียงลำดับใหม่"), 0,
+          QStringLiteral("pack and reindex of the chosen year, the data taken for this machine alone"),
+          mrv::delrein);
+    mrv::users::registerForms(r);
+    mrv::settings::registerForms(r);
 }
 
 void wireHooks(mrv::Startup& startup) {
     using namespace mrv;
     AppHooks& h = appHooks();
     h.login = users::fusepas101;
-    h.installMenu = [](QMainWindow& w) { installMainMenu(w); };
+    h.installMenu = [&startup] {
+        if (MainWindow* w = startup.window()) installMainMenu(*w);
+    };
     h.removeMenu = removeMainMenu;
     h.hw = hw;
     h.hw3 = hw3;
@@ -66,15 +60,11 @@ void wireHooks(mrv::Startup& startup) {
     h.fmenupa = users::fmenupa;
     h.fopass = users::fopass;
     h.fchkclo = users::fchkclo;
+    h.chooseYear = chooseYear;
     h.runPrinter = report::runPrinter;
     h.setRunPrinter = report::setRunPrinter;
-
-    users::UsersHooks& u = users::usersHooks();
-    u.hw = hw;
-    u.hw4 = hw4;
-    u.fmprog = openFmprog;
-    u.fthai = openFthai;
-    u.fmonitor = [] {
+    h.fmprog = openFmprog;
+    h.fmonitor = [] {
         WorkingSet& work = session().work();
         const bool wasOpen = work.isOpen(QStringLiteral("mysystem"));
         if (!wasOpen) work.open(data::mysystem()).top();
@@ -84,29 +74,33 @@ void wireHooks(mrv::Startup& startup) {
         }
         if (!wasOpen && work.isOpen(QStringLiteral("mysystem"))) work.close(QStringLiteral("mysystem"));
     };
-    u.mainWindowGeometry = [&startup] {
+    h.mainWindowGeometry = [&startup] {
         MainWindow* w = startup.window();
         if (!w) return QRect();
         const WindowGeometry g = w->placement();
         return QRect(g.left, g.top, g.width, g.height);
     };
-    u.setMainWindowGeometry = [&startup](const QRect& r) {
+    h.setMainWindowGeometry = [&startup](const QRect& r) {
         if (MainWindow* w = startup.window()) w->place({r.x(), r.y(), r.width(), r.height()});
     };
-    u.stretchBackground = [&startup](const QSize& size) {
+    h.stretchBackground = [&startup](const QSize& size) {
         if (MainWindow* w = startup.window()) w->image1()->resize(size);
     };
-    u.webSiteCaption = webSiteCaption;
+    h.webSiteCaption = webSiteCaption;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     mrv::Application app(argc, argv);
+    mrv::installUiLayer();
+    mrv::report::installSessionPrinting();
+    // Layouts print the case record's packed document fields by name.
+    mrv::cases::addSliceFunction(mrv::report::FunctionTable::program());
     mrv::SessionScope session(mrv::desktopServices());
     mrv::Startup startup({QDir::currentPath()});
     wireHooks(startup);
-    registerMenuEntries();
+    registerForms();
     if (!startup.run()) return 1; // refused to start (folder, second copy) or left at its first forms
     return app.exec();
 }

@@ -175,7 +175,7 @@ std::optional<WriteResult> CaseChooser::flipEditLock(qint64 recno) {
     return setEditLock(c, !CaseRow::of(c).editLocked());
 }
 
-bool CaseChooser::print(report::Target target, const QString& pdfFile) {
+bool CaseChooser::print(PrintTarget target, const QString& pdfFile) {
     session().dta(kPrintOption) = option_;
     return printPage(QStringLiteral("rebised"), QStringLiteral("master1"), kChooserPrintRows, target,
                      pdfFile);

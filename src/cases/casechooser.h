@@ -8,7 +8,7 @@
 //     cases::CaseChooser chooser = cases::CaseChooser::open();
 #include "cases/casewriter.h"
 #include "cases/notice.h"
-#include "report/sessionsource.h"
+#include "core/printlayout.h"
 
 #include <QString>
 #include <QStringList>
@@ -93,7 +93,7 @@ public:
     std::optional<WriteResult> flipEditLock(qint64 recno);
 
     // Ctrl+C: the kind option into dta(7), rebised over at most 28 rows from the current one.
-    bool print(report::Target target, const QString& pdfFile = {});
+    bool print(PrintTarget target, const QString& pdfFile = {});
 
     // F12: the list in barcode order without filter, only the barcode box working.
     void startBarcode();

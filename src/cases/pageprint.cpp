@@ -7,7 +7,7 @@
 
 namespace mrv::cases {
 
-bool printPage(const QString& layout, const QString& table, int rows, report::Target target,
+bool printPage(const QString& layout, const QString& table, int rows, PrintTarget target,
                const QString& pdfFile) {
     db::Cursor& c = session().work()[table];
     if (c.eof()) c.top();
@@ -31,7 +31,7 @@ bool printPage(const QString& layout, const QString& table, int rows, report::Ta
                 c.go(last);
         }
     } restore{c, list, page.back(), int(page.size()) < rows};
-    return report::printLayout(layout, table, target, true, pdfFile);
+    return printReport(layout, table, target, true, pdfFile);
 }
 
 } // namespace mrv::cases

@@ -60,7 +60,7 @@ QStringList PriceHistory::cells(const db::Cursor& c) {
             money("tsum7")};
 }
 
-bool PriceHistory::print(report::Target target, const QString& pdfFile) {
+bool PriceHistory::print(PrintTarget target, const QString& pdfFile) {
     return printPage(QStringLiteral("reraka"), QStringLiteral("master2"), kPriceHistoryPrintRows, target,
                      pdfFile);
 }

@@ -6,7 +6,7 @@
 // The hub and the receipt editor fill dta(7)-dta(11) from the pointed line, then open it in one line:
 //     cases::PriceHistory history = cases::PriceHistory::open();
 // and call close() when it ends, which gives master2 back to the case (dta(51)).
-#include "report/sessionsource.h"
+#include "core/printlayout.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,7 +43,7 @@ public:
     inline static const QString kWithVat = QStringLiteral("รวมภาษี");
 
     // F9: reraka over the current line and the ones after it, 19 at most.
-    bool print(report::Target target, const QString& pdfFile = {});
+    bool print(PrintTarget target, const QString& pdfFile = {});
     // Esc: master2 limited to the case's lines again.
     void close();
 

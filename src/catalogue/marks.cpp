@@ -160,7 +160,7 @@ void LabelMarks::leaveMarked() {
     k.top();
 }
 
-bool LabelMarks::printPage(int page, report::Target target, const QString& pdfFile) {
+bool LabelMarks::printPage(int page, PrintTarget target, const QString& pdfFile) {
     if (page < 1) return false;
     Session& s = session();
     const RegisterDef& d = registerDef(reg_);
@@ -190,7 +190,7 @@ bool LabelMarks::printPage(int page, report::Target target, const QString& pdfFi
         if (!lines.empty()) s.work()[QStringLiteral("prtemp1")].replace(lines);
     }
     if (n == 0) return false;
-    return report::printLayout(QStringLiteral("repd201"), QStringLiteral("prtemp1"), target, false, pdfFile);
+    return printReport(QStringLiteral("repd201"), QStringLiteral("prtemp1"), target, false, pdfFile);
 }
 
 } // namespace mrv::catalogue

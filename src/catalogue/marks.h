@@ -8,8 +8,8 @@
 #include "catalogue/registers.h"
 #include "catalogue/upkeep.h"
 
+#include "core/printlayout.h"
 #include "db/cursor.h"
-#include "report/sessionsource.h"
 
 #include <QString>
 
@@ -66,7 +66,7 @@ public:
     int pageOf(int typed) const { return typed >= 1 && typed <= pages_ ? typed : 1; }
     // The labels of page `page` (1..) into the print buffer, under the kinds table's lock, then
     // repd201 printed. False when nothing printed (no marked kind, or the print was not delivered).
-    bool printPage(int page, report::Target target, const QString& pdfFile = {});
+    bool printPage(int page, PrintTarget target, const QString& pdfFile = {});
 
 private:
     db::Filter matching(EntryField field, const QString& text) const;

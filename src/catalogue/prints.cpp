@@ -14,7 +14,7 @@
 
 namespace mrv::catalogue {
 
-PagePrinted printRowsFromCurrent(const QString& layout, const QString& alias, int rows, report::Target target,
+PagePrinted printRowsFromCurrent(const QString& layout, const QString& alias, int rows, PrintTarget target,
                                  const QString& pdfFile) {
     db::Cursor& c = session().work()[alias];
     c.revert();
@@ -36,11 +36,11 @@ PagePrinted printRowsFromCurrent(const QString& layout, const QString& alias, in
             c.go(last);
         }
     } restore{c, before, out.last};
-    out.printed = report::printLayout(layout, alias, target, true, pdfFile);
+    out.printed = printReport(layout, alias, target, true, pdfFile);
     return out;
 }
 
-bool printTypeList(Register r, report::Target target, const QString& pdfFile) {
+bool printTypeList(Register r, PrintTarget target, const QString& pdfFile) {
     const RegisterDef& d = registerDef(r);
     db::Cursor& types = session().work()[d.typeAlias];
     types.revert();
@@ -64,7 +64,7 @@ QString kindPageLine(const db::Cursor& kind, Register r, int yy) {
     return line;
 }
 
-bool printKindPage(Register r, report::Target target, const QString& pdfFile) {
+bool printKindPage(Register r, PrintTarget target, const QString& pdfFile) {
     Session& s = session();
     const RegisterDef& d = registerDef(r);
     db::Cursor& types = s.work()[d.typeAlias];
@@ -89,12 +89,11 @@ bool printKindPage(Register r, report::Target target, const QString& pdfFile) {
     if (ranOut) kinds.top();
     s.dta(11) = types.eof() ? QString() : QString::number(codeNumber(types.text(QStringLiteral("idno"))));
     s.dta(12) = types.eof() ? QString() : types.text(d.typeName);
-    return report::printLayout(r == Register::Consumables ? QStringLiteral("repd102")
-                                                          : QStringLiteral("repd202"),
-                               QStringLiteral("prtemp1"), target, false, pdfFile);
+    return printReport(r == Register::Consumables ? QStringLiteral("repd102") : QStringLiteral("repd202"),
+                       QStringLiteral("prtemp1"), target, false, pdfFile);
 }
 
-bool printGoodsList(int sortOption, report::Target target, const QString& pdfFile) {
+bool printGoodsList(int sortOption, PrintTarget target, const QString& pdfFile) {
     session().dta(6) = sortOption;
     db::Cursor& sinka = session().work()[QStringLiteral("sinka")];
     const PagePrinted p = printRowsFromCurrent(QStringLiteral("rebarcode"), QStringLiteral("sinka"),

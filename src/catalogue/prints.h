@@ -10,8 +10,8 @@
 // True when the layout printed; a print that could not be delivered was shown in a message box.
 #include "catalogue/registers.h"
 
+#include "core/printlayout.h"
 #include "db/cursor.h"
-#include "report/sessionsource.h"
 
 #include <QString>
 
@@ -22,9 +22,9 @@ constexpr int kConsumableKindLines = 18;
 constexpr int kDurableKindLines = 30;
 constexpr int kGoodsListRows = 28;
 
-bool printTypeList(Register r, report::Target target, const QString& pdfFile = {});
-bool printKindPage(Register r, report::Target target, const QString& pdfFile = {});
-bool printGoodsList(int sortOption, report::Target target, const QString& pdfFile = {});
+bool printTypeList(Register r, PrintTarget target, const QString& pdfFile = {});
+bool printKindPage(Register r, PrintTarget target, const QString& pdfFile = {});
+bool printGoodsList(int sortOption, PrintTarget target, const QString& pdfFile = {});
 
 // A line of the kind page: consumables 174 characters (kind code 7, name 50, size 35, unit 10,
 // place 35, code 13, highest and lowest level of year yy in 12 with 2 decimals each), durable 57
@@ -39,7 +39,7 @@ struct PagePrinted {
 // Prints a layout over `rows` rows of a working-set table from its current row in its order, by
 // limiting the table to them for the print; the filter is put back afterwards and the table left on
 // the last row printed.
-PagePrinted printRowsFromCurrent(const QString& layout, const QString& alias, int rows, report::Target target,
+PagePrinted printRowsFromCurrent(const QString& layout, const QString& alias, int rows, PrintTarget target,
                                  const QString& pdfFile);
 
 } // namespace mrv::catalogue

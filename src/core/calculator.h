@@ -1,13 +1,10 @@
 #pragma once
-// The desk calculator of the toolbar: the four operations on exact decimals, entered with its buttons
-// or the keyboard. Nothing it shows is stored.
-#include "core/form.h"
+// The arithmetic of the toolbar's desk calculator: the four operations on exact decimals.
 #include "db/decimal.h"
 
-#include <optional>
+#include <QString>
 
-class QLineEdit;
-class QPushButton;
+#include <optional>
 
 namespace mrv {
 
@@ -35,26 +32,5 @@ private:
 
 // Shown with ten decimals at most, trailing zeros dropped: "0.3333333333", "12".
 QString calculatorText(const Decimal& d);
-
-class DeskCalculator : public Form {
-    Q_OBJECT
-public:
-    explicit DeskCalculator(QWidget* parent = nullptr);
-    QLineEdit* display() const { return display_; }
-    QPushButton* closeButton() const { return close_; }
-    // Presses the button captioned `caption` ("7", "+", "=", "C", ...).
-    void press(const QString& caption);
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
-private:
-    void refresh();
-    CalculatorState state_;
-    QLineEdit* display_;
-    QPushButton* close_;
-};
-
-void openCalculator();
 
 } // namespace mrv

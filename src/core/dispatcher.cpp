@@ -2,14 +2,14 @@
 
 #include "core/apphooks.h"
 #include "core/errorhandler.h"
-#include "core/fyngob.h"
-#include "core/menuregistry.h"
+#include "core/formregistry.h"
 #include "core/session.h"
 #include "core/shutdown.h"
+#include "core/slots.h"
 #include "core/workdata.h"
 #include "db/cursor.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <map>
@@ -36,11 +36,11 @@ bool rights(int index) {
 
 bool year(const QString& caption) {
     session().name_menu = caption;
-    return appHooks().chooseYear ? appHooks().chooseYear() : chooseYear();
+    return pass(appHooks().chooseYear);
 }
 
 bool openForm(int code) {
-    return menuRegistry().open(code);
+    return formRegistry().open(menuFormName(code));
 }
 
 struct Refusal {
@@ -107,11 +107,11 @@ const std::map<int, RightsRoad>& rightsRoads() {
         {108, {8, QStringLiteral("กำหนด ปีการศึกษา/ภาษี")}},
         {111, {11, QStringLiteral("กำหนด บุคลากร")}},
         {112, {12, {}}},
-        {113, {13, QStringLiteral("กำหนด สินค้า/บาร์โค้ด"), 56}},
+        {113, {13, QStringLiteral("กำหนด สินค้า/บาร์โค้ด"), slot::kBarcodeMode}},
         {114, {14, {}}},
         {115, {15, {}}},
-        {201, {22, QStringLiteral("ทะเบียน/ประเภท/ชนิด"), 52}},
-        {202, {23, QStringLiteral("ทะเบียนคุมทรัพย์สิน"), 49, true}},
+        {201, {22, QStringLiteral("ทะเบียน/ประเภท/ชนิด"), slot::kCatalogueMode}},
+        {202, {23, QStringLiteral("ทะเบียนคุมทรัพย์สิน"), slot::kAssetMode, true}},
         {203, {24, QStringLiteral("รายงานมูลค่าทรัพย์สินสุทธิ")}},
         {204, {25, {}}},
         {205, {26, {}}},
@@ -149,7 +149,7 @@ void road(int code) {
     case 102:
         usedata();
         if (pass(appHooks().fopass)) {
-            s.dta(5) = 1;
+            s.dta(slot::kAccountsOpener) = 1;
             openForm(code);
         }
         unusedata();
@@ -283,9 +283,41 @@ QString menuCaption(int code) {
     return it == captions.end() ? QString() : it->second;
 }
 
+QString menuFormName(int code) {
+    static const std::map<int, QString> names{
+        {101, QStringLiteral("fusepas105")}, {102, QStringLiteral("fusepas104")},
+        {103, QStringLiteral("fusepas106")}, {104, QStringLiteral("printer")},
+        {105, QStringLiteral("fschool")},    {106, QStringLiteral("fperson")},
+        {107, QStringLiteral("fedpart")},    {108, QStringLiteral("fvalue")},
+        {109, QStringLiteral("fjad101")},    {110, QStringLiteral("fjad102")},
+        {111, QStringLiteral("fnamebu1")},   {112, QStringLiteral("fran101")},
+        {113, QStringLiteral("fsinka101")},  {114, QStringLiteral("ftra")},
+        {115, QStringLiteral("flogo")},      {116, QStringLiteral("delrein")},
+        {117, QStringLiteral("fbackup")},    {118, QStringLiteral("frestore")},
+        {119, QStringLiteral("newdataone")}, {120, QStringLiteral("fnewdata")},
+        {201, QStringLiteral("ftb101")},     {202, QStringLiteral("fsub101")},
+        {203, QStringLiteral("fsub105")},    {204, QStringLiteral("fsub104")},
+        {205, QStringLiteral("fsub106")},    {206, QStringLiteral("fbi101")},
+        {301, QStringLiteral("fchk101")},    {302, QStringLiteral("fchk102")},
+        {401, QStringLiteral("fanuyad101")}, {402, QStringLiteral("frehilo")},
+        {403, QStringLiteral("fkumbuy")},    {404, QStringLiteral("fjad106")},
+    };
+    auto it = names.find(code);
+    return it == names.end() ? QString() : it->second;
+}
+
+int menuRightsIndex(int code) {
+    auto it = rightsRoads().find(code);
+    return it == rightsRoads().end() ? 0 : it->second.index;
+}
+
+bool menuEntryStands(int code) {
+    return formRegistry().has(menuFormName(code));
+}
+
 void wmenu(int code) {
-    if (!isMenuCode(code) || !menuRegistry().has(code)) return;
-    if (running || QApplication::activeModalWidget()) return;
+    if (!isMenuCode(code) || !menuEntryStands(code)) return;
+    if (running || QGuiApplication::modalWindow()) return;
     EntryScope scope;
     if (!runGuarded([code] { road(code); })) {
         // Abandoned after an engine error: the working set is gone already; the caption and the

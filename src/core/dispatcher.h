@@ -3,7 +3,8 @@
 // code. The dispatcher disables the toolbar, applies the entry's gate (the user's right for it, or
 // the administrator password, and for whole-data entries the server-only test and the work-alone
 // confirmation), asks for the fiscal year where the entry works on one year, runs the entry's form
-// (menuRegistry), closes the working set and enables the toolbar again, whatever the entry did.
+// (by its name, from the registry of forms), closes the working set and enables the toolbar again,
+// whatever the entry did.
 #include <QString>
 
 #include <functional>
@@ -16,6 +17,13 @@ const std::vector<int>& menuCodes();
 bool isMenuCode(int code);
 // The entry's text in the main menu.
 QString menuCaption(int code);
+// The name of the form the entry opens ("fschool"; "printer" for the printer chooser, "delrein" for
+// the pack), and the rights index its gate checks (0 for the entries behind other gates).
+QString menuFormName(int code);
+int menuRightsIndex(int code);
+// The entry's form is in the registry of forms: its subsystem is built. Otherwise the menu line and
+// the toolbar button are disabled and the dispatcher does nothing for it.
+bool menuEntryStands(int code);
 
 // Runs the entry of `code`. Does nothing for a code without a form, and while an entry or any other
 // modal form is open: one entry runs at a time.

@@ -4,9 +4,6 @@
 #include "db/database.h"
 #include "db/error.h"
 
-#include <QApplication>
-#include <QDialog>
-
 #include <map>
 
 namespace mrv {
@@ -51,6 +48,17 @@ Decision err_hnd(int number, const QString& engineMessage) {
     return a == Answer::Retry ? Decision::Retry : Decision::Abandon;
 }
 
+namespace {
+std::function<void()>& formsCloser() {
+    static std::function<void()> close;
+    return close;
+}
+} // namespace
+
+void setFormsCloser(std::function<void()> close) {
+    formsCloser() = std::move(close);
+}
+
 void abandonOperation() {
     Session& s = session();
     s.setAbandoning(true);
@@ -60,10 +68,7 @@ void abandonOperation() {
     }
     s.work().closeAll();
     // Every open form ends as if cancelled; the menu is what remains.
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* d = qobject_cast<QDialog*>(w);
-        if (d && d->isVisible()) d->reject();
-    }
+    if (formsCloser()) formsCloser()();
 }
 
 namespace {

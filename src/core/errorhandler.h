@@ -21,6 +21,9 @@ enum class Decision { Retry, Abandon };
 Decision err_hnd(int number, const QString& engineMessage);
 
 void abandonOperation();
+// How the open forms end when an operation is abandoned: the widget layer's own way (every visible
+// dialog cancelled).
+void setFormsCloser(std::function<void()> close);
 
 // Runs an operation under the handler. False when it was abandoned (or not started because an
 // abandonment is under way).

@@ -1,15 +1,11 @@
 #include "core/help.h"
 
 #include "core/session.h"
-#include "core/zkclass.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPixmap>
 #include <QSettings>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include <initializer_list>
 
@@ -178,29 +174,6 @@ void P_namebu() {
         QStringLiteral("ตำแหน่งที่ 2 ใช้เป็นชื่อและตำแหน่งของประธานกรรมการหรือกรรมการ "
                        "จึงควรกำหนดทั้ง 2 ตำแหน่งให้ถูกต้อง"),
     });
-}
-
-fthai::fthai(QWidget* parent) : Form(parent) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
-    setWindowTitle(QString());
-    auto* lay = new QVBoxLayout(this);
-    picture_ = new QLabel(this);
-    picture_->setScaledContents(true);
-    picture_->setMinimumSize(640, 420);
-    QPixmap p;
-    const QFileInfo fi(manualPath(QStringLiteral("thai1.jpg")));
-    if (fi.isFile() && p.load(fi.absoluteFilePath())) picture_->setPixmap(p);
-    lay->addWidget(picture_, 1);
-    end_ = new cdprint(QStringLiteral("จบ Esc"), this);
-    end_->setAutoDefault(false);
-    lay->addWidget(end_, 0, Qt::AlignCenter);
-    onClick(end_, [this] { reject(); });
-    bindCaptionKeys();
-}
-
-void openFthai() {
-    fthai f;
-    f.exec();
 }
 
 } // namespace mrv

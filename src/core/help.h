@@ -1,14 +1,9 @@
 #pragma once
 // Help: the manuals (PDF files of the program folder's manuals/ folder) and the maker's web pages,
-// opened through the desktop's shell; the explanation chains of some forms' help buttons; the form
-// on Thai letters that do not show. A missing manual or a page that cannot be reached opens nothing,
-// without a message of the program's own.
-#include "core/form.h"
-
+// opened through the desktop's shell, and the explanation chains of some forms' help buttons. A
+// missing manual or a page that cannot be reached opens nothing, without a message of the program's
+// own.
 #include <QString>
-
-class QLabel;
-class QPushButton;
 
 namespace mrv {
 
@@ -54,20 +49,5 @@ void rakaklang();  // the six sources of a reference price
 void codeown();    // the transfer code
 void formcenter(); // the case hub's four steps
 void P_namebu();   // a person's two positions
-
-// The picture that shows how to set up a machine whose screen does not show Thai letters.
-class fthai : public Form {
-    Q_OBJECT
-public:
-    explicit fthai(QWidget* parent = nullptr);
-    QLabel* picture() const { return picture_; }
-    QPushButton* endButton() const { return end_; }
-
-private:
-    QLabel* picture_;
-    QPushButton* end_;
-};
-
-void openFthai();
 
 } // namespace mrv

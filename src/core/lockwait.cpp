@@ -2,7 +2,8 @@
 
 #include "db/database.h"
 
-#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -34,7 +35,7 @@ struct LockWait {
         }
         inStep = true;
         if (!busy) {
-            QApplication::setOverrideCursor(Qt::BusyCursor);
+            QGuiApplication::setOverrideCursor(Qt::BusyCursor);
             busy = true;
         }
         settle->start(kSettleMs);
@@ -48,7 +49,7 @@ struct LockWait {
             settle->start(kSettleMs);
             return;
         }
-        if (busy) QApplication::restoreOverrideCursor();
+        if (busy) QGuiApplication::restoreOverrideCursor();
         busy = false;
     }
 };

@@ -31,4 +31,11 @@ QString zeroPad(std::int64_t value, int width) {
     return negative ? u'-' + digits : digits;
 }
 
+std::optional<Decimal> typedAmount(const QString& text) {
+    static const Decimal kMax("99999999999.99");
+    Decimal d;
+    if (!Decimal::tryParse(text.trimmed(), d) || d < Decimal(0) || d > kMax) return std::nullopt;
+    return d;
+}
+
 } // namespace mrv

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace mrv {
 
@@ -21,5 +22,9 @@ QString strInt(std::int64_t value, int width);
 // A whole number in `width` digits with leading zeros, as ids and barcodes are written: zeroPad(7) is
 // "000007". A number that does not fit gives `width` asterisks rather than a shortened, wrong id.
 QString zeroPad(std::int64_t value, int width = 6);
+
+// An amount as a money box takes it: a number, thousands commas allowed, from 0 up to
+// 99,999,999,999.99 (the mask "99,999,999,999.99"); nothing otherwise.
+std::optional<Decimal> typedAmount(const QString& text);
 
 } // namespace mrv

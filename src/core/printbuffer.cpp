@@ -2,10 +2,12 @@
 
 #include "core/numtext.h"
 #include "core/session.h"
+#include "core/slots.h"
 #include "core/thaitext.h"
 #include "db/cursor.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/scopedlock.h"
 
 #include <algorithm>
 #include <limits>
@@ -86,27 +88,12 @@ QString broughtForwardLine(const Decimal& s, const Decimal& k) {
     return line.leftJustified(kLineWidth, u' ', true);
 }
 
-// Gives back a case-row lock that addln took itself; a lock the caller already held stays.
-class CaseRowLock {
-public:
-    explicit CaseRowLock(db::Cursor& m1) {
-        if (m1.eof()) throw db::DbError(kNoRecord, QStringLiteral("master1 has no current case"));
-        table_ = &m1.table();
-        recno_ = m1.recno();
-        heldBefore_ = table_->holdsRecord(recno_);
-        m1.lock(db::Wait::Forever); // also brings the case's stored values into view
-    }
-    ~CaseRowLock() {
-        if (!heldBefore_) table_->unlockRecord(recno_);
-    }
-    CaseRowLock(const CaseRowLock&) = delete;
-    CaseRowLock& operator=(const CaseRowLock&) = delete;
-
-private:
-    db::Table* table_ = nullptr;
-    qint64 recno_ = 0;
-    bool heldBefore_ = false;
-};
+// The case row's lock for addln: waiting, the case's stored values brought into view; a lock the
+// caller already held stays held.
+db::RowLock caseRowLock(db::Cursor& m1) {
+    if (m1.eof()) throw db::DbError(kNoRecord, QStringLiteral("master1 has no current case"));
+    return db::RowLock(m1, db::Wait::Forever);
+}
 
 } // namespace
 
@@ -122,13 +109,13 @@ void addln() {
     db::Cursor& m2 = s.work()[QStringLiteral("master2")];
     db::Cursor& buf = bufferRecord();
 
-    CaseRowLock lock(m1);
+    const db::RowLock lock = caseRowLock(m1);
     const bool inside = m1.number(QStringLiteral("kidpasee")) == Decimal(1);
     const Decimal rate = m1.number(QStringLiteral("pasee"));
     const PriceFields p = priceFields(inside);
 
-    const qint64 page = std::max<qint64>(1, s.dta.number(34).trunc().toInt64());
-    const bool split = s.dta.number(35) == Decimal(1);
+    const qint64 page = std::max<qint64>(1, s.dta.number(slot::kItemPage).trunc().toInt64());
+    const bool split = s.dta.number(slot::kItemVatSplit) == Decimal(1);
 
     Decimal sum, refSum; // unrounded while they grow
     bool more = false;

@@ -30,6 +30,7 @@
 #include "db/cursor.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/scopedlock.h"
 
 #include <algorithm>
 #include <array>
@@ -83,8 +84,9 @@ void seedSettingsAndPersonnel(db::Database& db, int yy, const QString& school) {
     address.top();
     std::array<QString, 6> names;
     const auto rows = seedRows(school);
+    db::RowLock lock;
     if (!address.eof()) {
-        address.lock(db::Wait::FailAtOnce); // the folder is ours alone: never refused
+        lock = db::RowLock(address, db::Wait::FailAtOnce); // the folder is ours alone: never refused
         initYearRow(address, yy);
         address.refresh();
         for (size_t i = 0; i < rows.size(); ++i)
@@ -106,7 +108,6 @@ void seedSettingsAndPersonnel(db::Database& db, int yy, const QString& school) {
                         {QStringLiteral("wpoint"), rows[i].wpoint},
                         {QStringLiteral("yowpoint"), rows[i].yowpoint}});
     }
-    address.unlock();
 }
 
 // group row n follows kgroup row n, in stored order with deleted rows counted; the first row is the

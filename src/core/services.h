@@ -10,8 +10,6 @@
 
 #include <optional>
 
-class QWidget;
-
 namespace mrv {
 
 enum class Icon { None, Stop, Question, Exclamation, Information };
@@ -78,8 +76,5 @@ struct Services {
     Clock* clock = nullptr;
     MachineInfo* machine = nullptr;
 };
-
-// The desktop's own implementations; `parent` is the window over which dialogs open.
-Services desktopServices();
 
 } // namespace mrv

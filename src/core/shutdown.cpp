@@ -2,33 +2,18 @@
 
 #include "core/apphooks.h"
 #include "core/errorhandler.h"
-#include "core/fexit.h"
+#include "core/retrylock.h"
 #include "core/session.h"
 #include "core/workdata.h"
 #include "db/cursor.h"
 #include "db/database.h"
 #include "db/error.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 namespace mrv {
 
 namespace {
-
-// Lock attempts fail at once until this goes, then wait again.
-class FailAtOnce {
-public:
-    explicit FailAtOnce(db::Database& db) : db_(db), before_(db.waitsForLocks()) {
-        db_.setWaitForLocks(false);
-    }
-    ~FailAtOnce() { db_.setWaitForLocks(before_); }
-    FailAtOnce(const FailAtOnce&) = delete;
-    FailAtOnce& operator=(const FailAtOnce&) = delete;
-
-private:
-    db::Database& db_;
-    bool before_;
-};
 
 void closeAfterFailure() {
     Session& s = session();
@@ -45,26 +30,12 @@ bool releaseInUseMark() {
     Session& s = session();
     db::Cursor& login = s.work()[QStringLiteral("login")];
     if (login.eof()) return true; // no row of this machine's user: no mark to clear
-    FailAtOnce failAtOnce(*s.database());
-    while (!login.lock(db::Wait::Default)) {
-        const Answer a =
-            s.message({QStringLiteral("ไม่สามารถจัดการเขียนแฟ้มข้อมูลได้ เนื่องจากมีผู้ใช้กำลังใช้แฟ้มข้อมูลอยู่"),
-                       QStringLiteral("เขียนแฟ้มข้อมูลไม่ได้"), Icon::Question, Buttons::RetryCancel, 1});
-        if (a != Answer::Retry) return false;
-    }
+    const db::RowLock lock = lockRowRetrying(login);
+    if (!lock) return false;
     login.replace({{QStringLiteral("nowuse"), QString()},
                    {QStringLiteral("start_logi"), QString()},
                    {QStringLiteral("login_from"), QString()}});
-    login.unlock();
     return true;
-}
-
-void end() {
-    {
-        fexit dialog(QApplication::activeWindow());
-        if (!dialog.run()) return;
-    }
-    end2();
 }
 
 void end2() {

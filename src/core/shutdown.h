@@ -1,11 +1,10 @@
 #pragma once
-// Shut-down: the exit entry, its form without the dialog, and the final quit.
+// Shut-down: the exit without its dialog and the final quit (the exit entry with its dialog is
+// ui/fexit.h).
 namespace mrv {
 
-// The exit entry: the exit dialog, then the user's in-use mark released and the final quit. Staying,
-// or cancelling the release, leaves the program running.
-void end();
-// The exit without the dialog (after a restore).
+// The user's in-use mark released and the final quit: the exit entry after its dialog, and the exit
+// after a restore. Cancelling the release leaves the program running.
 void end2();
 // The final quit: the main menu removed, every table and database closed, the event loop left.
 void end1();

@@ -1,5 +1,7 @@
 #include "core/thaitext.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -114,6 +116,22 @@ QString datetoct(const QDate& date) {
         .arg(d.day(), 2, 10, QChar(u'0'))
         .arg(d.month(), 2, 10, QChar(u'0'))
         .arg(yearth(d));
+}
+
+std::optional<QDate> typedDate(const QString& text, bool sliceYears) {
+    const QStringList parts = text.split(QLatin1Char('/'));
+    if (parts.size() != 3) return std::nullopt;
+    bool okD = false, okM = false, okY = false;
+    const int day = parts[0].trimmed().toInt(&okD);
+    const int month = parts[1].trimmed().toInt(&okM);
+    const QString yearText = parts[2].trimmed();
+    int buddhist = yearText.toInt(&okY);
+    if (!okD || !okM || !okY) return std::nullopt;
+    if (yearText.size() == 2) buddhist += 2500;
+    const QDate d(buddhist - kBuddhistOffset, month, day);
+    if (!d.isValid() || d.year() <= 1602) return std::nullopt;
+    if (sliceYears && (d.year() < 2000 || d.year() > 2099)) return std::nullopt;
+    return d;
 }
 
 QString day_ngob(const QDate& date) {

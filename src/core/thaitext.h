@@ -25,6 +25,12 @@ QString yeartoc1(const QDate& date);  // third and fourth characters of yeartoc 
 
 QString datetocw(const QDate& date); // "จ 1 มกราคม 2567"
 QString datetoct(const QDate& date); // "05/03/2567"
+
+// A date as a date box takes it: day/month/year with the Buddhist year in four digits ("17/05/2567")
+// or in two ("17/05/67", a year of the 2500s), blanks around each part ignored. Nothing for a day that
+// does not exist or a Christian year of 1602 or earlier; with `sliceYears` (a date kept in an
+// 8-character slice, dd/mm/yy of the Christian year) also nothing outside 2000-2099.
+std::optional<QDate> typedDate(const QString& text, bool sliceYears = false);
 QString day_ngob(const QDate& date); // fiscal year, held between "2535" and "2599"
 
 QString formnum(const Decimal& value); // "-1,234,567.89"

@@ -41,6 +41,7 @@
 #include "data/typd32.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/scopedlock.h"
 
 namespace mrv {
 
@@ -114,9 +115,8 @@ void openYear(const QString& yy) {
     db::Cursor& address = work.open(data::address(), year);
     if (address.top()) {
         // Under the row's lock, so that two machines opening a new year at once initialise it once.
-        address.lock(db::Wait::Forever);
+        const db::RowLock lock(address, db::Wait::Forever);
         if (address.curValue(QStringLiteral("y_select")).toText() != yy) initYearRow(address, year);
-        address.unlock();
     }
     for (const db::TableDef* t :
          {&data::group(), &data::master1(), &data::master2(), &data::namebu(), &data::typd12(),

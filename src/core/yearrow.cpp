@@ -2,8 +2,10 @@
 
 #include "core/printsettings.h"
 #include "core/session.h"
+#include "core/sharedrows.h"
 #include "data/address.h"
 #include "db/database.h"
+#include "db/scopedlock.h"
 
 #include <stdexcept>
 
@@ -94,7 +96,7 @@ PrintSettings decodePrintSettings(const QString& text, int options, int flags, b
 }
 
 PrintSettings restorePrintSettings(const QString& field, int options, int flags) {
-    db::Cursor& address = session().work()[QStringLiteral("address")];
+    db::Cursor& address = addressRow();
     // As stored now: another machine may have saved its settings since the row was read.
     return decodePrintSettings(address.curValue(field).toText(), options, flags, hasModeDigit(field));
 }
@@ -104,13 +106,13 @@ bool savePrintSettings(const QString& field, const PrintSettings& s) {
     if (!session().confirm(QStringLiteral("เพื่อความรวดเร็ว เก็บค่าตั้งพิมพ์นี้ไว้ใช้ครั้งต่อไป"),
                            QStringLiteral("เก็บค่าตั้งพิมพ์ไว้ใช้ครั้งต่อไป")))
         return false;
-    db::Cursor& address = session().work()[QStringLiteral("address")];
-    if (!address.lock(db::Wait::Forever)) return false; // the year has no settings row
+    db::Cursor& address = addressRow();
+    const db::RowLock lock(address, db::Wait::Forever);
+    if (!lock) return false; // the year has no settings row
     // Written straight to the row: an edit of the settings forms pending in the buffer stays there,
     // with the old values its own write check compares.
     address.table().write(address.recno(), {{field, text}});
     if (!address.modified()) address.refresh();
-    address.unlock();
     return true;
 }
 

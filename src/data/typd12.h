@@ -37,8 +37,12 @@ inline const db::TableDef& typd12() {
             C(QStringLiteral("note"), 12),
         },
         {
-            // Account order. Equal dates keep record order.
-            {QStringLiteral("typd12nd1"), {QStringLiteral("day1")}, false, QStringLiteral("DTOS(day1)")},
+            // Account order: one kind's rows by date, equal dates in record order. The kind leads the
+            // key so that the account of one kind, and the numbering kind by kind, read one range.
+            {QStringLiteral("typd12nd1"),
+             {QStringLiteral("typepd1"), QStringLiteral("chanit"), QStringLiteral("day1")},
+             false,
+             QStringLiteral("typepd1+chanit+DTOS(day1)")},
             // Issue lists of one receiver: by department, then kind, then date.
             {QStringLiteral("typd12nd2"),
              {QStringLiteral("idplace"), QStringLiteral("typepd1"), QStringLiteral("chanit"),

@@ -6,9 +6,7 @@ namespace {
 
 class SessionReports : public ReportOutput {
 public:
-    bool print(const PrintJob& job) override {
-        return report::printLayout(job.layout, job.table, job.target);
-    }
+    bool print(const PrintJob& job) override { return printReport(job.layout, job.table, job.target); }
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 // viewer, another form by its name, and the report engine. The Qt form implements DocumentHost over
 // the shared pickers; tests answer it. A picker answers nothing when it was cancelled: the model then
 // leaves every box as it was.
-#include "report/sessionsource.h"
+#include "core/printlayout.h"
 
 #include <QString>
 
@@ -51,7 +51,7 @@ public:
 struct PrintJob {
     QString layout;
     QString table;
-    report::Target target = report::Target::Preview;
+    PrintTarget target = PrintTarget::Preview;
 };
 
 class ReportOutput {
@@ -61,7 +61,7 @@ public:
     virtual bool print(const PrintJob& job) = 0;
 };
 
-// The session's report engine: preview window or printer.
+// The session's report engine (installed by the program): preview window, printer or PDF file.
 ReportOutput& sessionReports();
 
 } // namespace mrv::documents

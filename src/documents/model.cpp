@@ -589,9 +589,9 @@ Outcome DocumentModel::press(const QString& id) {
         restoreSettings();
         return Outcome::Done;
     case Action::Preview:
-        return print(report::Target::Preview);
+        return print(PrintTarget::Preview);
     case Action::Print:
-        return print(report::Target::Printer);
+        return print(PrintTarget::Printer);
     }
     return Outcome::Nothing;
 }
@@ -700,7 +700,7 @@ std::vector<int> DocumentModel::printSlots() const {
     return {numbers.begin(), numbers.end()};
 }
 
-Outcome DocumentModel::print(report::Target target) {
+Outcome DocumentModel::print(PrintTarget target) {
     if (closed_) return Outcome::Closed;
     // What the boxes show is what prints: edits not yet stored are stored first.
     if (mark_ && def_.pages[size_t(page_)].savePrint) {

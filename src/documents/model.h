@@ -138,7 +138,7 @@ public:
     QString settingsText() const; // the digits the keep button stores
 
     // --- print: F8 (preview) or F9 (printer)
-    Outcome print(report::Target target);
+    Outcome print(PrintTarget target);
 
 private:
     struct State {

@@ -48,6 +48,10 @@ QString SessionSource::programFolder() const {
     return session().programFolder;
 }
 
+QString SessionSource::dataFolder() const {
+    return session().pathdata;
+}
+
 bool printLayout(const QString& layout, const QString& table, Target target, bool allRows,
                  const QString& pdfFile) {
     SessionSource source;
@@ -72,6 +76,12 @@ bool printLayout(const QString& layout, const QString& table, Target target, boo
         session().refuse(e.message(), QStringLiteral("โปรแกรมผิดพลาด"));
     }
     return false;
+}
+
+void installSessionPrinting() {
+    installLayoutPrinter(
+        [](const QString& layout, const QString& table, PrintTarget target, bool allRows,
+           const QString& pdfFile) { return report::printLayout(layout, table, target, allRows, pdfFile); });
 }
 
 } // namespace mrv::report

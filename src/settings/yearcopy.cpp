@@ -1,38 +1,17 @@
 #include "settings/yearcopy.h"
 
-#include "core/fyngob.h"
 #include "core/notice.h"
 #include "core/paths.h"
 #include "core/session.h"
-#include "core/zkclass.h"
+#include "core/slots.h"
 #include "db/database.h"
-#include "settings/masterlist.h"
-
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "db/scopedlock.h"
 
 namespace mrv::settings {
 
-YearCopyChooser::YearCopyChooser(const QString& title, QWidget* parent) : Form(parent) {
-    // Centred, on top, no close box: the cancel button is the way out.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
-    setWindowTitle(title);
-    auto* lay = new QVBoxLayout(this);
-    lay->addWidget(new lbtitle(title, this));
-    lay->addWidget(new lbitem(QStringLiteral("คลิกเลือกปีงบประมาณที่ต้องการ"), this));
-    lay->addLayout(yearGrid(*this, years_, true));
-    cancel_ = new QPushButton(QStringLiteral("ยกเลิก Esc"), this);
-    lay->addWidget(cancel_, 0, Qt::AlignRight);
-    onClick(cancel_, [this] {
-        session().dta(4) = 0;
-        reject();
-    });
-    bindCaptionKeys();
-}
-
 void copyAfterChoice(const YearCopy& copy) {
     Session& s = session();
-    const int yy = int(s.dta.number(4).toInt64());
+    const int yy = int(s.dta.number(slot::kChosenYear).toInt64());
     if (yy == 0) return;
     if (twoDigitYear(yy) == s.y_sele) {
         s.refuse(QStringLiteral("สำเนา") + copy.what + QStringLiteral(" ไม่ได้ เพราะเป็นปีงบประมาณเดียวกัน"),
@@ -55,8 +34,8 @@ void copyFromYear(const YearCopy& copy, int fromYear) {
     {
         db::Cursor from(db.table(copy.table, fromYear));
         // Both whole tables; the engine orders the same table of two years by year.
-        db.lockAll({{&from.table(), 0}, {&target.table(), 0}}, db::Wait::Forever);
-        try {
+        const db::LockSet locks(db, {{&from.table(), 0}, {&target.table(), 0}}, db::Wait::Forever);
+        {
             std::vector<qint64> rows;
             for (bool ok = target.top(); ok; ok = target.next())
                 rows.push_back(target.recno());
@@ -72,16 +51,27 @@ void copyFromYear(const YearCopy& copy, int fromYear) {
                     target.table().append(row);
             }
             tx.commit();
-        } catch (...) {
-            from.table().unlockTable();
-            target.table().unlockTable();
-            throw;
         }
-        from.table().unlockTable();
-        target.table().unlockTable();
     }
     target.top();
     passingNotice(QStringLiteral("การสำเนา") + copy.what + QStringLiteral(" ถูกต้อง"));
+}
+
+BorrowedYear::BorrowedYear(int yy) : yy_(yy) {
+    Session& s = session();
+    db::Database& db = *s.database();
+    if (db.isAttached(db::Folder::Year, yy)) return;
+    db.attach(db::Folder::Year, yearFolderPath(s.pathdata, twoDigitYear(yy)), db::Use::Shared, yy);
+    mine_ = true;
+}
+
+BorrowedYear::~BorrowedYear() {
+    if (!mine_ || !hasSession() || !session().database()) return;
+    try {
+        session().database()->detach(db::Folder::Year, yy_);
+    } catch (...) {
+        // The error handler closes what is left when it abandons the operation.
+    }
 }
 
 } // namespace mrv::settings

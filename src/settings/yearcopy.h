@@ -1,32 +1,14 @@
 #pragma once
-// Copying a master list from another fiscal year: the chooser of forty year labels, then the copy.
-// The source rows, in record order, overwrite the working year's rows one by one, all fields; rows
-// the working year lacks are appended, rows beyond the source's count stay.
-#include "core/form.h"
-
-#include <array>
-
-class QPushButton;
+// Copying a master list from another fiscal year: the source rows, in record order, overwrite the
+// working year's rows one by one, all fields; rows the working year lacks are appended, rows beyond
+// the source's count stay.
+#include <QString>
 
 namespace mrv::db {
 class TableDef;
 }
 
 namespace mrv::settings {
-
-// Forty year labels 60..99 and a cancel button: a click puts the year into dta(4), the cancel 0.
-class YearCopyChooser : public Form {
-    Q_OBJECT
-public:
-    YearCopyChooser(const QString& title, QWidget* parent);
-
-    QPushButton* yearButton(int yy) const { return years_[size_t(yy - 60)]; }
-    QPushButton* cancelButton() const { return cancel_; }
-
-private:
-    std::array<QPushButton*, 40> years_{};
-    QPushButton* cancel_ = nullptr;
-};
 
 // What a copy works on and how it speaks of it: "บุคลากร", "เจ้าหน้าที่พัสดุ".
 struct YearCopy {
@@ -40,5 +22,19 @@ void copyAfterChoice(const YearCopy& copy);
 // The copy of year `fromYear` (60..99, not the working year) into the working year, holding both
 // tables whole (in the engine's lock order) while it writes; a passing notice tells it is done.
 void copyFromYear(const YearCopy& copy, int fromYear);
+
+// Another year's folder attached for the time of a copy, under its own year, and detached again
+// (also when the copy fails) unless it was attached before.
+class BorrowedYear {
+public:
+    explicit BorrowedYear(int yy);
+    ~BorrowedYear();
+    BorrowedYear(const BorrowedYear&) = delete;
+    BorrowedYear& operator=(const BorrowedYear&) = delete;
+
+private:
+    int yy_;
+    bool mine_ = false;
+};
 
 } // namespace mrv::settings

@@ -30,6 +30,7 @@
 #include "data/typd3.h"
 #include "data/typd31.h"
 #include "data/typd32.h"
+#include "db/codec.h"
 #include "db/database.h"
 #include "db/table.h"
 
@@ -89,14 +90,6 @@ std::filesystem::path fsPath(const QString& p) {
 
 QString join(const QString& dir, const QString& name) {
     return QDir(dir).filePath(name);
-}
-
-QString withoutTrailingBlanks(QString s) {
-    qsizetype n = s.size();
-    while (n > 0 && s[n - 1] == QLatin1Char(' '))
-        --n;
-    s.truncate(n);
-    return s;
 }
 
 int fieldWidth(const db::TableDef& t, const char* field) {
@@ -587,11 +580,11 @@ Settings readSettings(const QString& file) {
 
 std::vector<MadePassword> fillBlankPasswords(Settings& s) {
     std::vector<MadePassword> made;
-    if (withoutTrailingBlanks(s.adminPassword).isEmpty()) {
+    if (db::rtrimmed(s.adminPassword).isEmpty()) {
         s.adminPassword = randomPassword();
         made.push_back({QStringLiteral("administrator"), s.adminPassword});
     }
-    const QString admin = withoutTrailingBlanks(s.adminPassword);
+    const QString admin = db::rtrimmed(s.adminPassword);
     auto otherThanAdmin = [&] {
         QString p;
         do
@@ -600,11 +593,11 @@ std::vector<MadePassword> fillBlankPasswords(Settings& s) {
         return p;
     };
     for (size_t i = 0; i < s.accounts.size(); ++i)
-        if (withoutTrailingBlanks(s.accounts[i].password).isEmpty()) {
+        if (db::rtrimmed(s.accounts[i].password).isEmpty()) {
             s.accounts[i].password = otherThanAdmin();
             made.push_back({kAccountNames[i], s.accounts[i].password});
         }
-    if (withoutTrailingBlanks(s.initialPassword).isEmpty()) {
+    if (db::rtrimmed(s.initialPassword).isEmpty()) {
         s.initialPassword = otherThanAdmin();
         made.push_back({QStringLiteral("new accounts"), s.initialPassword});
     }
@@ -619,7 +612,7 @@ void validateSettings(const Settings& s) {
         throw SetupError(QStringLiteral("the school name is longer than %1 characters").arg(schoolWidth));
 
     auto checkPassword = [](const QString& who, const QString& password) {
-        const QString p = withoutTrailingBlanks(password);
+        const QString p = db::rtrimmed(password);
         if (p.isEmpty()) throw SetupError(QStringLiteral("the password of %1 is blank").arg(who));
         if (p.size() > kPasswordWidth)
             throw SetupError(QStringLiteral("the password of %1 is longer than %2 characters")
@@ -651,7 +644,7 @@ void validateSettings(const Settings& s) {
     }
 
     static const QRegularExpression initialPattern(QStringLiteral("^[A-Z]{8}$"));
-    const QString initial = withoutTrailingBlanks(s.initialPassword);
+    const QString initial = db::rtrimmed(s.initialPassword);
     if (!initialPattern.match(initial).hasMatch())
         throw SetupError(QStringLiteral("the initial password of new accounts is not 8 capital letters"));
     if (initial == admin)

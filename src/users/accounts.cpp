@@ -1,6 +1,7 @@
 #include "users/accounts.h"
 
 #include "core/password.h"
+#include "core/retrylock.h"
 #include "core/session.h"
 #include "core/thaitext.h"
 #include "core/writechecks.h"
@@ -8,6 +9,7 @@
 #include "data/mysystem.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/scopedlock.h"
 #include "db/table.h"
 #include "users/currentuser.h"
 #include "users/rights.h"
@@ -19,9 +21,6 @@
 namespace mrv::users {
 
 namespace {
-
-const QString kLockRefused = QStringLiteral("ไม่สามารถจัดการเขียนแฟ้มข้อมูลได้ เนื่องจากมีผู้ใช้กำลังใช้แฟ้มข้อมูลอยู่");
-const QString kLockRefusedTitle = QStringLiteral("เขียนแฟ้มข้อมูลไม่ได้");
 
 db::Database& engine() {
     db::Database* db = session().database();
@@ -103,15 +102,6 @@ std::shared_ptr<db::Table> loginTable() {
     return engine().table(data::login());
 }
 
-bool lockRowRetrying(db::Table& table, qint64 recno) {
-    for (;;) {
-        if (table.lockRecord(recno, db::Wait::FailAtOnce)) return true;
-        Answer a =
-            session().message({kLockRefused, kLockRefusedTitle, Icon::Question, Buttons::RetryCancel, 1});
-        if (a != Answer::Retry) return false;
-    }
-}
-
 // --- login
 
 LoginOutcome tryLogin(db::Cursor& login, QString& typed) {
@@ -122,10 +112,10 @@ LoginOutcome tryLogin(db::Cursor& login, QString& typed) {
     Session& s = session();
     // A buffered row: the lock then leaves the values as read, for the write check to compare.
     if (!login.modified()) login.set(QStringLiteral("keypass"), QString());
-    login.lock(db::Wait::Forever);
+    db::RowLock lock(login, db::Wait::Forever);
     auto discard = [&] {
         login.revert();
-        login.unlock();
+        lock.unlock();
         login.refresh();
     };
     if (!chklogin1()) {
@@ -160,7 +150,7 @@ LoginOutcome tryLogin(db::Cursor& login, QString& typed) {
     login.set(QStringLiteral("start_logi"), loginTimeText(s.services.clock->now()));
     login.set(QStringLiteral("login_from"), machine);
     login.commit();
-    login.unlock();
+    lock.unlock();
     const qint64 recno = login.recno();
     engine().table(data::mysystem())->write(1, {{QStringLiteral("recno_user"), recno}});
     rebuildMachineId();
@@ -168,27 +158,55 @@ LoginOutcome tryLogin(db::Cursor& login, QString& typed) {
     return LoginOutcome::Success;
 }
 
+std::optional<Message> loginRefusal(LoginOutcome outcome) {
+    const QString title = QStringLiteral("เข้าโปรแกรมไม่ได้");
+    switch (outcome) {
+    case LoginOutcome::Barred:
+        return Message{QStringLiteral("        ชื่อ-รหัสผ่าน รายนี้ถูกปรับให้ ห้ามใช้ ไม่สามารถเข้าโปรแกรมได้ "
+                                      "หากต้องการปลดสถานภาพ ห้ามใช้ กรุณาคลิกเลือกปุ่มคำสั่ง รหัสผ่าน F4 ข้างล่าง"),
+                       title, Icon::Stop, Buttons::Ok, 1};
+    case LoginOutcome::InUse:
+        return Message{
+            QStringLiteral("        ชื่อ-รหัสผ่าน รายนี้กำลังใช้โปรแกรมอยู่ ไม่สามารถเข้าใช้งานในเวลาเดียวกันได้ "
+                           "หากต้องการปลด กำลังใช้โปรแกรม กรุณาคลิกเลือกปุ่มคำสั่ง ถอนกำลังใช้โปรแกรม F7 ข้างล่าง"),
+            title, Icon::Stop, Buttons::Ok, 1};
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<Message> releaseRefusal(const LoginRow& row) {
+    const QString title = QStringLiteral("ถอนการทำงานไม่ได้");
+    if (row.barred())
+        return Message{QStringLiteral("ไม่สามารถ ถอนการทำงานได้ เพราะรายการที่ Pointer ชี้นี้มีสถานภาพเป็น ห้ามใช้"),
+                       title, Icon::Stop, Buttons::Ok, 1};
+    if (!row.inUse())
+        return Message{
+            QStringLiteral("        ไม่สามารถ ถอนการทำงานได้ เพราะรายการที่ Pointer ชี้นี้ ไม่ได้ใช้โปรแกรมในขณะนี้อยู่แล้ว"),
+            title, Icon::Stop, Buttons::Ok, 1};
+    return std::nullopt;
+}
+
 bool releaseChecked(db::Cursor& login) {
     if (!login.modified()) login.set(QStringLiteral("keypass"), QString());
-    login.lock(db::Wait::Forever);
+    db::RowLock lock(login, db::Wait::Forever);
     if (!chklogin1()) {
         login.revert();
-        login.unlock();
+        lock.unlock();
         login.refresh();
         return false;
     }
     for (const auto& [f, v] : clearedMark())
         login.set(f, v);
     login.commit();
-    login.unlock();
     return true;
 }
 
 bool releaseRetrying(qint64 recno) {
     auto t = loginTable();
-    if (!lockRowRetrying(*t, recno)) return false;
+    const db::RowLock lock = lockRowRetrying(*t, recno);
+    if (!lock) return false;
     t->write(recno, clearedMark());
-    t->unlockRecord(recno);
     return true;
 }
 
@@ -208,18 +226,10 @@ void rebuildMachineId() {
 
 qint64 appendAccount() {
     auto t = loginTable();
-    t->lockTable(db::Wait::Forever);
-    qint64 recno = 0;
-    try {
-        recno = t->append({{QStringLiteral("cusername"), kNewAccountName},
-                           {QStringLiteral("cpassword"), initialPasswordHash()},
-                           {QStringLiteral("menupass"), controlLevelRights()}});
-    } catch (...) {
-        t->unlockTable();
-        throw;
-    }
-    t->unlockTable();
-    return recno;
+    const db::TableLock lock(*t, db::Wait::Forever);
+    return t->append({{QStringLiteral("cusername"), kNewAccountName},
+                      {QStringLiteral("cpassword"), initialPasswordHash()},
+                      {QStringLiteral("menupass"), controlLevelRights()}});
 }
 
 SaveOutcome saveAccount(qint64 recno, AccountEdit& e) {
@@ -228,12 +238,7 @@ SaveOutcome saveAccount(qint64 recno, AccountEdit& e) {
         ~Wiper() { wipe(s); }
     } wiper{e.newPassword};
     auto t = loginTable();
-    t->lockRecord(recno, db::Wait::Forever);
-    struct Unlock {
-        db::Table& t;
-        qint64 r;
-        ~Unlock() { t.unlockRecord(r); }
-    } unlock{*t, recno};
+    const db::RowLock lock(*t, recno, db::Wait::Forever);
     const bool newPassword = !e.newPassword.trimmed().isEmpty();
     if (newPassword && verifyPassword(session().password, e.newPassword)) return SaveOutcome::AdminPassword;
     db::Assignments a{{QStringLiteral("cusername"), e.userName},
@@ -269,27 +274,57 @@ bool silentPass(const LoginRow& row, int seleMenu) {
            hasRight(row.menupass, seleMenu);
 }
 
-bool isAdminPassword(const QString& typed) {
+RightsGate rightsGate(int seleMenu) {
+    const std::optional<LoginRow> row = currentUserRow();
+    if (!row) return RightsGate::Ask;
+    if (row->barred()) return RightsGate::Barred;
+    return silentPass(*row, seleMenu) ? RightsGate::Pass : RightsGate::Ask;
+}
+
+Message barredUserRefusal() {
+    return {QStringLiteral("สถานภาพของท่านเป็น ห้ามใช้ ไม่สามารถเข้าเมนูนี้ได้"), QStringLiteral("สถานภาพ ห้ามใช้"),
+            Icon::Stop, Buttons::Ok, 1};
+}
+
+AdminEntry checkAdminEntry(const QString& typed) {
+    Session& s = session();
+    const QDateTime now = s.services.clock->now();
+    if (s.adminGuesses.waitSeconds(now) > 0) return AdminEntry::TooSoon;
     qsizetype lead = 0;
     while (lead < typed.size() && typed.at(lead) == QLatin1Char(' '))
         ++lead;
     QString t = typed.mid(lead);
-    bool ok = verifyPassword(session().password, t);
+    bool ok = verifyPassword(s.password, t);
     wipe(t);
-    return ok;
+    if (!ok) {
+        s.adminGuesses.refused(now);
+        return AdminEntry::Wrong;
+    }
+    s.adminGuesses.accepted();
+    return AdminEntry::Right;
 }
 
 Authorisation authorise(const QString& typed, int seleMenu) {
-    if (verifyPassword(session().password, typed)) return Authorisation::Admin;
-    db::Cursor c(loginTable());
-    c.setOrder(QStringLiteral("loginnd"));
-    for (bool ok = c.top(); ok; ok = c.next()) {
-        const LoginRow row = rowOf(c);
-        if (!verifyPassword(row.passwordHash, typed)) continue;
-        if (row.barred()) return Authorisation::Barred;
-        return hasRight(row.menupass, seleMenu) ? Authorisation::Granted : Authorisation::NoRight;
-    }
-    return Authorisation::NotFound;
+    Session& s = session();
+    const QDateTime now = s.services.clock->now();
+    if (s.accountGuesses.waitSeconds(now) > 0) return Authorisation::TooSoon;
+    const Authorisation a = [&] {
+        if (verifyPassword(s.password, typed)) return Authorisation::Admin;
+        db::Cursor c(loginTable());
+        c.setOrder(QStringLiteral("loginnd"));
+        for (bool ok = c.top(); ok; ok = c.next()) {
+            const LoginRow row = rowOf(c);
+            if (!verifyPassword(row.passwordHash, typed)) continue;
+            if (row.barred()) return Authorisation::Barred;
+            return hasRight(row.menupass, seleMenu) ? Authorisation::Granted : Authorisation::NoRight;
+        }
+        return Authorisation::NotFound;
+    }();
+    if (a == Authorisation::Admin || a == Authorisation::Granted)
+        s.accountGuesses.accepted();
+    else
+        s.accountGuesses.refused(now);
+    return a;
 }
 
 } // namespace mrv::users

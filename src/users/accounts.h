@@ -3,6 +3,7 @@
 // the login attempt, the releases of a mark, new accounts and the accounts form's save. Forms call
 // these and show the outcomes; nothing here opens a widget except the Retry/Cancel question of a
 // refused lock.
+#include "core/services.h"
 #include "db/cursor.h"
 
 #include <QDateTime>
@@ -43,10 +44,6 @@ QString loginTimeText(const QDateTime& at);
 db::Cursor& loginCursor();
 std::shared_ptr<db::Table> loginTable();
 
-// Takes a row's lock with attempts that fail at once, asking Retry/Cancel after each refusal.
-// False when the user gave up.
-bool lockRowRetrying(db::Table& table, qint64 recno);
-
 // --- login
 
 enum class LoginOutcome {
@@ -60,6 +57,9 @@ enum class LoginOutcome {
 // Tries the current row of the login cursor with the typed entry (wiped). The cursor's row is
 // buffered (an edit pending) so that the write check compares what this machine read.
 LoginOutcome tryLogin(db::Cursor& login, QString& typed);
+// The refusal of a barred account or of one in use; none for the other outcomes (a changed row has
+// the write check's refusal, a wrong entry the retry dialog).
+std::optional<Message> loginRefusal(LoginOutcome outcome);
 
 // The login form's release: under the row lock, after the write check. False when the row had
 // changed (nothing written).
@@ -67,6 +67,9 @@ bool releaseChecked(db::Cursor& login);
 // The who-is-working release: the row's lock with fail-at-once attempts and Retry/Cancel, no write
 // check. False when the user gave up.
 bool releaseRetrying(qint64 recno);
+
+// Why the in-use mark of a row cannot be released: the account is barred, or not in use now.
+std::optional<Message> releaseRefusal(const LoginRow& row);
 
 // Rebuilds f_mysystem from this machine's settings row.
 void rebuildMachineId();
@@ -96,12 +99,20 @@ std::optional<LoginRow> currentUserRow();
 // The current user may open the entry without a password: his own live login on this machine, not
 // barred, with the right.
 bool silentPass(const LoginRow& row, int seleMenu);
-enum class Authorisation { Admin, Granted, NotFound, Barred, NoRight };
+// The rights gate before its dialog: a barred current user is refused, one who may pass silently
+// passes, anyone else is asked for a password of someone who may authorise the entry.
+enum class RightsGate { Pass, Barred, Ask };
+RightsGate rightsGate(int seleMenu);
+Message barredUserRefusal();
+enum class Authorisation { Admin, Granted, NotFound, Barred, NoRight, TooSoon };
 // Who a typed entry authorises for the entry: the administrator password, else the first account in
 // loginnd order whose password it is.
 Authorisation authorise(const QString& typed, int seleMenu);
 
 // The administrator password check of the gates; `typed` as entered (leading blanks are removed).
-bool isAdminPassword(const QString& typed);
+// An entry at the administrator password gate: refused without being checked while guesses must
+// wait (the form then shows guessWaitMessage), and counted.
+enum class AdminEntry { Right, Wrong, TooSoon };
+AdminEntry checkAdminEntry(const QString& typed);
 
 } // namespace mrv::users

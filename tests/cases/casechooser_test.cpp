@@ -231,7 +231,7 @@ TEST_F(CaseChooserTest, PrintsTwentyEightRowsOfTheListFromTheCurrentOne) {
     ASSERT_EQ(master1().recno(), 37); // the tenth purchase
 
     const QString pdf = tmp.filePath(QStringLiteral("rebised.pdf"));
-    ASSERT_TRUE(chooser.print(report::Target::Pdf, pdf));
+    ASSERT_TRUE(chooser.print(PrintTarget::Pdf, pdf));
     EXPECT_EQ(s->dta(7), db::Value(2));
     // Runs of blanks and line ends as single blanks, however the text layer spaces its words.
     const QString text = report::testing::pdfText(pdf).simplified();
@@ -257,7 +257,7 @@ TEST_F(CaseChooserTest, PrintsTwentyEightRowsOfTheListFromTheCurrentOne) {
     // From one of the last rows: the rest, then the list's first row.
     master1().go(145);
     const QString rest = tmp.filePath(QStringLiteral("rest.pdf"));
-    ASSERT_TRUE(chooser.print(report::Target::Pdf, rest));
+    ASSERT_TRUE(chooser.print(PrintTarget::Pdf, rest));
     const QString tail = report::testing::pdfText(rest).simplified();
     EXPECT_TRUE(tail.contains(QStringLiteral("000145 ")));
     EXPECT_TRUE(tail.contains(QStringLiteral("000149 ")));

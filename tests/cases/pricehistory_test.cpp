@@ -100,7 +100,7 @@ TEST_F(PriceHistoryTest, PrintsNineteenRowsFromTheCurrentOne) {
         master2().next();
 
     const QString pdf = tmp.filePath(QStringLiteral("reraka.pdf"));
-    ASSERT_TRUE(history.print(report::Target::Pdf, pdf));
+    ASSERT_TRUE(history.print(PrintTarget::Pdf, pdf));
     // Runs of blanks and line ends as single blanks, however the text layer spaces its words.
     const QString text = report::testing::pdfText(pdf).simplified();
     for (const char* expected : {"ราคาย้อนหลัง ปีงบประมาณ 2567", "รหัสโอนลงทะเบียน", "1000010000001",

@@ -5,7 +5,7 @@
 #include "cases/caselist.h"
 #include "cases/casewriter.h"
 #include "cases/newcase.h"
-#include "cases/reportslices.h"
+#include "cases/forms/reportslices.h"
 #include "report/expression.h"
 
 #include <QSet>

@@ -136,7 +136,7 @@ TEST_F(Marks, PagesOfMarkedKinds) {
     m.markAll(false);
     EXPECT_EQ(m.enterMarked(), 0);
     EXPECT_TRUE(m.kinds().eof());
-    EXPECT_FALSE(m.printPage(1, report::Target::Pdf, pdf("none")));
+    EXPECT_FALSE(m.printPage(1, PrintTarget::Pdf, pdf("none")));
     EXPECT_FALSE(QFile::exists(pdf("none")));
     m.leaveMarked();
     EXPECT_EQ(m.kinds().count(), 7);
@@ -153,7 +153,7 @@ TEST_F(Marks, PagesOfMarkedKinds) {
     EXPECT_EQ(m.pageOf(3), 1);
     EXPECT_EQ(m.pageOf(0), 1);
     EXPECT_EQ(m.pageOf(2), 2);
-    ASSERT_TRUE(m.printPage(2, report::Target::Pdf, pdf("page2")));
+    ASSERT_TRUE(m.printPage(2, PrintTarget::Pdf, pdf("page2")));
     // The last marked kind in type-then-kind order.
     EXPECT_EQ(line(1).left(13), "1001120000051");
     for (int n = 2; n <= 30; ++n)
@@ -193,7 +193,7 @@ TEST_F(Marks, ALabelSheetsBarcodesReadBackAsTheTransferCodes) {
     for (bool ok = m.kinds().top(); ok; ok = m.kinds().next())
         expected.insert(m.kinds().text("bar"));
     ASSERT_EQ(expected.size(), 30u);
-    ASSERT_TRUE(m.printPage(1, report::Target::Pdf, pdf("labels")));
+    ASSERT_TRUE(m.printPage(1, PrintTarget::Pdf, pdf("labels")));
     EXPECT_EQ(report::testing::pdfPages(pdf("labels")), 1);
     EXPECT_EQ(decodedBarcodes(pdf("labels"), tmp.filePath("labels")), expected);
     const QString text = flatText(pdf("labels"));
@@ -206,7 +206,7 @@ TEST_F(Marks, DurableLabelsCarryTheirRegisterDigit) {
     LabelMarks m(Register::Durable, catalogue::Access::Upkeep);
     EXPECT_EQ(m.title(), "พิมพ์ บาร์โค้ด/ทะเบียนครุภัณฑ์");
     ASSERT_EQ(m.enterMarked(), 1); // the fixed kinds start marked
-    ASSERT_TRUE(m.printPage(1, report::Target::Pdf, pdf("durable")));
+    ASSERT_TRUE(m.printPage(1, PrintTarget::Pdf, pdf("durable")));
     EXPECT_EQ(line(1).left(14), "30000100000013");
     EXPECT_EQ(line(1).mid(26, 50).trimmed(), "ที่ดิน");
     EXPECT_EQ(line(3).mid(76, 50).trimmed(), "สิ่งปลูกสร้าง");

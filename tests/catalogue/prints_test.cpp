@@ -58,7 +58,7 @@ TEST_F(Prints, TypeListPrintsThirtyTypesFromThePointedOne) {
     Browser b(BrowserMode::Keep, catalogue::Access::Upkeep);
     ASSERT_FALSE(b.typeNumberLeft(3));
     const qint64 pointed = work("typd1").recno();
-    ASSERT_TRUE(catalogue::printTypeList(Register::Consumables, report::Target::Pdf, pdf("types")));
+    ASSERT_TRUE(catalogue::printTypeList(Register::Consumables, PrintTarget::Pdf, pdf("types")));
     const QString text = flatText(pdf("types"));
     EXPECT_TRUE(text.contains("รายการประเภทวัสดุสิ้นเปลือง"));
     EXPECT_TRUE(text.contains(flat(kTestSchool)));
@@ -71,7 +71,7 @@ TEST_F(Prints, TypeListPrintsThirtyTypesFromThePointedOne) {
     EXPECT_TRUE(work("typd1").filter().isEmpty());
 
     ASSERT_FALSE(b.chooseOption(3));
-    ASSERT_TRUE(catalogue::printTypeList(Register::Durable, report::Target::Pdf, pdf("durable")));
+    ASSERT_TRUE(catalogue::printTypeList(Register::Durable, PrintTarget::Pdf, pdf("durable")));
     const QString durable = flatText(pdf("durable"));
     EXPECT_TRUE(durable.contains("รายการประเภทครุภัณฑ์"));
     EXPECT_TRUE(durable.contains("00001ที่ดิน"));
@@ -87,7 +87,7 @@ TEST_F(Prints, EachKindPagePrintsTheNextKindsOfTheType) {
     for (int press = 0; press < 4; ++press) {
         SCOPED_TRACE(press);
         const QString file = pdf(QStringLiteral("kinds%1").arg(press));
-        ASSERT_TRUE(catalogue::printKindPage(Register::Consumables, report::Target::Pdf, file));
+        ASSERT_TRUE(catalogue::printKindPage(Register::Consumables, PrintTarget::Pdf, file));
         EXPECT_EQ(bufferedKinds(18), pages[press]);
         EXPECT_TRUE(line(19).trimmed().isEmpty());
         const QString text = flatText(file);
@@ -111,7 +111,7 @@ TEST_F(Prints, DurableKindPagesHoldThirtyKinds) {
     Browser b(BrowserMode::Keep, catalogue::Access::Upkeep);
     ASSERT_FALSE(b.chooseOption(3));
     ASSERT_FALSE(b.typeNumberLeft(3));
-    ASSERT_TRUE(catalogue::printKindPage(Register::Durable, report::Target::Pdf, pdf("durable")));
+    ASSERT_TRUE(catalogue::printKindPage(Register::Durable, PrintTarget::Pdf, pdf("durable")));
     EXPECT_EQ(bufferedKinds(30), kinds(1, 30));
     EXPECT_EQ(db::rtrimmed(line(30)), QStringLiteral("0000030โต๊ะแบบที่ 30"));
     EXPECT_EQ(line(1).left(57), QStringLiteral("0000001โต๊ะแบบที่ 1").leftJustified(57, u' '));
@@ -121,7 +121,7 @@ TEST_F(Prints, DurableKindPagesHoldThirtyKinds) {
     EXPECT_TRUE(text.contains("0000030โต๊ะแบบที่30"));
     EXPECT_EQ(report::testing::pdfPages(pdf("durable")), 1);
     EXPECT_EQ(work("typd31").text("chanit"), "0000031");
-    ASSERT_TRUE(catalogue::printKindPage(Register::Durable, report::Target::Pdf, pdf("durable2")));
+    ASSERT_TRUE(catalogue::printKindPage(Register::Durable, PrintTarget::Pdf, pdf("durable2")));
     EXPECT_EQ(bufferedKinds(30), kinds(31, 31));
     report::testing::keepForViewing(pdf("durable"), "/tmp/cat/repd202");
 }
@@ -130,7 +130,7 @@ TEST_F(Prints, GoodsListPrintsTwentyEightRowsFromThePointedOne) {
     db::Cursor& sinka = work("sinka");
     sinka.setOrder("sinkand1");
     ASSERT_TRUE(sinka.top());
-    ASSERT_TRUE(catalogue::printGoodsList(1, report::Target::Pdf, pdf("goods")));
+    ASSERT_TRUE(catalogue::printGoodsList(1, PrintTarget::Pdf, pdf("goods")));
     const QString text = flatText(pdf("goods"));
     EXPECT_TRUE(text.contains("รายการสินค้า/บาร์โค้ด"));
     EXPECT_TRUE(text.contains("เรียงลำดับตามบาร์โค้ดสินค้า"));
@@ -144,7 +144,7 @@ TEST_F(Prints, GoodsListPrintsTwentyEightRowsFromThePointedOne) {
     // From the 27th row in stored order: four rows, then back to the first row.
     sinka.setOrder({});
     ASSERT_TRUE(sinka.go(27));
-    ASSERT_TRUE(catalogue::printGoodsList(4, report::Target::Pdf, pdf("stored")));
+    ASSERT_TRUE(catalogue::printGoodsList(4, PrintTarget::Pdf, pdf("stored")));
     const QString stored = flatText(pdf("stored"));
     EXPECT_TRUE(stored.contains("ไม่เรียงลำดับ"));
     EXPECT_TRUE(stored.contains("สินค้าที่27"));

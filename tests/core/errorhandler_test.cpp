@@ -5,12 +5,11 @@
 #include "db/database.h"
 #include "db/error.h"
 
-#include <QDialog>
 #include <QDir>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
+#include "support/messages.h"
 #include "support/printers.h"
 #include "support/scripted.h"
 
@@ -57,9 +56,9 @@ TEST(ErrorHandler, UnlistedConditionRetriesTheOperation) {
     EXPECT_TRUE(finished);
     EXPECT_EQ(runs, 3); // run again each time, not skipped
     ASSERT_EQ(s.desktop.messages.shown.size(), 2u);
-    EXPECT_EQ(s.desktop.messages.last().text, QStringLiteral("39 numeric overflow"));
-    EXPECT_EQ(s.desktop.messages.last().buttons, Buttons::RetryCancel);
-    EXPECT_EQ(s.desktop.messages.last().title, QStringLiteral(" "));
+    EXPECT_TRUE(isMessage(s.desktop.messages.last(), {.text = QStringLiteral("39 numeric overflow"),
+                                                      .title = QStringLiteral(" "),
+                                                      .buttons = Buttons::RetryCancel}));
 
     s.desktop.messages.answers = {Answer::Cancel};
     runs = 0;
@@ -97,31 +96,6 @@ TEST(ErrorHandler, AbandoningRollsBackReleasesLocksAndClosesTheWorkingSet) {
     EXPECT_FALSE(s->work().isOpen(QStringLiteral("t")));
     EXPECT_EQ(s.desktop.messages.last().text,
               QStringLiteral("109 ไม่สามารถจัดการเขียนรายการได้  เนื่องจากมีผู้ใช้กำลังใช้รายการอยู่"));
-}
-
-TEST(ErrorHandler, AbandoningClosesTheOpenForms) {
-    TestSession s;
-    QDialog outer;
-    QDialog inner(&outer);
-    bool innerRan = false, afterInner = false;
-    bool entryFinished = true;
-    // As the menu runs an entry: the entry opens a form, which opens another, whose action fails.
-    runGuarded([&] {
-        QTimer::singleShot(0, &outer, [&] {
-            QTimer::singleShot(0, &inner, [&] {
-                innerRan = true;
-                runGuarded([] { throw db::DbError(db::condition::kCannotOpen, QStringLiteral("gone")); });
-            });
-            inner.exec();
-            // Whatever the outer form would do next does not start while the abandonment runs.
-            afterInner = runGuarded([] {});
-        });
-        entryFinished = outer.exec() == QDialog::Accepted;
-    });
-    EXPECT_FALSE(entryFinished);
-    EXPECT_FALSE(s->abandoning()); // the menu is reached again
-    EXPECT_TRUE(innerRan);
-    EXPECT_FALSE(afterInner);
 }
 
 } // namespace

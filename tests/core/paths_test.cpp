@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/messages.h"
 #include "support/peer.h"
 #include "support/printers.h"
 #include "support/scripted.h"
@@ -238,8 +239,8 @@ TEST(SingleInstancePath, ASecondCopyFindsTheLockHeld) {
     ASSERT_EQ(s.desktop.messages.shown.size(), 1u);
     EXPECT_EQ(s.desktop.messages.last().text,
               QStringLiteral("ไม่อนุญาตให้เรียกใช้โปรแกรมซ้ำ ! กรุณาตรวจสอบที่ Taskbar"));
-    EXPECT_EQ(s.desktop.messages.last().title, QStringLiteral("ข้อผิดพลาด"));
-    EXPECT_EQ(s.desktop.messages.last().icon, Icon::Stop);
+    EXPECT_TRUE(
+        isMessage(s.desktop.messages.last(), {.title = QStringLiteral("ข้อผิดพลาด"), .icon = Icon::Stop}));
 
     // The lock goes with the copy that held it, even when it dies.
     first.kill();

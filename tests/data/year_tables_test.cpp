@@ -194,7 +194,7 @@ TEST(YearTables, TagsAreTheOnesSoughtAndRebuiltAndNameTheirFields) {
     EXPECT_EQ(boko().tag(u"bokond1"_s)->keys, split("idno order"));
     EXPECT_EQ(group().tag(u"groupnd1"_s)->keys, split("recno_id"));
     EXPECT_EQ(sub().tag(u"subnd1"_s)->keys, split("link"));
-    EXPECT_EQ(typd12().tag(u"typd12nd1"_s)->keys, split("day1"));
+    EXPECT_EQ(typd12().tag(u"typd12nd1"_s)->keys, split("typepd1 chanit day1"));
     EXPECT_EQ(typd32().tag(u"typd32nd1"_s)->keys, split("day1"));
     EXPECT_EQ(typd32().tag(u"typd32nd4"_s)->keys, split("idcode"));
 }

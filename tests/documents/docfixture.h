@@ -2,7 +2,7 @@
 // The case year with the signers a school names, a supplies officer and cases of both kinds, opened
 // in a document form's model through the case hub, with a scripted host (pickers, dialogs) and the
 // prints captured with the slots they were handed.
-#include "cases/reportslices.h"
+#include "cases/forms/reportslices.h"
 #include "cases/slices.h"
 #include "data/kaddress.h"
 #include "data/namepas.h"
@@ -98,7 +98,7 @@ public:
             p.buffer << buf.curValue(QStringLiteral("ln%1").arg(n)).toText();
         if (!pdfFolder.isEmpty()) {
             p.pdf = QDir(pdfFolder).filePath(QStringLiteral("%1_%2.pdf").arg(job.layout).arg(prints.size()));
-            if (!report::printLayout(job.layout, job.table, report::Target::Pdf, false, p.pdf)) return false;
+            if (!printReport(job.layout, job.table, PrintTarget::Pdf, false, p.pdf)) return false;
         }
         prints.push_back(p);
         return true;

@@ -99,7 +99,7 @@ TEST_F(FormsTest, TheHireAndCommitteeMemosWriteTheirOwnPartsOnly) {
                                           : QString(140, u'#'));
 
         m.setFlag(26, false);
-        ASSERT_EQ(m.print(report::Target::Preview), Outcome::Done);
+        ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
         const CapturedPrints::Print& p = prints.last();
         EXPECT_EQ(p.job.layout, f.layouts.front());
         EXPECT_EQ(p.dta[6].toText().size(), f.flags);
@@ -145,7 +145,7 @@ TEST_F(FormsTest, TheSmallRequestPrintsItsLinesOrAPointerToTheAttachment) {
         EXPECT_EQ(m.visible(QStringLiteral("pages")), c.third);
         ASSERT_EQ(saveAll(), Outcome::Done);
         EXPECT_EQ(m.numberOf(QStringLiteral("pages")), Decimal(c.pages));
-        ASSERT_EQ(m.print(report::Target::Preview), Outcome::Done);
+        ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
         const CapturedPrints::Print& p = prints.last();
         EXPECT_EQ(p.job.layout, QStringLiteral("re2nob31"));
         EXPECT_EQ(p.job.table, QStringLiteral("prtemp1"));
@@ -198,7 +198,7 @@ TEST_F(FormsTest, TheSmallRequestsTotalsFollowItsVatBoxAndItsSecondPageClearsThe
         DocumentModel& m = open(requests::f2nob3());
         ASSERT_EQ(saveAll(), Outcome::Done);
         ASSERT_TRUE(m.set(QStringLiteral("vat_box"), Decimal(c.vat)));
-        ASSERT_EQ(m.print(report::Target::Preview), Outcome::Done);
+        ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
         const CapturedPrints::Print& p = prints.last();
         EXPECT_EQ(p.dta[13], db::Value(Decimal(1)));
         EXPECT_EQ(p.dta[23], db::Value(Decimal(c.vat)));
@@ -209,7 +209,7 @@ TEST_F(FormsTest, TheSmallRequestsTotalsFollowItsVatBoxAndItsSecondPageClearsThe
 
         // The second page: its own slots, and none of the first page's left over.
         ASSERT_TRUE(m.set(QStringLiteral("print_choice"), Decimal(2)));
-        ASSERT_EQ(m.print(report::Target::Preview), Outcome::Done);
+        ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
         const CapturedPrints::Print& q = prints.last();
         EXPECT_EQ(q.job.layout, QStringLiteral("re2nob32"));
         EXPECT_EQ(q.dta[22], db::Value(QStringLiteral("480.00")));
@@ -254,8 +254,8 @@ TEST_F(FormsTest, TheSmallRequestStoresItsOwnSlicesKeepsThePlanAndAsksForTheAtta
     // The third choice asks which attachment; No opens form 2, Cancel nothing.
     ASSERT_TRUE(m.set(QStringLiteral("print_choice"), Decimal(3)));
     s.desktop.messages.answers = {Answer::No, Answer::Cancel};
-    EXPECT_EQ(m.print(report::Target::Preview), Outcome::Done);
-    EXPECT_EQ(m.print(report::Target::Printer), Outcome::Done);
+    EXPECT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
+    EXPECT_EQ(m.print(PrintTarget::Printer), Outcome::Done);
     EXPECT_EQ(host.forms, QStringList{QStringLiteral("f2bj2")});
     EXPECT_EQ(s.desktop.messages.last().title, QStringLiteral("พิมพ์รายละเอียดแนบท้ายบันทึกข้อความ"));
     EXPECT_TRUE(
@@ -284,7 +284,7 @@ TEST_F(FormsTest, TheAttachmentsPrintOnePageAtATimeWithItsLabelAndSignatures) {
         SCOPED_TRACE(std::to_string(c.signatures) + "/" + std::to_string(c.page));
         ASSERT_TRUE(m.set(QStringLiteral("signatures"), Decimal(c.signatures)));
         ASSERT_TRUE(m.set(QStringLiteral("page"), Decimal(c.page)));
-        ASSERT_EQ(m.print(report::Target::Preview), Outcome::Done);
+        ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
         const CapturedPrints::Print& p = prints.last();
         EXPECT_EQ(p.job.layout, QStringLiteral("re2bj11"));
         EXPECT_EQ(p.dta[19], db::Value(QStringLiteral("%1/3").arg(c.page)));
@@ -307,7 +307,7 @@ TEST_F(FormsTest, TheAttachmentsPrintOnePageAtATimeWithItsLabelAndSignatures) {
     EXPECT_EQ(m.numberOf(QStringLiteral("page")), Decimal(1));
     ASSERT_TRUE(m.set(QStringLiteral("layout_option"), Decimal(2)));
     m.setFlag(10, false);
-    ASSERT_EQ(m.print(report::Target::Preview), Outcome::Done);
+    ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
     EXPECT_EQ(prints.last().job.layout, QStringLiteral("re2bj12"));
     EXPECT_EQ(prints.last().dta[35], db::Value(Decimal(0)));
     EXPECT_EQ(prints.last().dta[16], db::Value(QStringLiteral("ยอดยกไป")));
@@ -345,7 +345,7 @@ TEST_F(FormsTest, BothAttachmentsShareTheHeadOfficerAndFormTwoItsDirector) {
     EXPECT_EQ(storedSlice("bj2_director_rank").trimmed(), QStringLiteral("ว่าที่ร้อยตรี"));
     EXPECT_EQ(storedText("cr30").left(207), QString(207, u'#'));
     EXPECT_EQ(storedText("cr30").mid(237), QString(17, u'#'));
-    ASSERT_EQ(two.print(report::Target::Preview), Outcome::Done);
+    ASSERT_EQ(two.print(PrintTarget::Preview), Outcome::Done);
     EXPECT_EQ(prints.last().job.layout, QStringLiteral("re2bj21"));
     EXPECT_EQ(prints.last().dta[9], db::Value(QStringLiteral("4 กุมภาพันธ์ 2567")));
 

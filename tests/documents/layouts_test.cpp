@@ -153,7 +153,7 @@ TEST_F(LayoutsTest, EveryLayoutPrintsItsDocumentWithTheCasesWordsDatesAndSigners
         ASSERT_EQ(saveAll(), Outcome::Done);
         for (const auto& [box, v] : c.options)
             ASSERT_TRUE(m.set(QString::fromLatin1(box), v)) << box;
-        ASSERT_EQ(m.print(report::Target::Preview), Outcome::Done);
+        ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
         const CapturedPrints::Print& p = prints.last();
         ASSERT_EQ(p.job.layout, c.layout);
         ASSERT_TRUE(QFile::exists(p.pdf));

@@ -230,7 +230,7 @@ TEST_F(MemoTest, TheArrangementEachMemoShowsAndStores) {
         EXPECT_EQ(host.loaded.size() - asked, a.row3 ? 1u : 0u);
         m.showPage(1);
         ASSERT_EQ(m.showPage(2), Outcome::Done);
-        ASSERT_EQ(m.print(report::Target::Preview), Outcome::Done);
+        ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
         EXPECT_EQ(prints.last().job.layout, QString::fromLatin1(a.layout));
         EXPECT_EQ(prints.last().dta[11], db::Value(Decimal(a.slot11)));
     }
@@ -332,7 +332,7 @@ TEST_F(MemoTest, ARefusedLockWritesNothingSaysSoAndTheNextShowingSaves) {
     EXPECT_EQ(s.desktop.messages.last().text, cases::notices::kLockRefused.text);
     EXPECT_EQ(table(data::master1())->readRow(1), before);
     EXPECT_FALSE(m.closed());
-    EXPECT_EQ(m.print(report::Target::Preview), Outcome::Refused); // nothing printed either
+    EXPECT_EQ(m.print(PrintTarget::Preview), Outcome::Refused); // nothing printed either
     EXPECT_TRUE(prints.prints.empty());
 
     other.unlock(QStringLiteral("master1"), kYear, 1);
@@ -370,9 +370,9 @@ TEST_F(MemoTest, PrintSlotsFromTheBoxesTheOptionsAndTheStoredRow) {
         db::Cursor& k = s->work()[QStringLiteral("kaddress")];
         k.table().write(k.recno(), {{QStringLiteral("imagepp1"), QString::fromLatin1(c.imagepp1)}});
         k.refresh();
-        ASSERT_EQ(m.print(report::Target::Printer), Outcome::Done);
+        ASSERT_EQ(m.print(PrintTarget::Printer), Outcome::Done);
         const CapturedPrints::Print& p = prints.last();
-        EXPECT_EQ(p.job.target, report::Target::Printer);
+        EXPECT_EQ(p.job.target, PrintTarget::Printer);
         EXPECT_EQ(p.job.table, QStringLiteral("master1"));
         EXPECT_EQ(p.dta[5], db::Value(Decimal(2)));
         EXPECT_EQ(p.dta[6].toText().size(), 31);
@@ -387,12 +387,12 @@ TEST_F(MemoTest, PrintSlotsFromTheBoxesTheOptionsAndTheStoredRow) {
     db::Cursor& k = s->work()[QStringLiteral("kaddress")];
     k.table().write(k.recno(), {{QStringLiteral("imagepp1"), picture}});
     k.refresh();
-    ASSERT_EQ(m.print(report::Target::Preview), Outcome::Done);
+    ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
     EXPECT_EQ(prints.last().dta[10], db::Value(Decimal(4)));
 
     // "ไม่พิมพ์" clears every flag, the hidden rows' too.
     EXPECT_EQ(m.press(QStringLiteral("print_none")), Outcome::Done);
-    ASSERT_EQ(m.print(report::Target::Preview), Outcome::Done);
+    ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
     EXPECT_EQ(prints.last().dta[6], db::Value(QString(31, u'0')));
     EXPECT_EQ(prints.last().dta[40], db::Value(Decimal(0)));
 }

@@ -83,7 +83,7 @@ TEST_F(TwoMachinesTest, AnotherMachinesNewLineRefusesTheSaveWithTheGuardsMessage
     EXPECT_EQ(table(data::master1())->readRow(id), before);
     EXPECT_FALSE(table(data::master1())->holdsAny());
     // Nothing more from a closed form: no print, no save.
-    EXPECT_EQ(memo.print(report::Target::Printer), Outcome::Closed);
+    EXPECT_EQ(memo.print(PrintTarget::Printer), Outcome::Closed);
     EXPECT_TRUE(prints.prints.empty());
 }
 
@@ -99,7 +99,7 @@ TEST_F(TwoMachinesTest, AnotherMachinesNewLineAfterTheSaveRefusesThePrintWithNoL
         lockedWhileShown = table(data::master1())->holdsAny();
     };
 
-    EXPECT_EQ(memo.print(report::Target::Preview), Outcome::Closed);
+    EXPECT_EQ(memo.print(PrintTarget::Preview), Outcome::Closed);
     ASSERT_FALSE(s.desktop.messages.shown.empty());
     EXPECT_EQ(s.desktop.messages.last().text, cases::notices::kCaseChanged.text);
     EXPECT_FALSE(lockedWhileShown);

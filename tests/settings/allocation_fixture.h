@@ -7,7 +7,6 @@
 // of boko, inside a transaction.
 #include "core/session.h"
 #include "core/workdata.h"
-#include "core/zkclass.h"
 #include "data/address.h"
 #include "data/boko.h"
 #include "data/bokoso.h"
@@ -16,6 +15,7 @@
 #include "db/cursor.h"
 #include "db/database.h"
 #include "db/table.h"
+#include "ui/zkclass.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,16 +1,17 @@
 // The departments form and its year's officers: the year's rows kept in step with the departments,
 // edits stored when left under the write check (a second machine's change wins), the add, the
 // search, the list print, and the department-officer chooser.
-#include "core/mastergrid.h"
 #include "report/engine.h"
-#include "settings/fedpart.h"
-#include "settings/fedpart2.h"
-#include "settings/picker.h"
+#include "settings/forms/fedpart.h"
+#include "settings/forms/fedpart2.h"
+#include "settings/forms/picker.h"
+#include "ui/mastergrid.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include "masterforms_fixture.h"
+#include "support/messages.h"
 
 namespace mrv::test {
 namespace {
@@ -22,7 +23,7 @@ protected:
     void TearDown() override { settings::clearPickerScript(); }
     static void editCell(fedpart& f, int row, const QString& field, const QString& text) {
         f.grid()->setCurrentCell(row, fedpart::columnOf(field));
-        f.grid()->item(row, fedpart::columnOf(field))->setText(text);
+        f.grid()->editCell(row, fedpart::columnOf(field), text);
     }
     std::vector<qint64> recnoIds(int yy) {
         std::vector<qint64> out;
@@ -68,8 +69,8 @@ TEST_F(DepartmentsTest, OpeningBringsTheYearsOfficerRowsInStepWithTheDepartments
 TEST_F(DepartmentsTest, NamesAndOfficersAreStoredWhenLeftAndABlankNameGoesBack) {
     start();
     auto f = open<fedpart>();
-    EXPECT_FALSE(f->grid()->item(0, fedpart::columnOf(QStringLiteral("idno")))->flags() & Qt::ItemIsEditable);
-    EXPECT_FALSE(f->grid()->item(0, fedpart::columnOf(QStringLiteral("bar")))->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(f->grid()->cellEditable(0, fedpart::columnOf(QStringLiteral("idno"))));
+    EXPECT_FALSE(f->grid()->cellEditable(0, fedpart::columnOf(QStringLiteral("bar"))));
     editCell(*f, 2, QStringLiteral("part"), QStringLiteral("งานห้องสมุดและสารสนเทศ"));
     EXPECT_EQ(department(3, QStringLiteral("part")), QStringLiteral("งานห้องสมุดและสารสนเทศ"));
     EXPECT_EQ(f->departmentName()->text(), QStringLiteral("งานห้องสมุดและสารสนเทศ"));
@@ -77,7 +78,7 @@ TEST_F(DepartmentsTest, NamesAndOfficersAreStoredWhenLeftAndABlankNameGoesBack) 
         const QString before = department(3, QString::fromLatin1(field));
         editCell(*f, 2, QString::fromLatin1(field), QStringLiteral("  "));
         EXPECT_EQ(department(3, QString::fromLatin1(field)), before) << field;
-        EXPECT_EQ(f->grid()->item(2, fedpart::columnOf(QString::fromLatin1(field)))->text(), before) << field;
+        EXPECT_EQ(f->grid()->cellText(2, fedpart::columnOf(QString::fromLatin1(field))), before) << field;
     }
     // The officer boxes belong to the highlighted department's row of the year; a blank is stored.
     enterAndLeave(f->officerBox(QStringLiteral("sadmin")), QStringLiteral("ว่าที่ร้อยตรี"),
@@ -100,14 +101,13 @@ TEST_F(DepartmentsTest, SecondMachineEditingTheSameDepartmentLosesItsEdit) {
     f->grid()->setCurrentCell(1, fedpart::columnOf(QStringLiteral("part")));
     other.write(QStringLiteral("kgroup"), 0, 2,
                 {{QStringLiteral("part"), QStringLiteral("ฝ่ายงบประมาณและแผน")}});
-    f->grid()->item(1, fedpart::columnOf(QStringLiteral("part")))->setText(QStringLiteral("ฝ่ายการเงิน"));
+    f->grid()->editCell(1, fedpart::columnOf(QStringLiteral("part")), QStringLiteral("ฝ่ายการเงิน"));
     ASSERT_EQ(messageCount(), 1u);
-    EXPECT_EQ(lastMessage().text, kChangedByOther);
-    EXPECT_EQ(lastMessage().title, kCannotWrite);
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
-    EXPECT_EQ(lastMessage().buttons, Buttons::Ok);
+    EXPECT_TRUE(isMessage(
+        lastMessage(),
+        {.text = kChangedByOther, .title = kCannotWrite, .icon = Icon::Stop, .buttons = Buttons::Ok}));
     EXPECT_EQ(department(2, QStringLiteral("part")), QStringLiteral("ฝ่ายงบประมาณและแผน"));
-    EXPECT_EQ(f->grid()->item(1, fedpart::columnOf(QStringLiteral("part")))->text(),
+    EXPECT_EQ(f->grid()->cellText(1, fedpart::columnOf(QStringLiteral("part"))),
               QStringLiteral("ฝ่ายงบประมาณและแผน"));
     EXPECT_FALSE(work("kgroup").modified());
     EXPECT_TRUE(other.lock(QStringLiteral("kgroup"), 0, 2)); // the row lock was let go
@@ -137,8 +137,7 @@ TEST_F(DepartmentsTest, AddAppendsTheNextCodeWithItsYearRowAndStandsOnIt) {
         lastMessage().text,
         QStringLiteral("       ข้อมูลที่เพิ่มแล้ว ไม่สามารถลบออกได้ เพราะจะนำอักษรย่อชื่อหน่วยงานไปใช้ในการลงทะเบียนพัสดุ "
                        "กด Ok ต้องการเพิ่ม กด Cancel ยกเลิก"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("เพิ่มข้อมูล"));
-    EXPECT_EQ(lastMessage().defaultButton, 2);
+    EXPECT_TRUE(isMessage(lastMessage(), {.title = QStringLiteral("เพิ่มข้อมูล"), .defaultButton = 2}));
     EXPECT_EQ(count(data::kgroup(), 0), 6);
 
     s.desktop.messages.answers = {Answer::Ok};
@@ -172,8 +171,8 @@ TEST_F(DepartmentsTest, AddIsRefusedOnceEveryThreeDigitCodeIsTaken) {
     auto f = open<fedpart>();
     s.desktop.messages.answers = {Answer::Ok};
     QTest::keyClick(f->grid(), Qt::Key_F6);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("เพิ่มไม่ได้ เพราะรหัสหน่วยงาน ครบ 999 รายการแล้ว"));
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(isMessage(lastMessage(), {.text = QStringLiteral("เพิ่มไม่ได้ เพราะรหัสหน่วยงาน ครบ 999 รายการแล้ว"),
+                                          .icon = Icon::Stop}));
     EXPECT_EQ(count(data::kgroup(), 0), 999);
     EXPECT_EQ(count(data::group(), 65), 999); // the opening's completion, nothing more
     EXPECT_TRUE(f->isVisible());
@@ -201,7 +200,7 @@ TEST_F(DepartmentsTest, ListPrintsFifteenDepartmentsWithTheirOfficersOfTheYear) 
         for (int n = 7; n <= 25; ++n)
             t->append(departmentRow(n, QStringLiteral("หน่วยที่ %1").arg(n), QStringLiteral("น%1").arg(n)));
     }
-    settings::completeGroupRows();
+    settings::departments::completeGroupRows();
     db::Cursor& k = work("kgroup");
     s->database()
         ->table(data::group(), 65)

@@ -1,16 +1,19 @@
 // The allocation source names and the budget departments: the compaction of the names with the
 // columns it keeps and clears, its refusals and cancels, and the departments' add, rename, delete
 // and recall with the sums rebuilt from the live projects.
-#include "core/mastergrid.h"
-#include "settings/fjad101.h"
-#include "settings/fjad102.h"
-#include "settings/fjad103.h"
-#include "settings/fjad10_alloc.h"
+#include "settings/forms/amountpanel.h"
+#include "settings/forms/fjad101.h"
+#include "settings/forms/fjad102.h"
+#include "settings/forms/fjad103.h"
+#include "ui/mastergrid.h"
+#include "ui/moneybox.h"
+#include "ui/pageframe.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include "allocation_fixture.h"
+#include "support/messages.h"
 
 namespace mrv::test {
 namespace {
@@ -193,8 +196,7 @@ TEST_F(NamesTest, AllBlankIsRefusedWithItsMessage) {
     ASSERT_EQ(messageCount(), 1u);
     EXPECT_EQ(lastMessage().text,
               kEight + "ต้องมี ชื่อเงินจัดสรรอย่างน้อย 1 รายการ กรุณาคีย์รายการใหม่ หรือ ยกเลิกออกจากเมนูนี้");
-    EXPECT_EQ(lastMessage().title, QStringLiteral("ข้อมูลไม่ถูกต้อง"));
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(isMessage(lastMessage(), {.title = QStringLiteral("ข้อมูลไม่ถูกต้อง"), .icon = Icon::Stop}));
     EXPECT_EQ(f.nameBox(1)->text().trimmed(), QStringLiteral("เงินงบประมาณ"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(f.result(), QDialog::Rejected);
@@ -213,7 +215,7 @@ TEST_F(NamesTest, SaveWaitsForThePostingLockAndKeepsItsAmounts) {
     });
     fillColumns();
     table(data::boko()).write(2, {{QStringLiteral("chay1"), Decimal("1500.00")}});
-    settings::fjad101::storeNames({QStringLiteral("เงินงบประมาณ")});
+    settings::alloc::storeNames({QStringLiteral("เงินงบประมาณ")});
     EXPECT_GE(steps, 1);
     // Both tables, deleted rows included; column 1 never.
     for (int n = 2; n <= 10; ++n)
@@ -279,8 +281,9 @@ TEST_F(BudgetDepartmentsTest, AddDeleteAndRecallCarryTheProjectsAlong) {
     // Cancel adds nothing.
     QTest::keyClick(f.get(), Qt::Key_F5);
     EXPECT_EQ(table(data::bokoso()).reccount(), 3);
-    EXPECT_EQ(lastMessage().title, QStringLiteral("เพิ่มหน่วยงาน"));
-    EXPECT_EQ(lastMessage().text, QStringLiteral("ต้องการเพิ่มหน่วยงาน  เลือก Ok ตกลง เลือก Cancle ยกเลิก"));
+    EXPECT_TRUE(
+        isMessage(lastMessage(), {.text = QStringLiteral("ต้องการเพิ่มหน่วยงาน  เลือก Ok ตกลง เลือก Cancle ยกเลิก"),
+                                  .title = QStringLiteral("เพิ่มหน่วยงาน")}));
 
     answer({Answer::Ok});
     QTest::keyClick(f.get(), Qt::Key_F5);
@@ -348,8 +351,9 @@ TEST_F(BudgetDepartmentsTest, TheLastLiveDepartmentIsNotDeleted) {
     point(*f, 0);
     answer({Answer::Ok, Answer::Ok});
     QTest::keyClick(f.get(), Qt::Key_F6);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("ไม่สามารถลบได้  เพราะต้องมีข้อมูลอย่างน้อย 1 รายการ"));
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(
+        isMessage(lastMessage(), {.text = QStringLiteral("ไม่สามารถลบได้  เพราะต้องมีข้อมูลอย่างน้อย 1 รายการ"),
+                                  .icon = Icon::Stop}));
     EXPECT_EQ(messageCount(), 3u);
     EXPECT_TRUE(isLive(data::bokoso(), 1));
     EXPECT_TRUE(isLive(data::boko(), 1));
@@ -361,16 +365,16 @@ TEST_F(BudgetDepartmentsTest, RenameReachesEveryProjectAndBlankNamesGoBack) {
     auto f = openDepartments();
     point(*f, 1);
     EXPECT_EQ(s->dta.text(4).trimmed(), QStringLiteral("กลุ่มบริหารวิชาการ"));
-    f->grid()->item(1, 2)->setText(QStringLiteral("กลุ่มบริหารงานวิชาการ"));
+    f->grid()->editCell(1, 2, QStringLiteral("กลุ่มบริหารงานวิชาการ"));
     EXPECT_EQ(text(data::bokoso(), 2, QStringLiteral("part")), QStringLiteral("กลุ่มบริหารงานวิชาการ"));
     for (qint64 r : {2, 3, 4}) // the deleted project 4 too
         EXPECT_EQ(text(data::boko(), r, QStringLiteral("part")), QStringLiteral("กลุ่มบริหารงานวิชาการ")) << r;
     EXPECT_EQ(text(data::boko(), 1, QStringLiteral("part")), QStringLiteral("งบกลาง"));
     EXPECT_EQ(f->nameShown()->text(), QStringLiteral("กลุ่มบริหารงานวิชาการ"));
 
-    f->grid()->item(1, 2)->setText(QStringLiteral("   "));
+    f->grid()->editCell(1, 2, QStringLiteral("   "));
     EXPECT_EQ(text(data::bokoso(), 2, QStringLiteral("part")), QStringLiteral("กลุ่มบริหารงานวิชาการ"));
-    EXPECT_EQ(f->grid()->item(1, 2)->text(), QStringLiteral("กลุ่มบริหารงานวิชาการ"));
+    EXPECT_EQ(f->grid()->cellText(1, 2), QStringLiteral("กลุ่มบริหารงานวิชาการ"));
     EXPECT_EQ(messageCount(), 0u);
 }
 
@@ -383,12 +387,12 @@ TEST_F(BudgetDepartmentsTest, EscIsRefusedWhileAnyNameIsBlankDeletedOnesToo) {
     QTest::keyClick(f.get(), Qt::Key_Escape);
     EXPECT_TRUE(f->isVisible());
     ASSERT_EQ(messageCount(), 1u);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("มีรายการชื่อหน่วยงานเป็นว่าง  กรุณาแก้ไขให้เรียบร้อย"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("ข้อมูลไม่ถูกต้อง"));
-    EXPECT_EQ(lastMessage().icon, Icon::Exclamation);
+    EXPECT_TRUE(isMessage(lastMessage(), {.text = QStringLiteral("มีรายการชื่อหน่วยงานเป็นว่าง  กรุณาแก้ไขให้เรียบร้อย"),
+                                          .title = QStringLiteral("ข้อมูลไม่ถูกต้อง"),
+                                          .icon = Icon::Exclamation}));
 
     f->grid()->setCurrentCell(2, 2);
-    f->grid()->item(2, 2)->setText(QStringLiteral("กลุ่มบริหารงบประมาณ"));
+    f->grid()->editCell(2, 2, QStringLiteral("กลุ่มบริหารงบประมาณ"));
     QTest::keyClick(f.get(), Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
     // Deleted rows are hidden again once the form is gone.

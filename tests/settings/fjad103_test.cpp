@@ -1,22 +1,23 @@
 // The project picker (choice, cancel, its searches, deleted projects left out) and the allocation
 // summary print in its three modes: what it hands to the layout, the signature lines, the date box,
 // the signer picker, and the page read back from its PDF.
-#include "core/mastergrid.h"
 #include "core/numtext.h"
 #include "core/printbuffer.h"
 #include "core/thaitext.h"
 #include "data/prtemp1.h"
 #include "report/engine.h"
-#include "settings/fjad103.h"
-#include "settings/fjad104.h"
-#include "settings/fjad10_alloc.h"
-#include "settings/picker.h"
+#include "settings/forms/amountpanel.h"
+#include "settings/forms/fjad103.h"
+#include "settings/forms/picker.h"
+#include "ui/datebox.h"
+#include "ui/mastergrid.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "allocation_fixture.h"
+#include "support/messages.h"
 
 namespace mrv::test {
 namespace {
@@ -44,9 +45,9 @@ protected:
         return out;
     }
     static void click(Picker* p, int row, int column) {
-        QTableWidgetItem* it = p->grid()->item(row, column);
-        ASSERT_TRUE(it);
-        QTest::mouseClick(p->grid()->viewport(), Qt::LeftButton, {}, p->grid()->visualItemRect(it).center());
+        ASSERT_TRUE(row < p->grid()->rowCount() && column < p->grid()->columnCount());
+        QTest::mouseClick(p->grid()->viewport(), Qt::LeftButton, {},
+                          p->grid()->cellRect(row, column).center());
     }
 };
 
@@ -62,8 +63,8 @@ TEST_F(ProjectPickerTest, SearchesAndAChoiceLeaveBokoOnTheChosenProject) {
         EXPECT_TRUE(p->option(1)->isChecked());
         EXPECT_TRUE(p->searchBox(1)->isVisible());
         EXPECT_FALSE(p->searchBox(0)->isVisible());
-        EXPECT_EQ(p->grid()->horizontalHeaderItem(2)->text(), QStringLiteral("งานฯที่"));
-        EXPECT_EQ(p->grid()->horizontalHeaderItem(2)->toolTip(), QStringLiteral("งาน/โครงการที่"));
+        EXPECT_EQ(p->grid()->headerText(2), QStringLiteral("งานฯที่"));
+        EXPECT_EQ(p->grid()->headerToolTip(2), QStringLiteral("งาน/โครงการที่"));
         EXPECT_EQ(listed(p), (std::vector<qint64>{1, 2, 3, 5}));
 
         typeText(p->searchBox(1), QStringLiteral("กลุ่มบริหารว"));
@@ -355,9 +356,9 @@ TEST_F(SummaryTest, DateBoxRefusesAnImpossibleDate) {
     typeText(f->dateBox(), QStringLiteral("31022561"));
     f->tick(1)->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(messageCount(), 1u);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง กรุณากำหนดใหม่"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง"));
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(isMessage(lastMessage(), {.text = QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง กรุณากำหนดใหม่"),
+                                          .title = QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง"),
+                                          .icon = Icon::Stop}));
     EXPECT_EQ(f->dateBox()->text(), before);
     EXPECT_EQ(f->dateBox()->date(), QDate(2024, 5, 1));
 
@@ -428,8 +429,7 @@ TEST_F(SummaryTest, PaperSizeQuestionOpensThePrinterManualOnNo) {
     EXPECT_EQ(lastMessage().text,
               QString(8, u' ') + QStringLiteral("กำหนด Setting Printer ขนาดกระดาษ A4 หรือ กว้าง=21 ซม. "
                                                 "สูง=29.7 ซม. พิมพ์แนวตั้ง คลิก No แสดงการตั้งเครื่องพิมพ์"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("ขนาดกระดาษ"));
-    EXPECT_EQ(lastMessage().buttons, Buttons::YesNo);
+    EXPECT_TRUE(isMessage(lastMessage(), {.title = QStringLiteral("ขนาดกระดาษ"), .buttons = Buttons::YesNo}));
     QTest::keyClick(f.get(), Qt::Key_F7);
     ASSERT_EQ(s.desktop.shell.opened.size(), 1u);
     EXPECT_TRUE(s.desktop.shell.opened[0].toLocalFile().endsWith(QStringLiteral("Printer.pdf")));

@@ -1,16 +1,19 @@
 // The projects of a budget department: typed amounts stored as each box is left, add, delete and
 // recall, the department's sums written at the close, and the used amounts that the posting of
 // receipts writes from another machine, which no write of this form may overwrite.
-#include "core/mastergrid.h"
-#include "settings/fjad102.h"
-#include "settings/fjad103.h"
-#include "settings/fjad105.h"
-#include "settings/fjad10_alloc.h"
+#include "settings/forms/amountpanel.h"
+#include "settings/forms/fjad102.h"
+#include "settings/forms/fjad103.h"
+#include "settings/forms/fjad105.h"
+#include "ui/mastergrid.h"
+#include "ui/moneybox.h"
+#include "ui/pageframe.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include "allocation_fixture.h"
+#include "support/messages.h"
 
 namespace mrv::test {
 namespace {
@@ -56,7 +59,7 @@ TEST_F(ProjectsTest, OpensOnTheDepartmentAndWritesItsSumsAtTheClose) {
         EXPECT_EQ(s->dta.number(1), Decimal(2));
         EXPECT_EQ(s->dta.text(2).trimmed(), QStringLiteral("กลุ่มบริหารวิชาการ"));
         EXPECT_EQ(f->grid()->rowCount(), 3); // the deleted project 3 too
-        EXPECT_EQ(f->grid()->item(2, 0)->text(), QStringLiteral("*"));
+        EXPECT_EQ(f->grid()->cellText(2, 0), QStringLiteral("*"));
         EXPECT_EQ(f->projectShown()->text(), QStringLiteral("ห้องสมุด"));
         EXPECT_FALSE(f->panel()->box(4, AmountPanel::Used)->isVisible());
         EXPECT_EQ(f->panel()->total(AmountPanel::Allocated)->text(), QStringLiteral("7,300.00"));
@@ -155,16 +158,16 @@ TEST_F(ProjectsTest, AddDeleteAndRecallKeepOneLiveProject) {
     answer({Answer::Ok, Answer::Ok});
     QTest::keyClick(f.get(), Qt::Key_F7);
     EXPECT_EQ(messageCount(), before + 3);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("ไม่สามารถลบได้  เพราะต้องมีข้อมูลอย่างน้อย 1 รายการ"));
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(
+        isMessage(lastMessage(), {.text = QStringLiteral("ไม่สามารถลบได้  เพราะต้องมีข้อมูลอย่างน้อย 1 รายการ"),
+                                  .icon = Icon::Stop}));
     EXPECT_TRUE(isLive(data::boko(), 2));
 
     // Recalling project 3 makes it count again from the close.
     point(*f, 4);
     QTest::keyClick(f.get(), Qt::Key_F8); // cancelled
     EXPECT_TRUE(isDeleted(data::boko(), 4));
-    EXPECT_EQ(lastMessage().icon, Icon::Question);
-    EXPECT_EQ(lastMessage().defaultButton, 2);
+    EXPECT_TRUE(isMessage(lastMessage(), {.icon = Icon::Question, .defaultButton = 2}));
     answer({Answer::Ok});
     QTest::keyClick(f.get(), Qt::Key_F8);
     EXPECT_TRUE(isLive(data::boko(), 4));
@@ -179,10 +182,10 @@ TEST_F(ProjectsTest, BlankNamesGoBackAndEscWaitsForEveryName) {
     table(data::boko()).write(4, {{QStringLiteral("krongkan"), QString()}});
     auto f = openProjects(2);
     point(*f, 3);
-    f->grid()->item(1, 2)->setText(QStringLiteral(" "));
+    f->grid()->editCell(1, 2, QStringLiteral(" "));
     EXPECT_EQ(text(data::boko(), 3, QStringLiteral("krongkan")), QStringLiteral("คอมพิวเตอร์"));
-    EXPECT_EQ(f->grid()->item(1, 2)->text(), QStringLiteral("คอมพิวเตอร์"));
-    f->grid()->item(1, 2)->setText(QStringLiteral("ห้องคอมพิวเตอร์"));
+    EXPECT_EQ(f->grid()->cellText(1, 2), QStringLiteral("คอมพิวเตอร์"));
+    f->grid()->editCell(1, 2, QStringLiteral("ห้องคอมพิวเตอร์"));
     EXPECT_EQ(text(data::boko(), 3, QStringLiteral("krongkan")), QStringLiteral("ห้องคอมพิวเตอร์"));
     EXPECT_EQ(f->projectShown()->text(), QStringLiteral("ห้องคอมพิวเตอร์"));
     EXPECT_EQ(messageCount(), 0u);
@@ -192,12 +195,13 @@ TEST_F(ProjectsTest, BlankNamesGoBackAndEscWaitsForEveryName) {
     QTest::keyClick(f.get(), Qt::Key_Escape);
     EXPECT_TRUE(f->isVisible());
     ASSERT_EQ(messageCount(), 1u);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("มีรายการชื่องาน/โครงการเป็นว่าง  กรุณาแก้ไขให้เรียบร้อย"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("ข้อมูลไม่ถูกต้อง"));
-    EXPECT_EQ(lastMessage().icon, Icon::Exclamation);
+    EXPECT_TRUE(
+        isMessage(lastMessage(), {.text = QStringLiteral("มีรายการชื่องาน/โครงการเป็นว่าง  กรุณาแก้ไขให้เรียบร้อย"),
+                                  .title = QStringLiteral("ข้อมูลไม่ถูกต้อง"),
+                                  .icon = Icon::Exclamation}));
     EXPECT_EQ(department(2, "jadsan1"), stale);
     point(*f, 4);
-    f->grid()->item(2, 2)->setText(QStringLiteral("ดนตรีไทย"));
+    f->grid()->editCell(2, 2, QStringLiteral("ดนตรีไทย"));
     QTest::keyClick(f.get(), Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(department(2, "jadsan1"), Decimal("15000.00"));
@@ -255,8 +259,9 @@ TEST_F(ProjectsTest, PostingsOfAnotherMachineAreNeverOverwritten) {
     type(*f, 1, AmountPanel::Used, "0");
     EXPECT_EQ(project(2, "chay1"), Decimal("1625.00"));
     ASSERT_EQ(messageCount(), 1u);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("ไม่สามารถเขียนแฟ้มข้อมูลได้ เนื่องจากข้อมูลถูกแก้ไขโดยผู้ใช้ท่านอื่น"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("เขียนแฟ้มข้อมูลไม่ได้"));
+    EXPECT_TRUE(isMessage(lastMessage(),
+                          {.text = QStringLiteral("ไม่สามารถเขียนแฟ้มข้อมูลได้ เนื่องจากข้อมูลถูกแก้ไขโดยผู้ใช้ท่านอื่น"),
+                           .title = QStringLiteral("เขียนแฟ้มข้อมูลไม่ได้")}));
     EXPECT_EQ(f->panel()->box(1, AmountPanel::Used)->text(), QStringLiteral("1,625.00"));
     // Typed again over what is shown now, it is stored.
     type(*f, 1, AmountPanel::Used, "0");

@@ -1,17 +1,18 @@
 // The personnel form: the grid and the sample blocks, the save rule of every box and cell (blank
 // names and positions put back, the write check against another machine), adding a person, the copy
 // from another year with its chooser, and the list print read back from its PDF.
-#include "core/mastergrid.h"
 #include "report/engine.h"
-#include "settings/entries.h"
-#include "settings/fnamebu1.h"
-#include "settings/fnamebu4.h"
+#include "settings/forms/entries.h"
+#include "settings/forms/fnamebu1.h"
+#include "settings/forms/fnamebu4.h"
+#include "ui/mastergrid.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 
 #include "schoolforms_fixture.h"
+#include "support/messages.h"
 
 namespace mrv::test {
 namespace {
@@ -31,7 +32,7 @@ protected:
     // Edits a grid cell as the user does: the cell gets the focus, then its new text is committed.
     static void editCell(fnamebu1& f, int row, const QString& field, const QString& text) {
         f.grid()->setCurrentCell(row, fnamebu1::columnOf(field));
-        f.grid()->item(row, fnamebu1::columnOf(field))->setText(text);
+        f.grid()->editCell(row, fnamebu1::columnOf(field), text);
     }
     void answerChooser(int yy) {
         whenModal<fnamebu4>([yy](fnamebu4* c) {
@@ -58,10 +59,10 @@ TEST_F(PersonnelTest, GridAndSampleBlocksFollowTheCurrentPerson) {
                                  "ตำแหน่งลงชื่อ (ตัวเลือกลงชื่อ)",
                                  "ตำแหน่งลงชื่อแบบย่อ (ตัวเลือกลงชื่อ)"};
     for (int i = 0; i < headers.size(); ++i)
-        EXPECT_EQ(f->grid()->horizontalHeaderItem(i)->text(), headers[i]);
-    EXPECT_FALSE(f->grid()->item(0, 0)->flags() & Qt::ItemIsEditable);
-    EXPECT_FALSE(f->grid()->item(0, 1)->flags() & Qt::ItemIsEditable);
-    EXPECT_EQ(f->grid()->item(1, 1)->text(), QStringLiteral("000002"));
+        EXPECT_EQ(f->grid()->headerText(i), headers[i]);
+    EXPECT_FALSE(f->grid()->cellEditable(0, 0));
+    EXPECT_FALSE(f->grid()->cellEditable(0, 1));
+    EXPECT_EQ(f->grid()->cellText(1, 1), QStringLiteral("000002"));
     EXPECT_EQ(f->box(QStringLiteral("name"))->text(), QStringLiteral("นายสมชาย ใจดี"));
 
     f->grid()->setCurrentCell(2, 3);
@@ -81,7 +82,7 @@ TEST_F(PersonnelTest, EachBoxAndCellIsStoredWhenLeftAndBlankNamesGoBack) {
     txtdata* rank = f->box(QStringLiteral("sname"));
     enterAndLeave(rank, QStringLiteral("ว่าที่ร้อยตรี"), f->grid());
     EXPECT_EQ(person(65, 4, QStringLiteral("sname")), QStringLiteral("ว่าที่ร้อยตรี"));
-    EXPECT_EQ(f->grid()->item(3, fnamebu1::columnOf(QStringLiteral("sname")))->text(),
+    EXPECT_EQ(f->grid()->cellText(3, fnamebu1::columnOf(QStringLiteral("sname"))),
               QStringLiteral("ว่าที่ร้อยตรี"));
     EXPECT_EQ(f->repeatBox(3)->text(), QStringLiteral("(ว่าที่ร้อยตรี นางสาวมาลี ขยัน)"));
 
@@ -93,17 +94,16 @@ TEST_F(PersonnelTest, EachBoxAndCellIsStoredWhenLeftAndBlankNamesGoBack) {
         EXPECT_EQ(f->box(QString::fromLatin1(field))->text(), before) << field;
         editCell(*f, 3, QString::fromLatin1(field), QString());
         EXPECT_EQ(person(65, 4, QString::fromLatin1(field)), before) << field;
-        EXPECT_EQ(f->grid()->item(3, fnamebu1::columnOf(QString::fromLatin1(field)))->text(), before)
-            << field;
+        EXPECT_EQ(f->grid()->cellText(3, fnamebu1::columnOf(QString::fromLatin1(field))), before) << field;
     }
     editCell(*f, 3, QStringLiteral("sname"), QString());
     EXPECT_TRUE(person(65, 4, QStringLiteral("sname")).isEmpty());
 
     // A cell's editor takes what its field keeps, like the boxes.
     for (auto [field, width] : {std::pair{"sname", 30}, {"name", 60}, {"yopoint", 60}}) {
-        QTableWidgetItem* item = f->grid()->item(3, fnamebu1::columnOf(QString::fromLatin1(field)));
-        f->grid()->setCurrentItem(item);
-        f->grid()->editItem(item);
+        const QModelIndex item = f->grid()->model()->index(3, fnamebu1::columnOf(QString::fromLatin1(field)));
+        f->grid()->setCurrentIndex(item);
+        f->grid()->edit(item);
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_NE(editor, nullptr) << field;
         EXPECT_EQ(editor->maxLength(), width) << field;
@@ -144,18 +144,17 @@ TEST_F(PersonnelTest, SecondMachineEditingTheSameRowLosesItsEdit) {
         txtdata* box = f->box(c.field);
         if (c.inGrid) {
             other.write(QStringLiteral("namebu"), 65, 2, {{c.field, c.theirs}});
-            f->grid()->item(1, fnamebu1::columnOf(c.field))->setText(c.mine);
+            f->grid()->editCell(1, fnamebu1::columnOf(c.field), c.mine);
         } else {
             enter(box, c.mine);
             other.write(QStringLiteral("namebu"), 65, 2, {{c.field, c.theirs}});
             f->grid()->setFocus(Qt::TabFocusReason);
         }
         ASSERT_FALSE(s.desktop.messages.shown.empty()) << c.mine.toStdString();
-        EXPECT_EQ(lastMessage().text, kChangedByOther);
-        EXPECT_EQ(lastMessage().title, kCannotWrite);
-        EXPECT_EQ(lastMessage().icon, Icon::Stop);
+        EXPECT_TRUE(
+            isMessage(lastMessage(), {.text = kChangedByOther, .title = kCannotWrite, .icon = Icon::Stop}));
         EXPECT_EQ(person(65, 2, c.field), c.theirs);
-        EXPECT_EQ(f->grid()->item(1, fnamebu1::columnOf(c.field))->text(), c.theirs);
+        EXPECT_EQ(f->grid()->cellText(1, fnamebu1::columnOf(c.field)), c.theirs);
         EXPECT_EQ(box->text(), c.theirs);
         EXPECT_FALSE(namebu().modified());
         EXPECT_TRUE(other.lock(QStringLiteral("namebu"), 65, 2)); // the row lock was let go
@@ -176,9 +175,8 @@ TEST_F(PersonnelTest, AddAppendsANumberedPersonAfterTheQuestion) {
     EXPECT_EQ(rows(65), 6);
     EXPECT_EQ(lastMessage().text, QStringLiteral("        ข้อมูลที่เพิ่มแล้ว ไม่สามารถลบออกได้  แต่สามารถแก้ไขได้  กด Ok "
                                                  "ต้องการเพิ่ม กด Cancel ยกเลิก"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("เพิ่มข้อมูล"));
-    EXPECT_EQ(lastMessage().icon, Icon::Question);
-    EXPECT_EQ(lastMessage().defaultButton, 2);
+    EXPECT_TRUE(isMessage(lastMessage(),
+                          {.title = QStringLiteral("เพิ่มข้อมูล"), .icon = Icon::Question, .defaultButton = 2}));
 
     s.desktop.messages.answers = {Answer::Ok};
     QTest::keyClick(f->grid(), Qt::Key_F2);
@@ -238,15 +236,16 @@ TEST_F(PersonnelTest, CopyFromAnotherYearOverwritesRowByRowAndAppendsTheRest) {
     EXPECT_TRUE(f->isVisible());
     answerChooser(65);
     QTest::keyClick(f->grid(), Qt::Key_F8);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("สำเนาบุคลากร ไม่ได้ เพราะเป็นปีงบประมาณเดียวกัน"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("สำเนาไม่ได้"));
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(isMessage(lastMessage(), {.text = QStringLiteral("สำเนาบุคลากร ไม่ได้ เพราะเป็นปีงบประมาณเดียวกัน"),
+                                          .title = QStringLiteral("สำเนาไม่ได้"),
+                                          .icon = Icon::Stop}));
     s.desktop.messages.answers = {Answer::Cancel};
     answerChooser(66);
     QTest::keyClick(f->grid(), Qt::Key_F8);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("สำเนาบุคลากร จากปีงบประมาณ 2566 มาสู่ปีงบประมาณ 2565"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("สำเนาบุคลากร"));
-    EXPECT_EQ(lastMessage().defaultButton, 2);
+    EXPECT_TRUE(
+        isMessage(lastMessage(), {.text = QStringLiteral("สำเนาบุคลากร จากปีงบประมาณ 2566 มาสู่ปีงบประมาณ 2565"),
+                                  .title = QStringLiteral("สำเนาบุคลากร"),
+                                  .defaultButton = 2}));
     EXPECT_EQ(rows(65), 6);
     EXPECT_EQ(person(65, 1, QStringLiteral("name")), QStringLiteral("นายสมชาย ใจดี"));
 

@@ -1,9 +1,10 @@
 // The officers form: the default signers of page 1 saved together, the supplies officers of page 2
 // edited cell by cell under the write check, added, copied from another year, and printed.
-#include "core/mastergrid.h"
 #include "report/engine.h"
-#include "settings/fperson.h"
-#include "settings/fperson2.h"
+#include "settings/forms/fperson.h"
+#include "settings/forms/fperson2.h"
+#include "ui/mastergrid.h"
+#include "ui/pageframe.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QStackedWidget>
 
 #include "masterforms_fixture.h"
+#include "support/messages.h"
 
 namespace mrv::test {
 namespace {
@@ -22,7 +24,7 @@ class OfficersTest : public MasterFormsTest {
 protected:
     static void editCell(fperson& f, int row, const QString& field, const QString& text) {
         f.grid()->setCurrentCell(row, fperson::columnOf(field));
-        f.grid()->item(row, fperson::columnOf(field))->setText(text);
+        f.grid()->editCell(row, fperson::columnOf(field), text);
     }
     void answerChooser(int yy) {
         whenModal<fperson2>([yy](fperson2* c) {
@@ -42,7 +44,7 @@ TEST_F(OfficersTest, SignersAreSavedTogetherAfterTheQuestionAndUnsavedEditsGoOnS
                     {QStringLiteral("admin2_1"), QStringLiteral("รักษาการในตำแหน่ง")}});
     auto f = open<fperson>();
     EXPECT_EQ(f->heading()->text(), QStringLiteral("กำหนดเจ้าหน้าที่  ปีงบประมาณ 65"));
-    EXPECT_EQ(f->pages()->currentIndex(), 0);
+    EXPECT_EQ(f->pages()->currentPage(), 0);
     EXPECT_EQ(f->signerBox(QStringLiteral("admin2"))->text(), QStringLiteral("ผู้อำนวยการ") + kTestSchool);
     EXPECT_EQ(f->signerBox(QStringLiteral("admin2_1"))->text(), QStringLiteral("รักษาการในตำแหน่ง"));
     // padmin1 2: the acting lines are open, the one-line position closed; the option flips them.
@@ -59,12 +61,13 @@ TEST_F(OfficersTest, SignersAreSavedTogetherAfterTheQuestionAndUnsavedEditsGoOnS
                   f->signerBox(QStringLiteral("nhmoney")));
     s.desktop.messages.answers = {Answer::Cancel};
     QTest::keyClick(f->signerBox(QStringLiteral("nhmoney")), Qt::Key_F12);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("เลือก Ok บันทึกจัดเก็บ เลือก Cancel ยกเลิก"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("บันทึกจัดเก็บ เจ้าหน้าที่ต่างๆ"));
-    EXPECT_EQ(lastMessage().defaultButton, 2);
+    EXPECT_TRUE(isMessage(lastMessage(), {.text = QStringLiteral("เลือก Ok บันทึกจัดเก็บ เลือก Cancel ยกเลิก"),
+                                          .title = QStringLiteral("บันทึกจัดเก็บ เจ้าหน้าที่ต่างๆ"),
+                                          .defaultButton = 2}));
     EXPECT_TRUE(year(65, QStringLiteral("admin1")).isEmpty());
 
     s.desktop.messages.answers = {Answer::Ok};
+    NoticeLog notices;
     QTest::keyClick(f->signerBox(QStringLiteral("nhmoney")), Qt::Key_F12);
     EXPECT_EQ(year(65, QStringLiteral("admin1")), QStringLiteral("นายใหม่ ผู้บริหาร"));
     EXPECT_EQ(year(65, QStringLiteral("snhmoney")), QStringLiteral("ว่าที่ร้อยตรี"));
@@ -73,7 +76,7 @@ TEST_F(OfficersTest, SignersAreSavedTogetherAfterTheQuestionAndUnsavedEditsGoOnS
     EXPECT_EQ(year(65, QStringLiteral("admin2_1")), QStringLiteral("รักษาการในตำแหน่ง"));
     EXPECT_EQ(year(65, QStringLiteral("admin4")), QStringLiteral("รองผู้อำนวยการ") + kTestSchool);
     EXPECT_TRUE(f->isVisible());
-    EXPECT_TRUE(currentNotice().isEmpty()); // this save shows no notice
+    EXPECT_TRUE(notices.shown.empty()); // this save shows no notice
 
     // Page 2's buttons do not act on page 1; an unsaved edit goes when the form is shown again.
     const qint64 before = count(data::namepas(), 65);
@@ -82,7 +85,7 @@ TEST_F(OfficersTest, SignersAreSavedTogetherAfterTheQuestionAndUnsavedEditsGoOnS
     QTest::keyClick(f->signerBox(QStringLiteral("admin4")), Qt::Key_F4);
     EXPECT_EQ(count(data::namepas(), 65), before);
     QTest::keyClick(f->signerBox(QStringLiteral("admin4")), Qt::Key_F3);
-    EXPECT_EQ(f->pages()->currentIndex(), 1);
+    EXPECT_EQ(f->pages()->currentPage(), 1);
     whenModal<report::PreviewWindow>([](report::PreviewWindow* w) { w->reject(); });
     QTest::keyClick(f->grid(), Qt::Key_F9);
     EXPECT_TRUE(f->isVisible());
@@ -99,8 +102,7 @@ TEST_F(OfficersTest, AddAppendsANumberedOfficerAfterTheQuestion) {
     QTest::keyClick(f->grid(), Qt::Key_F4);
     EXPECT_EQ(lastMessage().text, QStringLiteral("        ข้อมูลที่เพิ่มแล้ว ไม่สามารถลบออกได้  แต่สามารถแก้ไขได้  กด Ok "
                                                  "ต้องการเพิ่ม กด Cancel ยกเลิก"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("เพิ่มข้อมูล"));
-    EXPECT_EQ(lastMessage().icon, Icon::Question);
+    EXPECT_TRUE(isMessage(lastMessage(), {.title = QStringLiteral("เพิ่มข้อมูล"), .icon = Icon::Question}));
     EXPECT_EQ(count(data::namepas(), 65), 5);
 
     s.desktop.messages.answers = {Answer::Ok};
@@ -120,15 +122,15 @@ TEST_F(OfficersTest, CellsAreStoredWhenLeftAndABlankNameOrPositionGoesBack) {
     start();
     auto f = open<fperson>();
     f->showPage(2);
-    EXPECT_FALSE(f->grid()->item(0, fperson::columnOf(QStringLiteral("idno")))->flags() & Qt::ItemIsEditable);
-    EXPECT_FALSE(f->grid()->item(0, fperson::columnOf(QStringLiteral("bar")))->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(f->grid()->cellEditable(0, fperson::columnOf(QStringLiteral("idno"))));
+    EXPECT_FALSE(f->grid()->cellEditable(0, fperson::columnOf(QStringLiteral("bar"))));
     editCell(*f, 2, QStringLiteral("name"), QStringLiteral("นางสาวใหม่ ใจดี"));
     EXPECT_EQ(officer(65, 3, QStringLiteral("name")), QStringLiteral("นางสาวใหม่ ใจดี"));
     for (const char* field : {"name", "point"}) {
         const QString before = officer(65, 3, QString::fromLatin1(field));
         editCell(*f, 2, QString::fromLatin1(field), QStringLiteral("   "));
         EXPECT_EQ(officer(65, 3, QString::fromLatin1(field)), before) << field;
-        EXPECT_EQ(f->grid()->item(2, fperson::columnOf(QString::fromLatin1(field)))->text(), before) << field;
+        EXPECT_EQ(f->grid()->cellText(2, fperson::columnOf(QString::fromLatin1(field))), before) << field;
     }
     editCell(*f, 1, QStringLiteral("sname"), QString());
     EXPECT_TRUE(officer(65, 2, QStringLiteral("sname")).isEmpty());
@@ -144,13 +146,12 @@ TEST_F(OfficersTest, SecondMachineEditingTheSameOfficerLosesItsEdit) {
     f->showPage(2);
     f->grid()->setCurrentCell(0, fperson::columnOf(QStringLiteral("point")));
     other.write(QStringLiteral("namepas"), 65, 1, {{QStringLiteral("point"), QStringLiteral("ครูชำนาญการ")}});
-    f->grid()->item(0, fperson::columnOf(QStringLiteral("point")))->setText(QStringLiteral("ครูผู้ช่วยพิเศษ"));
+    f->grid()->editCell(0, fperson::columnOf(QStringLiteral("point")), QStringLiteral("ครูผู้ช่วยพิเศษ"));
     ASSERT_EQ(messageCount(), 1u);
-    EXPECT_EQ(lastMessage().text, kChangedByOther);
-    EXPECT_EQ(lastMessage().title, kCannotWrite);
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(
+        isMessage(lastMessage(), {.text = kChangedByOther, .title = kCannotWrite, .icon = Icon::Stop}));
     EXPECT_EQ(officer(65, 1, QStringLiteral("point")), QStringLiteral("ครูชำนาญการ"));
-    EXPECT_EQ(f->grid()->item(0, fperson::columnOf(QStringLiteral("point")))->text(),
+    EXPECT_EQ(f->grid()->cellText(0, fperson::columnOf(QStringLiteral("point"))),
               QStringLiteral("ครูชำนาญการ"));
     EXPECT_TRUE(other.lock(QStringLiteral("namepas"), 65, 1));
     other.unlock(QStringLiteral("namepas"), 65, 1);
@@ -178,14 +179,16 @@ TEST_F(OfficersTest, CopyFromAnotherYearOverwritesRowByRowKeepsOrAppendsTheRest)
     EXPECT_EQ(messageCount(), 0u);
     answerChooser(65);
     QTest::keyClick(f->grid(), Qt::Key_F8);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("สำเนาเจ้าหน้าที่พัสดุ ไม่ได้ เพราะเป็นปีงบประมาณเดียวกัน"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("สำเนาไม่ได้"));
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(
+        isMessage(lastMessage(), {.text = QStringLiteral("สำเนาเจ้าหน้าที่พัสดุ ไม่ได้ เพราะเป็นปีงบประมาณเดียวกัน"),
+                                  .title = QStringLiteral("สำเนาไม่ได้"),
+                                  .icon = Icon::Stop}));
     s.desktop.messages.answers = {Answer::Cancel};
     answerChooser(66);
     QTest::keyClick(f->grid(), Qt::Key_F8);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("สำเนาเจ้าหน้าที่พัสดุ จากปีงบประมาณ 2566 มาสู่ปีงบประมาณ 2565"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("สำเนาเจ้าหน้าที่พัสดุ"));
+    EXPECT_TRUE(isMessage(lastMessage(),
+                          {.text = QStringLiteral("สำเนาเจ้าหน้าที่พัสดุ จากปีงบประมาณ 2566 มาสู่ปีงบประมาณ 2565"),
+                           .title = QStringLiteral("สำเนาเจ้าหน้าที่พัสดุ")}));
     EXPECT_EQ(officer(65, 1, QStringLiteral("name")), QStringLiteral("เจ้าหน้าที่ปี65 คนที่ 1"));
 
     // Three rows of 66 into five of 65: rows 1-3 overwritten with all their fields, 4 and 5 kept.

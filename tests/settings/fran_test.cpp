@@ -1,15 +1,17 @@
 // The regular shops form: the boxes of the current shop and their save with its notice, linked
 // boxes, the certificate date, the add with the next number, the delete that keeps one live shop
 // and the recall, the search through the shop picker, and the list print.
-#include "core/mastergrid.h"
 #include "core/thaitext.h"
 #include "report/engine.h"
-#include "settings/fran101.h"
-#include "settings/picker.h"
+#include "settings/forms/fran101.h"
+#include "settings/forms/picker.h"
+#include "ui/datebox.h"
+#include "ui/mastergrid.h"
 
 #include <QPushButton>
 
 #include "masterforms_fixture.h"
+#include "support/messages.h"
 
 namespace mrv::test {
 namespace {
@@ -67,7 +69,7 @@ TEST_F(ShopsTest, BoxesMirrorTheCurrentShopAndTheSaveWritesThemWithItsNotice) {
               report::testing::pad(QStringLiteral("12 หมู่ 3"), 70) + QStringLiteral("จังหวัดขอนแก่น 40000"));
     EXPECT_EQ(shop(3, QStringLiteral("bank")), QStringLiteral("ธนาคารกรุงไทย"));
     EXPECT_EQ(shop(3, QStringLiteral("ran")), kShops[2]);
-    EXPECT_EQ(f->grid()->item(2, 4)->text(), QStringLiteral("นายสมหมาย ขายดี"));
+    EXPECT_EQ(f->grid()->cellText(2, 4), QStringLiteral("นายสมหมาย ขายดี"));
     EXPECT_EQ(messageCount(), 0u);
 
     // Moving to another shop drops what was typed and not saved.
@@ -82,7 +84,7 @@ TEST_F(ShopsTest, BoxesMirrorTheCurrentShopAndTheSaveWritesThemWithItsNotice) {
 TEST_F(ShopsTest, CertificateDateRefusesNoDateAndTakesTheServersDay) {
     start();
     auto f = open<fran101>();
-    settings::DateBox* date = f->dateBox();
+    DateBox* date = f->dateBox();
     date->setDate(QDate(2024, 1, 15));
     const QString before = date->text();
     EXPECT_EQ(before, datetocw(QDate(2024, 1, 15)));
@@ -102,8 +104,8 @@ TEST_F(ShopsTest, CertificateDateRefusesNoDateAndTakesTheServersDay) {
         EXPECT_EQ(date->text(), datetocw(c.stored)) << c.typed;
         if (c.refused) {
             ASSERT_FALSE(s.desktop.messages.shown.empty());
-            EXPECT_EQ(lastMessage().text, QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง กรุณากำหนดใหม่"));
-            EXPECT_EQ(lastMessage().title, QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง"));
+            EXPECT_TRUE(isMessage(lastMessage(), {.text = QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง กรุณากำหนดใหม่"),
+                                                  .title = QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง")}));
             s.desktop.messages.shown.clear();
         } else {
             EXPECT_EQ(messageCount(), 0u);
@@ -130,8 +132,8 @@ TEST_F(ShopsTest, AddGivesTheNumberAfterTheLastRowEvenADeletedOne) {
     enterAndLeave(f->box(QStringLiteral("tel1")), QStringLiteral("ไม่บันทึก"), f->box(QStringLiteral("idbank")));
     s.desktop.messages.answers = {Answer::Cancel};
     QTest::keyClick(f->grid(), Qt::Key_F6);
-    EXPECT_EQ(lastMessage().text, kAddQuestion);
-    EXPECT_EQ(lastMessage().title, QStringLiteral("เพิ่มชื่อ บริษัท/ห้าง/ร้าน ซื้อ-จ้าง ประจำ"));
+    EXPECT_TRUE(isMessage(
+        lastMessage(), {.text = kAddQuestion, .title = QStringLiteral("เพิ่มชื่อ บริษัท/ห้าง/ร้าน ซื้อ-จ้าง ประจำ")}));
     EXPECT_EQ(lastMessage().defaultButton, 1); // OK preselected
     EXPECT_EQ(count(data::ran(), 0), 12);
 
@@ -154,8 +156,9 @@ TEST_F(ShopsTest, AddGivesTheNumberAfterTheLastRowEvenADeletedOne) {
     // Once the last number has six nines there is no next one.
     t->write(13, {{QStringLiteral("idno"), 999999}});
     QTest::keyClick(f->grid(), Qt::Key_F6);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("เพิ่มไม่ได้ เพราะเลขที่ บริษัท/ห้าง/ร้าน ครบ 999999 รายการแล้ว"));
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(isMessage(
+        lastMessage(),
+        {.text = QStringLiteral("เพิ่มไม่ได้ เพราะเลขที่ บริษัท/ห้าง/ร้าน ครบ 999999 รายการแล้ว"), .icon = Icon::Stop}));
     EXPECT_EQ(count(data::ran(), 0), 13);
 }
 
@@ -184,13 +187,13 @@ TEST_F(ShopsTest, DeleteKeepsOneLiveShopAndRecallClearsBothMarks) {
     ran().go(4);
     auto f = open<fran101>();
     // 1 and 4 are live. Deleting 4 leaves 1 (found backwards); the grid shows the mark.
-    EXPECT_EQ(f->grid()->item(1, 0)->text(), QStringLiteral("*"));
+    EXPECT_EQ(f->grid()->cellText(1, 0), QStringLiteral("*"));
     enterAndLeave(f->box(QStringLiteral("tel1")), QStringLiteral("ยังพิมพ์อยู่"),
                   f->box(QStringLiteral("idbank")));
     QTest::keyClick(f->grid(), Qt::Key_F7);
     EXPECT_TRUE(deletedInFile(4));
     EXPECT_EQ(shop(4, QStringLiteral("del")), QStringLiteral("*"));
-    EXPECT_EQ(f->grid()->item(3, 0)->text(), QStringLiteral("*"));
+    EXPECT_EQ(f->grid()->cellText(3, 0), QStringLiteral("*"));
     EXPECT_FALSE(f->deleteButton()->isEnabled());
     EXPECT_TRUE(f->undeleteButton()->isEnabled());
     EXPECT_EQ(f->box(QStringLiteral("tel1"))->text(), QStringLiteral("ยังพิมพ์อยู่")); // the boxes keep their text
@@ -202,9 +205,10 @@ TEST_F(ShopsTest, DeleteKeepsOneLiveShopAndRecallClearsBothMarks) {
     QTest::keyClick(f->grid(), Qt::Key_F8); // does nothing on a live shop
     QTest::keyClick(f->grid(), Qt::Key_F7);
     ASSERT_EQ(messageCount(), 1u);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("ไม่สามารถลบได้  เพราะต้องมีข้อมูลอย่างน้อย 1 รายการ"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("คงข้อมูลไว้"));
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(
+        isMessage(lastMessage(), {.text = QStringLiteral("ไม่สามารถลบได้  เพราะต้องมีข้อมูลอย่างน้อย 1 รายการ"),
+                                  .title = QStringLiteral("คงข้อมูลไว้"),
+                                  .icon = Icon::Stop}));
     EXPECT_FALSE(deletedInFile(1));
     EXPECT_TRUE(f->deleteButton()->isEnabled());
 
@@ -237,8 +241,7 @@ TEST_F(ShopsTest, SearchSavesAfterTheQuestionAndShowsThePickersShop) {
     QTest::keyClick(f->grid(), Qt::Key_F5);
     EXPECT_EQ(lastMessage().text, QStringLiteral("        โปรแกรมจะบันทึกข้อมูล แล้วแสดงฟอร์ม ค้นหา บริษัท/ห้าง/ร้าน "
                                                  "หากมีการแก้ไข กรุณาตรวจสอบข้อมูลให้ถูกต้อง"));
-    EXPECT_EQ(lastMessage().title, QStringLiteral("บันทึกข้อมูลก่อนค้นหา"));
-    EXPECT_EQ(lastMessage().defaultButton, 2);
+    EXPECT_TRUE(isMessage(lastMessage(), {.title = QStringLiteral("บันทึกข้อมูลก่อนค้นหา"), .defaultButton = 2}));
     EXPECT_EQ(shop(1, QStringLiteral("tel1")), QStringLiteral("043-000001"));
 
     // From this form the picker lists deleted shops too.

@@ -1,12 +1,13 @@
 // The school form: the place rules, the save of both rows with the notice, the refusals when
 // another machine changed either row (the failed block shows the stored row, the other keeps its
 // edits), and the cancel that writes nothing.
-#include "settings/fschool.h"
+#include "settings/forms/fschool.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include "schoolforms_fixture.h"
+#include "support/messages.h"
 
 namespace mrv::test {
 namespace {
@@ -132,14 +133,14 @@ TEST_F(FschoolTest, ChangedYearRowIsRefusedAndTheSchoolBlockKeepsItsEdits) {
     enterAndLeave(f->yearBox(QStringLiteral("coderr")), QStringLiteral("นบว."), f->houseAddress());
     // A new case on the other machine moves the year's case counter.
     other.write(QStringLiteral("address"), 65, 1, {{QStringLiteral("nomaster"), 1}});
+    NoticeLog notices;
     press(*f, Qt::Key_F12);
 
     ASSERT_EQ(messageCount(), 1u);
-    EXPECT_EQ(lastMessage().text, kChangedByOther);
-    EXPECT_EQ(lastMessage().title, kCannotWrite);
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(
+        isMessage(lastMessage(), {.text = kChangedByOther, .title = kCannotWrite, .icon = Icon::Stop}));
     EXPECT_TRUE(f->isVisible());
-    EXPECT_TRUE(currentNotice().isEmpty());
+    EXPECT_TRUE(notices.shown.empty());
     // Neither row was written; the locks are gone.
     EXPECT_EQ(school(QStringLiteral("telschool")), QStringLiteral("043-123456"));
     EXPECT_EQ(year(65, QStringLiteral("coderr")), QStringLiteral("นบ."));

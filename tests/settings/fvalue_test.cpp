@@ -1,11 +1,13 @@
 // The year values form: the academic-year range put back silently, the VAT rate's shape, the save
 // with its notice, the refusal after another machine's new case, and the cancel.
-#include "settings/fvalue.h"
+#include "settings/forms/fvalue.h"
+#include "settings/yearvalues.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include "schoolforms_fixture.h"
+#include "support/messages.h"
 
 namespace mrv::test {
 namespace {
@@ -46,10 +48,10 @@ TEST_F(FvalueTest, AcademicYearOutsideTheRangeGoesBackAndTheSaveStoresBoth) {
 }
 
 TEST_F(FvalueTest, VatRateOutsideTheBoxShapeGoesBack) {
-    EXPECT_TRUE(fvalue::vatRateFits(QStringLiteral("7.5")));
-    EXPECT_TRUE(fvalue::vatRateFits(QStringLiteral("99.99")));
-    EXPECT_FALSE(fvalue::vatRateFits(QStringLiteral("100")));
-    EXPECT_FALSE(fvalue::vatRateFits(QStringLiteral("-1")));
+    EXPECT_TRUE(settings::yearvalues::vatRateFits(QStringLiteral("7.5")));
+    EXPECT_TRUE(settings::yearvalues::vatRateFits(QStringLiteral("99.99")));
+    EXPECT_FALSE(settings::yearvalues::vatRateFits(QStringLiteral("100")));
+    EXPECT_FALSE(settings::yearvalues::vatRateFits(QStringLiteral("-1")));
     start();
     auto f = open<fvalue>();
     enterAndLeave(f->vatRate(), QStringLiteral("123"), f->academicYear());
@@ -69,9 +71,8 @@ TEST_F(FvalueTest, NewCaseOnAnotherMachineMakesTheSaveFailAndTheFormShowTheStore
                 {{QStringLiteral("nomaster"), 1}, {QStringLiteral("y_bokoso"), 2566}});
     press(*f, Qt::Key_F12);
     ASSERT_EQ(messageCount(), 1u);
-    EXPECT_EQ(lastMessage().text, kChangedByOther);
-    EXPECT_EQ(lastMessage().title, kCannotWrite);
-    EXPECT_EQ(lastMessage().icon, Icon::Stop);
+    EXPECT_TRUE(
+        isMessage(lastMessage(), {.text = kChangedByOther, .title = kCannotWrite, .icon = Icon::Stop}));
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->vatRate()->text(), QStringLiteral("7.00"));
     EXPECT_EQ(f->academicYear()->text(), QStringLiteral("2566"));

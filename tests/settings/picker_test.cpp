@@ -1,7 +1,7 @@
 // The shared picker: its searches (bound values only), choice and cancel with what they leave on the
 // table and in dta(4), the window's keys, and the person buffer helpers that callers use.
-#include "core/mastergrid.h"
-#include "settings/picker.h"
+#include "settings/forms/picker.h"
+#include "ui/mastergrid.h"
 
 #include <QRadioButton>
 

@@ -6,13 +6,14 @@
 #include "core/notice.h"
 #include "core/session.h"
 #include "core/workdata.h"
-#include "core/zkclass.h"
 #include "data/address.h"
 #include "data/kaddress.h"
 #include "data/namebu.h"
+#include "db/codec.h"
 #include "db/cursor.h"
 #include "db/database.h"
 #include "db/table.h"
+#include "ui/zkclass.h"
 
 #include <QApplication>
 #include <QFile>
@@ -168,11 +169,7 @@ protected:
     }
     QString storedText(const db::TableDef& def, int yy, qint64 recno, const QString& field) {
         const db::Value v = stored(def, yy, recno, field);
-        if (!v.isText()) return {};
-        QString t = v.toText();
-        while (t.endsWith(QLatin1Char(' ')))
-            t.chop(1);
-        return t;
+        return v.isText() ? db::rtrimmed(v.toText()) : QString();
     }
     QString school(const QString& field) { return storedText(data::kaddress(), 0, 1, field); }
     QString year(int yy, const QString& field) { return storedText(data::address(), yy, 1, field); }

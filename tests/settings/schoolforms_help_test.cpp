@@ -1,11 +1,11 @@
 // The help buttons of the school settings forms: each asks for its own manual page and topic; the
 // emblem form's advice line asks the reader for the page on choosing the emblem on a LAN.
 #include "core/apphooks.h"
-#include "settings/flogo.h"
-#include "settings/fnamebu1.h"
-#include "settings/fschool.h"
-#include "settings/ftra.h"
-#include "settings/fvalue.h"
+#include "settings/forms/flogo.h"
+#include "settings/forms/fnamebu1.h"
+#include "settings/forms/fschool.h"
+#include "settings/forms/ftra.h"
+#include "settings/forms/fvalue.h"
 
 #include <QPushButton>
 

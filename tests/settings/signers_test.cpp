@@ -1,8 +1,7 @@
 // The person pickers: the signer and committee pickers over the year's personnel and the supplies
 // officer picker. What a choice and a cancel leave in dta(45), on the table and in dta(4).
-#include "core/mastergrid.h"
-#include "settings/fnamebu2.h"
-#include "settings/picker.h"
+#include "settings/forms/picker.h"
+#include "ui/mastergrid.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -99,8 +98,8 @@ TEST_F(SignersTest, WindowSearchesByNumberAndNameAndChoosesInThePositionColumns)
         ASSERT_TRUE(QTest::qWaitForWindowActive(p));
         EXPECT_EQ(p->windowTitle(), QStringLiteral("ค้นหา บุคลากร/ตำแหน่ง (ตัวเลือกลงชื่อ)"));
         EXPECT_TRUE(p->windowFlags() & Qt::WindowStaysOnTopHint);
-        EXPECT_EQ(p->grid()->horizontalHeaderItem(4)->text(), QStringLiteral("ตำแหน่ง (ลงชื่อ)"));
-        EXPECT_EQ(p->grid()->horizontalHeaderItem(5)->text(), QStringLiteral("ตำแหน่งแบบย่อ (ลงชื่อ)"));
+        EXPECT_EQ(p->grid()->headerText(4), QStringLiteral("ตำแหน่ง (ลงชื่อ)"));
+        EXPECT_EQ(p->grid()->headerText(5), QStringLiteral("ตำแหน่งแบบย่อ (ลงชื่อ)"));
         EXPECT_EQ(p->hint()->text(), QStringLiteral("พบชื่อบุคลากร ให้คลิกหรือ Enter ที่ตารางคอลัมน์ตำแหน่ง\n"
                                                     "หรือ คอลัมน์ตำแหน่งแบบย่อ"));
         EXPECT_EQ(p->grid()->rowCount(), 12);

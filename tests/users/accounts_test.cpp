@@ -2,16 +2,17 @@
 // refused as a user password, barring and releasing, Cancel and Delete that change nothing.
 #include "core/notice.h"
 #include "core/password.h"
-#include "core/zkclass.h"
-#include "users/fusepas104.h"
-#include "users/passwordbox.h"
+#include "ui/zkclass.h"
+#include "users/forms/fusepas104.h"
+#include "users/forms/passwordbox.h"
 
+#include "ui/pageframe.h"
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QTableWidget>
 
+#include "support/messages.h"
 #include "users_fixture.h"
 
 namespace mrv::test {
@@ -53,8 +54,8 @@ TEST_F(AccountsTest, NewAccountGetsTheInitialPasswordAndTheControlLevel) {
     s.desktop.messages.answers = {Answer::Cancel};
     press(*f, Qt::Key_F7);
     EXPECT_EQ(users::loginTable()->reccount(), 4);
-    EXPECT_EQ(s.desktop.messages.last().title, QStringLiteral("เพิ่มผู้ใช้รายใหม่"));
-    EXPECT_EQ(s.desktop.messages.last().defaultButton, 2);
+    EXPECT_TRUE(
+        isMessage(s.desktop.messages.last(), {.title = QStringLiteral("เพิ่มผู้ใช้รายใหม่"), .defaultButton = 2}));
 
     s.desktop.messages.answers = {Answer::Ok};
     press(*f, Qt::Key_F7);
@@ -138,8 +139,9 @@ TEST_F(AccountsTest, AdministratorPasswordOrCancelLeavesTheRowAsItWas) {
     f->passwordEntry()->setText(kAdminPassword);
     s.desktop.messages.answers = {Answer::Ok};
     press(*f, Qt::Key_F12);
-    EXPECT_EQ(s.desktop.messages.last().text, QStringLiteral("ห้ามกำหนดรหัสผ่าน ตรงกับรหัสผู้ควบคุมระบบ"));
-    EXPECT_EQ(s.desktop.messages.last().title, QStringLiteral("กำหนดรหัสผ่านไม่ถูกต้อง"));
+    EXPECT_TRUE(
+        isMessage(s.desktop.messages.last(), {.text = QStringLiteral("ห้ามกำหนดรหัสผ่าน ตรงกับรหัสผู้ควบคุมระบบ"),
+                                              .title = QStringLiteral("กำหนดรหัสผ่านไม่ถูกต้อง")}));
     EXPECT_EQ(row(2).fullName, before.fullName);
     EXPECT_EQ(row(2).passwordHash, before.passwordHash);
     EXPECT_EQ(f->fullNameEntry()->text(), before.fullName); // the stored value shown again
@@ -198,14 +200,14 @@ TEST_F(AccountsTest, BarringOrReleasingClearsTheMarkAndKeepingWritesWhatWasShown
 TEST_F(AccountsTest, DeleteIsAlwaysRefusedAndF2F3TurnThePages) {
     auto f = open();
     press(*f, Qt::Key_F8);
-    EXPECT_EQ(s.desktop.messages.last().title, QStringLiteral("ลบชื่อ-รหัสผ่าน ไม่ได้"));
-    EXPECT_EQ(s.desktop.messages.last().icon, Icon::Stop);
+    EXPECT_TRUE(isMessage(s.desktop.messages.last(),
+                          {.title = QStringLiteral("ลบชื่อ-รหัสผ่าน ไม่ได้"), .icon = Icon::Stop}));
     EXPECT_EQ(users::loginTable()->reccount(), 4);
     EXPECT_FALSE(users::loginTable()->isDeleted(1));
     press(*f, Qt::Key_F3);
-    EXPECT_EQ(f->pages()->currentIndex(), 1);
+    EXPECT_EQ(f->pages()->currentPage(), 1);
     press(*f, Qt::Key_F2);
-    EXPECT_EQ(f->pages()->currentIndex(), 0);
+    EXPECT_EQ(f->pages()->currentPage(), 0);
     press(*f, Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
 }

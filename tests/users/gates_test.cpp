@@ -1,12 +1,13 @@
 // The rights gate (silent pass and password path), the administrator password gate with its retry
 // dialog, and the work-alone confirmation.
-#include "users/gates.h"
-#include "users/passwordbox.h"
+#include "users/forms/gates.h"
+#include "users/forms/passwordbox.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
+#include "support/messages.h"
 #include "users_fixture.h"
 
 namespace mrv::test {
@@ -88,8 +89,10 @@ TEST_F(GatesTest, RefusalsNeverTellWhosePasswordItIs) {
         EXPECT_EQ(m.icon, Icon::Stop);
     }
     // A password shared by a barred account that comes first in loginnd order and a later one with
-    // the right: the first match decides.
+    // the right: the first match decides. (A minute later: three refusals in a row make the next
+    // attempt wait.)
     clearShown();
+    s.desktop.clock.at = s.desktop.clock.at.addSecs(60);
     users::loginTable()->write(2, {{QStringLiteral("cpassword"), cheapHash(QStringLiteral("Same1"))},
                                    {QStringLiteral("unuse"), users::kBarred}});
     users::loginTable()->write(1, {{QStringLiteral("cpassword"), cheapHash(QStringLiteral("Same1"))}});
@@ -108,8 +111,9 @@ TEST_F(GatesTest, BarredCurrentUserIsRefusedEvenWithAPassword) {
     EXPECT_FALSE(rightsGate(1, {kAdminPassword}, &opened));
     EXPECT_FALSE(opened);
     ASSERT_EQ(shownTexts().size(), 1u);
-    EXPECT_EQ(s.desktop.messages.last().text, QStringLiteral("สถานภาพของท่านเป็น ห้ามใช้ ไม่สามารถเข้าเมนูนี้ได้"));
-    EXPECT_EQ(s.desktop.messages.last().title, QStringLiteral("สถานภาพ ห้ามใช้"));
+    EXPECT_TRUE(isMessage(s.desktop.messages.last(),
+                          {.text = QStringLiteral("สถานภาพของท่านเป็น ห้ามใช้ ไม่สามารถเข้าเมนูนี้ได้"),
+                           .title = QStringLiteral("สถานภาพ ห้ามใช้")}));
 }
 
 TEST_F(GatesTest, BlankEntryDoesNothingInEitherGate) {

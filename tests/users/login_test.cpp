@@ -1,17 +1,18 @@
 // The login form: wrong, barred, in-use and good logins, the write check against another machine,
 // the release with the administrator password, the keys to the accounts form and the mode reset,
 // and the window entries.
+#include "core/apphooks.h"
 #include "core/writechecks.h"
-#include "core/zkclass.h"
-#include "users/fusepas101.h"
-#include "users/fusepas104.h"
-#include "users/gates.h"
-#include "users/hooks.h"
-#include "users/passwordbox.h"
+#include "ui/zkclass.h"
+#include "users/forms/fusepas101.h"
+#include "users/forms/fusepas104.h"
+#include "users/forms/gates.h"
+#include "users/forms/passwordbox.h"
 
 #include <QLabel>
 #include <QPushButton>
 
+#include "support/messages.h"
 #include "users_fixture.h"
 
 namespace mrv::test {
@@ -92,9 +93,9 @@ TEST_F(LoginTest, BarredAccountAndAccountInUseAreRefused) {
     auto f = open(3);
     typeAndLeave(f->entry(3), fixtureAccounts()[3].password);
     ASSERT_EQ(shownTexts().size(), 1u);
-    EXPECT_EQ(s.desktop.messages.last().text, kBarredRefusal);
-    EXPECT_EQ(s.desktop.messages.last().title, QStringLiteral("เข้าโปรแกรมไม่ได้"));
-    EXPECT_EQ(s.desktop.messages.last().icon, Icon::Stop);
+    EXPECT_TRUE(
+        isMessage(s.desktop.messages.last(),
+                  {.text = kBarredRefusal, .title = QStringLiteral("เข้าโปรแกรมไม่ได้"), .icon = Icon::Stop}));
     EXPECT_FALSE(markSet(4));
 
     f->pointAt(1);
@@ -157,8 +158,8 @@ TEST_F(LoginTest, RowChangedOnAnotherMachineIsRefusedByTheWriteCheck) {
     pc2.write(QStringLiteral("login"), 0, 2, {{QStringLiteral("fullname"), QStringLiteral("แก้ที่เครื่องอื่น")}});
     typeAndLeave(f->entry(1), fixtureAccounts()[1].password);
     ASSERT_EQ(shownTexts().size(), 1u);
-    EXPECT_EQ(s.desktop.messages.last().text, writeRefusalText(QStringLiteral("login")));
-    EXPECT_EQ(s.desktop.messages.last().title, QStringLiteral("เขียนแฟ้มข้อมูลไม่ได้"));
+    EXPECT_TRUE(isMessage(s.desktop.messages.last(), {.text = writeRefusalText(QStringLiteral("login")),
+                                                      .title = QStringLiteral("เขียนแฟ้มข้อมูลไม่ได้")}));
     EXPECT_FALSE(markSet(2));
     EXPECT_EQ(row(2).fullName, QStringLiteral("แก้ที่เครื่องอื่น"));
     // Read again, the row logs in at the next try.
@@ -250,7 +251,7 @@ TEST_F(LoginTest, ModeResetAsksAndEndsTheLoginWithTheModeCleared) {
 TEST_F(LoginTest, WindowEntriesTakeOnlyValuesInRange) {
     start();
     std::vector<QRect> placed;
-    users::usersHooks().setMainWindowGeometry = [&](const QRect& r) { placed.push_back(r); };
+    appHooks().setMainWindowGeometry = [&](const QRect& r) { placed.push_back(r); };
     auto f = open(0);
     struct Case {
         int entry;
@@ -271,7 +272,7 @@ TEST_F(LoginTest, WindowEntriesTakeOnlyValuesInRange) {
     }
     ASSERT_FALSE(placed.empty());
     EXPECT_EQ(placed.back(), QRect(-10, 100, 2048, 460));
-    users::usersHooks() = {};
+    appHooks() = {};
 }
 
 TEST(LoginTimeText, IsCutTo26Characters) {

@@ -1,17 +1,18 @@
 // The who-is-working form and its release of an in-use mark, and the own-password form.
 #include "core/password.h"
-#include "core/zkclass.h"
-#include "users/fusepas105.h"
-#include "users/fusepas106.h"
-#include "users/gates.h"
-#include "users/machineblock.h"
-#include "users/passwordbox.h"
+#include "ui/zkclass.h"
+#include "users/forms/fusepas105.h"
+#include "users/forms/fusepas106.h"
+#include "users/forms/gates.h"
+#include "users/forms/machineblock.h"
+#include "users/forms/passwordbox.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "support/messages.h"
 #include "users_fixture.h"
 
 namespace mrv::test {
@@ -92,9 +93,9 @@ TEST_F(WhoIsWorkingTest, RowLockedElsewhereAsksRetryOrCancel) {
     s.desktop.messages.answers = {Answer::Retry, Answer::Cancel};
     releaseWith(*f, kAdminPassword);
     ASSERT_EQ(shownTexts().size(), 2u);
-    EXPECT_EQ(s.desktop.messages.last().text, kLockRefused);
-    EXPECT_EQ(s.desktop.messages.last().title, QStringLiteral("เขียนแฟ้มข้อมูลไม่ได้"));
-    EXPECT_EQ(s.desktop.messages.last().buttons, Buttons::RetryCancel);
+    EXPECT_TRUE(isMessage(
+        s.desktop.messages.last(),
+        {.text = kLockRefused, .title = QStringLiteral("เขียนแฟ้มข้อมูลไม่ได้"), .buttons = Buttons::RetryCancel}));
     EXPECT_TRUE(row(3).inUse()); // Cancel: unchanged
     EXPECT_TRUE(s->database()->waitsForLocks());
 
@@ -191,8 +192,9 @@ TEST_F(OwnPasswordTest, NewPasswordsMustBeTypedTwiceTheSameAndNotBeTheAdministra
           // The administrator's password: refused as any wrong password is.
           Case{kAdminPassword, kAdminPassword, QStringLiteral("รหัสผ่านไม่ถูกต้อง ไม่สามารถดำเนินการต่อได้")}}) {
         typeNew(*f, c.a, c.b);
-        EXPECT_EQ(s.desktop.messages.last().text, c.text) << c.a.toStdString() << "/" << c.b.toStdString();
-        EXPECT_EQ(s.desktop.messages.last().title, QStringLiteral("รหัสผ่านไม่ถูกต้อง"));
+        EXPECT_TRUE(
+            isMessage(s.desktop.messages.last(), {.text = c.text, .title = QStringLiteral("รหัสผ่านไม่ถูกต้อง")}))
+            << c.a.toStdString() << "/" << c.b.toStdString();
         EXPECT_TRUE(f->isVisible());
     }
     EXPECT_TRUE(verifyPassword(row(2).passwordHash, fixtureAccounts()[1].password));
@@ -209,8 +211,8 @@ TEST_F(OwnPasswordTest, SaveWritesTheNewNameAndPasswordHash) {
     f->newName()->setFocus();
     f->newName()->setText(QStringLiteral("สมศรี"));
     typeNew(*f, QStringLiteral("Zt5nw"), QStringLiteral("Zt5nw   "));
-    EXPECT_EQ(s.desktop.messages.last().text, QStringLiteral("การกำหนด ชื่อ-รหัสผ่าน ถูกต้อง"));
-    EXPECT_EQ(s.desktop.messages.last().icon, Icon::Exclamation);
+    EXPECT_TRUE(isMessage(s.desktop.messages.last(),
+                          {.text = QStringLiteral("การกำหนด ชื่อ-รหัสผ่าน ถูกต้อง"), .icon = Icon::Exclamation}));
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(row(2).userName, QStringLiteral("สมศรี"));
     EXPECT_TRUE(verifyPassword(row(2).passwordHash, QStringLiteral("Zt5nw")));

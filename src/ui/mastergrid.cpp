@@ -1,0 +1,136 @@
+#include "ui/mastergrid.h"
+
+#include "core/session.h"
+#include "core/slots.h"
+
+#include <QHeaderView>
+
+namespace mrv {
+
+int columnOf(const std::vector<GridColumn>& columns, const QString& field) {
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].field == field) return int(i);
+    return -1;
+}
+
+MasterGrid::MasterGrid(db::Cursor& cursor, std::vector<GridColumn> columns, QWidget* parent)
+    : QTableView(parent), cursor_(cursor) {
+    model_ = new CursorModel(cursor_, std::move(columns), this);
+    setModel(model_);
+    for (int i = 0; i < columnCount(); ++i)
+        if (model_->columns()[size_t(i)].width > 0) setColumnWidth(i, model_->columns()[size_t(i)].width);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &MasterGrid::onCurrentChanged);
+    connect(model_, &CursorModel::edited, this, &MasterGrid::onEdited);
+    connect(this, &QTableView::clicked, this,
+            [this](const QModelIndex& i) { emit cellClicked(i.row(), i.column()); });
+    reload();
+}
+
+void MasterGrid::reload() {
+    const qint64 keep = cursor_.eof() ? 0 : cursor_.recno();
+    loading_ = true;
+    const int column = std::max(0, currentColumn());
+    model_->reload();
+    loading_ = false;
+    int row = keep ? rowOf(keep) : -1;
+    if (row < 0 && rowCount() > 0) row = 0;
+    if (row < 0) {
+        cursor_.top(); // an empty view: the cursor at its end
+        return;
+    }
+    cursor_.go(model_->recnoAt(row));
+    loading_ = true;
+    setCurrentCell(row, column);
+    loading_ = false;
+    model_->markRow(row);
+}
+
+void MasterGrid::setCurrentCell(int row, int column) {
+    const QModelIndex i = model_->index(row, column);
+    if (!i.isValid()) return;
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+}
+
+qint64 MasterGrid::currentRecno() const {
+    const int row = currentRow();
+    return row >= 0 && row < rowCount() ? model_->recnoAt(row) : 0;
+}
+
+int MasterGrid::rowOf(qint64 recno) const {
+    return model_->rowOf(recno);
+}
+
+bool MasterGrid::setCurrentRecno(qint64 recno) {
+    const int row = rowOf(recno);
+    if (row < 0) return false;
+    setCurrentCell(row, std::max(0, currentColumn()));
+    return true;
+}
+
+QString MasterGrid::cellText(int row, int column) const {
+    return model_->data(model_->index(row, column), Qt::DisplayRole).toString();
+}
+
+bool MasterGrid::cellEditable(int row, int column) const {
+    return model_->flags(model_->index(row, column)) & Qt::ItemIsEditable;
+}
+
+void MasterGrid::editCell(int row, int column, const QString& text) {
+    model_->setData(model_->index(row, column), text, Qt::EditRole);
+}
+
+QRect MasterGrid::cellRect(int row, int column) const {
+    return visualRect(model_->index(row, column));
+}
+
+QString MasterGrid::headerText(int column) const {
+    return model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+QString MasterGrid::headerToolTip(int column) const {
+    return model_->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+}
+
+void MasterGrid::setHeaderToolTip(int column, const QString& tip) {
+    model_->setHeaderToolTip(column, tip);
+}
+
+QString MasterGrid::currentText(int column) const {
+    return model_->cellText(cursor_, column);
+}
+
+void MasterGrid::onCurrentChanged(const QModelIndex& now, const QModelIndex& before) {
+    if (loading_) return;
+    const int row = now.row();
+    if (row < 0 || row >= rowCount()) return;
+    model_->markRow(row);
+    if (cursor_.modified()) cursor_.revert(); // nothing half-edited follows the user to another row
+    const qint64 recno = model_->recnoAt(row);
+    cursor_.go(recno);
+    if (row != before.row()) emit rowChanged(recno);
+    if (now.column() >= 0) {
+        const QString value = cellText(row, now.column());
+        if (hasSession()) session().dta(slot::kEntryValue) = value;
+        emit cellEntered(recno, model_->columns()[size_t(now.column())].field, value);
+    }
+}
+
+void MasterGrid::onEdited(int row, int column, const QString& after) {
+    if (loading_) return;
+    const qint64 recno = model_->recnoAt(row);
+    if (recno <= 0) return;
+    const GridColumn& c = model_->columns()[size_t(column)];
+    cursor_.go(recno);
+    const QString before = gridText(cursor_.value(c.field));
+    if (after != before) emit cellEdited(recno, c.field, before, after);
+    // The cell shows what the table holds now: the form stored the value, or refused and put it back.
+    cursor_.go(recno);
+}
+
+} // namespace mrv

@@ -1,0 +1,21 @@
+#include "ui/uilayer.h"
+
+#include "core/errorhandler.h"
+#include "ui/noticelabel.h"
+
+#include <QApplication>
+#include <QDialog>
+
+namespace mrv {
+
+void installUiLayer() {
+    setFormsCloser([] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<QDialog*>(w);
+            if (d && d->isVisible()) d->reject();
+        }
+    });
+    installNoticeDisplay();
+}
+
+} // namespace mrv

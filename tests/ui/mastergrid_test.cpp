@@ -1,0 +1,142 @@
+// The master-list grid: rows in the cursor's order, the cursor on the highlighted row, an edited
+// cell handed to the form when it is left, and the table's value shown afterwards.
+#include "db/database.h"
+#include "ui/mastergrid.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "support/printers.h"
+#include "support/scripted.h"
+
+namespace mrv::test {
+namespace {
+
+class GridTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir(tmp.path()).mkpath(QStringLiteral("p"));
+        QDir(tmp.path()).mkpath(QStringLiteral("d"));
+        db::Database::createFolder(tmp.filePath(QStringLiteral("d")), db::Folder::Data, {&def});
+        s->setDatabase(std::make_unique<db::Database>(tmp.filePath(QStringLiteral("p"))));
+        s->database()->attach(db::Folder::Data, tmp.filePath(QStringLiteral("d")), db::Use::Shared);
+        cursor = &s->work().open(def);
+        for (auto [id, name] : {std::pair{1, "งานพัสดุ"}, {2, "งานการเงิน"}, {3, "งานวิชาการ"}})
+            cursor->append({{QStringLiteral("idno"), id}, {QStringLiteral("part"), QString::fromUtf8(name)}});
+        cursor->go(2);
+        cursor->remove(); // hidden from the grid
+    }
+    db::TableDef def{QStringLiteral("dept"),
+                     db::Folder::Data,
+                     191,
+                     {db::N(QStringLiteral("idno"), 3), db::C(QStringLiteral("part"), 50)},
+                     {{QStringLiteral("deptnd1"), {QStringLiteral("idno")}}}};
+    QTemporaryDir tmp;
+    TestSession s;
+    db::Cursor* cursor = nullptr;
+};
+
+TEST_F(GridTest, ShowsTheViewAndFollowsTheCursor) {
+    cursor->go(3);
+    MasterGrid grid(*cursor, {{QStringLiteral("รหัส"), QStringLiteral("idno")},
+                              {QStringLiteral("ชื่อหน่วยงาน"), QStringLiteral("part"), true}});
+    ASSERT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.cellText(0, 1), QStringLiteral("งานพัสดุ"));
+    EXPECT_EQ(grid.cellText(1, 0), QStringLiteral("3"));
+    EXPECT_EQ(grid.currentRecno(), 3); // the current record stays highlighted
+    EXPECT_EQ(cursor->recno(), 3);
+    std::vector<qint64> moves;
+    QObject::connect(&grid, &MasterGrid::rowChanged, [&](qint64 r) { moves.push_back(r); });
+    grid.setCurrentCell(0, 1);
+    EXPECT_EQ(cursor->recno(), 1);
+    EXPECT_EQ(moves, std::vector<qint64>{1});
+    EXPECT_EQ(s->dta(4), db::Value(QStringLiteral("งานพัสดุ"))); // the focus step keeps the cell's value
+    cursor->go(2);
+    cursor->recall();
+    grid.reload();
+    EXPECT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.currentRecno(), 2);
+}
+
+TEST_F(GridTest, EditedCellIsHandedOverAndTheStoredValueShown) {
+    MasterGrid grid(*cursor, {{QStringLiteral("รหัส"), QStringLiteral("idno")},
+                              {QStringLiteral("ชื่อหน่วยงาน"), QStringLiteral("part"), true}});
+    bool accept = true;
+    std::vector<QString> seen;
+    QObject::connect(&grid, &MasterGrid::cellEdited,
+                     [&](qint64 recno, const QString& field, const QString& before, const QString& after) {
+                         seen.push_back(QStringLiteral("%1 %2 %3>%4").arg(recno).arg(field, before, after));
+                         if (accept) cursor->replace(field, after);
+                     });
+    grid.editCell(1, 1, QStringLiteral("งานแผนงาน"));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], QStringLiteral("3 part งานวิชาการ>งานแผนงาน"));
+    EXPECT_EQ(cursor->curValue(QStringLiteral("part")).toText().trimmed(), QStringLiteral("งานแผนงาน"));
+    EXPECT_EQ(grid.cellText(1, 1), QStringLiteral("งานแผนงาน"));
+
+    accept = false; // the form refused: the grid shows the stored value again
+    grid.editCell(0, 1, QStringLiteral("ผิด"));
+    EXPECT_EQ(grid.cellText(0, 1), QStringLiteral("งานพัสดุ"));
+    // An unchanged value is not handed over at all.
+    grid.editCell(0, 1, QStringLiteral("งานพัสดุ"));
+    EXPECT_EQ(seen.size(), 2u);
+    // Cells of a column that is not editable cannot be edited.
+    EXPECT_FALSE(grid.cellEditable(0, 0));
+}
+
+// A long list: the grid opens, goes to its last row and back without reading every row, in the stored
+// order (the rows before a record are counted) and in a tag order (walked to from the nearer end).
+TEST_F(GridTest, ALongListIsReadOnlyWhereItIsShown) {
+    constexpr int kRows = 3000;
+    {
+        auto tx = s->database()->transaction();
+        for (int i = 4; i <= kRows; ++i)
+            cursor->append({{QStringLiteral("idno"), i % 1000},
+                            {QStringLiteral("part"), QStringLiteral("งาน %1").arg(i)}});
+        tx.commit();
+    }
+    cursor->top();
+    for (const QString order : {QString(), QStringLiteral("deptnd1")}) {
+        cursor->setOrder(order);
+        cursor->top();
+        MasterGrid grid(*cursor, {{QStringLiteral("รหัส"), QStringLiteral("idno")},
+                                  {QStringLiteral("ชื่อหน่วยงาน"), QStringLiteral("part")}});
+        grid.resize(600, 400);
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+        const int rows = kRows - 1; // record 2 is deleted
+        EXPECT_EQ(grid.rowCount(), rows) << order.toStdString();
+        EXPECT_LT(grid.cursorModel()->rowsRead(), 100) << order.toStdString();
+
+        cursor->bottom();
+        const qint64 last = cursor->recno();
+        const QString lastPart = cursor->text(QStringLiteral("part")).trimmed();
+        ASSERT_TRUE(grid.setCurrentRecno(last)) << order.toStdString();
+        grid.scrollTo(grid.currentIndex());
+        QApplication::processEvents();
+        EXPECT_EQ(grid.currentRow(), rows - 1) << order.toStdString();
+        EXPECT_EQ(grid.cellText(rows - 1, 1), lastPart) << order.toStdString();
+        EXPECT_EQ(cursor->recno(), last);
+        // Back at the top the rows already read are kept; still not the whole list.
+        grid.setCurrentCell(0, 0);
+        grid.scrollTo(grid.currentIndex());
+        QApplication::processEvents();
+        EXPECT_EQ(grid.currentRecno(), order.isEmpty() ? 1 : cursor->recno());
+        EXPECT_LT(grid.cursorModel()->rowsRead(), 300) << order.toStdString();
+        // The middle of the list is reached from the nearer end with the row the order puts there.
+        db::Cursor walk(cursor->table().database().table(def));
+        walk.setOrder(order);
+        walk.top();
+        for (int r = 0; r < rows / 2; ++r)
+            walk.next();
+        EXPECT_EQ(grid.cellText(rows / 2, 1), walk.text(QStringLiteral("part")).trimmed())
+            << order.toStdString();
+        EXPECT_EQ(grid.rowOf(walk.recno()), rows / 2) << order.toStdString();
+    }
+}
+
+} // namespace
+} // namespace mrv::test
