@@ -15,6 +15,7 @@
 #include "db/codec.h"
 #include "db/cursor.h"
 #include "db/database.h"
+#include "db/scopedlock.h"
 
 #include <set>
 #include <stdexcept>
@@ -57,27 +58,6 @@ db::Cursor* workCursor(const char* table) {
     const QString alias = QString::fromLatin1(table);
     return w.isOpen(alias) ? &w[alias] : nullptr;
 }
-
-// The case row's lock for a print's slots; a lock this program already held stays held.
-class CaseLock {
-public:
-    explicit CaseLock(db::Cursor& c) : c_(c) {
-        if (c.eof()) return;
-        before_ = c.table().holdsRecord(c.recno());
-        held_ = before_ || c.lock(db::Wait::Default);
-    }
-    ~CaseLock() {
-        if (held_ && !before_) c_.unlock();
-    }
-    CaseLock(const CaseLock&) = delete;
-    CaseLock& operator=(const CaseLock&) = delete;
-    bool held() const { return held_; }
-
-private:
-    db::Cursor& c_;
-    bool held_ = false;
-    bool before_ = false;
-};
 
 } // namespace
 
@@ -675,14 +655,14 @@ Outcome DocumentModel::keepSettings() {
                            QStringLiteral("เก็บค่าตั้งพิมพ์ไว้ใช้ครั้งต่อไป"), Icon::Question, Buttons::OkCancel, 1});
     if (a != Answer::Ok) return Outcome::Nothing;
     db::Cursor& address = session().work()[QStringLiteral("address")];
-    if (address.eof() || !address.lock(db::Wait::Default)) {
+    db::RowLock lock(address);
+    if (!lock.held()) {
         cases::show(cases::notices::kLockRefused);
         return Outcome::Refused;
     }
     // The whole field: the positions after the last digit become blanks.
     address.table().write(address.recno(), {{def_.settings.field, settingsText()}});
     if (!address.modified()) address.refresh();
-    address.unlock();
     return Outcome::Done;
 }
 
@@ -736,7 +716,7 @@ Outcome DocumentModel::print(PrintTarget target) {
         // No message while the lock is held: the refusal is told once the lock is given back.
         std::optional<cases::Notice> refusal;
         {
-            CaseLock lock(master1);
+            const db::RowLock lock(master1); // a lock this program already held stays held
             if (!lock.held()) {
                 refusal = cases::notices::kLockRefused;
             } else if (cases::storedFingerprint(master1) != s.dta.text(cases::slot::kFingerprint)) {
