@@ -4,8 +4,11 @@
 // rows; the catalogue's layouts and the Thai fonts for the prints. Helpers open a form as the
 // user sees it, type into a box and leave it, and save a picture of a form when MRV_SHOT_DIR names
 // a folder (to look at it).
+#include "catalogue/access.h"
+#include "catalogue/forms/register.h"
 #include "catalogue/locks.h"
 #include "catalogue/movements.h"
+#include "core/apphooks.h"
 #include "core/formregistry.h"
 #include "data/typd12.h"
 #include "ui/form.h"
@@ -48,14 +51,16 @@ protected:
         }
     }
     void TearDown() override {
-        for (const QString& name : standIns)
-            formRegistry().remove(name);
+        formRegistry() = registry_;
+        appHooks() = hooks_;
+        catalogue::catalogueHooks() = catalogueHooks_;
         clearNotice();
     }
 
-    // A form of another subsystem, listed for this test only; it records how often it opened.
+    // The catalogue's own forms in the registry, as the program lists them.
+    void registerCatalogueForms() { catalogue::registerForms(formRegistry()); }
+    // A form of another subsystem, listed for this test only; it records that it opened.
     void standIn(const QString& name, std::function<void()> open = {}) {
-        standIns.push_back(name);
         formRegistry().set(name, [this, name, open] {
             opened.push_back(name);
             if (open) open();
@@ -113,7 +118,12 @@ protected:
         form->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
     }
 
-    std::vector<QString> standIns, opened;
+    std::vector<QString> opened;
+
+private:
+    FormRegistry registry_ = formRegistry();
+    AppHooks hooks_ = appHooks();
+    catalogue::CatalogueHooks catalogueHooks_ = catalogue::catalogueHooks();
 };
 
 } // namespace mrv::test

@@ -57,7 +57,7 @@ fsinka101::fsinka101(Access access, QWidget* parent) : Form(parent), model_(acce
                            this);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    grid_->setMinimumSize(820, 220);
+    grid_->setMinimumSize(760, 220);
     lay->addWidget(grid_, 1);
 
     auto* order = new QHBoxLayout;
@@ -102,6 +102,9 @@ fsinka101::fsinka101(Access access, QWidget* parent) : Form(parent), model_(acce
     bar2_->setReadOnly(true);
     name_ = box(50, this);
     unit_ = box(10, this);
+    for (txtdata* b : {bar1_, bar2_})
+        b->setFixedWidth(150);
+    name_->setMinimumWidth(320);
     g->addWidget(new lbitem(QStringLiteral("บาร์โค้ดสินค้า"), this), 0, 0);
     g->addWidget(bar1_, 0, 1);
     g->addWidget(button(Button::ProductScan), 0, 2);
@@ -137,6 +140,7 @@ fsinka101::fsinka101(Access access, QWidget* parent) : Form(parent), model_(acce
         l->setToolTip(kPanelTip);
         auto* b = new txtbackground(panel);
         b->setToolTip(kPanelTip);
+        if (i < 3) b->setFixedWidth(i == 0 ? 30 : 80);
         panel_[size_t(i)] = b;
         if (i < 3) {
             pg->addWidget(l, 1, i * 2);

@@ -23,7 +23,7 @@ namespace mrv::catalogue {
 namespace {
 
 GridColumn money(const QString& header, const QString& field) {
-    return {header, field, false, 92, [field](const db::Cursor& c) { return formnum(c.number(field)); }};
+    return {header, field, false, 82, [field](const db::Cursor& c) { return formnum(c.number(field)); }};
 }
 
 } // namespace
@@ -90,6 +90,7 @@ QWidget* ftb101_1::receiptPage() {
                        w);
     lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lines_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    lines_->setMinimumWidth(960); // the item column whole beside the nine others
     v->addWidget(lines_, 1);
     return w;
 }

@@ -204,6 +204,7 @@ void ftb107::bindPageKeys(int page) {
 }
 
 void ftb107::chooseEntry(EntryField f) {
+    pendingFocus_ = nullptr;
     for (int i = 0; i < 3; ++i) {
         const bool on = i == int(f);
         captions_[size_t(i)]->setVisible(on);
@@ -226,8 +227,12 @@ void ftb107::applyEntry(EntryField f) {
     captions_[size_t(f)]->hide();
     marks_.markByEntry(f, text);
     markGrid_->reload();
+    // Once the focus has left the box; an option chosen meanwhile keeps the focus in its own box.
     QRadioButton* next = options_[size_t(LabelMarks::nextField(f))];
-    QTimer::singleShot(0, next, [next] {
+    pendingFocus_ = next;
+    QTimer::singleShot(0, next, [this, next] {
+        if (pendingFocus_ != next) return;
+        pendingFocus_ = nullptr;
         if (next->isVisible() && next->isEnabled()) next->setFocus(Qt::OtherFocusReason);
     });
 }

@@ -76,6 +76,7 @@ private:
     txtbackground* pageCount_ = nullptr;
     QSpinBox* spinner_ = nullptr;
     QPushButton *preview_ = nullptr, *print_ = nullptr, *paper_ = nullptr, *close_ = nullptr;
+    QWidget* pendingFocus_ = nullptr; // the next option, once the entry box has been left
 };
 
 // The form for the register `r`; the access of the form that opens it.
