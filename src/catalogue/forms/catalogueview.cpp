@@ -206,26 +206,18 @@ CatalogueView::CatalogueView(BrowserMode mode, Access access, Form& form) : QWid
     form_.onClick(button(Button::SearchKind), [this] { searchKind(); });
     form_.onClick(button(Button::AddKind), [this] { addKind(); });
     form_.onClick(button(Button::PrintKinds), [this] { printKinds(); });
-    form_.onClick(button(Button::FirstType), [this] {
-        browser_->firstType();
-        refresh();
-        typeGrid()->setFocus(Qt::OtherFocusReason);
-    });
-    form_.onClick(button(Button::LastType), [this] {
-        browser_->lastType();
-        refresh();
-        typeGrid()->setFocus(Qt::OtherFocusReason);
-    });
-    form_.onClick(button(Button::FirstKind), [this] {
-        browser_->firstKind();
-        refresh();
-        kindGrid()->setFocus(Qt::OtherFocusReason);
-    });
-    form_.onClick(button(Button::LastKind), [this] {
-        browser_->lastKind();
-        refresh();
-        kindGrid()->setFocus(Qt::OtherFocusReason);
-    });
+    const std::pair<Button, void (Browser::*)()> moves[] = {{Button::FirstType, &Browser::firstType},
+                                                            {Button::LastType, &Browser::lastType},
+                                                            {Button::FirstKind, &Browser::firstKind},
+                                                            {Button::LastKind, &Browser::lastKind}};
+    for (const auto& [b, move] : moves) {
+        const bool types = b == Button::FirstType || b == Button::LastType;
+        form_.onClick(button(b), [this, move, types] {
+            (browser_.get()->*move)();
+            refresh();
+            (types ? typeGrid() : kindGrid())->setFocus(Qt::OtherFocusReason);
+        });
+    }
     form_.onClick(button(Button::Barcode), [this] { startBarcode(); });
     form_.onClick(button(Button::Labels), [this] { labels(); });
     form_.onClick(button(Button::Mode), [this] {
@@ -435,36 +427,31 @@ void CatalogueView::chooseOption(int option) {
     if (!refused) typeGrid()->setFocus(Qt::OtherFocusReason);
 }
 
+// A number box's refusal: its message, and the box gets back what it held.
+bool CatalogueView::refused(txtdata* box, const QString& before, const std::optional<Message>& m) {
+    if (!m) return false;
+    show(m);
+    box->setText(before);
+    return true;
+}
+
 void CatalogueView::registerLeft(const QString& before, const QString& after) {
-    if (browser_->registerFixed()) return;
-    const std::optional<Message> refused = browser_->registerTyped(after.trimmed().toInt());
-    if (refused) {
-        show(refused);
-        registerBox_->setText(before);
+    if (browser_->registerFixed() ||
+        refused(registerBox_, before, browser_->registerTyped(after.trimmed().toInt())))
         return;
-    }
     showRegister();
     refresh();
     focusSoon(typeNumber_);
 }
 
 void CatalogueView::typeNumberLeft(const QString& before, const QString& after) {
-    if (const std::optional<Message> refused = browser_->typeNumberLeft(after.trimmed().toLongLong())) {
-        show(refused);
-        typeNumber_->setText(before);
-        return;
-    }
+    if (refused(typeNumber_, before, browser_->typeNumberLeft(after.trimmed().toLongLong()))) return;
     refresh();
     focusSoon(kindNumber_);
 }
 
 void CatalogueView::kindNumberLeft(const QString& before, const QString& after) {
-    if (const std::optional<Message> refused = browser_->kindNumberLeft(after.trimmed().toLongLong())) {
-        show(refused);
-        kindNumber_->setText(before);
-        return;
-    }
-    refresh();
+    if (!refused(kindNumber_, before, browser_->kindNumberLeft(after.trimmed().toLongLong()))) refresh();
 }
 
 // Leaving the kind-number box, changed or not: on to the mode button (the append button of the

@@ -97,6 +97,7 @@ private:
     void showRegister();
     void showBoxes();
     void show(const std::optional<Message>& m);
+    bool refused(txtdata* box, const QString& before, const std::optional<Message>& m);
     void selectType();
     void selectKind();
     void renamed(Register r, Level level, qint64 recno, const QString& before, const QString& after);

@@ -1,7 +1,6 @@
 #include "catalogue/forms/ftb101_1.h"
 
 #include "catalogue/forms/catalogueview.h"
-#include "catalogue/forms/ftb101.h"
 #include "catalogue/forms/kindpanel.h"
 #include "catalogue/linepicker.h"
 #include "core/help.h"
@@ -12,7 +11,6 @@
 #include "ui/mastergrid.h"
 #include "ui/zkclass.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -28,16 +26,9 @@ GridColumn money(const QString& header, const QString& field) {
 
 } // namespace
 
-ftb101_1::ftb101_1(Access access, QWidget* parent) : Form(parent) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(6, 6, 6, 6);
+ftb101_1::ftb101_1(Access access, QWidget* parent)
+    : CatalogueWindow(BrowserMode::AddToReceipt, access, parent) {
     session().work()[QStringLiteral("master2")].bottom(); // on the case's last line
-    view_ = new CatalogueView(BrowserMode::AddToReceipt, access, *this);
-    lay->addWidget(view_);
-    const BrowserTexts t = view_->browser().texts();
-    setWindowTitle(t.title);
-    paintMode(*this, t.orange);
     const ReceiptLinesPage page = receiptLinesPage();
     view_->panel()->addPage(page.caption, receiptPage());
     view_->setModeAction([this] { append(); });
@@ -46,8 +37,6 @@ ftb101_1::ftb101_1(Access access, QWidget* parent) : Form(parent) {
     lines_->setFocus(Qt::OtherFocusReason);
     view_->focusStart();
 }
-
-ftb101_1::~ftb101_1() = default;
 
 QWidget* ftb101_1::receiptPage() {
     const ReceiptLinesPage page = receiptLinesPage();
@@ -99,7 +88,7 @@ void ftb101_1::append() {
     const Appended a = appendPointedKind(view_->browser());
     if (a.notice) cases::show(*a.notice);
     if (a.closes()) {
-        Form::reject();
+        reject();
         return;
     }
     if (a.outcome != AppendOutcome::Appended) return;
@@ -110,24 +99,9 @@ void ftb101_1::append() {
     view_->focusStart();
 }
 
-bool ftb101_1::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) {
-        view_->activated();
-        view_->panel()->showRegister();
-    }
-    return Form::event(e);
-}
-
-void ftb101_1::closeEvent(QCloseEvent* e) {
-    if (!view_->mayClose()) {
-        e->ignore();
-        return;
-    }
-    Form::closeEvent(e);
-}
-
-void ftb101_1::reject() {
-    if (view_->mayClose()) Form::reject();
+void ftb101_1::activated() {
+    CatalogueWindow::activated();
+    view_->panel()->showRegister();
 }
 
 void openFtb101_1() {

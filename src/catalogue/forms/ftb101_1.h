@@ -4,9 +4,7 @@
 // the receipt's lines and the button that appends the pointed kind as a new line of the receipt
 // (F5). Opened by the receipt editor on the case it edits; several kinds may be appended in one
 // visit. A case another machine changed closes it after the message.
-#include "catalogue/access.h"
-
-#include "ui/form.h"
+#include "catalogue/forms/cataloguewindow.h"
 
 class QLabel;
 class QPushButton;
@@ -17,32 +15,26 @@ class MasterGrid;
 
 namespace mrv::catalogue {
 
-class CatalogueView;
-
-class ftb101_1 : public Form {
+class ftb101_1 : public CatalogueWindow {
     Q_OBJECT
 public:
     explicit ftb101_1(Access access, QWidget* parent = nullptr);
-    ~ftb101_1() override;
 
     static constexpr int kReceiptPage = 3; // after the three pages of the kind details
 
-    CatalogueView* view() const { return view_; }
     // The case's lines in the VAT view of the case.
     MasterGrid* linesGrid() const { return lines_; }
     QPushButton* sourceButton() const { return source_; }
     QLabel* sourceLabel() const { return sourceLabel_; }
 
 protected:
-    bool event(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
+    // Activated, the page of the register shown comes to the front.
+    void activated() override;
 
 private:
     QWidget* receiptPage();
     void append();
 
-    CatalogueView* view_;
     MasterGrid* lines_ = nullptr;
     QPushButton* source_ = nullptr;
     QLabel* sourceLabel_ = nullptr;
