@@ -21,8 +21,8 @@
 
 #include <memory>
 
+#include "formdriver.h"
 #include "prints_fixture.h"
-#include "support/keys.h"
 #include "support/messages.h"
 #include "support/modal.h"
 
@@ -80,24 +80,7 @@ protected:
     const Message& lastMessage() const { return s.desktop.messages.last(); }
 
     template <class F, class... A> std::unique_ptr<F> open(A&&... args) {
-        auto f = std::make_unique<F>(std::forward<A>(args)...);
-        f->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
-        QApplication::processEvents();
-        return f;
-    }
-
-    // Types into a box as the user does and leaves it for `next`; the form's queued steps run.
-    static void enter(QLineEdit* box, const QString& text) {
-        box->setFocus(Qt::MouseFocusReason);
-        box->selectAll();
-        box->del();
-        typeText(box, text);
-    }
-    static void enterAndLeave(QLineEdit* box, const QString& text, QWidget* next) {
-        enter(box, text);
-        if (box->hasFocus()) next->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
+        return showForm<F>(std::forward<A>(args)...);
     }
 
     // The form's contents fit a 1024x768 screen (its frame and title bar taken off) without a

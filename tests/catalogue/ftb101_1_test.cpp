@@ -17,8 +17,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "formdriver.h"
 #include "receipt/receiptfixture.h"
-#include "support/keys.h"
 #include "support/messages.h"
 
 namespace mrv::test {
@@ -42,19 +42,7 @@ protected:
         ReceiptTest::TearDown();
     }
     template <class F, class... A> std::unique_ptr<F> open(A&&... args) {
-        auto f = std::make_unique<F>(std::forward<A>(args)...);
-        f->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
-        QApplication::processEvents();
-        return f;
-    }
-    static void enterAndLeave(QLineEdit* box, const QString& text, QWidget* next) {
-        box->setFocus(Qt::MouseFocusReason);
-        box->selectAll();
-        box->del();
-        typeText(box, text);
-        if (box->hasFocus()) next->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
+        return showForm<F>(std::forward<A>(args)...);
     }
     QString lineText(qint64 recno, const char* f) { return lineField(recno, f).toText(); }
 };
