@@ -2,6 +2,7 @@
 // subsystems are joined: the core's hooks, the gates, the printer of the run and the forms behind the
 // menu codes.
 #include "cases/forms/reportslices.h"
+#include "cases/forms/toolforms.h"
 #include "core/apphooks.h"
 #include "core/dispatcher.h"
 #include "core/formregistry.h"
@@ -43,6 +44,7 @@ void registerForms() {
           mrv::delrein);
     mrv::users::registerForms(r);
     mrv::settings::registerForms(r);
+    mrv::cases::registerCaseToolForms(r);
 }
 
 void wireHooks(mrv::Startup& startup) {

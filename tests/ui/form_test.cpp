@@ -139,8 +139,10 @@ TEST_F(FormTest, FormTallerThanTheScreenScrollsAndKeepsItsKeys) {
         boxes.push_back(new txtdata(&f));
         lay->insertWidget(1, boxes.back());
     }
+    boxes[5]->setFocus(); // where the form wants the cursor to start
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_TRUE(boxes[5]->hasFocus()); // moving the boxes into the scroll area keeps it there
     const QRect free = f.screen()->availableGeometry();
     EXPECT_LE(f.height(), free.height());
     EXPECT_TRUE(free.contains(f.geometry().topLeft()));
