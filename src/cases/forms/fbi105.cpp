@@ -34,7 +34,7 @@ KindColumnBox::KindColumnBox(const QString& title, bool editable, QWidget* paren
     auto text = [this] {
         auto* t = new txtdata(this);
         t->setMask(QString(kTypedNameWidth, QLatin1Char('X')));
-        t->setFixedWidth(270);
+        t->setFixedWidth(300);
         return t;
     };
     auto options = [this](auto& buttons) {
@@ -49,33 +49,36 @@ KindColumnBox::KindColumnBox(const QString& title, bool editable, QWidget* paren
     g->addWidget(new QLabel(QStringLiteral("รหัสใบเสร็จ/ใบเบิกพัสดุ"), this), 0, 0);
     g->addWidget(idBox, 0, 1, Qt::AlignLeft);
 
+    // Each typed text stands under the option that shows it.
     options(kinds);
     kindText = text();
     g->addWidget(new QLabel(QStringLiteral("ประเภท "), this), 1, 0, Qt::AlignTop);
+    int row = 1;
     for (int i = 0; i < 5; ++i) {
         kinds[size_t(i)]->setText(kindOptionCaption(KindOption(i + 1)));
-        g->addWidget(kinds[size_t(i)], 1 + i, 1);
+        g->addWidget(kinds[size_t(i)], row++, 1);
+        if (KindOption(i + 1) == KindOption::Other) g->addWidget(kindText, row++, 1, Qt::AlignRight);
     }
-    g->addWidget(kindText, 4, 2);
 
     options(characters);
     characterLabel = new QLabel(QStringLiteral("ลักษณะ "), this);
     characters[1]->setText(kRepairOption);
-    g->addWidget(characterLabel, 6, 0, Qt::AlignTop);
-    g->addWidget(characters[0], 6, 1);
-    g->addWidget(characters[1], 7, 1);
+    g->addWidget(characterLabel, row, 0, Qt::AlignTop);
+    g->addWidget(characters[0], row++, 1);
+    g->addWidget(characters[1], row++, 1);
 
     options(methods);
     methodLabel = new QLabel(QStringLiteral("แบบ "), this);
     methodText = text();
-    g->addWidget(methodLabel, 8, 0, Qt::AlignTop);
+    g->addWidget(methodLabel, row, 0, Qt::AlignTop);
     for (int i = 0; i < 4; ++i) {
         methods[size_t(i)]->setText(methodOptionCaption(i + 1));
-        g->addWidget(methods[size_t(i)], 8 + i, 1);
+        g->addWidget(methods[size_t(i)], row++, 1);
     }
-    g->addWidget(methodText, 11, 2);
-    g->setColumnStretch(3, 1);
-    g->setRowStretch(12, 1);
+    g->addWidget(methodText, row++, 1, Qt::AlignRight);
+    g->setVerticalSpacing(3);
+    g->setColumnStretch(2, 1);
+    g->setRowStretch(row, 1);
 
     if (editable) return;
     for (QWidget* w : findChildren<QWidget*>()) {
