@@ -48,19 +48,15 @@ QLabel* text(const QString& t, QWidget* parent) {
 f2money::f2money(QWidget* parent) : Form(parent), model_(ValueDialogModel::open()) {
     setWindowTitle(kValueDialogCaption);
     auto* lay = new QVBoxLayout(this);
+    // Tight margins: the dialog must fit a small screen with the taskbar.
+    lay->setContentsMargins(8, 4, 8, 6);
+    lay->setSpacing(4);
     lay->addWidget(requestBlock());
     auto* middle = new QHBoxLayout;
     middle->addWidget(receiptBlock());
     middle->addWidget(linkBlock(), 1);
     lay->addLayout(middle);
     lay->addWidget(figuresBlock());
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    save_ = new QPushButton(QStringLiteral("บันทึก/จบ F12"), this);
-    cancel_ = new QPushButton(QStringLiteral("ยกเลิก Esc"), this);
-    buttons->addWidget(save_);
-    buttons->addWidget(cancel_);
-    lay->addLayout(buttons);
 
     // The editable boxes, the tick box and the two buttons, in this order.
     QWidget* order[] = {value_, vat_, label_, onePercent_, tax_, days_, rate_, penalty_, save_, cancel_};
@@ -195,6 +191,7 @@ QWidget* f2money::requestBlock() {
 QWidget* f2money::receiptBlock() {
     auto* box = new QGroupBox(QStringLiteral("ใบเสร็จ"), this);
     auto* g = new QGridLayout(box);
+    g->setContentsMargins(8, 2, 8, 4);
     g->setVerticalSpacing(3);
     g->addWidget(text(QStringLiteral("ราคากลาง"), box), 0, 1, Qt::AlignCenter);
     g->addWidget(text(QStringLiteral("ราคาตามใบเสร็จ"), box), 0, 2, Qt::AlignCenter);
@@ -235,6 +232,14 @@ QWidget* f2money::linkBlock() {
     links_->setFixedHeight(links_->verticalHeader()->defaultSectionSize() * 2 + 2 * links_->frameWidth() + 4);
     lay->addWidget(links_);
     lay->addStretch();
+    // The buttons stand in the room the link list leaves, so the dialog fits a small screen.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    save_ = new QPushButton(QStringLiteral("บันทึก/จบ F12"), w);
+    cancel_ = new QPushButton(QStringLiteral("ยกเลิก Esc"), w);
+    buttons->addWidget(save_);
+    buttons->addWidget(cancel_);
+    lay->addLayout(buttons);
     return w;
 }
 

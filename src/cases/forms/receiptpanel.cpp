@@ -30,6 +30,7 @@ constexpr std::array<int, kLineColumns> kWidths = {110, 28, 160, 72, 58, 86, 86,
 
 QLabel* caption(const QString& text, QWidget* parent, const QString& tip = {}) {
     auto* l = new QLabel(text, parent);
+    l->setContentsMargins(0, 0, 4, 0); // the box beside it does not touch the caption
     if (!tip.isEmpty()) l->setToolTip(tip);
     return l;
 }
