@@ -1,7 +1,7 @@
 #pragma once
 // The case tools' forms driven offscreen: the case year with its small catalogue, a form opened and
-// shown as the user sees it, typing into its boxes, pictures of it for looking at, and the prints
-// they hand to the report engine.
+// shown as the user sees it, pictures of it for looking at, and the prints they hand to the report
+// engine.
 #include "core/printlayout.h"
 #include "report/sessionsource.h"
 
@@ -11,7 +11,7 @@
 #include <QScrollArea>
 #include <QTest>
 
-#include "support/keys.h"
+#include "support/formdriving.h"
 #include "support/messages.h"
 #include "toolsfixture.h"
 
@@ -24,25 +24,7 @@ protected:
         CaseToolsTest::TearDown();
     }
 
-    template <class F> std::unique_ptr<F> open() {
-        auto f = std::make_unique<F>();
-        f->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
-        QApplication::processEvents(); // what the form does once it is active
-        return f;
-    }
-
-    // Types into a box as the user does (the focus, the text replaced) and leaves it for `next`.
-    static void enter(QLineEdit* box, const QString& text) {
-        box->setFocus(Qt::MouseFocusReason);
-        box->selectAll();
-        box->del();
-        typeText(box, text);
-    }
-    static void enterAndLeave(QLineEdit* box, const QString& text, QWidget* next) {
-        enter(box, text);
-        if (box->hasFocus()) next->setFocus(Qt::TabFocusReason);
-    }
+    template <class F> std::unique_ptr<F> open() { return openShown<F>(); }
 
     // The form as drawn, kept for looking at.
     static void picture(QWidget* w, const QString& name) {
