@@ -271,6 +271,11 @@ QWidget* f2money::figuresBlock() {
     days_ = new txtdata(box);
     days_->setMask(QStringLiteral("99999"));
     days_->setFixedWidth(70);
+    days_->setRule([](const QString& t) {
+        bool whole = false;
+        t.trimmed().toInt(&whole);
+        return whole;
+    });
     rate_ = new txtdata(box);
     rate_->setMask(QStringLiteral("9.99"));
     rate_->setFixedWidth(56);
