@@ -141,6 +141,9 @@ TEST_F(ValueDialogFormTest, ShowsTheMemoAndTheReceiptAndTakesTheFiguresBoxByBox)
                                           .buttons = Buttons::Ok}));
     EXPECT_EQ(f->daysBox()->text(), QStringLiteral("990"));
     EXPECT_EQ(f->penaltyBox()->text(), QStringLiteral("9,900.00"));
+    enterAndLeave(f->daysBox(), QString(), f->rateBox()); // a blank box is no count of days
+    EXPECT_EQ(f->daysBox()->text(), QStringLiteral("990"));
+    EXPECT_EQ(f->penaltyBox()->text(), QStringLiteral("9,900.00"));
     // Lowering the value below tax and penalty is undone silently; the penalty keeps its amount.
     enterAndLeave(f->valueBox(), QStringLiteral("9000"), f->vatBox());
     EXPECT_EQ(f->valueBox()->text(), QStringLiteral("10,000.00"));
