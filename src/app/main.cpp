@@ -5,6 +5,7 @@
 #include "catalogue/access.h"
 #include "catalogue/forms/register.h"
 #include "catalogue/forms/registeraccounts.h"
+#include "cases/forms/toolforms.h"
 #include "core/apphooks.h"
 #include "core/dispatcher.h"
 #include "core/formregistry.h"
@@ -49,6 +50,7 @@ void registerForms() {
     mrv::settings::registerForms(r);
     mrv::catalogue::registerForms(r);
     mrv::catalogue::registerAccountForms(r);
+    mrv::cases::registerCaseToolForms(r);
 }
 
 void wireHooks(mrv::Startup& startup) {
