@@ -72,7 +72,11 @@ const char* const kAdvice =
 
 fusepas104::fusepas104(QWidget* parent) : Form(parent) {
     setWindowTitle(QStringLiteral("กำหนด ชื่อ-รหัสผ่าน-สิทธิการใช้"));
-    auto* top = new QHBoxLayout(this);
+    // The accounts beside their data, the rights under both, the buttons at the foot: the form fits
+    // a 1024x768 screen.
+    auto* top = new QVBoxLayout(this);
+    auto* upper = new QHBoxLayout;
+    top->addLayout(upper);
 
     // The accounts.
     auto* left = new QVBoxLayout;
@@ -87,7 +91,7 @@ fusepas104::fusepas104(QWidget* parent) : Form(parent) {
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->setMinimumWidth(grid_->fontMetrics().horizontalAdvance(QStringLiteral("ชื่อ (User Name)")) * 3);
     left->addWidget(grid_, 1);
-    top->addLayout(left, 2);
+    upper->addLayout(left, 2);
 
     auto* right = new QVBoxLayout;
     auto* data = new QGroupBox(QStringLiteral("กำหนดข้อมูล"), this);
@@ -150,12 +154,17 @@ fusepas104::fusepas104(QWidget* parent) : Form(parent) {
     wl->addWidget(machineLabel_, 2, 0, Qt::AlignRight);
     wl->addWidget(machine_, 2, 1);
     form->addWidget(working_, 5, 0, 1, 2);
-    right->addWidget(data);
+    upper->addWidget(data, 3);
 
     // The rights and the advice.
     pages_ = new PageFrame(PageFrame::Look::TabBar, this);
     auto* rights = new QWidget(this);
     auto* rl = new QVBoxLayout(rights);
+    // A size smaller than the form's: the 38 rights fit on one page of a 1024x768 screen.
+    QFont small = rights->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    rights->setFont(small);
+    rl->setContentsMargins(4, 2, 4, 2);
     rl->addWidget(new QLabel(QStringLiteral("กำหนดสิทธิการใช้"), rights));
     auto* columns = new QGridLayout;
     const QString site = appHooks().webSiteCaption ? appHooks().webSiteCaption() : QString();
@@ -163,6 +172,8 @@ fusepas104::fusepas104(QWidget* parent) : Form(parent) {
     for (const Group& group : groups()) {
         auto* box = new QGroupBox(QString::fromUtf8(group.heading), rights);
         auto* bl = new QVBoxLayout(box);
+        bl->setSpacing(0);
+        bl->setContentsMargins(4, 0, 4, 2);
         for (int n : group.positions) {
             auto* c = new QCheckBox(rightCaption(n, site), box);
             const RightKind kind = rightEntry(n).kind;
@@ -177,9 +188,13 @@ fusepas104::fusepas104(QWidget* parent) : Form(parent) {
             bl->addWidget(c);
         }
         bl->addStretch();
-        columns->addWidget(box, g < 2 ? 0 : 1, g < 2 ? g : g - 2);
+        // Four columns: the two long headings side by side, the short ones stacked.
+        static const int at[7][3] = {{0, 0, 3}, {0, 1, 3}, {0, 2, 1}, {1, 2, 1},
+                                     {2, 2, 1}, {0, 3, 1}, {1, 3, 2}};
+        columns->addWidget(box, at[g][0], at[g][1], at[g][2], 1);
         ++g;
     }
+    columns->setSpacing(2);
     rl->addLayout(columns);
     pages_->addPage(QStringLiteral("กำหนดสิทธิการใช้แต่ละเมนู F2"), rights);
     auto* advice = new QLabel(QString::fromUtf8(kAdvice), this);
@@ -200,13 +215,13 @@ fusepas104::fusepas104(QWidget* parent) : Form(parent) {
                        HelpLook::Mark);
     buttons->addWidget(control_, 0, 0);
     buttons->addWidget(keyIn_, 0, 1);
-    buttons->addWidget(new_, 1, 0);
-    buttons->addWidget(delete_, 1, 1);
-    buttons->addWidget(save_, 2, 0);
-    buttons->addWidget(close_, 2, 1);
-    buttons->addWidget(help_, 2, 2);
+    buttons->addWidget(new_, 0, 2);
+    buttons->addWidget(delete_, 1, 0);
+    buttons->addWidget(save_, 1, 1);
+    buttons->addWidget(close_, 1, 2);
+    buttons->addWidget(help_, 1, 3);
     right->addLayout(buttons);
-    top->addLayout(right, 3);
+    top->addLayout(right, 1);
 
     // What the choices do between displays.
     connect(mayWork_, &QRadioButton::clicked, this, [this] {
