@@ -8,7 +8,11 @@
 #include "core/notice.h"
 #include "core/session.h"
 #include "core/workdata.h"
+#include "data/login.h"
+#include "db/database.h"
+#include "db/table.h"
 #include "settings/forms/register.h"
+#include "users/accounts.h"
 #include "users/forms/register.h"
 
 #include <QAbstractButton>
@@ -95,6 +99,13 @@ protected:
         clearNotice();
         in = makeInstallation(tmp.path(), {65});
         startSession(*s, in);
+        // The administrator at work, as whoever opens the forms is: the accounts form shows its
+        // in-use lines.
+        s->database()
+            ->table(data::login())
+            ->write(1, {{QStringLiteral("nowuse"), users::kInUse},
+                        {QStringLiteral("start_logi"), QStringLiteral("27/12/2569 08:30:15")},
+                        {QStringLiteral("login_from"), QStringLiteral("SERVER")}});
         usedata();
         openYear(QStringLiteral("65"));
         registerAll(formRegistry());

@@ -112,7 +112,7 @@ flogo::flogo(QWidget* parent) : Form(parent) {
           "ภาพใหม่ให้ถูกต้อง", "4. ไฟล์ภาพต้องมีนามสกุล  .JPG  หรือ .BMP  เท่านั้น"})
         lines << QString::fromUtf8(line);
     note->addWidget(new QLabel(lines.join(QLatin1Char('\n')), this));
-    g->addLayout(note, 1, 0);
+    loginCol->addLayout(note); // under the login picture: the form fits a 1024x768 screen
 
     auto* buttons = new QHBoxLayout;
     close_ = new QPushButton(QStringLiteral("จบ Esc"), this);
