@@ -9,6 +9,7 @@
 #include "core/pack.h"
 #include "core/session.h"
 #include "data/mysystem.h"
+#include "receipt/forms/register.h"
 #include "report/engine.h"
 #include "report/expression.h"
 #include "report/sessionsource.h"
@@ -43,6 +44,7 @@ void registerForms() {
           mrv::delrein);
     mrv::users::registerForms(r);
     mrv::settings::registerForms(r);
+    mrv::receipt::registerForms(r);
 }
 
 void wireHooks(mrv::Startup& startup) {
