@@ -2,6 +2,8 @@
 
 #include "receipt/forms/columnstrip.h"
 #include "receipt/forms/kindpages.h"
+#include "receipt/forms/scanbox.h"
+#include "receipt/scan.h"
 
 #include "cases/hub.h"
 #include "core/apphooks.h"
@@ -89,17 +91,6 @@ QPushButton* iconButton(QStyle::StandardPixmap icon, const QString& tip, QWidget
     return b;
 }
 
-QLineEdit* scanBox(int width, const QString& tip, QWidget* parent) {
-    auto* b = new QLineEdit(parent);
-    b->setMaxLength(width);
-    b->setMinimumWidth(width * 9 + 12);
-    b->setMaximumWidth(width * 9 + 12);
-    b->setToolTip(tip);
-    b->setFocusPolicy(Qt::ClickFocus); // not in the tab order
-    b->hide();
-    return b;
-}
-
 // A number typed into a grid cell: commas and blanks allowed, a blank is 0; nothing for another text.
 std::optional<Decimal> cellNumber(QString text) {
     text.remove(u',');
@@ -114,7 +105,12 @@ QString rateText(const Decimal& rate) {
     return str(rate, 5, 2).trimmed();
 }
 
-const char* const kScanTip = "ป้อนรหัสบาร์โค้ด (หยุดคีย์ 0 ตามด้วย Enter)";
+// The two grids in one place; it asks for room for a few lines and grows with the form.
+class GridStack : public QStackedWidget {
+public:
+    using QStackedWidget::QStackedWidget;
+    QSize sizeHint() const override { return {QStackedWidget::sizeHint().width(), 170}; }
+};
 
 } // namespace
 
@@ -149,12 +145,12 @@ fbi104::fbi104(QWidget* parent)
     setToolTip(QStringLiteral("อายุการใช้งาน กำหนดที่ ตั้งค่าโอน และ บันทึกโอนลงทะเบียน"));
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(6, 4, 6, 4);
-    lay->setSpacing(3);
+    lay->setSpacing(2);
 
     // --- header and vendor
     auto* top = new QGridLayout;
     top->setHorizontalSpacing(4);
-    top->setVerticalSpacing(2);
+    top->setVerticalSpacing(1);
     auto* row1 = new QHBoxLayout;
     date_ = new DateBox(this);
     date_->setMinimumWidth(190);
@@ -171,7 +167,7 @@ fbi104::fbi104(QWidget* parent)
     row1->addWidget(new lbitem(QStringLiteral("เลขที่"), this));
     row1->addWidget(header_[size_t(HeaderBox::Number)]);
     row1->addSpacing(12);
-    shopScan_ = scanBox(6, QString::fromUtf8(kScanTip), this);
+    shopScan_ = new ScanBox(kShopScanWidth, this);
     shopHint_ = new lbitem(kScanHint, this);
     shopHint_->hide();
     row1->addWidget(shopScan_);
@@ -195,26 +191,24 @@ fbi104::fbi104(QWidget* parent)
     top->addLayout(row2, 1, 0, 1, 2);
 
     auto* row3 = new QHBoxLayout;
-    header_[size_t(HeaderBox::Address)] = textBox(100, 560, this);
-    sourceButton_ = new QPushButton(this);
-    sourceButton_->setToolTip(QStringLiteral("คลิกเพื่อดูแบบ ราคากลาง"));
+    header_[size_t(HeaderBox::Address)] = textBox(100, 480, this);
+    rate_ = new txtdata(this);
+    rate_->setMask(QStringLiteral("99.99"));
+    rate_->setFixedWidth(56);
+    rate_->setToolTip(QStringLiteral("ต้องไม่มีรายการในใบเสร็จ จึงจะแก้ไข ร้อยละ ได้"));
     setEqual_ = new QPushButton(QStringLiteral("กำหนดเท่ากัน"), this);
     setEqual_->setFocusPolicy(Qt::ClickFocus);
     row3->addWidget(new lbitem(QStringLiteral("ที่อยู่ "), this));
     row3->addWidget(header_[size_t(HeaderBox::Address)], 1);
-    row3->addSpacing(12);
-    row3->addWidget(sourceButton_);
+    row3->addSpacing(8);
+    row3->addWidget(new lbitem(QStringLiteral("ภาษีมูลค่าเพิ่ม ร้อยละ"), this));
+    row3->addWidget(rate_);
+    row3->addSpacing(8);
     row3->addWidget(setEqual_);
     top->addLayout(row3, 2, 0, 1, 2);
 
     auto* row4 = new QHBoxLayout;
-    rate_ = new txtdata(this);
-    rate_->setMask(QStringLiteral("99.99"));
-    rate_->setMaximumWidth(60);
-    rate_->setToolTip(QStringLiteral("ต้องไม่มีรายการในใบเสร็จ จึงจะแก้ไข ร้อยละ ได้"));
-    row4->addWidget(new lbitem(QStringLiteral("ภาษีมูลค่าเพิ่ม ร้อยละ"), this));
-    row4->addWidget(rate_);
-    row4->addSpacing(10);
+    row4->setSpacing(4);
     row4->addWidget(new lbitem(QStringLiteral("ภาษี"), this));
     auto* vatGroup = new QButtonGroup(this);
     vat_[0] = new QRadioButton(QStringLiteral("รวมในราคาสินค้า ^Q"), this);
@@ -223,7 +217,7 @@ fbi104::fbi104(QWidget* parent)
         vatGroup->addButton(vat_[size_t(i)], i + 1);
         row4->addWidget(vat_[size_t(i)]);
     }
-    row4->addSpacing(14);
+    row4->addSpacing(10);
     row4->addWidget(new lbitem(QStringLiteral("ราคากลาง"), this));
     auto* sourceGroup = new QButtonGroup(this);
     const char* keys = "KLMNOP";
@@ -235,6 +229,10 @@ fbi104::fbi104(QWidget* parent)
         row4->addWidget(o);
     }
     row4->addWidget(new lbitem(QStringLiteral("<- เมาส์ชี้ดูชื่อราคากลาง"), this));
+    row4->addSpacing(8);
+    sourceButton_ = new QPushButton(this);
+    sourceButton_->setToolTip(QStringLiteral("คลิกเพื่อดูแบบ ราคากลาง"));
+    row4->addWidget(sourceButton_);
     row4->addStretch();
     top->addLayout(row4, 3, 0, 1, 2);
     lay->addLayout(top);
@@ -254,7 +252,7 @@ fbi104::fbi104(QWidget* parent)
     }
     al->addWidget(new lbitem(kActionsHint, actionsBox));
     auto* scanRow = new QHBoxLayout;
-    lineScan_ = scanBox(13, QString::fromUtf8(kScanTip), actionsBox);
+    lineScan_ = new ScanBox(kScanWidth, actionsBox);
     lineHint_ = new lbitem(kScanHint, actionsBox);
     lineHint_->hide();
     scanRow->addWidget(lineScan_);
@@ -268,9 +266,13 @@ fbi104::fbi104(QWidget* parent)
     auto* pl = new QGridLayout(pointedBox);
     pl->setContentsMargins(4, 2, 4, 2);
     pl->setHorizontalSpacing(4);
-    pl->setVerticalSpacing(2);
-    for (int i = 0; i < 6; ++i)
-        pointed_[size_t(i)] = new txtbackground(pointedBox);
+    pl->setVerticalSpacing(1);
+    for (int i = 0; i < 6; ++i) {
+        auto* b = new QLineEdit(pointedBox);
+        b->setReadOnly(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        pointed_[size_t(i)] = b;
+    }
     auto* codeRow = new QHBoxLayout;
     codeRow->addWidget(new lbitem(QStringLiteral("Pionter ชี้ =>"), pointedBox));
     codeRow->addWidget(new lbitem(QStringLiteral("    รหัสโอน =>"), pointedBox));
@@ -282,9 +284,6 @@ fbi104::fbi104(QWidget* parent)
         codeRow->addWidget(pointed_[size_t(i)]);
     }
     codeRow->addStretch();
-    codeHelp_ = new QPushButton(QStringLiteral("รหัสโอน คือ อะไร"), pointedBox);
-    codeHelp_->setFocusPolicy(Qt::NoFocus);
-    codeRow->addWidget(codeHelp_);
     pl->addLayout(codeRow, 0, 0);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(new lbitem(QStringLiteral("      รายการ =>"), pointedBox));
@@ -302,7 +301,7 @@ fbi104::fbi104(QWidget* parent)
     lay->addLayout(middle);
 
     // --- the grids, with the column labels over them and the totals under them
-    grids_ = new QStackedWidget(this);
+    grids_ = new GridStack(this);
     g1_ = new MasterGrid(master2(), lineColumns(cases::kVatInside), grids_);
     g2_ = new MasterGrid(master2(), lineColumns(cases::kVatOnTop), grids_);
     for (MasterGrid* g : {g1_, g2_}) {
@@ -310,7 +309,7 @@ fbi104::fbi104(QWidget* parent)
         g->horizontalHeader()->setSectionsMovable(false);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         g->setContextMenuPolicy(Qt::CustomContextMenu);
-        g->setMinimumHeight(150);
+        g->setMinimumHeight(120);
         grids_->addWidget(g);
     }
     auto visible = [this]() -> QTableView* { return visibleGrid(); };
@@ -336,8 +335,11 @@ fbi104::fbi104(QWidget* parent)
     exit_ = new QPushButton(QStringLiteral("บันทึก/จบ Esc"), this);
     help_ = helpButton(this, QStringLiteral("107 หรือ 3-33"), QStringLiteral("แก้ไข ใบเสร็จ"));
     auto* buttonRow = new QHBoxLayout;
+    codeHelp_ = new QPushButton(QStringLiteral("รหัสโอน คือ อะไร"), this);
+    codeHelp_->setFocusPolicy(Qt::NoFocus);
     buttonRow->addWidget(exit_);
     buttonRow->addWidget(help_);
+    buttons->addWidget(codeHelp_, 0, Qt::AlignLeft);
     buttonRow->addStretch();
     buttons->addLayout(buttonRow);
     buttons->addStretch();
@@ -354,7 +356,7 @@ fbi104::fbi104(QWidget* parent)
         auto* strip = new ColumnStrip(visible, this);
         auto* label = new lbitem(QString::fromUtf8(rows[r]), strip);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        strip->before(label, 6);
+        strip->before(label, 5);
         for (int i = 0; i < 4; ++i) {
             auto* b = new MoneyBox(true, strip);
             b->setFocusPolicy(Qt::ClickFocus); // skipped by Tab
@@ -421,10 +423,9 @@ fbi104::fbi104(QWidget* parent)
             actions_[size_t(i)]->setChecked(false);
             settle(editor_.press(LineAction(i)));
         });
-    for (QLineEdit* box : {lineScan_, shopScan_}) {
-        connect(box, &QLineEdit::returnPressed, this, [this, box] { runGuarded([&] { scanned(box); }); });
-        onLeave(box, [this, box] { scanned(box); });
-        onEnter(box, [box] { box->clear(); });
+    for (ScanBox* box : {lineScan_, shopScan_}) {
+        connect(box, &ScanBox::entered, this, [this, box] { runGuarded([&] { scanned(box); }); });
+        connect(box, &ScanBox::left, this, [this, box] { runGuarded([&] { scanned(box); }); });
     }
     for (MasterGrid* g : {g1_, g2_}) {
         connect(g, &MasterGrid::cellEntered, this, [this](qint64 recno) {
@@ -449,6 +450,7 @@ fbi104::fbi104(QWidget* parent)
     onClick(exit_, [this] { settle(editor_.exit()); });
 
     settle(editor_.open());
+    resize(sizeHint()); // room for the grid's lines
 }
 
 fbi104::~fbi104() {
@@ -613,7 +615,7 @@ void fbi104::settleEdit(Step s) {
 
 // --- the barcode boxes
 
-void fbi104::scanned(QLineEdit* box) {
+void fbi104::scanned(ScanBox* box) {
     if (!scanning_ || closing_ || !box->isVisible()) return;
     const QString text = box->text();
     box->clear();

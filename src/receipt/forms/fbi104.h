@@ -7,6 +7,7 @@
 // form, the shop picker and the price history are opened by their names; a line action whose form
 // is not built stays disabled.
 #include "receipt/editor.h"
+#include "receipt/forms/scanbox.h"
 #include "ui/form.h"
 
 #include <array>
@@ -47,7 +48,7 @@ public:
     QPushButton* shopButton() const { return shop_; }
     QPushButton* shopBarcodeButton() const { return shopBar_; }
     txtdata* headerBox(HeaderBox b) const { return header_[size_t(b)]; }
-    QLineEdit* shopScanBox() const { return shopScan_; }
+    ScanBox* shopScanBox() const { return shopScan_; }
 
     // --- the case's values
     txtdata* rateBox() const { return rate_; }
@@ -60,7 +61,7 @@ public:
 
     // --- lines
     QRadioButton* action(LineAction a) const { return actions_[size_t(a)]; }
-    QLineEdit* lineScanBox() const { return lineScan_; }
+    ScanBox* lineScanBox() const { return lineScan_; }
     QLabel* scanHint() const { return lineHint_; }
     // G1 (VAT mode 1) or G2 (mode 2).
     MasterGrid* grid(int vatMode) const { return vatMode == 1 ? g1_ : g2_; }
@@ -70,7 +71,7 @@ public:
     static constexpr int kItemColumn = 2, kUnitNameColumn = 4, kNoteColumn = 9;
 
     // --- the pointed line
-    txtbackground* pointedBox(int n) const { return pointed_[size_t(n - 11)]; } // T11..T16
+    QLineEdit* pointedBox(int n) const { return pointed_[size_t(n - 11)]; } // T11..T16
     KindPages* kindPages() const { return kind_; }
     QPushButton* codeHelpButton() const { return codeHelp_; }
     QPushButton* exitButton() const { return exit_; }
@@ -91,7 +92,7 @@ private:
     void reloadGrids();
     void focusGrid();
     void focusQuantity();
-    void scanned(QLineEdit* box);
+    void scanned(ScanBox* box);
     void cellEdited(const QString& field, const QString& after);
     void gridEntered();
 
@@ -104,7 +105,7 @@ private:
     DateBox* date_;
     QPushButton *now_, *shop_, *shopBar_;
     std::array<txtdata*, 5> header_{};
-    QLineEdit* shopScan_;
+    ScanBox* shopScan_;
     QLabel* shopHint_;
     txtdata* rate_;
     std::array<QRadioButton*, 2> vat_{};
@@ -112,13 +113,13 @@ private:
     QPushButton *sourceButton_, *setEqual_;
     QLabel* sourceLabel_;
     std::array<QRadioButton*, kLineActions> actions_{};
-    QLineEdit* lineScan_;
+    ScanBox* lineScan_;
     QLabel* lineHint_;
     QStackedWidget* grids_;
     MasterGrid *g1_, *g2_;
     std::array<ColumnStrip*, 4> strips_{};
     std::array<MoneyBox*, 12> totals_{};
-    std::array<txtbackground*, 6> pointed_{};
+    std::array<QLineEdit*, 6> pointed_{};
     KindPages* kind_;
     QPushButton *codeHelp_, *help_, *exit_;
 };

@@ -22,11 +22,11 @@ QColor colour(const cases::Rgb& c) {
 }
 
 // A read-only box of the panel: it shows, it takes neither focus nor typing.
-QLineEdit* shownBox(QWidget* parent, int minWidth, bool number = false) {
+QLineEdit* shownBox(QWidget* parent, int width, bool number = false) {
     auto* b = new QLineEdit(parent);
     b->setReadOnly(true);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumWidth(minWidth);
+    b->setFixedWidth(width);
     if (number) b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return b;
 }
@@ -61,32 +61,32 @@ KindPages::KindPages(const QString& page1Caption, QWidget* parent) : QWidget(par
     auto* p1 = new QWidget(frame_);
     auto* g1 = new QGridLayout(p1);
     g1->setContentsMargins(2, 2, 2, 2);
-    g1->setVerticalSpacing(2);
-    size_ = shownBox(p1, 200);
-    unit_ = shownBox(p1, 80);
-    place_ = shownBox(p1, 200);
-    code_ = shownBox(p1, 110);
-    high_ = shownBox(p1, 100, true);
-    low_ = shownBox(p1, 100, true);
-    forward_ = shownBox(p1, 100, true);
+    g1->setVerticalSpacing(1);
+    size_ = shownBox(p1, 150);
+    unit_ = shownBox(p1, 70);
+    place_ = shownBox(p1, 150);
+    code_ = shownBox(p1, 90);
+    high_ = shownBox(p1, 84, true);
+    low_ = shownBox(p1, 84, true);
+    forward_ = shownBox(p1, 84, true);
     g1->addWidget(new lbitem(QStringLiteral("ขนาดหรือลักษณะ"), p1), 0, 0);
     g1->addWidget(size_, 0, 1);
     g1->addWidget(new lbitem(QStringLiteral("หน่วยที่นับ"), p1), 0, 2);
     g1->addWidget(unit_, 0, 3);
+    g1->addWidget(new lbitem(QStringLiteral("จำนวนอย่างสูง"), p1), 0, 4);
+    g1->addWidget(high_, 0, 5);
     g1->addWidget(new lbitem(QStringLiteral("ที่เก็บ"), p1), 1, 0);
     g1->addWidget(place_, 1, 1);
     g1->addWidget(new lbitem(QStringLiteral("รหัส"), p1), 1, 2);
     g1->addWidget(code_, 1, 3);
-    auto* levels = new QHBoxLayout;
-    levels->addWidget(new lbitem(QStringLiteral("จำนวนอย่างสูง"), p1));
-    levels->addWidget(high_);
-    levels->addWidget(new lbitem(QStringLiteral("จำนวนอย่างต่ำ"), p1));
-    levels->addWidget(low_);
-    levels->addWidget(new lbitem(QStringLiteral("คงเหลือยกมา จากปีงบประมาณที่แล้ว"), p1));
-    levels->addWidget(forward_);
-    g1->addLayout(levels, 2, 0, 1, 4);
-    g1->addWidget(pricesGrid(prices1_, p1), 3, 0, 1, 4);
-    g1->addWidget(hints(sources1_, p1), 4, 0, 1, 4);
+    g1->addWidget(new lbitem(QStringLiteral("จำนวนอย่างต่ำ"), p1), 1, 4);
+    g1->addWidget(low_, 1, 5);
+    auto* forwardLabel = new lbitem(QStringLiteral("คงเหลือยกมา จากปีงบประมาณที่แล้ว"), p1);
+    forwardLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    g1->addWidget(forwardLabel, 2, 0, 1, 5);
+    g1->addWidget(forward_, 2, 5);
+    g1->addWidget(pricesGrid(prices1_, p1), 3, 0, 1, 6);
+    g1->addWidget(hints(sources1_, p1), 4, 0, 1, 6);
     g1->setRowStretch(5, 1);
 
     auto* p2 = new QWidget(frame_);
@@ -94,7 +94,7 @@ KindPages::KindPages(const QString& page1Caption, QWidget* parent) : QWidget(par
     auto* p3 = new QWidget(frame_);
     auto* g3 = new QGridLayout(p3);
     g3->setContentsMargins(2, 2, 2, 2);
-    g3->setVerticalSpacing(2);
+    g3->setVerticalSpacing(1);
     auto* notice = new lbitem(QStringLiteral("ทะเบียนครุภัณฑ์  ยกเลิกการใช้งาน  แต่ต้องสร้าง  ทะเบียน/ประเภท/ชนิด  "
                                              "เพื่อเลือกทำใบเสร็จ  และทำทะเบียนคุมทรัพย์สิน , ข้อมูลเพิ่มเติม  หน่วยที่นับ"),
                               p3);
@@ -123,7 +123,7 @@ QWidget* KindPages::pricesGrid(std::array<PriceBox*, 12>& boxes, QWidget* parent
     auto* g = new QGridLayout(w);
     g->setContentsMargins(0, 0, 0, 0);
     g->setHorizontalSpacing(2);
-    g->setVerticalSpacing(2);
+    g->setVerticalSpacing(1);
     g->addWidget(new lbitem(QStringLiteral("รวมภาษี "), w), 1, 0);
     g->addWidget(new lbitem(QStringLiteral("ไม่รวมภาษี "), w), 2, 0);
     for (int n = 1; n <= 6; ++n) {
@@ -133,33 +133,30 @@ QWidget* KindPages::pricesGrid(std::array<PriceBox*, 12>& boxes, QWidget* parent
         g->addWidget(head, 0, n);
         for (int row = 0; row < 2; ++row) {
             auto* b = new PriceBox(w);
-            b->setMinimumWidth(70);
+            b->setFixedWidth(80);
             b->setToolTip(sourceName(n));
             boxes[size_t(n - 1 + 6 * row)] = b;
             g->addWidget(b, row + 1, n);
         }
     }
+    g->setColumnStretch(7, 1);
     return w;
 }
 
 QWidget* KindPages::hints(QPushButton*& sources, QWidget* parent) {
     auto* w = new QWidget(parent);
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
+    auto* lines = new QGridLayout(w);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setVerticalSpacing(0);
     sources = new QPushButton(QStringLiteral("ราคากลาง"), w);
     sources->setToolTip(QStringLiteral("คลิกเพื่อดูแบบ ราคากลาง"));
     sources->setFocusPolicy(Qt::NoFocus);
     connect(sources, &QPushButton::clicked, this, [] { rakaklang(); });
-    h->addWidget(sources, 0, Qt::AlignTop);
-    auto* lines = new QVBoxLayout;
-    lines->setSpacing(0);
-    auto* first = new QHBoxLayout;
-    first->addWidget(new lbitem(QStringLiteral("1. แก้ไขราคากลางที่ ทะเบียน/ประเภท/ชนิด"), w));
-    first->addWidget(new lbitem(QStringLiteral("2. ตัวเลขสีแดง ตรงกับ ภาษีและราคากลาง ข้างบน"), w));
-    first->addStretch();
-    lines->addLayout(first);
-    lines->addWidget(new lbitem(QStringLiteral("3. คลิกที่ตัวเลขใดก็ได้ เพื่อให้ค่าราคากลาง"), w));
-    h->addLayout(lines, 1);
+    lines->addWidget(sources, 0, 0, 2, 1, Qt::AlignVCenter);
+    lines->addWidget(new lbitem(QStringLiteral("1. แก้ไขราคากลางที่ ทะเบียน/ประเภท/ชนิด"), w), 0, 1);
+    lines->addWidget(new lbitem(QStringLiteral("2. ตัวเลขสีแดง ตรงกับ ภาษีและราคากลาง ข้างบน"), w), 0, 2);
+    lines->addWidget(new lbitem(QStringLiteral("3. คลิกที่ตัวเลขใดก็ได้ เพื่อให้ค่าราคากลาง"), w), 1, 1, 1, 2);
+    lines->setColumnStretch(3, 1);
     return w;
 }
 
