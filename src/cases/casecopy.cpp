@@ -1,13 +1,13 @@
 #include "cases/casecopy.h"
 
 #include "cases/kindfilter.h"
-#include "cases/locks.h"
 #include "cases/newcase.h"
 #include "core/chkbi.h"
 #include "core/session.h"
 #include "db/codec.h"
 #include "db/cursor.h"
 #include "db/database.h"
+#include "db/scopedlock.h"
 
 namespace mrv::cases {
 
@@ -109,9 +109,8 @@ CopyResult CaseCopy::copy() {
     const qint64 source = master1.recno();
 
     // The settings row first, as every append of a year, then the whole case and line tables.
-    LockSet locks;
-    if (!locks.take({{&settings, settingsRow}, {&cases, 0}, {&lines, 0}}))
-        return {CopyOutcome::LockRefused, 0, {notices::kLockRefused}};
+    const db::LockSet locks(cases.database(), {{&settings, settingsRow}, {&cases, 0}, {&lines, 0}});
+    if (!locks) return {CopyOutcome::LockRefused, 0, {notices::kLockRefused}};
 
     const std::vector<db::Value> row = cases.readRow(source);
     if (row.empty()) return {CopyOutcome::Gone, 0, {notices::kCaseGone}};
