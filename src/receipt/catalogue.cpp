@@ -1,15 +1,23 @@
 #include "receipt/catalogue.h"
 
-#include "catalogue/goods.h"
-#include "catalogue/lookup.h"
-#include "catalogue/registers.h"
 #include "data/sinka.h"
+#include "data/typd1.h"
+#include "data/typd11.h"
+#include "data/typd3.h"
+#include "data/typd31.h"
+#include "db/codec.h"
 #include "db/cursor.h"
 #include "db/database.h"
 
 namespace mrv::receipt {
 
 namespace {
+
+// The first row of a tag's order with the key; the cursor stands on it.
+bool seek(db::Cursor& c, const QString& tag, const std::vector<db::Value>& key) {
+    c.setOrder(tag);
+    return c.seek(key);
+}
 
 Kind kindOf(const db::Cursor& c, QChar reg, int yy) {
     const bool consumable = reg == kConsumables;
@@ -32,12 +40,10 @@ Kind kindOf(const db::Cursor& c, QChar reg, int yy) {
     return k;
 }
 
-// The kind table's row `recno`, read on a cursor of its own.
-std::optional<Kind> kindAt(db::Database& db, catalogue::Register reg, qint64 recno, int yy) {
-    const catalogue::RegisterDef& d = catalogue::registerDef(reg);
-    db::Cursor c(db.table(*d.kindTable));
-    if (!c.go(recno)) return std::nullopt;
-    return kindOf(c, d.digit, yy);
+const db::TableDef* kindTable(QChar reg) {
+    if (reg == kConsumables) return &data::typd11();
+    if (reg == kDurables) return &data::typd31();
+    return nullptr;
 }
 
 } // namespace
@@ -45,35 +51,36 @@ std::optional<Kind> kindAt(db::Database& db, catalogue::Register reg, qint64 rec
 TableCatalogue::TableCatalogue(db::Database& db, int yy) : db_(db), yy_(yy) {}
 
 std::optional<Kind> TableCatalogue::kindByBarcode(const QString& code) {
-    const std::optional<catalogue::FoundKind> found = catalogue::findKindByBar(db_, code);
-    if (!found) return std::nullopt;
-    return kindAt(db_, found->reg, found->recno, yy_);
+    const QChar reg = code.isEmpty() ? QChar() : code.at(0);
+    const db::TableDef* def = kindTable(reg);
+    if (!def) return std::nullopt;
+    db::Cursor c(db_.table(*def));
+    if (!seek(c, reg == kConsumables ? QStringLiteral("typd11nd2") : QStringLiteral("typd31nd2"), {code}))
+        return std::nullopt;
+    return kindOf(c, reg, yy_);
 }
 
 std::optional<Kind> TableCatalogue::kind(QChar reg, const QString& typeCode, const QString& kindCode) {
-    const std::optional<catalogue::Register> r = catalogue::registerOf(reg);
-    if (!r) return std::nullopt;
-    const std::optional<qint64> recno = catalogue::findKind(db_, *r, typeCode, kindCode);
-    if (!recno) return std::nullopt;
-    return kindAt(db_, *r, *recno, yy_);
+    const db::TableDef* def = kindTable(reg);
+    if (!def) return std::nullopt;
+    db::Cursor c(db_.table(*def));
+    if (!seek(c, reg == kConsumables ? QStringLiteral("typd11nd1") : QStringLiteral("typd31nd1"),
+              {typeCode, kindCode}))
+        return std::nullopt;
+    return kindOf(c, reg, yy_);
 }
 
 QString TableCatalogue::typeName(QChar reg, const QString& typeCode) {
-    const std::optional<catalogue::Register> r = catalogue::registerOf(reg);
-    if (!r) return {};
-    const std::optional<qint64> recno = catalogue::findType(db_, *r, typeCode);
-    if (!recno) return {};
-    const catalogue::RegisterDef& d = catalogue::registerDef(*r);
-    db::Cursor c(db_.table(*d.typeTable));
-    if (!c.go(*recno)) return {};
-    return c.text(d.typeName);
+    if (reg != kConsumables && reg != kDurables) return {};
+    const bool consumable = reg == kConsumables;
+    db::Cursor c(db_.table(consumable ? data::typd1() : data::typd3()));
+    if (!seek(c, consumable ? QStringLiteral("typd1nd1") : QStringLiteral("typd3nd1"), {typeCode})) return {};
+    return c.text(consumable ? QStringLiteral("typepd1") : QStringLiteral("typepd3"));
 }
 
 std::optional<GoodsBarcode> TableCatalogue::goods(const QString& barcode) {
-    const std::optional<qint64> recno = catalogue::findGoods(db_, barcode);
-    if (!recno) return std::nullopt;
     db::Cursor c(db_.table(data::sinka()));
-    if (!c.go(*recno)) return std::nullopt;
+    if (!seek(c, QStringLiteral("sinkand1"), {barcode})) return std::nullopt;
     return GoodsBarcode{c.text(QStringLiteral("bar1")), c.text(QStringLiteral("bar2")),
                         c.text(QStringLiteral("n_sinka")), c.text(QStringLiteral("unit"))};
 }

@@ -1,9 +1,8 @@
 #pragma once
 // What the receipt reads of the supplies catalogue: kinds by their transfer code, type and kind
 // names, a kind's details with its yearly figures and twelve reference prices, and goods barcodes.
-// The receipt only reads the catalogue; TableCatalogue finds its rows with the catalogue's own
-// look-ups and reads them on cursors of its own, so the catalogue cursors of the working set keep
-// their rows and orders.
+// The receipt only reads the catalogue; TableCatalogue reads its tables through the engine on
+// cursors of its own, so the catalogue cursors of the working set keep their rows and orders.
 #include "db/decimal.h"
 
 #include <QString>
