@@ -6,13 +6,9 @@
 #include "cases/casewriter.h"
 #include "core/formregistry.h"
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QTest>
-
 #include "receiptfixture.h"
 #include "report/report_support.h"
-#include "support/keys.h"
+#include "support/formdriving.h"
 #include "support/messages.h"
 
 namespace mrv::test {
@@ -75,23 +71,6 @@ protected:
     void standIn(const QString& form, std::function<bool()> open) {
         formRegistry().setWithResult(form, std::move(open));
         stood << form;
-    }
-
-    template <class F> std::unique_ptr<F> show() {
-        auto f = std::make_unique<F>();
-        f->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
-        QApplication::processEvents();
-        return f;
-    }
-
-    // Types into a box as the user does and leaves it for `next`.
-    static void enterAndLeave(QLineEdit* box, const QString& text, QWidget* next) {
-        box->setFocus(Qt::MouseFocusReason);
-        box->selectAll();
-        box->del();
-        typeText(box, text);
-        next->setFocus(Qt::TabFocusReason);
     }
 
     // The picture of a widget, kept for looking at.

@@ -390,8 +390,11 @@ fbi104::fbi104(QWidget* parent)
         if (date_->hasFocus()) header_[size_t(HeaderBox::Vendor)]->setFocus(Qt::OtherFocusReason);
         settleEdit(editor_.serverDate());
     });
-    connect(date_, &DateBox::dateEntered, this,
-            [this](const QDate& d) { runGuarded([&] { settleEdit(editor_.leaveDate(dateEntryText(d))); }); });
+    connect(date_, &DateBox::dateEntered, this, [this](const QDate& d) {
+        // A box read-only while a barcode entry runs writes nothing.
+        if (editor_.view().scan != ScanMode::None) return;
+        runGuarded([&] { settleEdit(editor_.leaveDate(dateEntryText(d))); });
+    });
     for (int i = 0; i < 5; ++i) {
         txtdata* box = header_[size_t(i)];
         onLeave(box, [this, i, box] {
@@ -592,13 +595,10 @@ void fbi104::settle(Step s) {
         box->setFocus(Qt::OtherFocusReason);
         break;
     }
-    case Step::ScanEnded: {
-        const bool shop = shopScan_->hasFocus() || shopScan_->isVisible();
+    case Step::ScanEnded:
         scanning_ = false;
-        (shop ? header_[size_t(HeaderBox::Phone)] : header_[size_t(HeaderBox::Vendor)])
-            ->setFocus(Qt::OtherFocusReason);
+        header_[size_t(HeaderBox::Vendor)]->setFocus(Qt::OtherFocusReason);
         break;
-    }
     case Step::Stays:
     case Step::Closed:
         break;
