@@ -83,6 +83,12 @@ TEST_F(EditorFormTest, ATwentyLineReceiptShowsItsLinesTotalsAndPointedKindAndFit
     EXPECT_FALSE(f->action(LineAction::CodeFromCatalogue)->isEnabled());
     EXPECT_TRUE(f->action(LineAction::ByBarcode)->isEnabled());
     EXPECT_EQ(messageCount(), 0u);
+
+    // A line added at the end is the pointed one, and in sight.
+    QTest::keyClick(g, Qt::Key_F6);
+    ASSERT_EQ(g->rowCount(), 21);
+    EXPECT_EQ(g->currentRow(), 20);
+    EXPECT_TRUE(g->viewport()->rect().contains(g->visualRect(g->currentIndex())));
 }
 
 TEST_F(EditorFormTest, TheLineActionsByTheirKeysAskTheFirstLinesQuestionOpenThePickerAndDelete) {

@@ -548,12 +548,15 @@ void fbi104::showView() {
 }
 
 void fbi104::reloadGrids() {
-    for (MasterGrid* g : {g1_, g2_}) {
-        const bool was = focusing_;
-        focusing_ = true;
+    const bool was = focusing_;
+    focusing_ = true;
+    for (MasterGrid* g : {g1_, g2_})
         g->reload();
-        focusing_ = was;
-    }
+    // The pointed line in sight: the last one after an insert, the one refused after Esc.
+    MasterGrid* g = visibleGrid();
+    g->doItemsLayout();
+    g->scrollTo(g->currentIndex());
+    focusing_ = was;
 }
 
 void fbi104::focusGrid() {
