@@ -535,7 +535,7 @@ void fbi104::showView() {
                               &p.registerName,  &p.typeName, &p.kindName};
     for (int i = 0; i < 6; ++i)
         pointed_[size_t(i)]->setText(db::rtrimmed(*parts[i]));
-    kind_->show(v.panel);
+    kind_->display(v.panel);
 
     // The barcode boxes of the entry that runs.
     const bool lines = v.scan == ScanMode::NewLines || v.scan == ScanMode::CodeChange;

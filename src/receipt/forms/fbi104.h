@@ -22,7 +22,6 @@ namespace mrv {
 class DateBox;
 class MasterGrid;
 class MoneyBox;
-class txtbackground;
 class txtdata;
 } // namespace mrv
 

@@ -164,7 +164,7 @@ PriceBox* KindPages::price(int page, int box) const {
     return (page == 3 ? prices3_ : prices1_)[size_t(box - 1)];
 }
 
-void KindPages::show(const KindPanel& p) {
+void KindPages::display(const KindPanel& p) {
     frame_->setPageEnabled(0, p.page1Enabled);
     frame_->setPageEnabled(2, p.page3Enabled);
     frame_->showPage(p.page == 3 ? 2 : 0);

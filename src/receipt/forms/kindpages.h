@@ -41,7 +41,7 @@ class KindPages : public QWidget {
 public:
     KindPages(const QString& page1Caption, QWidget* parent = nullptr);
 
-    void show(const KindPanel& p);
+    void display(const KindPanel& p);
 
     PageFrame* frame() const { return frame_; }
     QLineEdit* sizeBox() const { return size_; }
