@@ -2,6 +2,7 @@
 // subsystems are joined: the core's hooks, the gates, the printer of the run and the forms behind the
 // menu codes.
 #include "cases/forms/reportslices.h"
+#include "catalogue/forms/registeraccounts.h"
 #include "core/apphooks.h"
 #include "core/dispatcher.h"
 #include "core/formregistry.h"
@@ -44,6 +45,7 @@ void registerForms() {
           mrv::delrein);
     mrv::users::registerForms(r);
     mrv::settings::registerForms(r);
+    mrv::catalogue::registerAccountForms(r);
     mrv::receipt::registerForms(r);
 }
 

@@ -55,8 +55,13 @@ WriteResult write(db::Cursor& master1, const CaseWrite& w, bool editLockApplies)
         db::Assignments derived = w.derive(*stored);
         values.insert(values.end(), derived.begin(), derived.end());
     }
+    std::vector<SliceWrite> slices = w.slices;
+    if (w.deriveSlices) {
+        std::vector<SliceWrite> derived = w.deriveSlices(*stored);
+        slices.insert(slices.end(), derived.begin(), derived.end());
+    }
     WriteResult problem;
-    if (!buildPacked(*stored, w.slices, values, problem)) return problem;
+    if (!buildPacked(*stored, slices, values, problem)) return problem;
     if (!values.empty()) {
         auto tx = table.database().transaction();
         table.write(recno, values);
