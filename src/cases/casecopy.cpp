@@ -50,6 +50,12 @@ Message copyQuestion() {
 
 // --- the copy
 
+QStringList copyLineHeaders(int vatMode) {
+    QStringList h = lineHeaders(vatMode);
+    h.back() = QStringLiteral("อายุ ");
+    return h;
+}
+
 CaseCopy CaseCopy::open() {
     WorkingSet& work = session().work();
     for (auto [alias, tag] : {std::pair{"typd1", "typd1nd1"}, std::pair{"typd11", "typd11nd1"},
@@ -80,8 +86,7 @@ const CopySource& CaseCopy::refresh() {
     s.dta(slot::kVatMode) = c.kidpasee();
     s.dta(slot::kPriceSource) = c.price2y();
     source_.view = caseView(c, c.pasee(), c.kidpasee(), c.price2y(), pointedOfSession(c));
-    source_.headers = lineHeaders(c.kidpasee());
-    source_.headers.back() = QStringLiteral("อายุ ");
+    source_.headers = copyLineHeaders(c.kidpasee());
     return source_;
 }
 

@@ -38,7 +38,7 @@ TEST_F(EditorFormTest, ATwentyLineReceiptShowsItsLinesTotalsAndPointedKindAndFit
     openCase();
     catalogue();
     receiptOf(20);
-    auto f = showForm<fbi104>();
+    auto f = openShown<fbi104>();
     keepPicture(f.get(), QStringLiteral("/tmp/rcpt_fbi104.png"));
     // What it asks for fits a 1024x768 screen with its frame, so it needs no scroll area there.
     const QSize need = f->minimumSizeHint().expandedTo(f->sizeHint());
@@ -109,7 +109,7 @@ TEST_F(EditorFormTest, TheLineActionsByTheirKeysAskTheFirstLinesQuestionOpenTheP
         s->dta(cases::slot::kFingerprint) = r.fingerprint;
         return false;
     });
-    auto f = showForm<fbi104>();
+    auto f = openShown<fbi104>();
     form = f.get();
     MasterGrid* g = f->visibleGrid();
     EXPECT_FALSE(f->action(LineAction::Uncoded)->isEnabled()); // a purchase must have codes
@@ -166,7 +166,7 @@ TEST_F(EditorFormTest, TheBarcodeBoxTakesCodesUntilZeroWhileEverythingElseIsLock
     openCase();
     catalogue();
     goods("8850000000017", "1000010000001", QStringLiteral("กระดาษ Double A"), QStringLiteral("รีม"));
-    auto f = showForm<fbi104>();
+    auto f = openShown<fbi104>();
     QTest::keyClick(f->visibleGrid(), Qt::Key_F3);
     QLineEdit* box = f->lineScanBox();
     ASSERT_TRUE(box->isVisible());
@@ -212,7 +212,7 @@ TEST_F(EditorFormTest, GridCellsAndTotalBoxesAreStoredAsTheyAreLeft) {
     openCase();
     catalogue();
     receiptOf(3);
-    auto f = showForm<fbi104>();
+    auto f = openShown<fbi104>();
     MasterGrid* g = f->grid(cases::kVatOnTop);
     g->setCurrentCell(1, kQuantity);
     g->setFocus();
@@ -264,7 +264,7 @@ TEST_F(EditorFormTest, VatModeSourceHeaderAndShopFollowTheirKeysAndBoxes) {
         s->work()[QStringLiteral("ran")].go(shop);
         return true;
     });
-    auto f = showForm<fbi104>();
+    auto f = openShown<fbi104>();
     MasterGrid* g = f->visibleGrid();
 
     // Ctrl+Q: prices with VAT, the other grid and totals; no amount changes.
@@ -325,7 +325,7 @@ TEST_F(EditorFormTest, EscTestsTheReceiptAndAnotherMachinesChangesRefuseOrClose)
     openCase();
     catalogue();
     receiptOf(2);
-    auto f = showForm<fbi104>();
+    auto f = openShown<fbi104>();
     MasterGrid* g = f->visibleGrid();
 
     // Esc with the receipt's number blank stays, with its message.
@@ -369,7 +369,7 @@ TEST_F(EditorFormTest, EscClosesACompleteReceiptAndSetsTheIssueQuantities) {
     openCase();
     catalogue();
     receiptOf(3);
-    auto f = showForm<fbi104>();
+    auto f = openShown<fbi104>();
     QTest::keyClick(f->visibleGrid(), Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(f->result(), QDialog::Accepted);

@@ -62,7 +62,7 @@ TEST_F(PrintFormTest, TheBoxesOptionsAndPageChosenAreWhatTheLayoutReceives) {
     table(data::master1())->write(1, {{QStringLiteral("daybj"), QDate(2024, 2, 4)}});
     master1().refresh();
     capturePrints();
-    auto f = showForm<fbi107>();
+    auto f = openShown<fbi107>();
     form = f.get();
     keepPicture(f.get(), QStringLiteral("/tmp/rcpt_fbi107.png"));
     const QSize need = f->minimumSizeHint().expandedTo(f->sizeHint());
@@ -150,7 +150,7 @@ TEST_F(PrintFormTest, TheBoxesOptionsAndPageChosenAreWhatTheLayoutReceives) {
 TEST_F(PrintFormTest, AReceiptWithoutLinesPrintsNothing) {
     openCase();
     capturePrints();
-    auto f = showForm<fbi107>();
+    auto f = openShown<fbi107>();
     EXPECT_EQ(f->pagesBox()->text(), QStringLiteral("0"));
     EXPECT_FALSE(f->previewButton()->isEnabled());
     EXPECT_FALSE(f->printButton()->isEnabled());
@@ -169,7 +169,7 @@ TEST_F(PrintFormTest, ACaseChangedElsewhereClosesTheFormUnprinted) {
     catalogue();
     receiptOf(3);
     capturePrints();
-    auto f = showForm<fbi107>();
+    auto f = openShown<fbi107>();
     form = f.get();
     other.write(QStringLiteral("master1"), kYear, 1, {{QStringLiteral("orderline"), 4}});
     QTest::keyClick(f->titleBox(), Qt::Key_F8);

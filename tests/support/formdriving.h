@@ -1,33 +1,36 @@
 #pragma once
-// Driving a real form as the user does: showing it until it is the active window, and typing into a
-// box and leaving it.
+// Driving a form as the user does: shown and active, a box typed into (the focus, its text
+// replaced) and left for the next one.
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "support/keys.h"
 
 namespace mrv::test {
 
-// Shows a new form of type F and waits until it is active and has done what it does on showing.
-template <class F> std::unique_ptr<F> showForm() {
+template <class F> std::unique_ptr<F> openShown() {
     auto f = std::make_unique<F>();
     f->show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
-    QApplication::processEvents();
+    QApplication::processEvents(); // what the form does once it is active
     return f;
 }
 
-// Types into a box (the box gets the focus, its text is replaced) and leaves it for `next`.
-inline void enterAndLeave(QLineEdit* box, const QString& text, QWidget* next) {
+inline void enter(QLineEdit* box, const QString& text) {
     box->setFocus(Qt::MouseFocusReason);
     box->selectAll();
     box->del();
     typeText(box, text);
-    next->setFocus(Qt::TabFocusReason);
+}
+
+inline void enterAndLeave(QLineEdit* box, const QString& text, QWidget* next) {
+    enter(box, text);
+    if (box->hasFocus()) next->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace mrv::test
