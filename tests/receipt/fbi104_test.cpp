@@ -39,7 +39,7 @@ TEST_F(EditorFormTest, ATwentyLineReceiptShowsItsLinesTotalsAndPointedKindAndFit
     catalogue();
     receiptOf(20);
     auto f = openShown<fbi104>();
-    keepPicture(f.get(), QStringLiteral("/tmp/rcpt_fbi104.png"));
+    keepPicture(f.get(), QStringLiteral("fbi104.png"));
     // What it asks for fits a 1024x768 screen with its frame, so it needs no scroll area there.
     const QSize need = f->minimumSizeHint().expandedTo(f->sizeHint());
     EXPECT_LE(need.width() + 16, 1024);

@@ -64,7 +64,7 @@ TEST_F(PrintFormTest, TheBoxesOptionsAndPageChosenAreWhatTheLayoutReceives) {
     capturePrints();
     auto f = openShown<fbi107>();
     form = f.get();
-    keepPicture(f.get(), QStringLiteral("/tmp/rcpt_fbi107.png"));
+    keepPicture(f.get(), QStringLiteral("fbi107.png"));
     const QSize need = f->minimumSizeHint().expandedTo(f->sizeHint());
     EXPECT_LE(need.width() + 16, 1024);
     EXPECT_LE(need.height() + 48, 768);
@@ -139,7 +139,7 @@ TEST_F(PrintFormTest, TheBoxesOptionsAndPageChosenAreWhatTheLayoutReceives) {
     int pages = -1;
     whenModal<report::PreviewWindow>([&](report::PreviewWindow* w) {
         pages = w->pageCount();
-        w->grab().save(QStringLiteral("/tmp/rcpt_fbi107_preview.png"));
+        keepPicture(w, QStringLiteral("fbi107-preview.png"));
         w->reject();
     });
     QTest::keyClick(f->vendorBox(), Qt::Key_F8);
