@@ -1,6 +1,7 @@
 // mrvwin: the program's only entry point. It runs in its program folder (the current folder). Here the
 // subsystems are joined: the core's hooks, the gates, the printer of the run and the forms behind the
 // menu codes.
+#include "cases/forms/register.h"
 #include "cases/forms/reportslices.h"
 #include "core/apphooks.h"
 #include "core/dispatcher.h"
@@ -43,6 +44,7 @@ void registerForms() {
           mrv::delrein);
     mrv::users::registerForms(r);
     mrv::settings::registerForms(r);
+    mrv::cases::registerForms(r);
 }
 
 void wireHooks(mrv::Startup& startup) {
