@@ -61,6 +61,9 @@ fbi103::fbi103(QWidget* parent) : Form(parent) {
     buttons->addWidget(helpButton(this, QStringLiteral("102 หรือ 3-28"), QStringLiteral("กำหนด วันเดือนปี")));
     lay->addLayout(buttons);
 
+    // A date refused as F12 leaves the box stops the choice: the box shows the date of before,
+    // which is not the one the user meant.
+    onLeave(own_, [this] { ownRefused_ = !typedDate(own_->text()); });
     onClick(refill_, [this] { refill(); });
     onClick(chooseLast_, [this] { chooseLast(); });
     onClick(chooseOwn_, [this] { chooseOwn(); });
@@ -85,6 +88,10 @@ void fbi103::chooseLast() {
 }
 
 void fbi103::chooseOwn() {
+    if (ownRefused_) {
+        ownRefused_ = false;
+        return;
+    }
     const QDate date = own_->date();
     if (!date.isValid()) {
         cases::show(notices::kBadDate);

@@ -35,6 +35,7 @@ private:
     void chooseOwn();
 
     QDate lastDate_;
+    bool ownRefused_ = false;
     txtbackground* last_;
     DateBox* own_;
     QPushButton *chooseLast_, *chooseOwn_, *refill_, *cancel_;

@@ -11,6 +11,7 @@
 #include <map>
 
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 
 namespace mrv {
@@ -31,7 +32,7 @@ public:
     QHBoxLayout* tabRow() const;
     QPushButton* button(int page, int number) const;
     QPushButton* button(const BoardButton& b) const { return button(b.page, b.number); }
-    QWidget* advice() const { return advice_; }
+    QLabel* advice() const { return advice_; }
 
     // Pages 1..5.
     void showPage(int page);
@@ -53,7 +54,7 @@ private:
     Form& form_;
     Press press_;
     PageFrame* frame_;
-    QWidget* advice_ = nullptr;
+    QLabel* advice_ = nullptr;
     std::map<std::pair<int, int>, QPushButton*> buttons_;
 };
 
