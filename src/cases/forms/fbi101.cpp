@@ -267,7 +267,7 @@ fbi101::fbi101(QWidget* parent) : Form(parent) {
             [this](const QString& t) { model_.setMethodName(t); });
 
     bindCaptionKeys();
-    activate();
+    idle(); // the grid has just read the cases
 }
 
 QRadioButton* fbi101::kindOption(Kind k) const {
@@ -296,8 +296,11 @@ void fbi101::activate() {
     cases.revert();
     if (cases.eof()) cases.top();
     grid_->reload();
+    idle();
+}
 
-    const OldCaseControls old = oldCaseControls(cases.reccount());
+void fbi101::idle() {
+    const OldCaseControls old = oldCaseControls(master1().reccount());
     auto set = [&old](QAbstractButton* b, const QString& form, const QString& tip) {
         b->setEnabled(old.enabled && built(form));
         b->setToolTip(old.enabled ? QString() : tip);

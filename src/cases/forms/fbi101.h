@@ -66,6 +66,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // No option chosen, the panel hidden, the controls by the year's cases and the forms built.
+    void idle();
     void startPanel(NewCasePanel::Mode mode);
     void showPanel();
     void create();
