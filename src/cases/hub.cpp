@@ -1,5 +1,6 @@
 #include "cases/hub.h"
 
+#include "catalogue/snapshot.h"
 #include "core/chkbi.h"
 #include "core/session.h"
 #include "core/thaitext.h"
@@ -32,11 +33,6 @@ QString lookUp(const char* alias, const char* tag, const std::vector<db::Value>&
     c.setOrder(QString::fromLatin1(tag));
     if (!c.seek(key)) return {};
     return db::rtrimmed(c.text(QString::fromLatin1(field)));
-}
-
-std::shared_ptr<db::Table> tableOf(const char* alias) {
-    const db::Cursor& c = cursor(alias);
-    return c.table().database().table(c.def(), c.table().year());
 }
 
 } // namespace
@@ -278,9 +274,17 @@ PressOutcome Hub::pressFixed(HubKey key) {
             s.dta(slot::kTypeCode) = p.typeCode;
             s.dta(slot::kKindCode) = p.kindCode;
         }
-        const bool moved = consumable && kindHasMovements(tableOf("typd12"), p.typeCode, p.kindCode);
-        if (std::optional<Notice> n = f4Check(p.registerDigit, moved)) return refuse(*n);
-        break;
+        // The account of the pointed kind is built afresh for the view: a durable line and a kind
+        // without movements are refused with the catalogue's messages.
+        const db::Cursor& master2 = cursor("master2");
+        const catalogue::OpenedAccount a =
+            catalogue::buildHubAccount(master2.eof() ? QString() : master2.text(QStringLiteral("codeown")));
+        if (a.built) break;
+        if (a.message) {
+            s.message(*a.message);
+            return PressOutcome::Refused;
+        }
+        return refuse(notices::kLockRefused); // a lock that did not wait was refused: nothing copied
     }
     case HubKey::F5: {
         s.dta(slot::kAssetMode) = 2;

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include "caseyear.h"
 #include "formsfixture.h"
@@ -180,6 +181,8 @@ TEST_F(CaseListFormTest, ANewHireThroughThePanelAndTheStartDateIntoItsHub) {
     EXPECT_FALSE(f->okButton()->isEnabled());
     EXPECT_FALSE(f->newReceiptOption()->isChecked());
     EXPECT_EQ(f->grid()->rowCount(), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(f->grid()->horizontalScrollBar()->maximum(), 0); // the first row moved no column away
     EXPECT_TRUE(f->oldCaseOption()->toolTip().isEmpty());
     key(f.get(), Qt::Key_F4);
     EXPECT_EQ(f->idBox()->text(), QStringLiteral("000002"));

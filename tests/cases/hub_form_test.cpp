@@ -6,6 +6,7 @@
 #include "cases/forms/fbi101.h"
 #include "cases/forms/fbi102.h"
 #include "cases/forms/hubboard.h"
+#include "catalogue/snapshot.h"
 #include "data/lichkout.h"
 #include "data/typd12.h"
 #include "ui/mastergrid.h"
@@ -248,10 +249,15 @@ TEST_F(HubFormTest, TheGatesRefuseThroughTheBoardWithTheirOwnTexts) {
     post(id);
     f->refresh();
     key(f.get(), Qt::Key_F4);
-    expectNotice(kNoMovements);
+    EXPECT_TRUE(isMessage(lastMessage(), {.text = catalogue::hubNoMovements().text,
+                                          .title = QStringLiteral("ยังไม่การรับ/จ่าย"),
+                                          .icon = Icon::Stop}));
     f->shownGrid()->setCurrentCell(1, 0);
     key(f.get(), Qt::Key_F4);
-    expectNotice(kDurableRegisterRetired);
+    EXPECT_TRUE(
+        isMessage(lastMessage(), {.text = QStringLiteral("ทะเบียนครุภัณฑ์ ยกเลิกการใช้งาน ใช้ทะเบียนคุมทรัพย์สินแทน"),
+                                  .title = QStringLiteral("ทะเบียนครุภัณฑ์ ยกเลิกการใช้งาน"),
+                                  .icon = Icon::Exclamation}));
     key(f.get(), Qt::Key_F5);
     key(f.get(), Qt::Key_F12);
     EXPECT_EQ(opened, (QStringList{"f2nob3", "fsub101", "fbi108"}));

@@ -2,6 +2,7 @@
 
 #include "cases/caserow.h"
 #include "cases/forms/fbi103.h"
+#include "cases/forms/gridfit.h"
 #include "cases/notice.h"
 #include "core/formregistry.h"
 #include "core/numtext.h"
@@ -95,12 +96,10 @@ fbi101::fbi101(QWidget* parent) : Form(parent) {
     auto* lay = new QVBoxLayout(this);
     grid_ = new MasterGrid(cases, caseColumns(), this);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setMinimumHeight(220);
-    int width = grid_->verticalHeader()->sizeHint().width() + grid_->verticalScrollBar()->sizeHint().width() +
-                2 * grid_->frameWidth();
-    for (int c = 0; c < grid_->columnCount(); ++c)
-        width += grid_->columnWidth(c);
-    grid_->setMinimumWidth(width);
+    // A few cases at the least; the list grows with the screen.
+    grid_->setMinimumHeight(grid_->horizontalHeader()->sizeHint().height() +
+                            5 * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth());
+    showEveryColumn(grid_);
     lay->addWidget(grid_, 1);
 
     auto* lower = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "cases/forms/fbi102.h"
 
+#include "cases/forms/gridfit.h"
 #include "cases/forms/hubboard.h"
 #include "core/errorhandler.h"
 #include "core/formregistry.h"
@@ -207,11 +208,7 @@ void fbi102::build() {
         g->setMinimumHeight(g->horizontalHeader()->sizeHint().height() +
                             kMinLines * g->verticalHeader()->defaultSectionSize() + 2 * g->frameWidth());
         // Every column in sight: the grid scrolls up and down only.
-        int width = g->verticalHeader()->sizeHint().width() + g->verticalScrollBar()->sizeHint().width() +
-                    2 * g->frameWidth();
-        for (int c = 0; c < g->columnCount(); ++c)
-            width += g->columnWidth(c);
-        g->setMinimumWidth(width);
+        showEveryColumn(g);
         grids_[mode == kVatInside ? 0 : 1] = g;
     }
     auto* strip = new ColumnLabels(grids_[1], this);
