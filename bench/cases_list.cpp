@@ -27,12 +27,14 @@
 #include <chrono>
 
 #include "../tests/cases/caseyear.h"
+#include "againstbare.h"
 #include "benchapp.h"
 
 namespace {
 
 using namespace mrv;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::ms;
 
 constexpr int kCases = 10000;
 constexpr int kYear = 67;
@@ -40,10 +42,6 @@ constexpr int kYear = 67;
 void press(QWidget* w, Qt::Key k) {
     QKeyEvent key(QEvent::KeyPress, k, Qt::ControlModifier);
     QApplication::sendEvent(w, &key);
-}
-
-double ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
 }
 
 class Quiet : public MessageService {
@@ -122,11 +120,9 @@ double bareQuery(const QString& file) {
 void BM_CaseListToLastCase(benchmark::State& state) {
     bench::ensureApplication();
     CaseYear year;
-    double mine = 0, bare = 0;
-    int runs = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        {
+    bench::againstBare(
+        state, "list", [&year] { return bareQuery(year.file()); },
+        [&state] {
             cases::fbi101 list;
             list.show();
             QCoreApplication::processEvents(); // the last cases painted
@@ -137,18 +133,7 @@ void BM_CaseListToLastCase(benchmark::State& state) {
             QCoreApplication::processEvents();
             if (grid->currentRecno() != kCases) state.SkipWithError("the list did not reach the last case");
             state.counters["rows_read"] = grid->cursorModel()->rowsRead();
-        }
-        mine += ms(Clock::now() - t0);
-        state.PauseTiming();
-        const double b = bareQuery(year.file());
-        if (b < 0) state.SkipWithError("the bare query read another number of rows");
-        bare += b;
-        ++runs;
-        state.ResumeTiming();
-    }
-    state.counters["list_ms"] = mine / runs;
-    state.counters["sqlite_ms"] = bare / runs;
-    state.counters["ratio"] = mine / bare;
+        });
 }
 BENCHMARK(BM_CaseListToLastCase)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -164,48 +164,46 @@ fbi101::fbi101(QWidget* parent) : Form(parent) {
         pl->addWidget(box);
         return l;
     };
+    // A row's options, one group; the box for a typed name beside them.
+    auto options = [this](QWidget* row, QHBoxLayout* l, const std::vector<QString>& captions,
+                          QRadioButton** out) {
+        auto* group = new QButtonGroup(this);
+        for (size_t i = 0; i < captions.size(); ++i) {
+            out[i] = new QRadioButton(captions[i], row);
+            group->addButton(out[i]);
+            l->addWidget(out[i]);
+        }
+        return group;
+    };
+    auto nameBox = [&retained](QWidget* row, QHBoxLayout* l, int width) {
+        auto* b = new txtdata(row);
+        b->setMask(QString(kTypedNameWidth, u'X'));
+        b->setMinimumWidth(width);
+        retained(b);
+        l->addWidget(b, 1);
+        return b;
+    };
     QHBoxLayout* kl = choiceRow(kinds_, QStringLiteral("ประเภท "));
-    kindGroup_ = new QButtonGroup(this);
-    const char16_t* kindCaptions[] = {u"จัดซื้อ", u"จัดจ้าง", u"รับบริจาค", u"อื่นๆ ระบุ"};
-    for (size_t i = 0; i < kind_.size(); ++i) {
-        kind_[i] = new QRadioButton(QString::fromUtf16(kindCaptions[i]), kinds_);
-        kindGroup_->addButton(kind_[i]);
-        kl->addWidget(kind_[i]);
-    }
-    kindName_ = new txtdata(kinds_);
-    kindName_->setMask(QString(kTypedNameWidth, u'X'));
-    kindName_->setMinimumWidth(200);
-    retained(kindName_);
-    kl->addWidget(kindName_, 1);
+    kindGroup_ = options(kinds_, kl,
+                         {QStringLiteral("จัดซื้อ"), QStringLiteral("จัดจ้าง"), QStringLiteral("รับบริจาค"),
+                          QStringLiteral("อื่นๆ ระบุ")},
+                         kind_.data());
+    kindName_ = nameBox(kinds_, kl, 200);
 
     QHBoxLayout* chl = choiceRow(characters_, QStringLiteral("ลักษณะ "));
-    characterGroup_ = new QButtonGroup(this);
-    character_[0] = new QRadioButton(kCharacterNew, characters_);
+    characterGroup_ =
+        options(characters_, chl, {kCharacterNew, NewCasePanel::kRepairCaption}, character_.data());
     character_[0]->setToolTip(QStringLiteral("ได้ของใหม่ ใบเสร็จต้องมีรหัสโอน เมื่อโอนลงทะเบียนได้ทะเบียนคุมค่างๆ"));
-    character_[1] = new QRadioButton(NewCasePanel::kRepairCaption, characters_);
     character_[1]->setToolTip(QStringLiteral("ใบเสร็จไม่ต้องมีรหัสโอน (จ้างเหมา เช่น เหมารถตู้ส่งครูไปอบรม เป็นต้น) "
                                              "เมื่อโอนลงทะเบียนจะไม่สร้างทะเบียนคุมค่างๆ"));
-    for (QRadioButton* o : character_) {
-        characterGroup_->addButton(o);
-        chl->addWidget(o);
-    }
     chl->addStretch();
     retained(characters_);
 
     QHBoxLayout* ml = choiceRow(methods_, QStringLiteral("แบบ "));
-    methodGroup_ = new QButtonGroup(this);
-    const QString methodCaptions[] = {kMethodGeneral, kMethodSelection, kMethodSpecific,
-                                      QStringLiteral("อื่นๆ ระบุ")};
-    for (size_t i = 0; i < method_.size(); ++i) {
-        method_[i] = new QRadioButton(methodCaptions[i], methods_);
-        methodGroup_->addButton(method_[i]);
-        ml->addWidget(method_[i]);
-    }
-    methodName_ = new txtdata(methods_);
-    methodName_->setMask(QString(kTypedNameWidth, u'X'));
-    methodName_->setMinimumWidth(160);
-    retained(methodName_);
-    ml->addWidget(methodName_, 1);
+    methodGroup_ =
+        options(methods_, ml, {kMethodGeneral, kMethodSelection, kMethodSpecific, QStringLiteral("อื่นๆ ระบุ")},
+                method_.data());
+    methodName_ = nameBox(methods_, ml, 160);
     retained(methods_);
 
     pl->addWidget(new lbitem(QStringLiteral("คำอธิบาย"), panel_));
