@@ -3,6 +3,12 @@
 // menu codes.
 #include "cases/forms/register.h"
 #include "cases/forms/reportslices.h"
+#include "cases/forms/toolforms.h"
+#include "cases/hub.h"
+#include "catalogue/access.h"
+#include "catalogue/forms/register.h"
+#include "catalogue/forms/registeraccounts.h"
+#include "catalogue/snapshot.h"
 #include "core/apphooks.h"
 #include "core/dispatcher.h"
 #include "core/formregistry.h"
@@ -24,6 +30,7 @@
 #include "ui/mainwindow.h"
 #include "ui/startup.h"
 #include "ui/uilayer.h"
+#include "users/accounts.h"
 #include "users/forms/fusepas101.h"
 #include "users/forms/gates.h"
 #include "users/forms/register.h"
@@ -45,6 +52,9 @@ void registerForms() {
     mrv::users::registerForms(r);
     mrv::settings::registerForms(r);
     mrv::cases::registerForms(r);
+    mrv::catalogue::registerForms(r);
+    mrv::catalogue::registerAccountForms(r);
+    mrv::cases::registerCaseToolForms(r);
 }
 
 void wireHooks(mrv::Startup& startup) {
@@ -89,6 +99,15 @@ void wireHooks(mrv::Startup& startup) {
         if (MainWindow* w = startup.window()) w->image1()->resize(size);
     };
     h.webSiteCaption = webSiteCaption;
+    // The catalogue's forms opened by other forms check the logged-in user's right themselves.
+    catalogue::catalogueHooks().userHasRight = [](int index) {
+        return users::rightsGate(index) == users::RightsGate::Pass;
+    };
+    // The case hub's F4 view opens on the account the catalogue builds of the pointed kind.
+    cases::hubHooks().buildAccount = [](const QString& codeown) {
+        const catalogue::OpenedAccount a = catalogue::buildHubAccount(codeown);
+        return cases::HubAccount{a.built, a.message};
+    };
 }
 
 } // namespace

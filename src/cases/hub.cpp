@@ -1,6 +1,5 @@
 #include "cases/hub.h"
 
-#include "catalogue/snapshot.h"
 #include "core/chkbi.h"
 #include "core/session.h"
 #include "core/thaitext.h"
@@ -36,6 +35,11 @@ QString lookUp(const char* alias, const char* tag, const std::vector<db::Value>&
 }
 
 } // namespace
+
+HubHooks& hubHooks() {
+    static HubHooks hooks;
+    return hooks;
+}
 
 CatalogueNames sessionCatalogue() {
     CatalogueNames n;
@@ -232,7 +236,7 @@ bool Hub::enabled(HubKey key) const {
     case HubKey::F2:
         return view_.f2.enabled;
     case HubKey::F4:
-        return view_.f4f5.f4.enabled;
+        return view_.f4f5.f4.enabled && bool(hubHooks().buildAccount);
     case HubKey::F5:
         return view_.f4f5.f5.enabled;
     default:
@@ -277,8 +281,8 @@ PressOutcome Hub::pressFixed(HubKey key) {
         // The account of the pointed kind is built afresh for the view: a durable line and a kind
         // without movements are refused with the catalogue's messages.
         const db::Cursor& master2 = cursor("master2");
-        const catalogue::OpenedAccount a =
-            catalogue::buildHubAccount(master2.eof() ? QString() : master2.text(QStringLiteral("codeown")));
+        const HubAccount a =
+            hubHooks().buildAccount(master2.eof() ? QString() : master2.text(QStringLiteral("codeown")));
         if (a.built) break;
         if (a.message) {
             s.message(*a.message);

@@ -53,16 +53,20 @@ QString storedCaseFingerprint(const db::Cursor& master1) {
     return fingerprintOf([&](const QString& f) { return row[size_t(def.fieldIndex(f))]; });
 }
 
-bool ChkBi() {
+CaseGuard guardCase() {
     Session& s = session();
     db::Cursor& master1 = s.work()[QStringLiteral("master1")];
-    master1.lock(db::Wait::Forever);
-    const bool changed = storedCaseFingerprint(master1) != s.dta.text(53);
-    master1.table().unlockAll();
-    if (changed)
-        s.refuse(QStringLiteral("-มีผู้ใช้ท่านอื่น แก้ไข รายการหรือใบเสร็จหรือใบเบิกพัสดุหรือโอนลงทะเบียน"),
-                 QStringLiteral("มีการแก้ไข รายการหรือใบเสร็จหรือใบเบิกพัสดุ"));
-    return changed;
+    CaseGuard g{false, db::RowLock(master1, db::Wait::Forever)};
+    if (storedCaseFingerprint(master1) == s.dta.text(53)) return g;
+    g.changed = true;
+    g.lock.unlock();
+    s.refuse(QStringLiteral("-มีผู้ใช้ท่านอื่น แก้ไข รายการหรือใบเสร็จหรือใบเบิกพัสดุหรือโอนลงทะเบียน"),
+             QStringLiteral("มีการแก้ไข รายการหรือใบเสร็จหรือใบเบิกพัสดุ"));
+    return g;
+}
+
+bool ChkBi() {
+    return guardCase().changed;
 }
 
 } // namespace mrv

@@ -1,5 +1,8 @@
 #include "core/picturefile.h"
 
+#include "core/session.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -45,12 +48,49 @@ PictureFault precheck(const QString& file, int width, QImageReader& reader, bool
     return PictureFault::None;
 }
 
+bool isUnder(const QString& file, const QString& folder) {
+    if (folder.trimmed().isEmpty()) return false;
+    const QString root = QDir::cleanPath(QDir(folder).absolutePath());
+    const QString rel = QDir(root).relativeFilePath(file);
+    return !rel.startsWith(QStringLiteral("..")) && !QDir::isAbsolutePath(rel);
+}
+
 } // namespace
 
-PictureFault checkPicture(const QString& path, int width) {
-    const QString file = path.trimmed();
+QString pictureUnder(const QString& stored, const QString& homeFolder, const QStringList& roots) {
+    const QString path = stored.trimmed();
+    if (path.isEmpty()) return {};
+    // A network path is never followed, not even to look whether it exists.
+    if (path.startsWith(QStringLiteral("\\\\")) || path.startsWith(QStringLiteral("//"))) return {};
+    if (!QDir::isAbsolutePath(path) && homeFolder.trimmed().isEmpty()) return {};
+    const QString file = QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir(homeFolder).filePath(path));
+    for (const QString& root : roots)
+        if (isUnder(file, root)) return file;
+    return {};
+}
+
+QString installedPicture(const QString& stored, PictureHome home) {
+    if (!hasSession()) return {};
+    const Session& s = session();
+    return pictureUnder(stored, home == PictureHome::Data ? s.pathdata : s.programFolder,
+                        {s.programFolder, s.pathdata});
+}
+
+PictureFault checkChosenPicture(const QString& file) {
     QImageReader reader;
-    const PictureFault f = precheck(file, width, reader);
+    const PictureFault f = precheck(file.trimmed(), 32767, reader);
+    if (f != PictureFault::None) return f;
+    return reader.read().isNull() ? PictureFault::Unreadable : PictureFault::None;
+}
+
+PictureFault checkPicture(const QString& path, PictureHome home, int width) {
+    const QString stored = path.trimmed();
+    if (stored.isEmpty()) return PictureFault::Blank;
+    if (stored.size() > width) return PictureFault::TooLong;
+    const QString file = installedPicture(stored, home);
+    if (file.isEmpty()) return PictureFault::Missing;
+    QImageReader reader;
+    const PictureFault f = precheck(file, 32767, reader);
     if (f != PictureFault::None) return f;
     const QImage image = reader.read();
     if (image.isNull()) return PictureFault::Unreadable;
@@ -69,8 +109,9 @@ QImage read(const QString& path, QSize fit, bool shipped) {
 
 } // namespace
 
-QImage readPicture(const QString& path, QSize fit) {
-    return read(path, fit, false);
+QImage readPicture(const QString& path, PictureHome home, QSize fit) {
+    const QString file = installedPicture(path, home);
+    return file.isEmpty() ? QImage() : read(file, fit, false);
 }
 
 QImage readShippedPicture(const QString& path, QSize fit) {

@@ -1,4 +1,5 @@
 #include "core/screenpic.h"
+#include "core/picturefile.h"
 
 #include "core/session.h"
 #include "data/screenpic.h"
@@ -27,9 +28,10 @@ QString screenpic() {
     const qint64 n = c.recno();
     if (!c.go(screenpicRow(n, QRandomGenerator::global()->generateDouble()))) return {};
     if (!c.logical(QStringLiteral("usepic"))) return {};
-    const QString file = c.text(QStringLiteral("namepic")).trimmed();
+    const QString stored = c.text(QStringLiteral("namepic")).trimmed();
+    const QString file = installedPicture(stored, PictureHome::Program);
     if (file.isEmpty() || !QFileInfo(file).isFile()) return {};
-    return file;
+    return stored;
 }
 
 } // namespace mrv

@@ -3,6 +3,7 @@
 // engine instance and the working set of named cursors that forms share.
 #include "core/dta.h"
 #include "core/machineid.h"
+#include "core/guesses.h"
 #include "core/services.h"
 #include "core/workingset.h"
 
@@ -38,6 +39,11 @@ public:
 
     Services services;
     QString programFolder;
+
+    // Guesses of the administrator password (the gates, the own-password save) and of any account's
+    // password (the rights gate) in this run.
+    GuessThrottle adminGuesses;
+    GuessThrottle accountGuesses;
 
     // The engine instance of this run (null until start-up opens it).
     db::Database* database() const { return db_.get(); }

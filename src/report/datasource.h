@@ -36,6 +36,8 @@ public:
 
     // The program folder: pictures/, fonts/ and reports/ are found under it.
     virtual QString programFolder() const = 0;
+    // The data folder: the school's emblem, which every machine prints, is kept under it.
+    virtual QString dataFolder() const { return {}; }
 };
 
 // Tables as lists of rows held in memory, each row a map of field name to value.

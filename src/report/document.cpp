@@ -31,6 +31,9 @@ QString emblemFile(int code, DataSource& data) {
         std::optional<Value> v = data.field(QStringLiteral("kaddress"), QStringLiteral("imagepp1"));
         if (v && v->isText()) path = v->toText().trimmed();
     }
+    // The school's own picture only from inside the installation: a stored network path is never
+    // followed (printing would make this machine contact that host).
+    path = pictureUnder(path, data.dataFolder(), {data.programFolder(), data.dataFolder()});
     if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
     return path;
 }

@@ -48,6 +48,10 @@ QString SessionSource::programFolder() const {
     return session().programFolder;
 }
 
+QString SessionSource::dataFolder() const {
+    return session().pathdata;
+}
+
 bool printLayout(const QString& layout, const QString& table, Target target, bool allRows,
                  const QString& pdfFile) {
     SessionSource source;

@@ -13,6 +13,7 @@ public:
     db::Value dta(int slot) const override;
     std::optional<db::Value> variable(const QString& name) const override;
     QString programFolder() const override;
+    QString dataFolder() const override;
 };
 
 using Target = PrintTarget;

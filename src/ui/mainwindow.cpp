@@ -71,7 +71,7 @@ WindowGeometry MainWindow::placement() const {
 
 bool MainWindow::setBackground(const QString& file) {
     if (file.trimmed().isEmpty()) return false;
-    const QImage image = readPicture(file);
+    const QImage image = readPicture(file, PictureHome::Program);
     if (image.isNull()) return false;
     image1_->setPixmap(QPixmap::fromImage(image));
     background_ = file.trimmed();

@@ -286,27 +286,45 @@ Message barredUserRefusal() {
             Icon::Stop, Buttons::Ok, 1};
 }
 
-bool isAdminPassword(const QString& typed) {
+AdminEntry checkAdminEntry(const QString& typed) {
+    Session& s = session();
+    const QDateTime now = s.services.clock->now();
+    if (s.adminGuesses.waitSeconds(now) > 0) return AdminEntry::TooSoon;
     qsizetype lead = 0;
     while (lead < typed.size() && typed.at(lead) == QLatin1Char(' '))
         ++lead;
     QString t = typed.mid(lead);
-    bool ok = verifyPassword(session().password, t);
+    bool ok = verifyPassword(s.password, t);
     wipe(t);
-    return ok;
+    if (!ok) {
+        s.adminGuesses.refused(now);
+        return AdminEntry::Wrong;
+    }
+    s.adminGuesses.accepted();
+    return AdminEntry::Right;
 }
 
 Authorisation authorise(const QString& typed, int seleMenu) {
-    if (verifyPassword(session().password, typed)) return Authorisation::Admin;
-    db::Cursor c(loginTable());
-    c.setOrder(QStringLiteral("loginnd"));
-    for (bool ok = c.top(); ok; ok = c.next()) {
-        const LoginRow row = rowOf(c);
-        if (!verifyPassword(row.passwordHash, typed)) continue;
-        if (row.barred()) return Authorisation::Barred;
-        return hasRight(row.menupass, seleMenu) ? Authorisation::Granted : Authorisation::NoRight;
-    }
-    return Authorisation::NotFound;
+    Session& s = session();
+    const QDateTime now = s.services.clock->now();
+    if (s.accountGuesses.waitSeconds(now) > 0) return Authorisation::TooSoon;
+    const Authorisation a = [&] {
+        if (verifyPassword(s.password, typed)) return Authorisation::Admin;
+        db::Cursor c(loginTable());
+        c.setOrder(QStringLiteral("loginnd"));
+        for (bool ok = c.top(); ok; ok = c.next()) {
+            const LoginRow row = rowOf(c);
+            if (!verifyPassword(row.passwordHash, typed)) continue;
+            if (row.barred()) return Authorisation::Barred;
+            return hasRight(row.menupass, seleMenu) ? Authorisation::Granted : Authorisation::NoRight;
+        }
+        return Authorisation::NotFound;
+    }();
+    if (a == Authorisation::Admin || a == Authorisation::Granted)
+        s.accountGuesses.accepted();
+    else
+        s.accountGuesses.refused(now);
+    return a;
 }
 
 } // namespace mrv::users

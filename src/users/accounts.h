@@ -104,12 +104,15 @@ bool silentPass(const LoginRow& row, int seleMenu);
 enum class RightsGate { Pass, Barred, Ask };
 RightsGate rightsGate(int seleMenu);
 Message barredUserRefusal();
-enum class Authorisation { Admin, Granted, NotFound, Barred, NoRight };
+enum class Authorisation { Admin, Granted, NotFound, Barred, NoRight, TooSoon };
 // Who a typed entry authorises for the entry: the administrator password, else the first account in
 // loginnd order whose password it is.
 Authorisation authorise(const QString& typed, int seleMenu);
 
 // The administrator password check of the gates; `typed` as entered (leading blanks are removed).
-bool isAdminPassword(const QString& typed);
+// An entry at the administrator password gate: refused without being checked while guesses must
+// wait (the form then shows guessWaitMessage), and counted.
+enum class AdminEntry { Right, Wrong, TooSoon };
+AdminEntry checkAdminEntry(const QString& typed);
 
 } // namespace mrv::users

@@ -1,5 +1,6 @@
 #include "users/machinesettings.h"
 
+#include "core/picturefile.h"
 #include "core/session.h"
 #include "data/mysystem.h"
 #include "db/database.h"
@@ -63,7 +64,7 @@ void resetWorkingMode() {
 
 QString loginPictureFile() {
     const db::Value chosen = mysystemValue("picture1");
-    QString file = chosen.isText() ? chosen.toText().trimmed() : QString();
+    QString file = chosen.isText() ? installedPicture(chosen.toText(), PictureHome::Program) : QString();
     if (file.isEmpty() || !QFileInfo(file).isFile())
         file = QDir(session().programFolder).filePath(QStringLiteral("View1.jpg"));
     return file;

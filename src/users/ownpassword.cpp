@@ -38,6 +38,12 @@ OwnSave saveOwnPassword(const QString& newName, const QString& first, const QStr
     if (significant(first) != significant(second)) return OwnSave::Mismatch;
     const qint64 recno = currentUser().recno;
     if (recno <= 0) return OwnSave::NobodyLoggedIn;
+    // A save that is refused tells that the new password is the administrator's, and one that goes
+    // through that it is not: every save is a guess, slowed down like the gates' refusals.
+    Session& s = session();
+    const QDateTime now = s.services.clock->now();
+    if (s.adminGuesses.waitSeconds(now) > 0) return OwnSave::TooSoon;
+    s.adminGuesses.refused(now);
     auto t = loginTable();
     db::RowLock lock = lockRowRetrying(*t, recno);
     if (!lock) return OwnSave::GaveUp;
@@ -67,6 +73,10 @@ std::optional<Message> ownSaveMessage(OwnSave outcome) {
     case OwnSave::Mismatch:
         return Message{QStringLiteral("รหัสผ่านครั้งที่ 1 และ 2 ไม่ตรงกัน ไม่สามารถจัดเก็บ ชื่อ-รหัสผ่าน ใหม่ได้"),
                        kWrongTitle, Icon::Stop, Buttons::Ok, 1};
+    case OwnSave::TooSoon: {
+        Session& s = session();
+        return guessWaitMessage(s.adminGuesses.waitSeconds(s.services.clock->now()));
+    }
     case OwnSave::Saved:
         return Message{QStringLiteral("การกำหนด ชื่อ-รหัสผ่าน ถูกต้อง"), QStringLiteral("ชื่อ-รหัสผ่านถูกต้อง"),
                        Icon::Exclamation, Buttons::Ok, 1};

@@ -21,6 +21,7 @@ enum class OwnSave {
     NobodyLoggedIn, // no current user: nothing written
     GaveUp,         // the row's lock refused and the user cancelled: nothing written
     Refused,        // the administrator's password: refused (shown under the row's lock), nothing written
+    TooSoon, // too soon after earlier attempts (guesses of the administrator password): nothing written
 };
 // Writes the new user name and the hash of the new password into the current user's row, under its
 // lock taken with fail-at-once attempts and Retry/Cancel.

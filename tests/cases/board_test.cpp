@@ -308,6 +308,14 @@ TEST_F(BoardPressTest, F4AndF5OnAPostedCase) {
     EXPECT_EQ(sub.recno(), 1);
     EXPECT_EQ(opened, (QStringList{"ftb108", "fsub101"}));
     EXPECT_EQ(h.pressFixed(HubKey::F12), PressOutcome::Refused); // no vendor yet
+
+    // Without the catalogue to build the account, F4 is shown disabled and does nothing.
+    h.pointAt(1);
+    ASSERT_TRUE(h.enabled(HubKey::F4));
+    hubHooks() = {};
+    EXPECT_FALSE(h.enabled(HubKey::F4));
+    EXPECT_EQ(h.pressFixed(HubKey::F4), PressOutcome::Unavailable);
+    EXPECT_EQ(opened.size(), 2);
 }
 
 } // namespace

@@ -55,6 +55,12 @@ protected:
         return m;
     }
 
+    void appendCase() {
+        db::Database d(in.program);
+        d.attach(db::Folder::Year, in.year(65), db::Use::Shared, 65);
+        d.table(data::master1(), 65)->append(kCase);
+    }
+
     QTemporaryDir tmp;
     TestSession s;
     Installation in;
@@ -158,6 +164,29 @@ TEST_F(ChkBiTest, GuardComparesOnceTheCaseLockIsGranted) {
     });
     EXPECT_TRUE(ChkBi());
     EXPECT_GE(steps, 1);
+    unusedata();
+}
+
+// The guard of a write hands its lock over: another machine cannot change the case between the check and
+// the write. The locks the caller held before on master1 stay held through either guard.
+TEST_F(ChkBiTest, GuardOfAWriteKeepsTheLockItComparedUnder) {
+    appendCase();
+    OtherMachine other(in, 2);
+    db::Cursor& m = showCase();
+    ASSERT_TRUE(m.table().lockRecord(2, db::Wait::FailAtOnce)); // the caller's own lock on another case
+    {
+        CaseGuard g = guardCase();
+        EXPECT_FALSE(g.changed);
+        ASSERT_TRUE(g.lock.held());
+        EXPECT_FALSE(other.lock(QStringLiteral("master1"), 65, 1));
+        m.replace(QStringLiteral("orderline"), 13);
+        s->dta(53) = caseFingerprint(m);
+    }
+    EXPECT_TRUE(other.lock(QStringLiteral("master1"), 65, 1)); // given back at the scope's end
+    other.unlock(QStringLiteral("master1"), 65, 1);
+    EXPECT_FALSE(ChkBi());
+    EXPECT_TRUE(m.table().holdsRecord(2));
+    EXPECT_FALSE(m.table().holdsRecord(1));
     unusedata();
 }
 

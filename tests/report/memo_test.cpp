@@ -182,6 +182,14 @@ TEST_F(Memo, EmblemCodesPrintTheirPictureOrNone) {
                 {{QStringLiteral("imagepp1"), pad(dir.filePath(QStringLiteral("gone.jpg")), 100)}});
     data.setDta(10, 4);
     EXPECT_EQ(images(render()), 0);
+    // Nor does one outside the installation, however real the picture: a network path is never followed.
+    QTemporaryDir elsewhere;
+    QImage(8, 8, QImage::Format_RGB32).save(elsewhere.filePath(QStringLiteral("school.png")));
+    for (const QString& path : {elsewhere.filePath(QStringLiteral("school.png")),
+                                QStringLiteral("\\\\otherhost\\pictures\\school.png")}) {
+        data.setRow(QStringLiteral("kaddress"), {{QStringLiteral("imagepp1"), pad(path, 100)}});
+        EXPECT_EQ(images(render()), 0) << path.toStdString();
+    }
 }
 
 TEST_F(Memo, LongBodyWrapsAndContinuesOnANumberedSecondPage) {

@@ -41,17 +41,23 @@ class PictureTest : public SchoolFormsTest {
 protected:
     void SetUp() override {
         SchoolFormsTest::SetUp();
-        pics = tmp.filePath(QStringLiteral("pics"));
+        // Typed paths are taken only inside the installation; a chosen file may come from anywhere.
+        pics = in.program + QStringLiteral("/pictures/test");
         QDir().mkpath(pics);
+        outside = tmp.filePath(QStringLiteral("outside"));
+        QDir().mkpath(outside);
         QImage img(40, 30, QImage::Format_RGB32);
         img.fill(Qt::darkGreen);
         ASSERT_TRUE(img.save(file("emblem.jpg"), "JPEG"));
         ASSERT_TRUE(img.save(file("background.bmp"), "BMP"));
         ASSERT_TRUE(img.save(file("UPPER.JPG"), "JPEG"));
         ASSERT_TRUE(img.save(file("picture.png"), "PNG"));
+        ASSERT_TRUE(img.save(outside + QStringLiteral("/chosen.bmp"), "BMP"));
+        ASSERT_TRUE(img.save(outside + QStringLiteral("/notes.jpg"), "BMP")); // no JPEG inside
         ASSERT_TRUE(img.save(file("png-inside.jpg"), "PNG"));
         write("notes.jpg", "this is a text file, not a picture\n");
         write("giant.bmp", bmpHeader(9000, 4000));
+        write("crowded.bmp", bmpHeader(7999, 4000)); // both sides allowed, 32 million pixels are not
         QFile huge(file("huge.bmp"));
         ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
         huge.write(bmpHeader(100, 100));
@@ -79,10 +85,11 @@ protected:
         return t->readRow(recno)[size_t(t->def().fieldIndex(field))];
     }
 
-    QString pics, longPath;
+    QString pics, outside, longPath;
 };
 
 TEST_F(PictureTest, OnlyReadableJpgAndBmpPicturesWithinTheLimitsPass) {
+    start();
     struct Case {
         QString path;
         PictureFault fault;
@@ -101,17 +108,30 @@ TEST_F(PictureTest, OnlyReadableJpgAndBmpPicturesWithinTheLimitsPass) {
         {pics + QStringLiteral("/folder.jpg"), PictureFault::Missing},
         {file("huge.bmp"), PictureFault::TooLarge},
         {file("giant.bmp"), PictureFault::TooLarge}, // refused from its header, before any decoding
+        {file("crowded.bmp"), PictureFault::TooLarge},
         {longPath, PictureFault::TooLong},
+        // Nothing outside the program and data folders is read, a network path least of all.
+        {outside + QStringLiteral("/chosen.bmp"), PictureFault::Missing},
+        {pics + QStringLiteral("/../../../outside/chosen.bmp"), PictureFault::Missing},
+        {QStringLiteral("\\\\otherhost\\share\\emblem.jpg"), PictureFault::Missing},
+        {QStringLiteral("//otherhost/share/emblem.jpg"), PictureFault::Missing},
+        // A relative path lies under its home: the program folder for this machine's pictures.
+        {QStringLiteral("pictures/test/emblem.jpg"), PictureFault::None},
     };
     QDir().mkpath(pics + QStringLiteral("/dir.jpg"));
-    EXPECT_EQ(checkPicture(pics + QStringLiteral("/dir.jpg")), PictureFault::Unreadable);
+    const auto home = PictureHome::Program;
+    EXPECT_EQ(checkPicture(pics + QStringLiteral("/dir.jpg"), home), PictureFault::Unreadable);
     for (const Case& c : cases) {
-        EXPECT_EQ(checkPicture(c.path), c.fault) << c.path.toStdString();
+        EXPECT_EQ(checkPicture(c.path, home), c.fault) << c.path.toStdString();
         // Reading checks the file as the check does; only the field's width is the check's alone.
         if (c.fault != PictureFault::TooLong)
-            EXPECT_EQ(readPicture(c.path).isNull(), c.fault != PictureFault::None) << c.path.toStdString();
+            EXPECT_EQ(readPicture(c.path, home).isNull(), c.fault != PictureFault::None)
+                << c.path.toStdString();
     }
-    EXPECT_EQ(readPicture(file("emblem.jpg"), QSize(20, 15)).size(), QSize(20, 15));
+    EXPECT_EQ(readPicture(file("emblem.jpg"), home, QSize(20, 15)).size(), QSize(20, 15));
+    // The emblem's home is the data folder, which every machine reaches.
+    EXPECT_EQ(checkPicture(QStringLiteral("pictures/test/emblem.jpg"), PictureHome::Data),
+              PictureFault::Missing);
 }
 
 TEST_F(PictureTest, EmblemPathIsStoredOnlyForAGoodPicture) {
@@ -129,9 +149,10 @@ TEST_F(PictureTest, EmblemPathIsStoredOnlyForAGoodPicture) {
     for (const QString& bad :
          {file("notes.jpg"), file("missing.jpg"), file("huge.bmp"), file("picture.png")}) {
         enterAndLeave(f->pathBox(), bad, f->chooseButton());
-        EXPECT_TRUE(isMessage(lastMessage(), {.text = settings::pictureFaultText(checkPicture(bad)),
-                                              .title = settings::kPictureRefusalTitle,
-                                              .icon = Icon::Stop}))
+        EXPECT_TRUE(isMessage(lastMessage(),
+                              {.text = settings::pictureFaultText(checkPicture(bad, PictureHome::Data)),
+                               .title = settings::kPictureRefusalTitle,
+                               .icon = Icon::Stop}))
             << bad.toStdString();
         EXPECT_EQ(school(QStringLiteral("imagepp1")), file("emblem.jpg"));
         EXPECT_EQ(f->pathBox()->text(), file("emblem.jpg"));
@@ -139,19 +160,33 @@ TEST_F(PictureTest, EmblemPathIsStoredOnlyForAGoodPicture) {
     EXPECT_EQ(lastMessage().text, QStringLiteral("ไฟล์ภาพต้องมีนามสกุล  .JPG  หรือ .BMP  เท่านั้น"));
     const size_t shown = messageCount();
 
-    // The chooser: cancelled keeps the path, a text file is refused, a picture is taken.
+    // The chooser: cancelled keeps the path, a text file is refused, a picture is copied into the
+    // data folder's pictures (every machine reaches it) and stored there, relative to the data folder.
     s.desktop.files.files = {QString()};
     QTest::keyClick(f->pathBox(), Qt::Key_F4);
     EXPECT_EQ(school(QStringLiteral("imagepp1")), file("emblem.jpg"));
     EXPECT_EQ(messageCount(), shown);
-    s.desktop.files.files = {file("notes.jpg")};
+    s.desktop.files.files = {outside + QStringLiteral("/notes.jpg")};
     QTest::keyClick(f->chooseButton(), Qt::Key_F4);
     EXPECT_EQ(messageCount(), shown + 1);
     EXPECT_EQ(school(QStringLiteral("imagepp1")), file("emblem.jpg"));
-    s.desktop.files.files = {file("background.bmp")};
+    EXPECT_FALSE(QFileInfo::exists(in.data + QStringLiteral("/pictures/notes.jpg")));
+    s.desktop.files.files = {outside + QStringLiteral("/chosen.bmp")};
     QTest::keyClick(f->chooseButton(), Qt::Key_F4);
+    EXPECT_EQ(school(QStringLiteral("imagepp1")), QStringLiteral("pictures/chosen.bmp"));
+    EXPECT_EQ(f->pathBox()->text(), QStringLiteral("pictures/chosen.bmp"));
+    EXPECT_FALSE(f->preview()->pixmap().isNull());
+    EXPECT_TRUE(QFileInfo(in.data + QStringLiteral("/pictures/chosen.bmp")).isFile());
+    // Another picture of the same name does not overwrite the first.
+    QImage other(10, 10, QImage::Format_RGB32);
+    other.fill(Qt::red);
+    ASSERT_TRUE(other.save(outside + QStringLiteral("/chosen.bmp"), "BMP"));
+    s.desktop.files.files = {outside + QStringLiteral("/chosen.bmp")};
+    QTest::keyClick(f->chooseButton(), Qt::Key_F4);
+    EXPECT_EQ(school(QStringLiteral("imagepp1")), QStringLiteral("pictures/chosen_1.bmp"));
+    EXPECT_EQ(QImage(in.data + QStringLiteral("/pictures/chosen.bmp")).size(), QSize(40, 30));
+    enterAndLeave(f->pathBox(), file("background.bmp"), f->chooseButton());
     EXPECT_EQ(school(QStringLiteral("imagepp1")), file("background.bmp"));
-    EXPECT_EQ(f->pathBox()->text(), file("background.bmp"));
 
     // Leaving the box without typing keeps the stored path, with no refusal, even when its file has
     // gone since.
@@ -226,7 +261,7 @@ TEST_F(PictureTest, LoginAndBackgroundPicturesTakeOnlyGoodPictures) {
     EXPECT_EQ(lastMessage().text, settings::pictureFaultText(PictureFault::TooLarge));
     EXPECT_EQ(mysystem(QStringLiteral("picture1")), file("UPPER.JPG"));
     EXPECT_EQ(f->loginPath()->text(), file("UPPER.JPG"));
-    s.desktop.files.files = {file("png-inside.jpg")};
+    s.desktop.files.files = {outside + QStringLiteral("/notes.jpg")};
     QTest::keyClick(f->grid(), Qt::Key_F9);
     EXPECT_EQ(lastMessage().text, settings::pictureFaultText(PictureFault::Unreadable));
     EXPECT_EQ(mysystem(QStringLiteral("picture1")), file("UPPER.JPG"));
@@ -265,14 +300,17 @@ TEST_F(PictureTest, LoginAndBackgroundPicturesTakeOnlyGoodPictures) {
     EXPECT_EQ(screenpicField(2, QStringLiteral("usepic")), db::Value(true));
     EXPECT_EQ(screenpicField(2, QStringLiteral("namepic")).toText().trimmed(), file("background.bmp"));
 
-    // Choose for the pointed row: a missing file is refused, a picture taken.
-    s.desktop.files.files = {file("missing.jpg")};
+    // Choose for the pointed row: a missing file is refused, a picture copied into this machine's
+    // pictures and taken from there.
+    s.desktop.files.files = {outside + QStringLiteral("/missing.jpg")};
     QTest::keyClick(f->grid(), Qt::Key_F8);
     EXPECT_EQ(lastMessage().text, settings::pictureFaultText(PictureFault::Missing));
     EXPECT_EQ(screenpicField(2, QStringLiteral("namepic")).toText().trimmed(), file("background.bmp"));
-    s.desktop.files.files = {file("emblem.jpg")};
+    s.desktop.files.files = {outside + QStringLiteral("/chosen.bmp")};
     QTest::keyClick(f->grid(), Qt::Key_F8);
-    EXPECT_EQ(screenpicField(2, QStringLiteral("namepic")).toText().trimmed(), file("emblem.jpg"));
+    EXPECT_EQ(screenpicField(2, QStringLiteral("namepic")).toText().trimmed(),
+              QStringLiteral("pictures/chosen.bmp"));
+    EXPECT_TRUE(QFileInfo(s->programFolder + QStringLiteral("/pictures/chosen.bmp")).isFile());
     EXPECT_EQ(screenpicField(1, QStringLiteral("namepic")).toText().trimmed(), file("background.bmp"));
 
     // Delete never deletes; Edit points at the grid.

@@ -514,6 +514,7 @@ TEST_F(StartupTest, BackgroundPictureDrawnFromScreenpic) {
     const QString picture = QDir(program_).filePath(QStringLiteral("school.bmp"));
     ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(picture));
     TestSession s;
+    s->programFolder = program_; // pictures are read only from inside the installation
     s->setDatabase(std::make_unique<db::Database>(program_));
     auto pics = s->database()->table(data::screenpic());
     EXPECT_EQ(screenpic(), QString()); // the shipped row is switched off

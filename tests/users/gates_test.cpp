@@ -89,8 +89,10 @@ TEST_F(GatesTest, RefusalsNeverTellWhosePasswordItIs) {
         EXPECT_EQ(m.icon, Icon::Stop);
     }
     // A password shared by a barred account that comes first in loginnd order and a later one with
-    // the right: the first match decides.
+    // the right: the first match decides. (A minute later: three refusals in a row make the next
+    // attempt wait.)
     clearShown();
+    s.desktop.clock.at = s.desktop.clock.at.addSecs(60);
     users::loginTable()->write(2, {{QStringLiteral("cpassword"), cheapHash(QStringLiteral("Same1"))},
                                    {QStringLiteral("unuse"), users::kBarred}});
     users::loginTable()->write(1, {{QStringLiteral("cpassword"), cheapHash(QStringLiteral("Same1"))}});

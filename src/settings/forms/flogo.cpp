@@ -142,7 +142,7 @@ flogo::flogo(QWidget* parent) : Form(parent) {
     bindCaptionKeys();
 
     const QString login = mysystem_->text(kPicture1).trimmed();
-    showPreview(loginPreview_, login);
+    showPreview(loginPreview_, login, PictureHome::Program);
     loginPath_->setText(login);
     if (grid_->rowCount() > 0) grid_->setCurrentCell(0, 0);
     previewPointed();
@@ -157,18 +157,21 @@ void flogo::storeLogin(const QString& path) {
 
 void flogo::loginLeft() {
     const QString typed = loginPath_->text().trimmed();
-    if (typed != mysystem_->text(kPicture1).trimmed() && acceptPicturePath(typed, 100)) storeLogin(typed);
+    if (typed != mysystem_->text(kPicture1).trimmed() && acceptPicturePath(typed, PictureHome::Program, 100))
+        storeLogin(typed);
     const QString stored = mysystem_->text(kPicture1).trimmed();
     loginPath_->setText(stored);
-    showPreview(loginPreview_, stored);
+    showPreview(loginPreview_, stored, PictureHome::Program);
 }
 
 void flogo::chooseLogin() {
-    const QString file = choosePictureFile(QStringLiteral("ภาพก่อนเข้าโปรแกรม"), loginPath_->text());
-    if (!file.isEmpty() && acceptPicturePath(file, 100)) storeLogin(file);
+    const QString file =
+        choosePictureFile(QStringLiteral("ภาพก่อนเข้าโปรแกรม"), loginPath_->text(), PictureHome::Program);
+    if (!file.isEmpty())
+        if (const auto stored = copyIntoPictures(file, PictureHome::Program)) storeLogin(*stored);
     const QString stored = mysystem_->text(kPicture1).trimmed();
     loginPath_->setText(stored);
-    showPreview(loginPreview_, stored);
+    showPreview(loginPreview_, stored, PictureHome::Program);
 }
 
 void flogo::cellEdited(const QString& field, const QString& after) {
@@ -178,13 +181,15 @@ void flogo::cellEdited(const QString& field, const QString& after) {
         if (t == QLatin1String("T") || t == QLatin1String("F"))
             screenpic_->replace(kUsepic, t == QLatin1String("T"));
     } else if (field == kNamepic) {
-        if (acceptPicturePath(after, 100)) screenpic_->replace(kNamepic, after.trimmed());
+        if (acceptPicturePath(after, PictureHome::Program, 100))
+            screenpic_->replace(kNamepic, after.trimmed());
     }
     previewPointed();
 }
 
 void flogo::previewPointed() {
-    showPreview(backPreview_, screenpic_->eof() ? QString() : screenpic_->text(kNamepic));
+    showPreview(backPreview_, screenpic_->eof() ? QString() : screenpic_->text(kNamepic),
+                PictureHome::Program);
 }
 
 void flogo::addRow() {
@@ -202,8 +207,11 @@ void flogo::choosePointed() {
     const qint64 recno = grid_->currentRecno();
     if (recno > 0) {
         screenpic_->go(recno);
-        const QString file = choosePictureFile(QStringLiteral("ภาพพื้นจอ"), screenpic_->text(kNamepic));
-        if (!file.isEmpty() && acceptPicturePath(file, 100)) screenpic_->replace(kNamepic, file);
+        const QString file =
+            choosePictureFile(QStringLiteral("ภาพพื้นจอ"), screenpic_->text(kNamepic), PictureHome::Program);
+        if (!file.isEmpty())
+            if (const auto stored = copyIntoPictures(file, PictureHome::Program))
+                screenpic_->replace(kNamepic, *stored);
         grid_->reload();
         grid_->setCurrentRecno(recno);
     }

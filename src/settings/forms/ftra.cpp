@@ -88,7 +88,7 @@ void ftra::display() {
     else
         k.go(k.recno()); // another machine may have set a new emblem meanwhile
     const QString path = k.text(kField).trimmed();
-    showPreview(preview_, path);
+    showPreview(preview_, path, PictureHome::Data);
     path_->setText(path);
 }
 
@@ -100,13 +100,16 @@ void ftra::pathLeft() {
     const QString typed = path_->text().trimmed();
     // Leaving the box without typing stores nothing: writing back the path it showed would undo an
     // emblem another machine set meanwhile.
-    if (typed != kaddressRow().text(kField).trimmed() && acceptPicturePath(typed, 100)) store(typed);
+    if (typed != kaddressRow().text(kField).trimmed() && acceptPicturePath(typed, PictureHome::Data, 100))
+        store(typed);
     display();
 }
 
 void ftra::chooseFile() {
-    const QString file = choosePictureFile(QStringLiteral("ตำแหน่งไฟล์ตราโรงเรียน"), path_->text());
-    if (!file.isEmpty() && acceptPicturePath(file, 100)) store(file);
+    const QString file =
+        choosePictureFile(QStringLiteral("ตำแหน่งไฟล์ตราโรงเรียน"), path_->text(), PictureHome::Data);
+    if (file.isEmpty()) return display();
+    if (const auto stored = copyIntoPictures(file, PictureHome::Data)) store(*stored);
     display();
 }
 

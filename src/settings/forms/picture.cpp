@@ -5,9 +5,9 @@
 
 namespace mrv::settings {
 
-void showPreview(QLabel* frame, const QString& path) {
+void showPreview(QLabel* frame, const QString& path, PictureHome home) {
     frame->setScaledContents(true);
-    const QImage image = readPicture(path, frame->size());
+    const QImage image = readPicture(path, home, frame->size());
     if (image.isNull())
         frame->clear();
     else

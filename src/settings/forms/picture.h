@@ -8,6 +8,6 @@ namespace mrv::settings {
 
 // The preview rule: a blank path, a missing file or anything that is no good picture shows nothing;
 // otherwise the picture, stretched over the frame.
-void showPreview(QLabel* frame, const QString& path);
+void showPreview(QLabel* frame, const QString& path, PictureHome home);
 
 } // namespace mrv::settings

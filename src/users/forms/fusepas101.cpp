@@ -409,7 +409,7 @@ void fusepas101::setSize() {
 }
 
 void fusepas101::showPicture() {
-    const QImage picture = readPicture(loginPictureFile());
+    const QImage picture = readPicture(loginPictureFile(), PictureHome::Program);
     if (!picture.isNull()) background_->setPixmap(QPixmap::fromImage(picture));
 }
 

@@ -115,6 +115,11 @@ void fmenupa::tryEntry() {
         accept();
         return;
     }
+    if (a == Authorisation::TooSoon) {
+        Session& s = session();
+        s.message(guessWaitMessage(s.accountGuesses.waitSeconds(s.services.clock->now())));
+        return;
+    }
     // Whether the text is some other account's password is nobody's business here: every refusal
     // reads the same.
     session().refuse(QStringLiteral("รหัสผ่านที่คีย์ หาไม่พบ"), QStringLiteral("รหัสผ่านไม่ถูกต้อง"));
@@ -191,11 +196,18 @@ void fopass::tryEntry() {
     if (trying_ || !isVisible()) return;
     trying_ = true;
     QString typed = takeText(entry_);
-    const bool ok = isAdminPassword(typed);
+    const AdminEntry entry = checkAdminEntry(typed);
     wipe(typed);
-    if (ok) {
+    if (entry == AdminEntry::Right) {
         trying_ = false;
         accept();
+        return;
+    }
+    if (entry == AdminEntry::TooSoon) {
+        trying_ = false;
+        Session& s = session();
+        s.message(guessWaitMessage(s.adminGuesses.waitSeconds(s.services.clock->now())));
+        QTimer::singleShot(0, entry_, [e = entry_] { e->setFocus(Qt::OtherFocusReason); });
         return;
     }
     const bool again = users::fn_pas();

@@ -1,6 +1,7 @@
 // The users' rules without a widget: the own-password save and its refusals, the rights gate before
 // its dialog, and the refusals of a login and of a release.
 #include "core/password.h"
+#include "users/accounts.h"
 #include "users/ownpassword.h"
 
 #include "support/messages.h"
@@ -90,6 +91,36 @@ TEST_F(UsersRulesTest, RightsGateAndTheRefusalsOfALoginAndARelease) {
     for (auto o : {users::LoginOutcome::Success, users::LoginOutcome::Wrong, users::LoginOutcome::Blank,
                    users::LoginOutcome::Changed})
         EXPECT_FALSE(users::loginRefusal(o).has_value());
+}
+
+// Guesses of the administrator password through the own-password save and the gate, and of any
+// password through the rights gate, are slowed down once a few in a row have been refused.
+TEST_F(UsersRulesTest, PasswordGuessesWaitAfterRefusalsInARow) {
+    start();
+    loggedInAs(2);
+    FixedClock& clock = s.desktop.clock;
+    const QString guess = QStringLiteral("Guess123");
+    for (int n = 0; n < GuessThrottle::kFreeGuesses; ++n)
+        EXPECT_EQ(users::saveOwnPassword(QStringLiteral("USER1"), guess, guess), OwnSave::Saved);
+    const QString hash = row(2).passwordHash;
+    // The next one is too soon: nothing is written, not even the administrator's password compared.
+    EXPECT_EQ(users::saveOwnPassword(QStringLiteral("USER1"), kAdminPassword, kAdminPassword), OwnSave::TooSoon);
+    EXPECT_TRUE(users::ownSaveMessage(OwnSave::TooSoon)->text.contains(QStringLiteral("2 วินาที")));
+    EXPECT_EQ(users::checkAdminEntry(kAdminPassword), users::AdminEntry::TooSoon); // the same secret
+    EXPECT_EQ(row(2).passwordHash, hash);
+    clock.at = clock.at.addSecs(2);
+    EXPECT_EQ(users::checkAdminEntry(QStringLiteral("wrong")), users::AdminEntry::Wrong);
+    EXPECT_EQ(users::checkAdminEntry(kAdminPassword), users::AdminEntry::TooSoon); // now 4 seconds
+    clock.at = clock.at.addSecs(4);
+    EXPECT_EQ(users::checkAdminEntry(kAdminPassword), users::AdminEntry::Right);
+    EXPECT_EQ(users::checkAdminEntry(QStringLiteral("wrong")), users::AdminEntry::Wrong); // started over
+
+    s->sele_menu = 27;
+    for (int n = 0; n < GuessThrottle::kFreeGuesses; ++n)
+        EXPECT_EQ(users::authorise(QStringLiteral("nobody1"), 27), users::Authorisation::NotFound);
+    EXPECT_EQ(users::authorise(kAdminPassword, 27), users::Authorisation::TooSoon);
+    clock.at = clock.at.addSecs(2);
+    EXPECT_EQ(users::authorise(kAdminPassword, 27), users::Authorisation::Admin);
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// Password guesses slowed down. The administrator password opens the gates and the own-password save
+// refuses it, and the rights gate accepts any account's password, so a logged-in user could otherwise
+// try guesses as fast as one check takes. After kFreeGuesses refused attempts in a row, each further
+// attempt must wait 2, 4, 8 ... seconds (at most a minute) after the last refusal; an accepted one
+// starts over.
+#include "core/services.h"
+
+#include <QDateTime>
+
+#include <optional>
+
+namespace mrv {
+
+class GuessThrottle {
+public:
+    static constexpr int kFreeGuesses = 3;
+    static constexpr int kMaxWaitSeconds = 60;
+
+    // Seconds still to wait at `now` before an attempt is taken; 0 when it may go ahead.
+    int waitSeconds(const QDateTime& now) const;
+    void refused(const QDateTime& now);
+    void accepted() { refusals_ = 0; }
+    int refusals() const { return refusals_; }
+
+private:
+    int refusals_ = 0;
+    QDateTime last_;
+};
+
+// What a form shows instead of checking an attempt made too soon.
+Message guessWaitMessage(int seconds);
+
+} // namespace mrv
