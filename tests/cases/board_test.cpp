@@ -294,6 +294,16 @@ TEST_F(BoardPressTest, F4AndF5OnAPostedCase) {
     EXPECT_EQ(account.count(), 1);
     EXPECT_EQ(account.text(QStringLiteral("chanit")), QStringLiteral("0000001"));
     EXPECT_FALSE(h.enabled(HubKey::F5));
+    // Another machine holds the kind's row and this one does not wait: refused and said so, no view.
+    {
+        OtherMachine other(in, 2);
+        ASSERT_TRUE(other.lock(QStringLiteral("typd11"), 0, 1));
+        s->database()->setWaitForLocks(false);
+        EXPECT_EQ(h.pressFixed(HubKey::F4), PressOutcome::Refused);
+        EXPECT_EQ(s.desktop.messages.last().text, notices::kLockRefused.text);
+        s->database()->setWaitForLocks(true);
+        other.unlock(QStringLiteral("typd11"), 0, 1);
+    }
 
     h.pointAt(2); // the durable line
     EXPECT_EQ(h.view().f4f5.f4Caption, QStringLiteral("ทะเบียนครุภัณฑ์ (Pointer ชี้)   F4"));
