@@ -16,6 +16,7 @@
 #include "core/pack.h"
 #include "core/session.h"
 #include "data/mysystem.h"
+#include "receipt/forms/register.h"
 #include "report/engine.h"
 #include "report/expression.h"
 #include "report/sessionsource.h"
@@ -55,6 +56,7 @@ void registerForms() {
     mrv::catalogue::registerForms(r);
     mrv::catalogue::registerAccountForms(r);
     mrv::cases::registerCaseToolForms(r);
+    mrv::receipt::registerForms(r);
 }
 
 void wireHooks(mrv::Startup& startup) {
