@@ -9,9 +9,9 @@ namespace mrv {
 
 namespace {
 
-// Consonants with an ascender under an upper vowel and a tone mark, and with a tail over a lower
-// vowel: the highest and the lowest ink a line of Thai can hold.
-const QString kStacks = QStringLiteral("ปั้ฟิ์ฝี๋ฬื่ญูฎุฐู้");
+// Consonants with an ascender under an upper vowel and a tone mark, lower vowels with a tone mark,
+// and the consonants with a tail below: the highest and the lowest ink a written Thai line holds.
+const QString kStacks = QStringLiteral("ปั้ฟิ์ฝี๋ฬื่ผู้ตุ๊ฤญฎฏ");
 
 } // namespace
 
@@ -20,7 +20,7 @@ QFont programFont() {
     QFont f;
     f.setFamilies({QStringLiteral("Laksaman"), QStringLiteral("Garuda"), QStringLiteral("Tahoma"),
                    QStringLiteral("Leelawadee UI")});
-    f.setPointSize(10);
+    f.setPointSize(9);
     return f;
 }
 

@@ -37,6 +37,12 @@ QSize ThaiStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
                         type == CT_PushButton || type == CT_ToolButton;
     const int frame = framed ? 2 * QProxyStyle::pixelMetric(PM_DefaultFrameWidth, option, widget) : 0;
     const int need = thaiLine(font).height() + 2 + frame;
+    // Boxes and buttons take just that: the platform pads them for its own fonts, and a form of
+    // one-line boxes must still fit a 1024x768 screen at the height Thai needs.
+    if (framed && type != CT_ToolButton) {
+        s.setHeight(need);
+        return s;
+    }
     if (s.height() < need) s.setHeight(need);
     return s;
 }

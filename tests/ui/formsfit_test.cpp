@@ -1,5 +1,6 @@
 // Every form the registry lists fits a 1024x768 screen at its natural size, title bar and frame
 // allowed for, with every button inside: no form needs the scroll area there.
+#include "cases/forms/register.h"
 #include "cases/forms/toolforms.h"
 #include "catalogue/forms/register.h"
 #include "catalogue/forms/registeraccounts.h"
@@ -11,6 +12,7 @@
 #include "data/login.h"
 #include "db/database.h"
 #include "db/table.h"
+#include "receipt/forms/register.h"
 #include "settings/forms/register.h"
 #include "users/accounts.h"
 #include "users/forms/register.h"
@@ -39,9 +41,11 @@ constexpr int kRoomWidth = 1024 - 16, kRoomHeight = 768 - 48;
 void registerAll(FormRegistry& r) {
     users::registerForms(r);
     settings::registerForms(r);
+    cases::registerForms(r);
     catalogue::registerForms(r);
     catalogue::registerAccountForms(r);
     cases::registerCaseToolForms(r);
+    receipt::registerForms(r);
 }
 
 std::vector<std::string> formNames() {
