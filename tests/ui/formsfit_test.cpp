@@ -108,13 +108,14 @@ protected:
         s->database()
             ->table(data::login())
             ->write(1, {{QStringLiteral("nowuse"), users::kInUse},
-                        {QStringLiteral("start_logi"), QStringLiteral("27/12/2569 08:30:15")},
+                        {QStringLiteral("start_logi"), QStringLiteral("27 ธันวาคม 2569 08:30:15")},
                         {QStringLiteral("login_from"), QStringLiteral("SERVER")}});
         usedata();
         openYear(QStringLiteral("65"));
         registerAll(formRegistry());
         hooks = appHooks();
         appHooks().quit = [this] { quit = true; };
+        appHooks().webSiteCaption = [] { return QStringLiteral("เว็บไซต์ผู้พัฒนาโปรแกรม"); };
     }
     void TearDown() override {
         formRegistry().clear();

@@ -273,7 +273,7 @@ fusepas104::fusepas104(QWidget* parent) : Form(parent) {
 
     buildGrid();
     display();
-    resize(1100, 760);
+    resize(1000, 700); // room to spare on a 1024x768 screen, frame and title bar included
 }
 
 qint64 fusepas104::pointedRecno() const {
