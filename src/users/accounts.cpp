@@ -126,13 +126,10 @@ LoginOutcome tryLogin(db::Cursor& login, QString& typed) {
         discard();
         return LoginOutcome::Blank;
     }
-    // The administrator password never logs anybody in, whatever the row's own password.
-    if (verifyPassword(s.password, typed)) {
-        discard();
-        return LoginOutcome::Wrong;
-    }
+    // The administrator password never logs anybody in, whatever the row's own password. Both
+    // hashes are verified side by side: a right password needs both answers.
     const LoginRow row = rowOf(login);
-    if (!verifyPassword(row.passwordHash, typed)) {
+    if (firstMatchingHash({s.password, row.passwordHash}, typed) != 1) {
         discard();
         return LoginOutcome::Wrong;
     }
@@ -309,16 +306,27 @@ Authorisation authorise(const QString& typed, int seleMenu) {
     const QDateTime now = s.services.clock->now();
     if (s.accountGuesses.waitSeconds(now) > 0) return Authorisation::TooSoon;
     const Authorisation a = [&] {
-        if (verifyPassword(s.password, typed)) return Authorisation::Admin;
+        // The first account in loginnd order whose password it is decides. Only an account that may
+        // open the entry can let it open, so the administrator's and those accounts' hashes are
+        // verified first; the others matter only when they come before such a match.
+        QStringList mayOpen{s.password}, mayNot;
+        std::vector<qsizetype> mayNotBefore; // for each account that may open: the others before it
         db::Cursor c(loginTable());
         c.setOrder(QStringLiteral("loginnd"));
         for (bool ok = c.top(); ok; ok = c.next()) {
             const LoginRow row = rowOf(c);
-            if (!verifyPassword(row.passwordHash, typed)) continue;
-            if (row.barred()) return Authorisation::Barred;
-            return hasRight(row.menupass, seleMenu) ? Authorisation::Granted : Authorisation::NoRight;
+            if (!row.barred() && hasRight(row.menupass, seleMenu)) {
+                mayOpen.append(row.passwordHash);
+                mayNotBefore.push_back(mayNot.size());
+            } else {
+                mayNot.append(row.passwordHash);
+            }
         }
-        return Authorisation::NotFound;
+        const int first = firstMatchingHash(mayOpen, typed);
+        if (first == 0) return Authorisation::Admin;
+        if (first < 0) return Authorisation::Refused;
+        const QStringList before = mayNot.mid(0, mayNotBefore[size_t(first - 1)]);
+        return firstMatchingHash(before, typed) < 0 ? Authorisation::Granted : Authorisation::Refused;
     }();
     if (a == Authorisation::Admin || a == Authorisation::Granted)
         s.accountGuesses.accepted();

@@ -104,9 +104,11 @@ bool silentPass(const LoginRow& row, int seleMenu);
 enum class RightsGate { Pass, Barred, Ask };
 RightsGate rightsGate(int seleMenu);
 Message barredUserRefusal();
-enum class Authorisation { Admin, Granted, NotFound, Barred, NoRight, TooSoon };
+enum class Authorisation { Admin, Granted, Refused, TooSoon };
 // Who a typed entry authorises for the entry: the administrator password, else the first account in
-// loginnd order whose password it is.
+// loginnd order whose password it is, when that account is not barred and has the right. A refusal
+// does not tell whether the text is some account's password (the gate's one refusal says nothing
+// of it either), so it is found without verifying the accounts that could not change it.
 Authorisation authorise(const QString& typed, int seleMenu);
 
 // The administrator password check of the gates; `typed` as entered (leading blanks are removed).
