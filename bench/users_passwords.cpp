@@ -1,7 +1,8 @@
 // Password checks with many accounts: a login with the right and with a wrong password, and the
 // rights gate with an account's password and with a wrong one, on an installation made by the setup
 // tool (the program's own hash cost) holding 5 and 30 accounts. Each should stay under 0.5 s with
-// 30 accounts. One verify alone (BM_VerifyPassword in bench_core) is the baseline.
+// 30 accounts. The baseline: the same hashes verified one after another (BM_OneByOne), as the checks
+// did before they ran side by side.
 #include "core/machineid.h"
 #include "core/password.h"
 #include "core/services.h"
@@ -205,5 +206,28 @@ BENCHMARK(BM_RightsGateWrongPassword)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(10);
+
+// The administrator's and every account's hash verified in turn with a wrong password: what the gate
+// paid before (and the login with two hashes).
+void BM_OneByOne(benchmark::State& state) {
+    ensureApplication();
+    Started started(installation(int(state.range(0))));
+    QStringList hashes{session().password};
+    db::Cursor c(users::loginTable());
+    for (bool ok = c.top(); ok; ok = c.next())
+        hashes.append(c.text(QStringLiteral("cpassword")).trimmed());
+    hashes = hashes.mid(0, state.range(1));
+    for (auto _ : state)
+        for (const QString& h : hashes)
+            benchmark::DoNotOptimize(verifyPassword(h, QStringLiteral("WRONG123")));
+}
+BENCHMARK(BM_OneByOne)
+    ->ArgNames({"accounts", "hashes"})
+    ->Args({5, 2})
+    ->Args({5, 6})
+    ->Args({30, 31})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 } // namespace
