@@ -2,6 +2,10 @@
 // subsystems are joined: the core's hooks, the gates, the printer of the run and the forms behind the
 // menu codes.
 #include "cases/forms/reportslices.h"
+#include "catalogue/access.h"
+#include "catalogue/forms/register.h"
+#include "catalogue/forms/registeraccounts.h"
+#include "cases/forms/toolforms.h"
 #include "core/apphooks.h"
 #include "core/dispatcher.h"
 #include "core/formregistry.h"
@@ -23,6 +27,7 @@
 #include "ui/mainwindow.h"
 #include "ui/startup.h"
 #include "ui/uilayer.h"
+#include "users/accounts.h"
 #include "users/forms/fusepas101.h"
 #include "users/forms/gates.h"
 #include "users/forms/register.h"
@@ -43,6 +48,9 @@ void registerForms() {
           mrv::delrein);
     mrv::users::registerForms(r);
     mrv::settings::registerForms(r);
+    mrv::catalogue::registerForms(r);
+    mrv::catalogue::registerAccountForms(r);
+    mrv::cases::registerCaseToolForms(r);
 }
 
 void wireHooks(mrv::Startup& startup) {
@@ -87,6 +95,10 @@ void wireHooks(mrv::Startup& startup) {
         if (MainWindow* w = startup.window()) w->image1()->resize(size);
     };
     h.webSiteCaption = webSiteCaption;
+    // The catalogue's forms opened by other forms check the logged-in user's right themselves.
+    catalogue::catalogueHooks().userHasRight = [](int index) {
+        return users::rightsGate(index) == users::RightsGate::Pass;
+    };
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #include "cases/casecopy.h"
 
 #include "cases/kindfilter.h"
-#include "cases/locks.h"
 #include "cases/newcase.h"
 #include "core/chkbi.h"
 #include "core/session.h"
 #include "db/codec.h"
 #include "db/cursor.h"
 #include "db/database.h"
+#include "db/scopedlock.h"
 
 namespace mrv::cases {
 
@@ -50,6 +50,12 @@ Message copyQuestion() {
 
 // --- the copy
 
+QStringList copyLineHeaders(int vatMode) {
+    QStringList h = lineHeaders(vatMode);
+    h.back() = QStringLiteral("อายุ ");
+    return h;
+}
+
 CaseCopy CaseCopy::open() {
     WorkingSet& work = session().work();
     for (auto [alias, tag] : {std::pair{"typd1", "typd1nd1"}, std::pair{"typd11", "typd11nd1"},
@@ -80,8 +86,7 @@ const CopySource& CaseCopy::refresh() {
     s.dta(slot::kVatMode) = c.kidpasee();
     s.dta(slot::kPriceSource) = c.price2y();
     source_.view = caseView(c, c.pasee(), c.kidpasee(), c.price2y(), pointedOfSession(c));
-    source_.headers = lineHeaders(c.kidpasee());
-    source_.headers.back() = QStringLiteral("อายุ ");
+    source_.headers = copyLineHeaders(c.kidpasee());
     return source_;
 }
 
@@ -109,9 +114,8 @@ CopyResult CaseCopy::copy() {
     const qint64 source = master1.recno();
 
     // The settings row first, as every append of a year, then the whole case and line tables.
-    LockSet locks;
-    if (!locks.take({{&settings, settingsRow}, {&cases, 0}, {&lines, 0}}))
-        return {CopyOutcome::LockRefused, 0, {notices::kLockRefused}};
+    const db::LockSet locks(cases.database(), {{&settings, settingsRow}, {&cases, 0}, {&lines, 0}});
+    if (!locks) return {CopyOutcome::LockRefused, 0, {notices::kLockRefused}};
 
     const std::vector<db::Value> row = cases.readRow(source);
     if (row.empty()) return {CopyOutcome::Gone, 0, {notices::kCaseGone}};

@@ -33,6 +33,9 @@ inline const Notice kCopied{QStringLiteral("การสร้างใบเส
 // Asked before the copy is made; Cancel (preselected) leaves the form as it was.
 Message copyQuestion();
 
+// The source's line grid: the viewer's columns, the last one headed "อายุ ".
+QStringList copyLineHeaders(int vatMode);
+
 // What the form shows of the source.
 struct CopySource {
     qint64 expectedId = 0; // the counter + 1, read without a lock

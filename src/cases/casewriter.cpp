@@ -2,34 +2,13 @@
 
 #include "db/cursor.h"
 #include "db/database.h"
+#include "db/scopedlock.h"
 
 #include <map>
 
 namespace mrv::cases {
 
 namespace {
-
-// The case row's lock for the length of one write; released on every way out, unless the caller
-// already held it (the receipt editor saves its totals while it holds the case row and the lines).
-class RowLock {
-public:
-    explicit RowLock(db::Cursor& c) : c_(c) {
-        if (c.eof()) return;
-        callers_ = c.table().holdsRecord(c.recno());
-        held_ = callers_ || c.lock(db::Wait::Default);
-    }
-    ~RowLock() {
-        if (held_ && !callers_) c_.unlock();
-    }
-    RowLock(const RowLock&) = delete;
-    RowLock& operator=(const RowLock&) = delete;
-    bool held() const { return held_; }
-
-private:
-    db::Cursor& c_;
-    bool held_ = false;
-    bool callers_ = false;
-};
 
 WriteResult refused(WriteOutcome o, const Notice& n) {
     return {o, n};
@@ -56,7 +35,7 @@ bool buildPacked(const CaseRow& stored, const std::vector<SliceWrite>& slices, d
 }
 
 WriteResult write(db::Cursor& master1, const CaseWrite& w, bool editLockApplies) {
-    RowLock lock(master1);
+    const db::RowLock lock(master1);
     if (master1.eof()) return refused(WriteOutcome::Gone, notices::kCaseGone);
     if (!lock.held()) return refused(WriteOutcome::LockRefused, notices::kLockRefused);
     db::Table& table = master1.table();
@@ -76,8 +55,13 @@ WriteResult write(db::Cursor& master1, const CaseWrite& w, bool editLockApplies)
         db::Assignments derived = w.derive(*stored);
         values.insert(values.end(), derived.begin(), derived.end());
     }
+    std::vector<SliceWrite> slices = w.slices;
+    if (w.deriveSlices) {
+        std::vector<SliceWrite> derived = w.deriveSlices(*stored);
+        slices.insert(slices.end(), derived.begin(), derived.end());
+    }
     WriteResult problem;
-    if (!buildPacked(*stored, w.slices, values, problem)) return problem;
+    if (!buildPacked(*stored, slices, values, problem)) return problem;
     if (!values.empty()) {
         auto tx = table.database().transaction();
         table.write(recno, values);

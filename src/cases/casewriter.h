@@ -54,6 +54,9 @@ struct CaseWrite {
     // A document form's save: once the case is posted, the department and the requisitioner
     // (openCaseFields) are no longer written; the form's other fields and slices are.
     bool document = false;
+    // Slices computed the same way (a due date from the stored order date, what a document writes
+    // only while the stored case is not posted); rebuilt into their fields with `slices`.
+    std::function<std::vector<SliceWrite>(const CaseRow& stored)> deriveSlices;
 };
 
 // What a document writes only while the case is not posted.

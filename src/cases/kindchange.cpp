@@ -2,10 +2,10 @@
 
 #include "cases/casewriter.h"
 #include "cases/kindfilter.h"
-#include "cases/locks.h"
 #include "core/session.h"
 #include "db/codec.h"
 #include "db/cursor.h"
+#include "db/scopedlock.h"
 
 #include <algorithm>
 
@@ -120,8 +120,8 @@ void KindChange::chooseMethod(int option) {
 KindChangeResult KindChange::store() {
     db::Cursor& c = master1();
     if (c.eof()) return {KindChangeOutcome::Gone, notices::kCaseGone};
-    LockSet lock;
-    if (!lock.take({{&c.table(), c.recno()}})) return {KindChangeOutcome::LockRefused, notices::kLockRefused};
+    const db::LockSet lock(c.table().database(), {{&c.table(), c.recno()}});
+    if (!lock) return {KindChangeOutcome::LockRefused, notices::kLockRefused};
     const std::optional<CaseRow> stored = CaseRow::stored(c.table(), c.recno());
     if (!stored) return {KindChangeOutcome::Gone, notices::kCaseGone};
     if (stored->orderline() != 0) return {KindChangeOutcome::LinesAdded, kLinesAddedMeanwhile};

@@ -2,13 +2,13 @@
 
 #include "cases/casewriter.h"
 #include "cases/hub.h"
-#include "cases/locks.h"
 #include "core/session.h"
 #include "data/typd11.h"
 #include "data/typd31.h"
 #include "db/codec.h"
 #include "db/cursor.h"
 #include "db/database.h"
+#include "db/scopedlock.h"
 
 namespace mrv::cases {
 
@@ -65,9 +65,8 @@ LineCodeResult changeLineCode(const KindPick& pick) {
     db::Table& lines = master2.table();
 
     // The case row, then the whole line table; held until the transaction has committed.
-    LockSet locks;
-    if (!locks.take({{&master1.table(), master1.recno()}, {&lines, 0}}))
-        return result(LineCodeOutcome::LockRefused, notices::kLockRefused);
+    const db::LockSet locks(lines.database(), {{&master1.table(), master1.recno()}, {&lines, 0}});
+    if (!locks) return result(LineCodeOutcome::LockRefused, notices::kLockRefused);
     const std::vector<db::Value> stored = lines.readRow(line);
     const db::TableDef& def = lines.def();
     if (stored.empty() || lines.isDeleted(line) ||

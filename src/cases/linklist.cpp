@@ -7,25 +7,24 @@
 
 namespace mrv::cases {
 
-void fillLinkList(const std::vector<LinkEntry>& entries) {
+void fillLinkRows(const std::vector<db::Assignments>& rows) {
     db::Cursor& da = session().work()[QStringLiteral("da")];
     db::Table& t = da.table();
     const db::TableDef& def = t.def();
-    db::Assignments blank;
-    for (int i = 0; i < def.fieldCount(); ++i)
-        blank.emplace_back(def.field(i).name, db::blankValue(def.field(i)));
 
     auto tx = t.database().transaction();
-    const qint64 rows = t.reccount();
-    for (qint64 r = 1; r <= rows; ++r)
+    const qint64 count = t.reccount();
+    for (qint64 r = 1; r <= count; ++r)
         t.setDeleted(r, true);
-    for (size_t i = 0; i < entries.size(); ++i) {
-        db::Assignments values = blank;
-        for (auto& [field, v] : values)
-            if (field == QLatin1String("raykan"))
-                v = entries[i].name;
-            else if (field == QLatin1String("d_num14_2"))
-                v = entries[i].amount;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        db::Assignments values;
+        for (int f = 0; f < def.fieldCount(); ++f) {
+            const db::FieldDef& field = def.field(f);
+            db::Value v = db::blankValue(field);
+            for (const auto& [name, given] : rows[i])
+                if (name.compare(field.name, Qt::CaseInsensitive) == 0) v = given;
+            values.emplace_back(field.name, v);
+        }
         const qint64 r = qint64(i) + 1;
         if (r > t.reccount()) t.append();
         t.write(r, values);
@@ -33,6 +32,13 @@ void fillLinkList(const std::vector<LinkEntry>& entries) {
     }
     tx.commit();
     da.top();
+}
+
+void fillLinkList(const std::vector<LinkEntry>& entries) {
+    std::vector<db::Assignments> rows;
+    for (const LinkEntry& e : entries)
+        rows.push_back({{QStringLiteral("raykan"), e.name}, {QStringLiteral("d_num14_2"), e.amount}});
+    fillLinkRows(rows);
 }
 
 } // namespace mrv::cases

@@ -3,6 +3,7 @@
 // Filling a list marks every row deleted and writes and recalls rows 1..n, so the list (a grid over
 // da with deleted rows hidden) shows exactly these entries in this order.
 #include "db/decimal.h"
+#include "db/table.h"
 
 #include <QString>
 
@@ -19,5 +20,8 @@ struct LinkEntry {
 // Fills the session's da with the entries (rows are added only when da has fewer than needed) and
 // puts the cursor on the first of them.
 void fillLinkList(const std::vector<LinkEntry>& entries);
+
+// The same with any columns of da: each row's values (raykan among them), the other columns blank.
+void fillLinkRows(const std::vector<db::Assignments>& rows);
 
 } // namespace mrv::cases

@@ -1,6 +1,5 @@
 #include "cases/newcase.h"
 
-#include "cases/locks.h"
 #include "core/numtext.h"
 #include "core/session.h"
 #include "core/thaitext.h"
@@ -8,6 +7,7 @@
 #include "db/codec.h"
 #include "db/cursor.h"
 #include "db/database.h"
+#include "db/scopedlock.h"
 
 namespace mrv::cases {
 
@@ -157,9 +157,8 @@ CreateResult createCase(const NewCaseChoice& c, qint64 shownId, const QDate& sta
     db::Database& db = cases.database();
 
     // Settings row, then the whole master1, then the whole group (nothing in group is written).
-    LockSet locks;
-    if (!locks.take({{&settings, settingsRow}, {&cases, 0}, {&groups, 0}}))
-        return {CreateOutcome::LockRefused, 0, notices::kLockRefused};
+    const db::LockSet locks(cases.database(), {{&settings, settingsRow}, {&cases, 0}, {&groups, 0}});
+    if (!locks) return {CreateOutcome::LockRefused, 0, notices::kLockRefused};
 
     const std::vector<db::Value> year = settings.readRow(settingsRow);
     const db::TableDef& def = settings.def();

@@ -27,6 +27,12 @@ struct CatalogueHooks {
 CatalogueHooks& catalogueHooks();
 
 Access accessOf(int rightsIndex, Road road);
+// The road a form of that rights index was opened by: the menu while the dispatcher runs the entry
+// of that very index (its gate has passed), another form otherwise (the case hub under the case
+// list's entry, the goods-barcode register's catalogue button under its own entry).
+Road roadTo(int rightsIndex);
+// The access of a form of that rights index opened now: accessOf(rightsIndex, roadTo(rightsIndex)).
+Access accessNow(int rightsIndex);
 inline bool mayKeep(Access a) {
     return a == Access::Upkeep;
 }

@@ -60,13 +60,13 @@ db::Cursor& LabelMarks::kinds() const {
 
 void LabelMarks::toggle() {
     db::Cursor& k = kinds();
-    if (k.eof() || !mayKeep(access_)) return;
+    if (k.eof() || !catalogue::mayKeep(access_)) return;
     k.set(QStringLiteral("get1"), k.text(QStringLiteral("get1")) == kMark ? kNoMark : kMark);
 }
 
 void LabelMarks::setMark(bool marked) {
     db::Cursor& k = kinds();
-    if (k.eof() || !mayKeep(access_)) return;
+    if (k.eof() || !catalogue::mayKeep(access_)) return;
     k.set(QStringLiteral("get1"), marked ? kMark : kNoMark);
 }
 
@@ -99,7 +99,7 @@ qint64 LabelMarks::markByEntry(EntryField field, const QString& text) {
     db::Cursor& k = kinds();
     k.revert();
     qint64 count = 0;
-    if (!text.trimmed().isEmpty() && mayKeep(access_)) {
+    if (!text.trimmed().isEmpty() && catalogue::mayKeep(access_)) {
         db::Database& db = k.table().database();
         LockSet lock(db, {wholeTable(k.table())});
         if (lock) {
@@ -131,7 +131,7 @@ EntryField LabelMarks::nextField(EntryField field) {
 void LabelMarks::markAll(bool marked) {
     db::Cursor& k = kinds();
     k.revert();
-    if (mayKeep(access_)) {
+    if (catalogue::mayKeep(access_)) {
         db::Database& db = k.table().database();
         LockSet lock(db, {wholeTable(k.table())});
         if (lock) {

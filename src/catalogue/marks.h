@@ -36,6 +36,7 @@ public:
     LabelMarks& operator=(const LabelMarks&) = delete;
 
     Register reg() const { return reg_; }
+    bool mayKeep() const { return catalogue::mayKeep(access_); }
     QString title() const;
     db::Cursor& kinds() const;
 

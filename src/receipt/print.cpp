@@ -1,6 +1,6 @@
 #include "receipt/print.h"
 
-#include "receipt/locks.h"
+#include "db/scopedlock.h"
 #include "receipt/notices.h"
 
 #include "cases/codes.h"
@@ -213,7 +213,7 @@ PrintOutcome printPage(const PrintBoxes& b, PrintTarget target, const QString& p
     if (master1.eof()) return PrintOutcome::Failed;
     db::Table& lines = master2.table();
     {
-        WriteLocks locks(*s.database(), {{&master1.table(), master1.recno()}, {&lines, 0}});
+        const db::LockSet locks(*s.database(), {{&master1.table(), master1.recno()}, {&lines, 0}});
         if (!locks.held()) {
             cases::show(cases::notices::kLockRefused);
             return PrintOutcome::Failed;

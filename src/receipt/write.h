@@ -6,8 +6,8 @@
 //   return w.finish(caseWrite);                         // the case row through writeCase, commit
 // Nothing is kept of a write that does not reach finish().
 #include "cases/casewriter.h"
+#include "db/scopedlock.h"
 #include "receipt/lines.h"
-#include "receipt/locks.h"
 #include "receipt/receipt.h"
 
 #include "db/database.h"
@@ -52,7 +52,7 @@ private:
     bool lockCase_;
     bool guard_ = true;
     std::shared_ptr<db::Table> lines_;
-    std::optional<WriteLocks> locks_;
+    std::optional<db::LockSet> locks_;
     std::optional<db::Transaction> tx_; // after the locks: committed (or rolled back) before they go
     std::optional<cases::CaseRow> stored_;
 };

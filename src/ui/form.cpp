@@ -147,6 +147,8 @@ void Form::fitScreen() {
     const QSize need = minimumSizeHint().expandedTo(sizeHint());
     if (need.width() + kFrameWidth <= free.width() && need.height() + kFrameHeight <= free.height()) return;
 
+    // Where the form put the cursor before it was shown; moving the boxes drops it.
+    QWidget* start = focusWidget();
     auto* inner = new QWidget;
     inner->setLayout(contents); // takes the layout and its boxes away from the form
     auto* area = new QScrollArea(this);
@@ -158,6 +160,7 @@ void Form::fitScreen() {
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(area);
     area->show(); // the form's own children are shown before its show event, this one after
+    if (start && inner->isAncestorOf(start)) start->setFocus(Qt::OtherFocusReason);
 
     const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const QSize fit(std::min(need.width() + bar, free.width() - kFrameWidth),

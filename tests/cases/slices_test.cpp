@@ -4,8 +4,8 @@
 
 #include "cases/caselist.h"
 #include "cases/casewriter.h"
-#include "cases/newcase.h"
 #include "cases/forms/reportslices.h"
+#include "cases/newcase.h"
 #include "report/expression.h"
 
 #include <QSet>

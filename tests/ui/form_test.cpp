@@ -139,8 +139,10 @@ TEST_F(FormTest, FormTallerThanTheScreenScrollsAndKeepsItsKeys) {
         boxes.push_back(new txtdata(&f));
         lay->insertWidget(1, boxes.back());
     }
+    boxes[30]->setFocus(Qt::OtherFocusReason); // the box the form gives the first focus
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_TRUE(boxes[30]->hasFocus());
     const QRect free = f.screen()->availableGeometry();
     EXPECT_LE(f.height(), free.height());
     EXPECT_TRUE(free.contains(f.geometry().topLeft()));

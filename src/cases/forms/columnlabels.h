@@ -1,0 +1,34 @@
+#pragma once
+// Texts standing over groups of a grid's columns ("ไม่รวมภาษี" over two price columns), drawn in a
+// strip above the grid and kept over their columns as the grid scrolls.
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QTableView;
+
+namespace mrv::cases {
+
+class ColumnLabels : public QWidget {
+    Q_OBJECT
+public:
+    struct Group {
+        int first = 0, last = 0; // columns, inclusive
+        QString text;
+    };
+    ColumnLabels(QTableView* grid, std::vector<Group> groups, QWidget* parent = nullptr);
+    const std::vector<Group>& groups() const { return groups_; }
+    // Where a group's text stands, in this strip's coordinates.
+    QRect groupRect(size_t group) const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QTableView* grid_;
+    std::vector<Group> groups_;
+};
+
+} // namespace mrv::cases

@@ -1,0 +1,28 @@
+#include "catalogue/forms/allaccountsprint.h"
+
+#include "catalogue/accountcard.h"
+#include "catalogue/forms/ftb104.h"
+#include "core/session.h"
+#include "ui/form.h"
+
+namespace mrv::catalogue {
+
+AllAccountsRun printAllAccountCards(Form& catalogueForm, Browser& browser) {
+    AllAccountsHooks hooks;
+    hooks.chooseHeadings = [] {
+        ftb104 f;
+        f.exec();
+    };
+    hooks.ask = [](const Message& m) { return session().message(m); };
+    hooks.printComposedPage = [](bool preview) {
+        return printAccountCard(preview ? PrintTarget::Preview : PrintTarget::Printer);
+    };
+    hooks.hideForm = [&catalogueForm](bool hidden) {
+        // QWidget's own visibility: a dialog's would end the catalogue form's modal run.
+        catalogueForm.QWidget::setVisible(!hidden);
+        if (!hidden) catalogueForm.activateWindow();
+    };
+    return printAllAccounts(browser, hooks);
+}
+
+} // namespace mrv::catalogue

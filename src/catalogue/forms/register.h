@@ -1,0 +1,11 @@
+#pragma once
+// The catalogue's forms in the registry of forms, one line each.
+namespace mrv {
+class FormRegistry;
+}
+
+namespace mrv::catalogue {
+
+void registerForms(FormRegistry& r);
+
+} // namespace mrv::catalogue

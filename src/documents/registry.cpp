@@ -1,0 +1,23 @@
+#include "documents/registry.h"
+
+#include "documents/requests/requests.h"
+
+namespace mrv::documents {
+
+const std::vector<const DocumentDef*>& declarations() {
+    static const std::vector<const DocumentDef*> all = [] {
+        std::vector<const DocumentDef*> out;
+        for (const std::vector<const DocumentDef*>* family : {&requests::declarations()})
+            out.insert(out.end(), family->begin(), family->end());
+        return out;
+    }();
+    return all;
+}
+
+const DocumentDef* declaration(const QString& name) {
+    for (const DocumentDef* d : declarations())
+        if (d->name == name) return d;
+    return nullptr;
+}
+
+} // namespace mrv::documents

@@ -1,0 +1,153 @@
+// The receipt editor's line picker and the catalogue form's change of a receipt line's code, on a
+// case opened as the hub opens it: the pointed kind appended as the receipt's last line, its notice
+// and the page of the receipt's lines; a case changed elsewhere; the kind number going on to the
+// append button; the pointed line given another kind.
+#include "cases/caserow.h"
+#include "catalogue/forms/catalogueview.h"
+#include "catalogue/forms/ftb101.h"
+#include "catalogue/forms/ftb101_1.h"
+#include "catalogue/forms/kindpanel.h"
+#include "catalogue/linepicker.h"
+#include "core/notice.h"
+#include "ui/mastergrid.h"
+#include "ui/zkclass.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "formdriver.h"
+#include "receipt/receiptfixture.h"
+#include "support/messages.h"
+
+namespace mrv::test {
+namespace {
+
+using catalogue::Access;
+using catalogue::CatalogueView;
+using catalogue::ftb101_1;
+using Button = CatalogueView::Button;
+
+class LinePickerTest : public ReceiptTest {
+protected:
+    void SetUp() override {
+        ReceiptTest::SetUp();
+        clearNotice();
+        openCase();
+        catalogue();
+    }
+    void TearDown() override {
+        clearNotice();
+        ReceiptTest::TearDown();
+    }
+    template <class F, class... A> std::unique_ptr<F> open(A&&... args) {
+        return showForm<F>(std::forward<A>(args)...);
+    }
+    QString lineText(qint64 recno, const char* f) { return lineField(recno, f).toText(); }
+};
+
+TEST_F(LinePickerTest, AppendsThePointedKindAsTheReceiptsLastLine) {
+    line(1, 1, QStringLiteral("ค่าขนส่ง"));
+    setCounters(1, 1);
+    reopen();
+    NoticeLog notices;
+    auto f = open<ftb101_1>(Access::ChooseOnly); // choosing a kind needs no right to keep the catalogue
+    CatalogueView* v = f->view();
+    EXPECT_EQ(f->windowTitle(), "[ ปีงบประมาณ 67 ] เพิ่มรายการในใบเสร็จใหม่");
+    EXPECT_EQ(v->modeLabel()->text(), "เลือกเพิ่มรายการในใบเสร็จใหม่ จาก");
+    EXPECT_EQ(v->button(Button::Mode)->text(), "บันทึก เพิ่มรายการใหม่ (ลงใบเสร็จ) F5");
+    EXPECT_EQ(v->panel()->tabText(ftb101_1::kReceiptPage), "ใบเสร็จข้างล่างนี้  ต้องจบออกจากจากฟอร์มนี้จึงจะแก้ไขได้");
+    const int source = int(s->dta.number(59).toInt64());
+    EXPECT_EQ(f->sourceButton()->text(), QStringLiteral("ราคากลาง %1").arg(source));
+    EXPECT_EQ(f->sourceLabel()->text(), cases::priceSourceCaption(source));
+    const bool inside = cases::CaseRow::of(master1()).kidpasee() == cases::kVatInside;
+    EXPECT_EQ(f->linesGrid()->headerText(5), inside ? "รวมภาษี" : "ไม่รวมภาษี");
+    EXPECT_EQ(v->panel()->currentPage(), catalogue::KindPanel::kConsumablesPage);
+    EXPECT_TRUE(v->registerBox()->hasFocus());
+    EXPECT_TRUE(::testing::AssertionResult(f->sizeHint().width() <= 1008 && f->sizeHint().height() <= 720))
+        << f->sizeHint().width() << "x" << f->sizeHint().height();
+    if (!qEnvironmentVariableIsEmpty("MRV_SHOT_DIR"))
+        f->grab().save(qEnvironmentVariable("MRV_SHOT_DIR") + QStringLiteral("/ftb101_1.png"));
+
+    QTest::keyClick(v->registerBox(), Qt::Key_F5);
+    EXPECT_EQ(lines(), (QStringList{"1:ค่าขนส่ง@1", "2:กระดาษถ่ายเอกสาร A4@2"}));
+    EXPECT_EQ(lineText(2, "codeown"), "1000010000001");
+    EXPECT_EQ(lineField(2, "unit"), db::Value(Decimal(1)));
+    EXPECT_EQ(db::rtrimmed(lineText(2, "nameunit")), "รีม");
+    EXPECT_EQ(lineText(2, "y_sub"), "  ");
+    EXPECT_EQ(notices.shown, std::vector<QString>{"การเพิ่มรายการในใบเสร็จถูกต้องอีก 1 รายการ"});
+    EXPECT_EQ(v->panel()->currentPage(), ftb101_1::kReceiptPage);
+    EXPECT_EQ(f->linesGrid()->rowCount(), 2);
+    EXPECT_EQ(f->linesGrid()->cellText(1, 2), "กระดาษถ่ายเอกสาร A4");
+    EXPECT_TRUE(v->registerBox()->hasFocus());
+    EXPECT_EQ(s->dta(53).toText(), cases::storedFingerprint(master1()));
+    if (!qEnvironmentVariableIsEmpty("MRV_SHOT_DIR"))
+        f->grab().save(qEnvironmentVariable("MRV_SHOT_DIR") + QStringLiteral("/ftb101_1-lines.png"));
+
+    // A durable kind found by its numbers; leaving the kind number goes on to the append button.
+    QTest::keyClick(v->registerBox(), Qt::Key_F4);
+    EXPECT_EQ(v->panel()->currentPage(), catalogue::KindPanel::kDurablePage);
+    enterAndLeave(v->typeNumberBox(), "10", v->kindNumberBox());
+    enterAndLeave(v->kindNumberBox(), "2", v->typeGrid());
+    EXPECT_TRUE(v->button(Button::Mode)->hasFocus());
+    QTest::keyClick(v->button(Button::Mode), Qt::Key_F5);
+    EXPECT_EQ(lines().size(), 3);
+    EXPECT_EQ(lineText(3, "codeown"), "3000100000002");
+    EXPECT_EQ(lineText(3, "y_sub"), " 0");
+    EXPECT_EQ(stored(1, "order"), db::Value(3));
+    EXPECT_EQ(stored(1, "orderline"), db::Value(3));
+    EXPECT_TRUE(s.desktop.messages.shown.empty());
+}
+
+TEST_F(LinePickerTest, ACaseChangedElsewhereClosesThePickerWithoutALine) {
+    auto f = open<ftb101_1>(Access::Upkeep);
+    auto other = std::make_unique<db::Database>(in.machine(2));
+    other->attach(db::Folder::Year, in.year(kYear), db::Use::Shared, kYear);
+    other->table(data::master1(), kYear)->write(1, {{QStringLiteral("order"), 7}});
+    QTest::keyClick(f->view()->registerBox(), Qt::Key_F5);
+    EXPECT_TRUE(isMessage(
+        s.desktop.messages.last(),
+        {.text = "มีผู้ใช้ท่านอื่น แก้ไข รายการหรือใบเสร็จ", .title = "มีการแก้ไข รายการหรือใบเสร็จ", .icon = Icon::Stop}));
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(lines().isEmpty());
+}
+
+TEST_F(LinePickerTest, ATypeWithoutKindsAppendsNothing) {
+    s->database()
+        ->table(data::typd1())
+        ->append({{QStringLiteral("idno"), QStringLiteral("00002")},
+                  {QStringLiteral("typepd1"), QStringLiteral("วัสดุงานบ้าน")}});
+    auto f = open<ftb101_1>(Access::Upkeep);
+    CatalogueView* v = f->view();
+    enterAndLeave(v->typeNumberBox(), "2", v->kindNumberBox());
+    ASSERT_EQ(v->kindGrid()->rowCount(), 0);
+    QTest::keyClick(v->registerBox(), Qt::Key_F5);
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_TRUE(s.desktop.messages.shown.empty());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(stored(1, "orderline"), db::Value(0));
+}
+
+TEST_F(LinePickerTest, TheCatalogueFormGivesThePointedLineAnotherKind) {
+    line(1, 1, QStringLiteral("กระดาษถ่ายเอกสาร A4"), "1000010000001");
+    setCounters(1, 1);
+    reopen();
+    hub->pointAt(1);
+    {
+        auto f = open<catalogue::ftb101>(catalogue::BrowserMode::ChangeLineCode, Access::Upkeep);
+        QTest::keyClick(f->view()->registerBox(), Qt::Key_Escape);
+    }
+    EXPECT_EQ(lineText(1, "codeown"), "1000010000001");
+    auto f = open<catalogue::ftb101>(catalogue::BrowserMode::ChangeLineCode, Access::Upkeep);
+    CatalogueView* v = f->view();
+    QTest::keyClick(v->registerBox(), Qt::Key_F4);
+    QTest::keyClick(v->registerBox(), Qt::Key_F5);
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(lineText(1, "codeown"), "3000100000002");
+    EXPECT_EQ(db::rtrimmed(lineText(1, "raykan")), "เครื่องพิมพ์เลเซอร์");
+    EXPECT_EQ(lineText(1, "y_sub"), " 0");
+}
+
+} // namespace
+} // namespace mrv::test

@@ -1,0 +1,223 @@
+#pragma once
+// The case year with the signers a school names, a supplies officer and cases of both kinds, opened
+// in a document form's model through the case hub, with a scripted host (pickers, dialogs) and the
+// prints captured with the slots they were handed.
+#include "cases/forms/reportslices.h"
+#include "cases/slices.h"
+#include "data/kaddress.h"
+#include "data/namepas.h"
+#include "documents/model.h"
+#include "documents/requests/requests.h"
+#include "report/expression.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <deque>
+#include <map>
+
+#include "cases/toolsfixture.h"
+#include "report/report_support.h"
+
+namespace mrv::test {
+
+inline const QString kDirector = QStringLiteral("นายวิทยา ศรีสว่างวงศ์");
+inline const QString kDirectorPosition = QStringLiteral("ผู้อำนวยการโรงเรียนบ้านหนองบัว");
+inline const QString kActing1 = QStringLiteral("รองผู้อำนวยการโรงเรียนบ้านหนองบัว");
+inline const QString kActing2 = QStringLiteral("รักษาราชการแทนผู้อำนวยการโรงเรียนบ้านหนองบัว");
+inline const QString kOfficer = QStringLiteral("นางสาวสมใจ พัสดุดี");
+inline const QString kStaffName = QStringLiteral("นายประเสริฐ มั่นคง"); // the first personnel row
+
+// slice('name') in the layouts, as the program registers it at start-up.
+inline void registerSliceFunction() {
+    static const bool done = [] {
+        cases::addSliceFunction(report::FunctionTable::program());
+        return true;
+    }();
+    (void)done;
+}
+
+// Pickers and dialogs answered from queues; an empty queue cancels.
+class ScriptedHost : public documents::DocumentHost {
+public:
+    std::deque<std::optional<documents::Person>> people;
+    std::deque<std::optional<documents::Department>> departments;
+    std::deque<std::optional<documents::Project>> projects;
+    std::vector<documents::Person> loaded; // what each person picker was handed
+    std::function<void()> onValueDialog;
+    int valueDialogs = 0, viewers = 0;
+    QStringList forms;
+
+    std::optional<documents::Person> staff(const documents::Person& p) override { return person(p); }
+    std::optional<documents::Person> committee(const documents::Person& p) override { return person(p); }
+    std::optional<documents::Person> officer(const documents::Person& p) override { return person(p); }
+    std::optional<documents::Person> departmentPerson(bool) override { return person({}); }
+    std::optional<documents::Department> department() override { return pop(departments); }
+    std::optional<documents::Project> project() override { return pop(projects); }
+    void valueDialog() override {
+        ++valueDialogs;
+        if (onValueDialog) onValueDialog();
+    }
+    void caseViewer() override { ++viewers; }
+    void openForm(const QString& name) override { forms << name; }
+
+private:
+    std::optional<documents::Person> person(const documents::Person& p) {
+        loaded.push_back(p);
+        return pop(people);
+    }
+    template <class T> static std::optional<T> pop(std::deque<std::optional<T>>& q) {
+        std::optional<T> v;
+        if (!q.empty()) {
+            v.swap(q.front());
+            q.pop_front();
+        }
+        return v;
+    }
+};
+
+// Each print's job with the slots of dta as they stood, and a PDF of it when a folder is given.
+class CapturedPrints : public documents::ReportOutput {
+public:
+    struct Print {
+        documents::PrintJob job;
+        std::vector<db::Value> dta; // index = slot
+        QStringList buffer;         // prtemp1 ln0..ln100
+        QString pdf;
+    };
+    std::vector<Print> prints;
+    QString pdfFolder;
+
+    bool print(const documents::PrintJob& job) override {
+        Print p{job, {}, {}, {}};
+        p.dta.resize(63);
+        for (int i = 1; i <= 62; ++i)
+            p.dta[size_t(i)] = session().dta(i);
+        db::Cursor& buf = session().work()[QStringLiteral("prtemp1")];
+        for (int n = 0; n <= 100; ++n)
+            p.buffer << buf.curValue(QStringLiteral("ln%1").arg(n)).toText();
+        if (!pdfFolder.isEmpty()) {
+            p.pdf = QDir(pdfFolder).filePath(QStringLiteral("%1_%2.pdf").arg(job.layout).arg(prints.size()));
+            if (!printReport(job.layout, job.table, PrintTarget::Pdf, false, p.pdf)) return false;
+        }
+        prints.push_back(p);
+        return true;
+    }
+    const Print& last() const { return prints.back(); }
+};
+
+class DocumentTest : public CaseToolsTest {
+protected:
+    void SetUp() override {
+        CaseToolsTest::SetUp();
+        db::Database d(in.program);
+        d.attach(db::Folder::Year, in.year(kYear), db::Use::Shared, kYear);
+        d.table(data::namepas(), kYear)
+            ->append({{QStringLiteral("idno"), 1},
+                      {QStringLiteral("sname"), QStringLiteral("นางสาว")},
+                      {QStringLiteral("name"), kOfficer},
+                      {QStringLiteral("point"), QStringLiteral("เจ้าหน้าที่พัสดุ")}});
+        d.table(data::namebu(), kYear)
+            ->append({{QStringLiteral("idno"), 15},
+                      {QStringLiteral("sname"), QStringLiteral("นาง")},
+                      {QStringLiteral("name"), QStringLiteral("นางกาญจนา ใจงาม")},
+                      {QStringLiteral("point"), QStringLiteral("ครูชำนาญการพิเศษ")}});
+    }
+
+    // This machine opens the year; the school names its director, its head of supplies and the
+    // extra signer, and its address.
+    void start() {
+        CaseToolsTest::start();
+        setAddress({{QStringLiteral("sadmin1"), QStringLiteral("ว่าที่ร้อยตรี")},
+                    {QStringLiteral("admin1"), kDirector},
+                    {QStringLiteral("admin2"), kDirectorPosition},
+                    {QStringLiteral("admin2_1"), kActing1},
+                    {QStringLiteral("admin2_2"), kActing2},
+                    {QStringLiteral("snhpasdo"), QStringLiteral("นาง")},
+                    {QStringLiteral("sadmin3"), QStringLiteral("นาย")},
+                    {QStringLiteral("admin4"), kAdmin4},
+                    {QStringLiteral("sangkad1"), QStringLiteral("สำนักงานคณะกรรมการการศึกษาขั้นพื้นฐาน")},
+                    {QStringLiteral("sangkad2"), QStringLiteral("สำนักงานเขตพื้นที่การศึกษาประถมศึกษาขอนแก่น")},
+                    {QStringLiteral("sangkad3"), QStringLiteral("เขต 1")}});
+        db::Cursor& k = s->work()[QStringLiteral("kaddress")];
+        k.top();
+        k.table().write(k.recno(), {{QStringLiteral("tambol"), QStringLiteral("ตำบลในเมือง")},
+                                    {QStringLiteral("amper"), QStringLiteral("อำเภอเมืองขอนแก่น")},
+                                    {QStringLiteral("jungwat"), QStringLiteral("จังหวัดขอนแก่น")},
+                                    {QStringLiteral("curentday"), QDate(2024, 5, 17)}});
+        k.refresh();
+        catalogue();
+    }
+    void setAddress(const db::Assignments& values) {
+        db::Cursor& a = s->work()[QStringLiteral("address")];
+        a.top();
+        a.table().write(a.recno(), values);
+        a.refresh();
+    }
+
+    // A case of the kind with `lines` item lines (quantity 2, prices growing with the line number).
+    qint64 newCaseWithLines(cases::Kind kind, int lines) {
+        const qint64 id = newCase({kind, cases::Character::New, cases::Method::Specific, {}, {}});
+        for (int i = 1; i <= lines; ++i)
+            fullLine(id, i, i % 2 ? kPaperCode : kPrinterCode,
+                     QStringLiteral("%1.00").arg(100 * i).toLatin1().constData(),
+                     QStringLiteral("%1.00").arg(107 * i).toLatin1().constData());
+        if (lines > 0) storeCounts(lines, lines);
+        return id;
+    }
+    // Fields of the case master1 stands on, written as another form would have stored them.
+    void writeCaseFields(const db::Assignments& values) {
+        table(data::master1())->write(master1().recno(), values);
+        master1().refresh();
+    }
+    void writeSlices(const std::vector<std::pair<const char*, QString>>& slices) {
+        for (const auto& [name, value] : slices) {
+            const cases::Slice& sl = cases::slice(QString::fromLatin1(name));
+            const QString now = master1().curValue(sl.field).toText();
+            writeCaseFields({{sl.field, cases::rebuildField(sl.field, now, {{&sl, value}})}});
+        }
+    }
+
+    // The hub opens the case master1 stands on, then the form.
+    documents::DocumentModel& open(const documents::DocumentDef& def) {
+        openHub();
+        model = std::make_unique<documents::DocumentModel>(def, host, prints);
+        EXPECT_EQ(model->open(), documents::Outcome::Done);
+        return *model;
+    }
+    // Every page in turn, ending on the save/print page: the boxes are stored.
+    documents::Outcome saveAll() {
+        const int last = model->def().savePage();
+        return model->showPage(last);
+    }
+
+    QString storedText(const char* f) { return stored(master1().recno(), f).toText(); }
+    QString storedSlice(const char* name) {
+        const cases::Slice& sl = cases::slice(QString::fromLatin1(name));
+        return cases::sliceText(sl, stored(master1().recno(), sl.field.toLatin1().constData()).toText());
+    }
+    db::Value field(const char* f) { return stored(master1().recno(), f); }
+
+    // Layouts and fragments into this machine's program folder, Thai fonts, slice() in layouts.
+    void installLayouts() {
+        QDir(in.program).mkpath(QStringLiteral("reports/fragments"));
+        const QDir from(report::testing::reportsFolder());
+        for (const QString& f : from.entryList({QStringLiteral("*.json")}))
+            QFile::copy(from.filePath(f), in.program + QStringLiteral("/reports/") + f);
+        const QDir frags(from.filePath(QStringLiteral("fragments")));
+        for (const QString& f : frags.entryList({QStringLiteral("*.json")}))
+            QFile::copy(frags.filePath(f), in.program + QStringLiteral("/reports/fragments/") + f);
+        report::testing::registerSystemThaiFonts();
+        registerSliceFunction();
+    }
+
+    ScriptedHost host;
+    CapturedPrints prints;
+    std::unique_ptr<documents::DocumentModel> model;
+};
+
+inline QString padded(const QString& s, int width) {
+    return s.leftJustified(width, u' ', true);
+}
+
+} // namespace mrv::test

@@ -1,0 +1,36 @@
+#pragma once
+// Driving a form as the user does: shown and active, a box typed into (the focus, its text
+// replaced) and left for the next one.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "support/keys.h"
+
+namespace mrv::test {
+
+template <class F> std::unique_ptr<F> openShown() {
+    auto f = std::make_unique<F>();
+    f->show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QApplication::processEvents(); // what the form does once it is active
+    return f;
+}
+
+inline void enter(QLineEdit* box, const QString& text) {
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    box->del();
+    typeText(box, text);
+}
+
+inline void enterAndLeave(QLineEdit* box, const QString& text, QWidget* next) {
+    enter(box, text);
+    if (box->hasFocus()) next->setFocus(Qt::TabFocusReason);
+}
+
+} // namespace mrv::test
