@@ -2,6 +2,7 @@
 // its dialog, and the refusals of a login and of a release.
 #include "core/password.h"
 #include "users/accounts.h"
+#include "users/machinesettings.h"
 #include "users/ownpassword.h"
 
 #include "support/messages.h"
@@ -160,6 +161,16 @@ TEST_F(UsersRulesTest, RightsGateIsDecidedByTheFirstAccountWhosePasswordItIs) {
                                    {QStringLiteral("unuse"), users::kBarred}});
     EXPECT_EQ(users::authorise(kAdminPassword, 3), users::Authorisation::Admin);
 }
+
+#ifndef _WIN32
+// The login's machine block: a program folder that is no Windows path keeps its letters.
+TEST(MachineBlockText, ProgramFolderKeepsItsLettersOffWindows) {
+    EXPECT_EQ(users::programFolderText(1, QStringLiteral("/tmp/mrvshot/MRV404"), QStringLiteral("ROOM2")),
+              QStringLiteral("/tmp/mrvshot/MRV404/"));
+    EXPECT_EQ(users::dataFolderText(1, QStringLiteral("/tmp/mrvshot/MRV404")),
+              QStringLiteral("/tmp/mrvshot/MRV404/DATA/"));
+}
+#endif
 
 } // namespace
 } // namespace mrv::test
