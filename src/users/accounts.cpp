@@ -89,9 +89,8 @@ LoginRow rowOf(const db::Cursor& c) {
 
 QString loginTimeText(const QDateTime& at) {
     const QDate d = at.date();
-    QString s = daytoc(d) + QLatin1Char(' ') + monthtoc(d) + QLatin1Char(' ') + yeartoc(d) +
-                QLatin1Char(' ') + at.time().toString(QStringLiteral("HH:mm:ss"));
-    return s.left(26);
+    return daytoc(d) + QLatin1Char(' ') + monthtoc(d) + QLatin1Char(' ') + yeartoc(d) + QLatin1Char(' ') +
+           at.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 db::Cursor& loginCursor() {
@@ -242,17 +241,16 @@ SaveOutcome saveAccount(qint64 recno, AccountEdit& e) {
                       {QStringLiteral("fullname"), e.fullName},
                       {QStringLiteral("desc"), e.desc}};
     if (newPassword) a.emplace_back(QStringLiteral("cpassword"), hashPassword(e.newPassword));
-    if (e.barred || !e.keepMark) {
-        a.emplace_back(QStringLiteral("unuse"), e.barred ? kBarred : QString());
-        a.emplace_back(QStringLiteral("nowuse"), QString());
-        a.emplace_back(QStringLiteral("start_logi"), QString());
-        a.emplace_back(QStringLiteral("login_from"), QString());
-    } else {
-        a.emplace_back(QStringLiteral("unuse"), QString());
-        a.emplace_back(QStringLiteral("nowuse"), kInUse);
-        a.emplace_back(QStringLiteral("start_logi"), e.shownStartLogi);
-        a.emplace_back(QStringLiteral("login_from"), e.shownLoginFrom);
-    }
+    a.emplace_back(QStringLiteral("unuse"), e.barred ? kBarred : QString());
+    // A kept mark is the row's own as long as it is unchanged, so it is never written back: one
+    // written back after a logout would bar the account's next login.
+    const std::optional<LoginRow> now = readLoginRow(recno);
+    const bool asShown = now && now->nowuse == e.shownNowuse.trimmed() &&
+                         now->startLogi == e.shownStartLogi.trimmed() &&
+                         now->loginFrom == e.shownLoginFrom.trimmed();
+    if (e.barred || (!e.keepMark && asShown))
+        for (const auto& [field, value] : clearedMark())
+            a.emplace_back(field, value);
     a.emplace_back(QStringLiteral("menupass"), e.menupass);
     t->write(recno, a);
     return SaveOutcome::Saved;

@@ -37,7 +37,7 @@ struct LoginRow {
 std::optional<LoginRow> readLoginRow(qint64 recno);
 LoginRow rowOf(const db::Cursor& login); // the cursor's current row as read
 
-// The login time text: day, Thai month, Buddhist year and hh:mm:ss, cut to 26 characters.
+// The login time text: day, Thai month, Buddhist year and hh:mm:ss.
 QString loginTimeText(const QDateTime& at);
 
 // The shared login cursor of the working set; and the table itself.
@@ -83,13 +83,16 @@ struct AccountEdit {
     QString userName, fullName, desc;
     QString newPassword; // blank: the password stays; wiped by saveAccount
     bool barred = false;
-    bool keepMark = false; // "กำลังใช้โปรแกรม" chosen: the mark shown is written back
-    QString shownStartLogi, shownLoginFrom;
+    bool keepMark = false; // "กำลังใช้โปรแกรม" chosen: the mark shown stays
+    // The in-use mark as the form showed it. A mark that changed since (a logout, another login)
+    // is left as the row holds it: the form's choice was about the mark it showed.
+    QString shownNowuse, shownStartLogi, shownLoginFrom;
     QString menupass;
 };
 enum class SaveOutcome { Saved, AdminPassword };
 // Writes the row under its lock (waiting). A new password equal to the administrator password is
-// refused and nothing is written.
+// refused and nothing is written. Barring clears the mark; a release clears it only while the row
+// still holds the mark shown.
 SaveOutcome saveAccount(qint64 recno, AccountEdit& edit);
 
 // --- the gates
