@@ -73,6 +73,7 @@ fran101::fran101(QWidget* parent) : Form(parent) {
     auto newBox = [this](int width, QWidget* parent, bool digits = false) {
         auto* b = new txtdata(parent);
         b->setMask(QString(width, digits ? QLatin1Char('9') : QLatin1Char('X')));
+        b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); // a tax number is a code, not an amount
         b->setMinimumWidth(std::min(420, 8 * width + 20));
         return b;
     };

@@ -33,6 +33,7 @@ const QString kProvinceTip = QStringLiteral("คีย์ข้อความ�
 txtdata* textBox(QWidget* parent, int width, bool digits = false) {
     auto* b = new txtdata(parent);
     b->setMask(QString(width, digits ? QLatin1Char('9') : QLatin1Char('X')));
+    b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); // a code, written as it is printed
     return b;
 }
 
