@@ -29,7 +29,8 @@ MasterGrid::MasterGrid(db::Cursor& cursor, std::vector<GridColumn> columns, QWid
     connect(model_, &CursorModel::edited, this, &MasterGrid::onEdited);
     connect(this, &QTableView::clicked, this,
             [this](const QModelIndex& i) { emit cellClicked(i.row(), i.column()); });
-    reload();
+    // The model has just counted the view: counting a long table again doubles its opening.
+    placeCursor(cursor_.eof() ? 0 : cursor_.recno(), 0);
 }
 
 void MasterGrid::reload() {
@@ -38,6 +39,10 @@ void MasterGrid::reload() {
     const int column = std::max(0, currentColumn());
     model_->reload();
     loading_ = false;
+    placeCursor(keep, column);
+}
+
+void MasterGrid::placeCursor(qint64 keep, int column) {
     int row = keep ? rowOf(keep) : -1;
     if (row < 0 && rowCount() > 0) row = 0;
     if (row < 0) {
@@ -126,7 +131,9 @@ void MasterGrid::onEdited(int row, int column, const QString& after) {
     const qint64 recno = model_->recnoAt(row);
     if (recno <= 0) return;
     const GridColumn& c = model_->columns()[size_t(column)];
-    cursor_.go(recno);
+    // The row as it was read when the user moved into it: a store's write check compares that with
+    // the file, so another machine's change made meanwhile is found rather than read over.
+    if (cursor_.eof() || cursor_.recno() != recno) cursor_.go(recno);
     const QString before = gridText(cursor_.value(c.field));
     if (after != before) emit cellEdited(recno, c.field, before, after);
     // The cell shows what the table holds now: the form stored the value, or refused and put it back.
