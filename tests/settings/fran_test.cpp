@@ -84,11 +84,7 @@ TEST_F(ShopsTest, BoxesMirrorTheCurrentShopAndTheSaveWritesThemWithItsNotice) {
 TEST_F(ShopsTest, BoxesTakeTheirWidthAndTheTaxNumbersDigitsOnly) {
     start();
     auto f = open<fran101>();
-    const struct {
-        txtdata* box;
-        int width;
-        const char *typed, *shown;
-    } cases[] = {
+    expectTyping({
         {f->box(QStringLiteral("idpasee")), 16, "0-40A5", "0405"},
         {f->juristicTaxBox(), 16, "x1ก2", "12"},
         {f->box(QStringLiteral("panit")), 16, "ก.12/40", "ก.12/40"},
@@ -96,12 +92,7 @@ TEST_F(ShopsTest, BoxesTakeTheirWidthAndTheTaxNumbersDigitsOnly) {
         {f->box(QStringLiteral("tel1")), 30, "02-1 ต่อ 3", "02-1 ต่อ 3"},
         {f->box(QStringLiteral("idbank")), 20, "123-4-5", "123-4-5"},
         {f->box(QStringLiteral("add1")), 100, "9/1 ถนน", "9/1 ถนน"},
-    };
-    for (const auto& c : cases) {
-        enter(c.box, QString::fromUtf8(c.typed));
-        EXPECT_EQ(c.box->text(), QString::fromUtf8(c.shown)) << c.typed;
-        EXPECT_EQ(c.box->maxLength(), c.width) << c.typed;
-    }
+    });
 }
 
 TEST_F(ShopsTest, CertificateDateRefusesNoDateAndTakesTheServersDay) {

@@ -118,23 +118,14 @@ TEST_F(FschoolTest, SaveWritesBothRowsAndShowsTheNotice) {
 TEST_F(FschoolTest, BoxesTakeTheirWidthAndTheNumberBoxesDigitsOnly) {
     start();
     auto f = open<fschool>();
-    const struct {
-        txtdata* box;
-        int width;
-        const char *typed, *shown;
-    } cases[] = {
+    expectTyping({
         {f->postcode(), 5, "4a0-0", "400"},
         {f->yearBox(QStringLiteral("idpasee")), 13, "0-99x4", "0994"},
         {f->telephone(), 20, "043-1 ต่อ 2", "043-1 ต่อ 2"},
         {f->yearBox(QStringLiteral("coderr")), 8, "นบ.1", "นบ.1"},
         {f->schoolName(), 50, "ร.ร.1", "ร.ร.1"},
         {f->houseAddress(), 45, "9/1", "9/1"},
-    };
-    for (const auto& c : cases) {
-        enter(c.box, QString::fromUtf8(c.typed));
-        EXPECT_EQ(c.box->text(), QString::fromUtf8(c.shown)) << c.typed;
-        EXPECT_EQ(c.box->maxLength(), c.width) << c.typed;
-    }
+    });
 }
 
 TEST_F(FschoolTest, SaveWithNothingChangedRunsTheChecksAndCloses) {
