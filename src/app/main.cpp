@@ -2,10 +2,10 @@
 // subsystems are joined: the core's hooks, the gates, the printer of the run and the forms behind the
 // menu codes.
 #include "cases/forms/reportslices.h"
+#include "cases/forms/toolforms.h"
 #include "catalogue/access.h"
 #include "catalogue/forms/register.h"
 #include "catalogue/forms/registeraccounts.h"
-#include "cases/forms/toolforms.h"
 #include "core/apphooks.h"
 #include "core/dispatcher.h"
 #include "core/formregistry.h"
@@ -13,6 +13,7 @@
 #include "core/pack.h"
 #include "core/session.h"
 #include "data/mysystem.h"
+#include "documents/forms/register.h"
 #include "report/engine.h"
 #include "report/expression.h"
 #include "report/sessionsource.h"
@@ -51,6 +52,7 @@ void registerForms() {
     mrv::catalogue::registerForms(r);
     mrv::catalogue::registerAccountForms(r);
     mrv::cases::registerCaseToolForms(r);
+    mrv::documents::registerForms(r);
 }
 
 void wireHooks(mrv::Startup& startup) {

@@ -247,6 +247,7 @@ struct Text {
     int page = 0;
     QString after;
     QString text, hireText;
+    QString id; // the name an element flag beside it gives (empty: none stands by it)
 };
 
 struct DocumentDef {
