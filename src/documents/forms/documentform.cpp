@@ -8,6 +8,7 @@
 #include "db/codec.h"
 #include "documents/requests/requests.h"
 #include "ui/datebox.h"
+#include "ui/mastergrid.h"
 #include "ui/moneybox.h"
 #include "ui/pageframe.h"
 #include "ui/zkclass.h"
@@ -17,6 +18,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QStyle>
@@ -30,7 +32,7 @@ namespace mrv::documents {
 namespace {
 
 // The widest row a page lays out: a 1024-pixel screen less the window's frame and margins.
-constexpr int kRowWidth = 980;
+constexpr int kRowWidth = 990;
 
 // What a box wide `chars` characters takes on the screen: ranks and short texts narrower, long
 // texts capped (they scroll inside their box).
@@ -51,9 +53,11 @@ QHBoxLayout* rowLayout() {
     return h;
 }
 
+// A cell keeps its own width: the row's stretch takes what is left.
 QWidget* cellOf(QWidget* parent) {
     auto* w = new QWidget(parent);
     w->setLayout(rowLayout());
+    w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return w;
 }
 
@@ -202,6 +206,16 @@ QWidget* DocumentForm::buildPage(int page) {
             new cases::ReceiptPanel(session().work()[QStringLiteral("master2")],
                                     {[](int mode) { return cases::lineHeaders(mode); }, QString(), true}, w);
         panel->showView(requests::itemListView());
+        // A few lines in sight: the grid scrolls, the page keeps room for its boxes.
+        for (int mode : {cases::kVatInside, cases::kVatOnTop})
+            if (MasterGrid* g = panel->grid(mode)) {
+                g->setMinimumHeight(3 * fm.height() + 30);
+                g->setMaximumHeight(3 * fm.height() + 30);
+            }
+        // Its rows close together, so that the page's own boxes stay in sight.
+        for (QLayout* l : panel->findChildren<QLayout*>())
+            l->setSpacing(std::min(l->spacing(), 2));
+        if (panel->layout()) panel->layout()->setSpacing(2);
         v->addWidget(panel, 1);
     }
 
@@ -241,13 +255,14 @@ QWidget* DocumentForm::buildPage(int page) {
             auto* l = new lbitem(said, cell);
             l->setWordWrap(!inRow);
             static_cast<QHBoxLayout*>(cell->layout())->addWidget(l, inRow ? 0 : 1);
+            if (!inRow) cell->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
             pieces.push_back({cell, !inRow, false});
         }
     };
     // A box of a block in a cell: its label unless the block's caption already says it.
     auto boxCell = [&](const Box& b, const QString& caption, QWidget* cell) {
         const QString label = model_->label(b);
-        if (!label.isEmpty() && !caption.startsWith(label)) addTo(cell, new lbitem(label, cell));
+        if (!label.isEmpty() && !caption.contains(label)) addTo(cell, new lbitem(label, cell));
         addTo(cell, boxWidget(b, cell));
         placed.insert(b.id);
         cells_[b.id] = cell;
@@ -318,13 +333,12 @@ QWidget* DocumentForm::buildPage(int page) {
         const QString samples[] = {QStringLiteral("อักษรสีแดง/พื้นสีขาว แก้ไขส่งค่าพิมพ์ ไม่บันทึกจัดเก็บ"),
                                    QStringLiteral("อักษรน้ำเงิน/พื้นสีขาว แก้ไขส่งค่าพิมพ์ บันทึกจัดเก็บด้วย"),
                                    QStringLiteral("อักษรน้ำเงิน/พื้นสีเทา Link ค่ามา แก้ไขไม่ได้")};
-        const QString heading = QStringLiteral("หมายเหตุ  ข้อความใน Text Box  ");
         for (int i = 0; i < 3; ++i) {
             QWidget* cell = cellOf(w);
-            auto* l = new lbitem((i == 0 ? heading : QString()) + QStringLiteral("%1.").arg(i + 1), cell);
-            l->setMinimumWidth(fm.horizontalAdvance(heading + QStringLiteral("0.")) + 4);
-            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            addTo(cell, l);
+            if (i == 0) addTo(cell, new lbitem(QStringLiteral("หมายเหตุ"), cell));
+            addTo(cell, new lbitem((i == 0 ? QStringLiteral("ข้อความใน Text Box  ") : QString()) +
+                                       QStringLiteral("%1.").arg(i + 1),
+                                   cell));
             Box sample;
             sample.write = i == 0 ? Write::Never : Write::Always;
             sample.readOnly = i == 2;
@@ -336,8 +350,7 @@ QWidget* DocumentForm::buildPage(int page) {
             e->setFixedWidth(fm.horizontalAdvance(samples[i]) + 16);
             colour(e, sample);
             addTo(cell, e);
-            static_cast<QHBoxLayout*>(cell->layout())->addStretch();
-            pieces.push_back({cell, true, false});
+            pieces.push_back({cell, false, false});
         }
     }
 
