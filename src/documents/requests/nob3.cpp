@@ -290,7 +290,7 @@ DocumentDef build() {
     };
 
     int n = 1;
-    for (const char* beside : {"office", "nonote", "d_note", "addressee", "namepart", "story", "preamble",
+    for (const char* beside : {"office", "nonote", "d_note", "addressee", "namepart", "story", "story",
                                "cause", "lines", "ksum2", "sum2", "project", "budget_source", "w_day"})
         d.flags.push_back({n++, kPage1, QString::fromLatin1(beside), {}});
     for (const char* beside : {"insp1_name", "items_6_8", "officer_name", "head_name", "closing", "approvals",
