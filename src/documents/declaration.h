@@ -67,6 +67,8 @@ struct Box {
     Binding bind;
     int width = 0;            // characters of a text, digits of a number; 0: the binding's width
     QString label, hireLabel; // screen label (the hire wording when it differs)
+    // A label that follows the form's state (the wording of a choice); empty: `label`.
+    std::function<QString(const DocumentModel&)> labelOf;
     QString tip;
     Load load = Load::StoredElseDefault;
     Source source;   // the default; none: blank

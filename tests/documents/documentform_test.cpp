@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -123,6 +124,14 @@ TEST_F(DocumentFormTest, TheBoxesShowWhatTheModelHoldsAndTheArrangementShowsItsR
     EXPECT_EQ(line("director_name")->text(), kDirector);    // the school's director by default
     EXPECT_EQ(line("case_id")->text(), QString::number(master1().number(QStringLiteral("idno")).toInt64()));
     EXPECT_TRUE(line("case_id")->isReadOnly());
+    // The buy-or-rent choice words its label; it is printed, never stored.
+    auto labelOfChoice = [&f] {
+        return f.box(QStringLiteral("buy_rent"))->parentWidget()->findChild<QLabel*>()->text();
+    };
+    EXPECT_EQ(labelOfChoice(), QStringLiteral("มีความประสงค์จะขอซื้อพัสดุ"));
+    f.option(QStringLiteral("buy_rent"), 2)->click();
+    EXPECT_EQ(labelOfChoice(), QStringLiteral("มีความประสงค์จะขอเช่าพัสดุ"));
+    EXPECT_EQ(f.model().optionOf(QStringLiteral("buy_rent")), 2);
 
     // Page 2: three inspectors; the committee is no choice here.
     press(Qt::Key_F3);

@@ -262,7 +262,11 @@ QWidget* DocumentForm::buildPage(int page) {
     // A box of a block in a cell: its label unless the block's caption already says it.
     auto boxCell = [&](const Box& b, const QString& caption, QWidget* cell) {
         const QString label = model_->label(b);
-        if (!label.isEmpty() && !caption.contains(label)) addTo(cell, new lbitem(label, cell));
+        if (!label.isEmpty() && !caption.contains(label)) {
+            auto* l = new lbitem(label, cell);
+            addTo(cell, l);
+            if (b.labelOf) labels_[b.id] = l;
+        }
         addTo(cell, boxWidget(b, cell));
         placed.insert(b.id);
         cells_[b.id] = cell;
@@ -657,6 +661,7 @@ void DocumentForm::paintBox(const Box& b) {
         c->second->setVisible(any);
     }
     w->setVisible(shown);
+    if (auto l = labels_.find(b.id); l != labels_.end()) l->second->setText(model_->label(b));
     const bool typing = w->hasFocus();
     switch (b.kind) {
     case BoxKind::Text: {

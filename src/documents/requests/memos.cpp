@@ -76,6 +76,10 @@ DocumentDef build(const Variant& v) {
         o.page = kPage1;
         o.kind = BoxKind::Option;
         o.options = {QStringLiteral("ขอซื้อ"), QStringLiteral("ขอเช่า")};
+        o.labelOf = [](const DocumentModel& m) {
+            return m.optionOf(QStringLiteral("buy_rent")) == 2 ? QStringLiteral("มีความประสงค์จะขอเช่าพัสดุ")
+                                                               : QStringLiteral("มีความประสงค์จะขอซื้อพัสดุ");
+        };
         o.load = Load::Default;
         o.source = rules::number(1);
         o.write = Write::Never;
