@@ -19,18 +19,16 @@
 #include <functional>
 #include <string>
 
+#include "againstbare.h"
 #include "benchapp.h"
 
 namespace {
 
 using namespace mrv;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::ms;
 
 constexpr int kCases = 10000;
-
-double ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 struct CaseYear {
     QTemporaryDir tmp;
@@ -88,26 +86,10 @@ double bareQuery(const QString& file) {
     return rows == kCases ? took : -1;
 }
 
-// Times `work` in each run of the benchmark and the bare query beside it (off the benchmark's clock);
-// reports both and their ratio under `name`_ms, sqlite_ms and ratio.
 void againstBare(benchmark::State& state, const char* name, const CaseYear& year,
                  const std::function<void()>& work) {
-    double mine = 0, bare = 0;
-    int runs = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        work();
-        mine += ms(Clock::now() - t0);
-        state.PauseTiming();
-        const double b = bareQuery(year.file());
-        if (b < 0) state.SkipWithError("the bare query read another number of rows");
-        bare += b;
-        ++runs;
-        state.ResumeTiming();
-    }
-    state.counters[std::string(name) + "_ms"] = mine / runs;
-    state.counters["sqlite_ms"] = bare / runs;
-    state.counters["ratio"] = mine / bare;
+    bench::againstBare(
+        state, name, [&year] { return bareQuery(year.file()); }, work);
 }
 
 void BM_GridToLastRow(benchmark::State& state) {

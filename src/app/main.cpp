@@ -1,11 +1,14 @@
 // mrvwin: the program's only entry point. It runs in its program folder (the current folder). Here the
 // subsystems are joined: the core's hooks, the gates, the printer of the run and the forms behind the
 // menu codes.
+#include "cases/forms/register.h"
 #include "cases/forms/reportslices.h"
 #include "cases/forms/toolforms.h"
+#include "cases/hub.h"
 #include "catalogue/access.h"
 #include "catalogue/forms/register.h"
 #include "catalogue/forms/registeraccounts.h"
+#include "catalogue/snapshot.h"
 #include "core/apphooks.h"
 #include "core/dispatcher.h"
 #include "core/formregistry.h"
@@ -49,6 +52,7 @@ void registerForms() {
           mrv::delrein);
     mrv::users::registerForms(r);
     mrv::settings::registerForms(r);
+    mrv::cases::registerForms(r);
     mrv::catalogue::registerForms(r);
     mrv::catalogue::registerAccountForms(r);
     mrv::cases::registerCaseToolForms(r);
@@ -100,6 +104,11 @@ void wireHooks(mrv::Startup& startup) {
     // The catalogue's forms opened by other forms check the logged-in user's right themselves.
     catalogue::catalogueHooks().userHasRight = [](int index) {
         return users::rightsGate(index) == users::RightsGate::Pass;
+    };
+    // The case hub's F4 view opens on the account the catalogue builds of the pointed kind.
+    cases::hubHooks().buildAccount = [](const QString& codeown) {
+        const catalogue::OpenedAccount a = catalogue::buildHubAccount(codeown);
+        return cases::HubAccount{a.built, a.message};
     };
 }
 

@@ -1,7 +1,6 @@
 #include "cases/board.h"
 
 #include "core/numtext.h"
-#include "db/cursor.h"
 
 namespace mrv::cases {
 
@@ -269,20 +268,6 @@ std::optional<Notice> check(Gate g, const CaseRow& c) {
 std::optional<Notice> receiptCheck(const CaseRow& c) {
     if (blank(c.ran()) || blank(c.add1()) || c.orderline() == 0) return kReceiptIncomplete;
     return std::nullopt;
-}
-
-std::optional<Notice> f4Check(const QString& codeown, bool hasMovements) {
-    if (codeown.startsWith(u'3')) return kDurableRegisterRetired;
-    if (!hasMovements) return kNoMovements;
-    return std::nullopt;
-}
-
-bool kindHasMovements(const std::shared_ptr<db::Table>& typd12, const QString& typeCode,
-                      const QString& kindCode) {
-    db::Cursor c(typd12);
-    c.setFilter(db::Filter::eq(QStringLiteral("typepd1"), typeCode) &&
-                db::Filter::eq(QStringLiteral("chanit"), kindCode));
-    return c.top();
 }
 
 QString assetLink(qint64 idno, qint64 lineOrder) {

@@ -1,8 +1,9 @@
 #pragma once
 // The hub's buttons as data and their decision tables: the fixed function-key buttons, the five
 // pages of document buttons, gate A, gate B, the receipt check, the slip check and the states of
-// F4 and F5. The board opens a form by its name through the registry of forms; a form that is not
-// registered (its subsystem not built yet) has its button shown and disabled.
+// F4 and F5 (the account F4 builds, and its refusals, are the catalogue's: catalogue/snapshot.h).
+// The board opens a form by its name through the registry of forms; a form that is not registered
+// (its subsystem not built yet) has its button shown and disabled.
 #include "cases/caserow.h"
 #include "cases/notice.h"
 
@@ -94,10 +95,6 @@ inline const Notice kReceiptIncomplete{
     QStringLiteral("ข้อมูลยังไม่ถูกต้อง")};
 inline const Notice kSlipNotPosted{QStringLiteral("ทำใบเบิกพัสดุไม่ได้ เพราะยังไม่ได้โอนลงทะเบียน"),
                                    QStringLiteral("ทำใบเบิกพัสดุไม่ได้")};
-inline const Notice kNoMovements{QStringLiteral("ประเภท/ชนิด ที่เลือก ยังไม่มีรายการรับ-รายการจ่าย"),
-                                 QStringLiteral("ยังไม่การรับ/จ่าย")};
-inline const Notice kDurableRegisterRetired{QStringLiteral("ทะเบียนครุภัณฑ์ ยกเลิกการใช้งาน ใช้ทะเบียนคุมทรัพย์สินแทน"),
-                                            QStringLiteral("ทะเบียนครุภัณฑ์ ยกเลิกการใช้งาน"), Icon::Exclamation};
 
 std::optional<Notice> gateA(const CaseRow& c);
 std::optional<Notice> gateB(const CaseRow& c);
@@ -105,12 +102,6 @@ std::optional<Notice> gateB(const CaseRow& c);
 std::optional<Notice> check(Gate g, const CaseRow& c);
 // F12 and F6: vendor, address and lines must be there.
 std::optional<Notice> receiptCheck(const CaseRow& c);
-
-// F4 on the pointed line: a durable line gets the notice; a consumable one opens its account once
-// its kind has movements in the year's typd12.
-std::optional<Notice> f4Check(const QString& codeown, bool kindHasMovements);
-bool kindHasMovements(const std::shared_ptr<db::Table>& typd12, const QString& typeCode,
-                      const QString& kindCode);
 
 // F5: the asset register's key of a line, the case id in 6 digits and the line number in 5.
 QString assetLink(qint64 idno, qint64 lineOrder);

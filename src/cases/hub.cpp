@@ -34,12 +34,12 @@ QString lookUp(const char* alias, const char* tag, const std::vector<db::Value>&
     return db::rtrimmed(c.text(QString::fromLatin1(field)));
 }
 
-std::shared_ptr<db::Table> tableOf(const char* alias) {
-    const db::Cursor& c = cursor(alias);
-    return c.table().database().table(c.def(), c.table().year());
-}
-
 } // namespace
+
+HubHooks& hubHooks() {
+    static HubHooks hooks;
+    return hooks;
+}
 
 CatalogueNames sessionCatalogue() {
     CatalogueNames n;
@@ -236,7 +236,7 @@ bool Hub::enabled(HubKey key) const {
     case HubKey::F2:
         return view_.f2.enabled;
     case HubKey::F4:
-        return view_.f4f5.f4.enabled;
+        return view_.f4f5.f4.enabled && bool(hubHooks().buildAccount);
     case HubKey::F5:
         return view_.f4f5.f5.enabled;
     default:
@@ -278,9 +278,17 @@ PressOutcome Hub::pressFixed(HubKey key) {
             s.dta(slot::kTypeCode) = p.typeCode;
             s.dta(slot::kKindCode) = p.kindCode;
         }
-        const bool moved = consumable && kindHasMovements(tableOf("typd12"), p.typeCode, p.kindCode);
-        if (std::optional<Notice> n = f4Check(p.registerDigit, moved)) return refuse(*n);
-        break;
+        // The account of the pointed kind is built afresh for the view: a durable line and a kind
+        // without movements are refused with the catalogue's messages.
+        const db::Cursor& master2 = cursor("master2");
+        const HubAccount a =
+            hubHooks().buildAccount(master2.eof() ? QString() : master2.text(QStringLiteral("codeown")));
+        if (a.built) break;
+        if (a.message) {
+            s.message(*a.message);
+            return PressOutcome::Refused;
+        }
+        return refuse(notices::kLockRefused); // a lock that did not wait was refused: nothing copied
     }
     case HubKey::F5: {
         s.dta(slot::kAssetMode) = 2;

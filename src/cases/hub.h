@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace mrv::cases {
 
@@ -73,6 +74,17 @@ struct CatalogueNames {
 PointedLine pointedLine(int orderline, const QString& codeown, const CatalogueNames& names);
 // The names from the session's catalogue tables (typd1, typd11, typd3, typd31 by their first tags).
 CatalogueNames sessionCatalogue();
+
+// F4's account view belongs to the catalogue, which builds the account of the pointed line's kind
+// before the view opens; the program wires it at start. Unset, F4 stays disabled.
+struct HubAccount {
+    bool built = false;
+    std::optional<Message> message; // the refusal to show; none and not built: a lock refused
+};
+struct HubHooks {
+    std::function<HubAccount(const QString& codeown)> buildAccount;
+};
+HubHooks& hubHooks();
 
 struct HubView {
     QString title, kindLine;

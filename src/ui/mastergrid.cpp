@@ -29,7 +29,8 @@ MasterGrid::MasterGrid(db::Cursor& cursor, std::vector<GridColumn> columns, QWid
     connect(model_, &CursorModel::edited, this, &MasterGrid::onEdited);
     connect(this, &QTableView::clicked, this,
             [this](const QModelIndex& i) { emit cellClicked(i.row(), i.column()); });
-    reload();
+    // The model has just counted the view: counting a long table again doubles its opening.
+    placeCursor(cursor_.eof() ? 0 : cursor_.recno(), 0);
 }
 
 void MasterGrid::reload() {
@@ -38,6 +39,10 @@ void MasterGrid::reload() {
     const int column = std::max(0, currentColumn());
     model_->reload();
     loading_ = false;
+    placeCursor(keep, column);
+}
+
+void MasterGrid::placeCursor(qint64 keep, int column) {
     int row = keep ? rowOf(keep) : -1;
     if (row < 0 && rowCount() > 0) row = 0;
     if (row < 0) {

@@ -58,6 +58,8 @@ signals:
     void cellClicked(int row, int column);
 
 private:
+    // Highlights the record `keep` when the view holds it, else the first row.
+    void placeCursor(qint64 keep, int column);
     void onCurrentChanged(const QModelIndex& now, const QModelIndex& before);
     void onEdited(int row, int column, const QString& after);
 

@@ -5,8 +5,11 @@
 #include "cases/hub.h"
 #include "cases/newcase.h"
 
+#include "catalogue/snapshot.h"
 #include "data/lichkout.h"
 #include "data/sub.h"
+#include "data/typd1.h"
+#include "data/typd11.h"
 #include "data/typd12.h"
 
 #include "casefixture.h"
@@ -126,10 +129,6 @@ TEST(BoardTest, TheGatesAndTheChecks) {
     EXPECT_EQ(kSlipNotPosted.text, QStringLiteral("ทำใบเบิกพัสดุไม่ได้ เพราะยังไม่ได้โอนลงทะเบียน"));
     EXPECT_EQ(f12Form(true), QStringLiteral("fbi108"));
     EXPECT_EQ(f12Form(false), QStringLiteral("fbi109"));
-    EXPECT_EQ(f4Check(QStringLiteral("3000010000001"), true), kDurableRegisterRetired);
-    EXPECT_EQ(kDurableRegisterRetired.icon, Icon::Exclamation);
-    EXPECT_EQ(f4Check(QStringLiteral("1000010000001"), false), kNoMovements);
-    EXPECT_EQ(f4Check(QStringLiteral("1000010000001"), true), std::nullopt);
     EXPECT_EQ(assetLink(57, 3), QStringLiteral("00005700003"));
 }
 
@@ -274,22 +273,44 @@ TEST_F(BoardPressTest, F4AndF5OnAPostedCase) {
     table(data::master1())
         ->write(1, {{QStringLiteral("orderline"), 2}, {QStringLiteral("trantabian"), true}});
     table(data::sub())->append({{QStringLiteral("link"), QStringLiteral("00000100002")}});
+    s->database()->table(data::typd1())->append({{QStringLiteral("idno"), QStringLiteral("00001")}});
+    s->database()
+        ->table(data::typd11())
+        ->append({{QStringLiteral("typepd1"), QStringLiteral("00001")},
+                  {QStringLiteral("chanit"), QStringLiteral("0000001")}});
     h.refresh();
     // The consumable line's kind has no movement yet.
     EXPECT_EQ(h.pressFixed(HubKey::F4), PressOutcome::Refused);
-    EXPECT_EQ(s.desktop.messages.last().text, kNoMovements.text);
+    EXPECT_EQ(s.desktop.messages.last().text, catalogue::hubNoMovements().text);
     EXPECT_EQ(s->dta.text(slot::kTypeCode), QStringLiteral("00001"));
     EXPECT_EQ(s->dta.text(slot::kKindCode), QStringLiteral("0000001"));
-    table(data::typd12())
-        ->append({{QStringLiteral("typepd1"), QStringLiteral("00001")},
-                  {QStringLiteral("chanit"), QStringLiteral("0000001")}});
+    // With a movement, the view opens on the kind's account built afresh.
+    for (const char* kind : {"0000001", "0000002"})
+        table(data::typd12())
+            ->append({{QStringLiteral("typepd1"), QStringLiteral("00001")},
+                      {QStringLiteral("chanit"), QString::fromLatin1(kind)}});
     EXPECT_EQ(h.pressFixed(HubKey::F4), PressOutcome::Opened);
+    db::Cursor& account = s->work()[QStringLiteral("tpd12tmp")];
+    EXPECT_EQ(account.count(), 1);
+    EXPECT_EQ(account.text(QStringLiteral("chanit")), QStringLiteral("0000001"));
     EXPECT_FALSE(h.enabled(HubKey::F5));
+    // Another machine holds the kind's row and this one does not wait: refused and said so, no view.
+    {
+        OtherMachine other(in, 2);
+        ASSERT_TRUE(other.lock(QStringLiteral("typd11"), 0, 1));
+        s->database()->setWaitForLocks(false);
+        EXPECT_EQ(h.pressFixed(HubKey::F4), PressOutcome::Refused);
+        EXPECT_EQ(s.desktop.messages.last().text, notices::kLockRefused.text);
+        s->database()->setWaitForLocks(true);
+        other.unlock(QStringLiteral("typd11"), 0, 1);
+    }
 
     h.pointAt(2); // the durable line
     EXPECT_EQ(h.view().f4f5.f4Caption, QStringLiteral("ทะเบียนครุภัณฑ์ (Pointer ชี้)   F4"));
     EXPECT_EQ(h.pressFixed(HubKey::F4), PressOutcome::Refused);
-    EXPECT_EQ(s.desktop.messages.last().text, kDurableRegisterRetired.text);
+    EXPECT_EQ(s.desktop.messages.last().text,
+              QStringLiteral("ทะเบียนครุภัณฑ์ ยกเลิกการใช้งาน ใช้ทะเบียนคุมทรัพย์สินแทน"));
+    EXPECT_EQ(s.desktop.messages.last().icon, Icon::Exclamation);
     EXPECT_EQ(h.pressFixed(HubKey::F5), PressOutcome::Opened);
     EXPECT_EQ(s->dta(slot::kAssetMode), db::Value(2));
     db::Cursor& sub = s->work()[QStringLiteral("sub")];
@@ -297,6 +318,14 @@ TEST_F(BoardPressTest, F4AndF5OnAPostedCase) {
     EXPECT_EQ(sub.recno(), 1);
     EXPECT_EQ(opened, (QStringList{"ftb108", "fsub101"}));
     EXPECT_EQ(h.pressFixed(HubKey::F12), PressOutcome::Refused); // no vendor yet
+
+    // Without the catalogue to build the account, F4 is shown disabled and does nothing.
+    h.pointAt(1);
+    ASSERT_TRUE(h.enabled(HubKey::F4));
+    hubHooks() = {};
+    EXPECT_FALSE(h.enabled(HubKey::F4));
+    EXPECT_EQ(h.pressFixed(HubKey::F4), PressOutcome::Unavailable);
+    EXPECT_EQ(opened.size(), 2);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // one person of the year and a second machine's program folder; this machine's session opens the
 // year as the case list's menu entry does, with the year's signers filled in.
 #include "cases/caserow.h"
+#include "cases/hub.h"
+#include "catalogue/snapshot.h"
 #include "data/kgroup.h"
 #include "data/master1.h"
 #include "data/master2.h"
@@ -28,6 +30,11 @@ protected:
     static constexpr int kYear = 67;
 
     void SetUp() override {
+        // The hub's F4 builds its account with the catalogue, as the program wires it.
+        cases::hubHooks().buildAccount = [](const QString& codeown) {
+            const catalogue::OpenedAccount a = catalogue::buildHubAccount(codeown);
+            return cases::HubAccount{a.built, a.message};
+        };
         ASSERT_TRUE(tmp.isValid());
         in = makeInstallation(tmp.path(), {kYear});
         addMachine(in, 2);
@@ -61,6 +68,7 @@ protected:
     }
     void TearDown() override {
         if (hasSession() && s->database()) unusedata();
+        cases::hubHooks() = {};
     }
 
     db::Cursor& master1() { return s->work()[QStringLiteral("master1")]; }

@@ -1,0 +1,11 @@
+#pragma once
+// The cases' forms in the registry of forms, one line each.
+namespace mrv {
+class FormRegistry;
+}
+
+namespace mrv::cases {
+
+void registerForms(FormRegistry& r);
+
+} // namespace mrv::cases
