@@ -32,11 +32,6 @@ namespace {
 using namespace documents;
 using cases::Kind;
 
-QString squeezed(QString s) {
-    s.remove(QRegularExpression(QStringLiteral("\\s")));
-    return s;
-}
-
 class DocumentFormTest : public DocumentTest {
 protected:
     void TearDown() override {
