@@ -270,6 +270,26 @@ TEST_F(DocumentFormTest, ARefusedLockIsToldWritesNothingAndTheFormStays) {
     EXPECT_EQ(storedText("cause").trimmed(), QStringLiteral("ทดแทนของเดิม"));
 }
 
+TEST_F(DocumentFormTest, ACaseChangedOnAnotherMachineClosesTheFormAtItsNextCheckAndNothingIsStored) {
+    OtherMachine other(in, 2);
+    start();
+    const qint64 id = newCaseWithLines(Kind::Purchase, 2);
+    DocumentForm& f = show(requests::f2nob1());
+    enter(line("cause"), QStringLiteral("ไม่ถูกบันทึก"));
+    other.write(QStringLiteral("master1"), kYear, id, {{QStringLiteral("orderline"), 3}});
+    const std::vector<db::Value> before = row();
+    bool viewerOpened = false;
+    formRegistry().set(QStringLiteral("f2a"), [&viewerOpened] { viewerOpened = true; });
+
+    press(Qt::Key_F5); // the case viewer checks the case first
+    EXPECT_TRUE(isMessage(s.desktop.messages.last(), {.text = cases::notices::kCaseChanged.text}));
+    EXPECT_FALSE(viewerOpened);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), int(QDialog::Rejected));
+    EXPECT_EQ(row(), before);
+    formRegistry().remove(QStringLiteral("f2a"));
+}
+
 TEST_F(DocumentFormTest, ThePrintKeysChooseTheModeAndPrintTheMemoToPdf) {
     start();
     installLayouts();

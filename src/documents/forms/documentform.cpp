@@ -642,7 +642,7 @@ void DocumentForm::leaveFocus() {
 
 void DocumentForm::after() {
     if (model_->closed()) {
-        if (isVisible()) reject();
+        reject(); // also while hidden behind another form: it does not show again
         return;
     }
     repaint();
