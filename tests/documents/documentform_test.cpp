@@ -203,6 +203,41 @@ TEST_F(DocumentFormTest, TypedValuesReachTheModelAndTheSavePageStoresThem) {
     EXPECT_EQ(f.model().dateOf(QStringLiteral("d_note")), QDate(2024, 1, 10));
 }
 
+TEST_F(DocumentFormTest, TheReceiptsLinkListAndTheValueDialogFillTheirBoxesFromTheCaseRowAsStored) {
+    start();
+    newCaseWithLines(Kind::Purchase, 2);
+    writeCaseFields({{QStringLiteral("daybj"), QDate(2024, 2, 1)},
+                     {QStringLiteral("totalsum"), Decimal("1412.40")},
+                     {QStringLiteral("ktotalsum"), Decimal("1500.00")}});
+    DocumentForm& f = show(requests::f2nob1());
+
+    // The list offers the receipt with its total; a pick copies it into its box.
+    QComboBox* list = f.link(QStringLiteral("link_sum2"));
+    ASSERT_TRUE(list);
+    list->showPopup();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_TRUE(list->itemText(0).contains(QStringLiteral("1,412.40"))) << list->itemText(0).toStdString();
+    list->hidePopup();
+    emit list->activated(0);
+    EXPECT_EQ(box<MoneyBox>("sum2")->value(), Decimal("1412.40"));
+    emit f.link(QStringLiteral("link_all"))->activated(0);
+    EXPECT_EQ(box<DateBox>("d_note")->date(), QDate(2024, 2, 1));
+
+    // The value dialog opens by its name; saved or cancelled, clauses 3 and 4 take the receipt's
+    // totals again, over what was typed.
+    enter(box<MoneyBox>("sum2"), QStringLiteral("999"));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(f.model().numberOf(QStringLiteral("sum2")), Decimal(999));
+    int dialogs = 0;
+    formRegistry().set(QStringLiteral("f2money"), [&dialogs] { ++dialogs; });
+    f.button(QStringLiteral("value_dialog"))->click();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(box<MoneyBox>("sum2")->value(), Decimal("1412.40"));
+    EXPECT_EQ(box<MoneyBox>("ksum2")->value(), Decimal("1500.00"));
+    formRegistry().remove(QStringLiteral("f2money"));
+}
+
 TEST_F(DocumentFormTest, EscClosesAndStoresNothing) {
     start();
     newCaseWithLines(Kind::Purchase, 2);
