@@ -359,6 +359,15 @@ TEST_F(DocumentFormTest, ThePrintKeysChooseTheModeAndPrintTheMemoToPdf) {
         EXPECT_TRUE(text.contains(squeezed(t))) << t.toStdString();
     report::testing::pdfToPng(p.pdf, 1, QStringLiteral("/tmp/docform/re2nob1_printed"));
 
+    // F6: Yes opens the item-list attachment, form 1, by its name while the memo is hidden.
+    bool memoHidden = false;
+    formRegistry().set(QStringLiteral("f2bj1"), [&] { memoHidden = !f.isVisible(); });
+    s.desktop.messages.answers.push_back(Answer::Yes);
+    press(Qt::Key_F6);
+    EXPECT_TRUE(memoHidden);
+    EXPECT_TRUE(f.isVisible());
+    formRegistry().remove(QStringLiteral("f2bj1"));
+
     // F8 on page 1 is no print key.
     press(Qt::Key_F2);
     press(Qt::Key_F8);
