@@ -17,6 +17,7 @@
 #include "core/session.h"
 #include "data/mysystem.h"
 #include "documents/forms/register.h"
+#include "receipt/forms/register.h"
 #include "report/engine.h"
 #include "report/expression.h"
 #include "report/sessionsource.h"
@@ -57,6 +58,7 @@ void registerForms() {
     mrv::catalogue::registerAccountForms(r);
     mrv::cases::registerCaseToolForms(r);
     mrv::documents::registerForms(r);
+    mrv::receipt::registerForms(r);
 }
 
 void wireHooks(mrv::Startup& startup) {

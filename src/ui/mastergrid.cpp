@@ -131,7 +131,9 @@ void MasterGrid::onEdited(int row, int column, const QString& after) {
     const qint64 recno = model_->recnoAt(row);
     if (recno <= 0) return;
     const GridColumn& c = model_->columns()[size_t(column)];
-    cursor_.go(recno);
+    // The row as it was read when the user moved into it: a store's write check compares that with
+    // the file, so another machine's change made meanwhile is found rather than read over.
+    if (cursor_.eof() || cursor_.recno() != recno) cursor_.go(recno);
     const QString before = gridText(cursor_.value(c.field));
     if (after != before) emit cellEdited(recno, c.field, before, after);
     // The cell shows what the table holds now: the form stored the value, or refused and put it back.

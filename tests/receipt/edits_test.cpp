@@ -8,6 +8,7 @@
 #include "cases/casewriter.h"
 #include "core/chkbi.h"
 #include "db/cursor.h"
+#include "db/scopedlock.h"
 
 #include <chrono>
 #include <thread>
@@ -191,7 +192,8 @@ TEST_F(EditsTest, TheRateOnlyWithoutLinesAndTheModeAndSourceRecomputeNothing) {
 }
 
 // The other machine in a child process: inserts into case 1 when told, "insert-pause" stopping
-// inside its transaction until "resume"; it says "waiting" the first time one of its locks waits.
+// inside its transaction until "resume"; "hold-case" holds the case row alone until "release". It
+// says "waiting" the first time one of its locks waits.
 int inserter(const Installation& in, Peer::Channel& ch) {
     db::Database d(in.machine(2));
     d.attach(db::Folder::Data, in.data, db::Use::Shared);
@@ -208,6 +210,12 @@ int inserter(const Installation& in, Peer::Channel& ch) {
     for (;;) {
         const std::string cmd = ch.receive(600000);
         if (cmd == "end") return 0;
+        if (cmd == "hold-case") { // the case row alone, as any writer of the case takes it first
+            const db::RowLock held(*d.table(data::master1(), 67), 1, db::Wait::Forever);
+            ch.send("holding");
+            if (ch.receive() != "release") throw std::runtime_error("not released");
+            continue;
+        }
         db::Cursor m1(d.table(data::master1(), 67));
         db::Cursor m2(d.table(data::master2(), 67));
         m1.go(1);
@@ -264,6 +272,25 @@ TEST_F(EditsTest, AReferencePriceClickedWhileAnotherMachineInsertsALineBothFinis
     master2().refresh();
     ASSERT_TRUE(clickReference(r, 3, Decimal("53.50")).done());
     EXPECT_EQ(other.receive(), "inserted");
+
+    // The other machine holds the case row alone: the click waits for it before it takes its line,
+    // so it holds nothing of the lines that the other machine's next step would wait for.
+    other.send("hold-case");
+    ASSERT_EQ(other.receive(), "holding");
+    bool waited = false, heldLines = false;
+    s->database()->setWaitStep([&] {
+        if (!waited) {
+            heldLines = table(data::master2())->holdsAny();
+            other.send("release");
+        }
+        waited = true;
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the lock never came");
+        std::this_thread::yield();
+    });
+    master2().go(coded);
+    ASSERT_TRUE(run([](Receipt& r) { return clickReference(r, 9, Decimal("100.00")); }).done());
+    EXPECT_TRUE(waited);
+    EXPECT_FALSE(heldLines);
     other.send("end");
     EXPECT_EQ(other.wait(), 0);
 
