@@ -145,6 +145,7 @@ struct Signer {
     int page = 0;
     QString caption; // the block's wording ("ลงชื่อ....หัวหน้าเจ้าหน้าที่", "เห็นชอบ")
     QString rank, name, position, position2, date; // box ids; empty for a part the block has not
+    When captionShown;                             // the caption shows only while it holds (empty: always)
 };
 
 // One source of a link list and what it offers.

@@ -138,6 +138,12 @@ TEST_F(DocumentFormTest, TheBoxesShowWhatTheModelHoldsAndTheArrangementShowsItsR
     EXPECT_TRUE(shown(line("insp3_name")));
     EXPECT_TRUE(shown(f.button(QStringLiteral("insp3_pick"))));
     EXPECT_TRUE(shown(f.flag(22)));
+    auto number = [&f](const char* n) {
+        for (QLabel* l : f.findChildren<QLabel*>())
+            if (l->text() == QString::fromLatin1(n)) return l;
+        return static_cast<QLabel*>(nullptr);
+    };
+    EXPECT_TRUE(shown(number("(1)")));
     picture(QStringLiteral("f2nob1_page2"));
 
     // One inspector: rows 2 and 3 go with their pickers and flags, and keep their values.
@@ -148,6 +154,7 @@ TEST_F(DocumentFormTest, TheBoxesShowWhatTheModelHoldsAndTheArrangementShowsItsR
     EXPECT_FALSE(shown(f.button(QStringLiteral("insp2_pick"))));
     EXPECT_FALSE(shown(f.flag(20)));
     EXPECT_TRUE(shown(line("insp1_name")));
+    EXPECT_FALSE(shown(number("(1)"))); // a single inspector has no number
     EXPECT_EQ(f.model().textOf(QStringLiteral("insp3_name")).trimmed(), QStringLiteral("นางสาวสมศรี มีสุข"));
     // F9 of page 2 belongs to the hidden third inspector: it does nothing now.
     settings::scriptPicker(settings::PickerAnswer::cancel());

@@ -292,7 +292,11 @@ QWidget* DocumentForm::buildPage(int page) {
         // A signer block starts a row: the caption with the rank and name, then the position lines
         // and the date, each flowing on as room allows.
         QWidget* first = cellOf(w);
-        if (!signer->caption.isEmpty()) addTo(first, new lbitem(signer->caption, first));
+        if (!signer->caption.isEmpty()) {
+            auto* caption = new lbitem(signer->caption, first);
+            addTo(first, caption);
+            if (signer->captionShown) captions_.emplace_back(caption, signer->captionShown);
+        }
         bool firstUsed = false;
         QStringList parts = {signer->rank, signer->name, signer->position, signer->position2, signer->date};
         for (int i = 0; i < parts.size(); ++i) {
@@ -726,6 +730,8 @@ void DocumentForm::repaint() {
         c->setChecked(model_->flag(n));
         c->setVisible(model_->visible(QStringLiteral("A%1").arg(n)));
     }
+    for (const auto& [caption, shown] : captions_)
+        caption->setVisible(shown(*model_));
     if (titleLine_) titleLine_->setText(model_->titleLine());
     painting_ = false;
 }

@@ -83,8 +83,9 @@ private:
     QPushButton* close_ = nullptr;
     std::map<QString, QWidget*> boxes_;
     std::map<QString, std::vector<QRadioButton*>> options_;
-    std::map<QString, QWidget*> cells_; // what hides with a box: its label, its buttons
-    std::map<QString, QLabel*> labels_; // labels that follow the form's state
+    std::map<QString, QWidget*> cells_;              // what hides with a box: its label, its buttons
+    std::map<QString, QLabel*> labels_;              // labels that follow the form's state
+    std::vector<std::pair<QLabel*, When>> captions_; // signer captions shown while their condition holds
     std::map<QString, QAbstractButton*> buttons_;
     std::map<int, QCheckBox*> flags_;
     std::map<QString, QComboBox*> links_;

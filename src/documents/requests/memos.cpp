@@ -321,7 +321,9 @@ DocumentDef build(const Variant& v) {
                              QStringLiteral("insp%1_name").arg(n),
                              QStringLiteral("insp%1_pos").arg(n),
                              {},
-                             {}});
+                             {},
+                             // A single inspector stands without the number "(1)".
+                             n == 1 ? row2 : When()});
     }
     d.signers.push_back({QStringLiteral("officer"),
                          kPage2,
