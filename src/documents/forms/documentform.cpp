@@ -77,8 +77,9 @@ std::optional<QKeyCombination> ctrlKeyOf(const QString& caption) {
 // The colours of the legend: red on white printed only, blue on white stored, blue on grey linked.
 void colour(QWidget* w, const Box& b) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Text,
-               b.write == Write::Never && !b.readOnly ? QColor(192, 0, 0) : QColor(0, 0, 160));
+    const QColor text = b.write == Write::Never && !b.readOnly ? QColor(192, 0, 0) : QColor(0, 0, 160);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Disabled, QPalette::Text, text); // a linked box is grey, its text stays blue
     w->setPalette(p);
 }
 
