@@ -1,6 +1,7 @@
 // Cost of the password hashes: one hash and one verify at the chosen Argon2id cost, and the same
 // for a few neighbouring costs, to show where the chosen one stands. One verify should stay well
-// under half a second, and near 0.1 s: the rights gate tries every account's hash in turn.
+// under half a second, and near 0.1 s: the rights gate verifies many accounts' hashes (side by side,
+// bench_users).
 #include "core/password.h"
 
 #include <benchmark/benchmark.h>
@@ -25,7 +26,7 @@ void BM_VerifyPassword(benchmark::State& state) {
 }
 BENCHMARK(BM_VerifyPassword)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// A wrong password costs the same as a right one: the gate's search pays it for every account.
+// A wrong password costs the same as a right one: the gate pays it for every account that may open the entry.
 void BM_VerifyWrongPassword(benchmark::State& state) {
     const QString hash = mrv::hashPassword(kTyped);
     for (auto _ : state)

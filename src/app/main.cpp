@@ -16,6 +16,7 @@
 #include "core/pack.h"
 #include "core/session.h"
 #include "data/mysystem.h"
+#include "documents/forms/register.h"
 #include "receipt/forms/register.h"
 #include "report/engine.h"
 #include "report/expression.h"
@@ -56,6 +57,7 @@ void registerForms() {
     mrv::catalogue::registerForms(r);
     mrv::catalogue::registerAccountForms(r);
     mrv::cases::registerCaseToolForms(r);
+    mrv::documents::registerForms(r);
     mrv::receipt::registerForms(r);
 }
 

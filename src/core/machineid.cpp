@@ -1,18 +1,16 @@
 #include "core/machineid.h"
 
+#include "core/paths.h"
+
 namespace mrv {
 
 namespace {
 QString field(const QString& s, int width) {
     return s.toUpper().left(width).leftJustified(width, QLatin1Char(' '));
 }
-// A data path keeps its letter case where the file system tells cases apart.
+// A data path as this machine keeps it: a Windows path in capitals, any other in its own letters.
 QString pathField(const QString& s, int width) {
-#ifdef _WIN32
-    return field(s, width);
-#else
-    return s.left(width).leftJustified(width, QLatin1Char(' '));
-#endif
+    return machinePath(s).left(width).leftJustified(width, QLatin1Char(' '));
 }
 } // namespace
 

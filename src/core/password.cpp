@@ -2,9 +2,14 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace mrv {
 
@@ -59,12 +64,61 @@ QString hashPassword(const QString& typed) {
     return QString::fromLatin1(out);
 }
 
+namespace {
+
+// The hash as libsodium reads it; empty when the text cannot be one.
+QByteArray storedHash(const QString& hash) {
+    QByteArray stored = hash.trimmed().toLatin1();
+    if (stored.size() >= qsizetype(crypto_pwhash_STRBYTES)) stored.clear();
+    return stored;
+}
+
+bool verifies(const QByteArray& stored, const Entry& entry) {
+    return !stored.isEmpty() && crypto_pwhash_str_verify(stored.constData(), entry.data(), entry.size()) == 0;
+}
+
+} // namespace
+
 bool verifyPassword(const QString& hash, const QString& typed) {
     ensureSodium();
-    QByteArray stored = hash.trimmed().toLatin1();
-    if (stored.isEmpty() || stored.size() >= qsizetype(crypto_pwhash_STRBYTES)) return false;
+    const QByteArray stored = storedHash(hash);
+    if (stored.isEmpty()) return false;
     Entry entry(typed);
-    return crypto_pwhash_str_verify(stored.constData(), entry.data(), entry.size()) == 0;
+    return verifies(stored, entry);
+}
+
+int firstMatchingHash(const QStringList& hashes, const QString& typed) {
+    ensureSodium();
+    const int n = int(hashes.size());
+    std::vector<QByteArray> stored;
+    stored.reserve(size_t(n));
+    for (const QString& h : hashes)
+        stored.push_back(storedHash(h));
+    const Entry entry(typed); // read by every worker, never written
+    std::atomic<int> next{0};
+    std::atomic<int> best{n};
+    // Indices are taken in order, so once one has matched every later index is skipped and every
+    // earlier one is already being verified.
+    auto work = [&] {
+        for (int i = next++; i < n && i < best.load(); i = next++) {
+            if (!verifies(stored[size_t(i)], entry)) continue;
+            int seen = best.load();
+            while (i < seen && !best.compare_exchange_weak(seen, i)) {
+            }
+        }
+    };
+    int threads = std::min({n, kMaxParallelVerifies, int(std::max(1u, std::thread::hardware_concurrency()))});
+    std::vector<std::thread> pool;
+    try {
+        for (int t = 1; t < threads; ++t)
+            pool.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No more threads to be had: the ones started and this one share the work.
+    }
+    work();
+    for (std::thread& t : pool)
+        t.join();
+    return best.load() < n ? best.load() : -1;
 }
 
 } // namespace mrv

@@ -33,6 +33,11 @@ bool isSeparator(QChar c) {
     return c == QLatin1Char('\\') || c == QLatin1Char('/');
 }
 
+// A path written the Windows way: a drive letter ("D:\") or a network path ("\\SERVER\").
+bool isWindowsPath(const QString& p) {
+    return hasDrive(p) || p.startsWith(QStringLiteral("\\\\"));
+}
+
 } // namespace
 
 QString yearFolderPath(const QString& pathdata, const QString& yy) {
@@ -44,8 +49,9 @@ QString twoDigitYear(int yy) {
 }
 
 QString machinePath(const QString& path, PathStyle style) {
-    if (style == PathStyle::Posix) return path.trimmed();
-    return withSeparators(path.trimmed(), style).toUpper();
+    const QString p = path.trimmed();
+    if (style == PathStyle::Posix && !isWindowsPath(p)) return p;
+    return withSeparators(p, PathStyle::Windows).toUpper();
 }
 
 QString serverDataPath(const QString& programFolder, PathStyle style) {
@@ -80,9 +86,9 @@ QString resolveShare(const QString& unc, const MachineSettings& settings, PathSt
 }
 
 QStringList workstationProbes(const QString& server, const QString& dataPath, PathStyle style) {
-    const bool caps = style == PathStyle::Windows;
-    const QString s = caps ? server.trimmed().toUpper() : server.trimmed();
-    const QString p = caps ? dataPath.trimmed().toUpper() : dataPath.trimmed();
+    // Computer names never tell cases apart; a Windows path is in capitals on every system.
+    const QString s = server.trimmed().toUpper();
+    const QString p = machinePath(dataPath, style);
     const QString head = QStringLiteral("\\\\") + s + QLatin1Char('\\');
     if (!p.isEmpty() && isSeparator(p[0]) && !hasDrive(p)) return {head + p.mid(1).trimmed()};
     const QString rest = p.mid(3).trimmed();

@@ -24,9 +24,10 @@ constexpr PathStyle nativePathStyle() {
 #endif
 }
 
-// A folder as this machine keeps and shows it (run_name, pathdata): on Windows with backslashes and
-// in capitals, where letter case does not matter; elsewhere as it is written, as capitals would name
-// another folder there.
+// A folder as this machine keeps and shows it (run_name, pathdata): a Windows path (a drive letter
+// or a network path, and on Windows every path) with backslashes and in capitals, on every system, as
+// a Windows server names its folders; any other path as it is written, as capitals would name another
+// folder there.
 QString machinePath(const QString& path, PathStyle style = nativePathStyle());
 // The data folder of a server or stand-alone machine: the program folder + DATA + a separator.
 QString serverDataPath(const QString& programFolder, PathStyle style = nativePathStyle());
@@ -46,8 +47,8 @@ QString resolveShare(const QString& unc, const MachineSettings& settings,
 // the server sees it, "D:\MRV404\DATA\"): "\\" + server + "\" + drive letter + "\" + the path after
 // "D:\", then "\\" + server + "\" + the path after "D:\". The first serves a server that shares its
 // whole drive under the drive letter, the second one that shares its program folder under its own
-// name. A server's path without a drive ("/srv/MRV404/DATA/") has only the second form. On Windows
-// every part is in capitals.
+// name. A server's path without a drive ("/srv/MRV404/DATA/") has only the second form. The server's
+// name is in capitals, the path as machinePath() keeps it.
 QStringList workstationProbes(const QString& server, const QString& dataPath,
                               PathStyle style = nativePathStyle());
 

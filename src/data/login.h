@@ -17,11 +17,12 @@ inline const db::TableDef& login() {
             C(QStringLiteral("fullname"), 50),
             // Argon2id hash string of the user's password, never the password.
             Secret(C(QStringLiteral("cpassword"), 128)),
-            C(QStringLiteral("keypass"), 8),     // the login list's entry cell; always stored blank
-            C(QStringLiteral("unuse"), 7),       // blank, or "ห้ามใช้"
-            C(QStringLiteral("desc"), 50),       // free description
-            C(QStringLiteral("nowuse"), 15),     // in-use mark ...
-            C(QStringLiteral("start_logi"), 26), // ... login time text, cut to 26 ...
+            C(QStringLiteral("keypass"), 8), // the login list's entry cell; always stored blank
+            C(QStringLiteral("unuse"), 7),   // blank, or "ห้ามใช้"
+            C(QStringLiteral("desc"), 50),   // free description
+            C(QStringLiteral("nowuse"), 15), // in-use mark ...
+            C(QStringLiteral("start_logi"),
+              27), // ... login time text, whole ("28 กุมภาพันธ์ 2568 23:59:58") ...
             C(QStringLiteral("login_from"), 50), // ... and the machine of the login
             C(QStringLiteral("menupass"), 38),   // one "1"/"0" per rights index
         },

@@ -67,6 +67,8 @@ struct Box {
     Binding bind;
     int width = 0;            // characters of a text, digits of a number; 0: the binding's width
     QString label, hireLabel; // screen label (the hire wording when it differs)
+    // A label that follows the form's state (the wording of a choice); empty: `label`.
+    std::function<QString(const DocumentModel&)> labelOf;
     QString tip;
     Load load = Load::StoredElseDefault;
     Source source;   // the default; none: blank
@@ -143,6 +145,7 @@ struct Signer {
     int page = 0;
     QString caption; // the block's wording ("ลงชื่อ....หัวหน้าเจ้าหน้าที่", "เห็นชอบ")
     QString rank, name, position, position2, date; // box ids; empty for a part the block has not
+    When captionShown;                             // the caption shows only while it holds (empty: always)
 };
 
 // One source of a link list and what it offers.
@@ -247,6 +250,7 @@ struct Text {
     int page = 0;
     QString after;
     QString text, hireText;
+    QString id; // the name an element flag beside it gives (empty: none stands by it)
 };
 
 struct DocumentDef {

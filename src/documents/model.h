@@ -82,7 +82,10 @@ public:
     QString caption() const;
     QString titleLine() const { return titleLine_; } // set by each save
     bool hire() const { return hire_; }
-    QString label(const Box& b) const { return hire_ && !b.hireLabel.isEmpty() ? b.hireLabel : b.label; }
+    QString label(const Box& b) const {
+        if (b.labelOf) return b.labelOf(*this);
+        return hire_ && !b.hireLabel.isEmpty() ? b.hireLabel : b.label;
+    }
     QString tip(const Button& b) const { return hire_ && !b.hireTip.isEmpty() ? b.hireTip : b.tip; }
     QString buttonCaption(const Button& b) const;
     // The case as the opening loaded it.

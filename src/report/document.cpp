@@ -310,6 +310,7 @@ private:
         o.width = mm(item.w);
         o.align = item.align;
         o.wrap = item.wrap;
+        o.shrink = item.shrink;
         o.indent = mm(item.indent);
         o.lineSpacing = item.font.lineSpacing;
         cached = {value, layoutText(value, item.qfont, o)};

@@ -285,13 +285,13 @@ private:
         case ItemType::Label:
             checkKeys(o,
                       {"type", "name", "x", "y", "w", "h", "when", "element", "role", "text", "font", "align",
-                       "valign", "wrap", "stretch", "indent", "dots"},
+                       "valign", "wrap", "stretch", "indent", "dots", "shrink"},
                       where);
             break;
         case ItemType::Field:
             checkKeys(o,
                       {"type", "name", "x", "y", "w", "h", "when", "element", "role", "expr", "font", "align",
-                       "valign", "wrap", "stretch", "indent", "dots"},
+                       "valign", "wrap", "stretch", "indent", "dots", "shrink"},
                       where);
             break;
         case ItemType::Line:
@@ -355,6 +355,7 @@ private:
                                        where);
             it.wrap = boolean(o, "wrap", false, where);
             it.stretch = boolean(o, "stretch", false, where);
+            it.shrink = boolean(o, "shrink", false, where);
             it.indent = number(o, "indent", 0, where, 0, 200);
             it.dots =
                 choice<Dots>(o, "dots", Dots::None, {{"under", Dots::Under}, {"after", Dots::After}}, where);
@@ -398,6 +399,7 @@ private:
             it.dy = number(o, "dy", 0, where, -300, 300);
             it.skip = expression(o, "skip", where);
             it.stretch = boolean(o, "stretch", false, where);
+            it.shrink = boolean(o, "shrink", false, where);
             it.items = items(o, where, it.font, it.dx > 0 ? it.dx : width - it.x);
             it.role = Role::Always;
             break;

@@ -43,6 +43,7 @@ struct Item {
     VAlign valign = VAlign::Top;
     bool wrap = false;
     bool stretch = false;
+    bool shrink = false; // a line wider than the item is set smaller (down to kMinShrink) to stay inside
     Dots dots = Dots::None;
     double indent = 0; // mm, first line of each paragraph
 

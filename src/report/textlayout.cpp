@@ -24,7 +24,37 @@ void TextBlock::draw(QPainter& painter, const QPointF& origin) const {
         p->draw(&painter, origin);
 }
 
-std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& font, const TextOptions& o) {
+namespace {
+
+// The font a shrinking one-line text is set in: its own size, or smaller until its widest paragraph
+// fits (never below kMinShrink of the size).
+QFont fitted(const QString& text, const QFont& font, const TextOptions& o) {
+    if (!o.shrink || o.wrap || o.width <= 0) return font;
+    const QFontMetricsF fm(font);
+    double widest = 0;
+    for (const QString& para : text.split(u'\n'))
+        widest = std::max(widest, fm.horizontalAdvance(para) + o.indent);
+    if (widest <= o.width) return font;
+    QFont smaller(font);
+    const int floorPx = std::max(1, int(std::ceil(font.pixelSize() * kMinShrink)));
+    int px = std::max(floorPx, int(std::floor(font.pixelSize() * o.width / widest)));
+    smaller.setPixelSize(px);
+    // Metrics do not scale exactly with the size: step down until it fits or the floor is reached.
+    while (px > floorPx) {
+        double w = 0;
+        const QFontMetricsF sm(smaller);
+        for (const QString& para : text.split(u'\n'))
+            w = std::max(w, sm.horizontalAdvance(para) + o.indent);
+        if (w <= o.width) break;
+        smaller.setPixelSize(--px);
+    }
+    return smaller;
+}
+
+} // namespace
+
+std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFont, const TextOptions& o) {
+    const QFont font = fitted(text, givenFont, o);
     auto block = std::make_shared<TextBlock>();
     QTextOption option;
     switch (o.align) {

@@ -56,7 +56,11 @@ struct TextOptions {
     bool wrap = false;
     double indent = 0; // first line of each paragraph, units
     double lineSpacing = 1.0;
+    bool shrink = false; // without wrap: a paragraph wider than the width is set in a smaller size
 };
+
+// The smallest share of its size a shrinking text is set in; a longer text runs past its width.
+inline constexpr double kMinShrink = 0.6;
 
 // Lays out a text: "\n" starts a new paragraph; with wrap, lines break between Thai words (libthai
 // through Qt) or, for a word wider than the line, anywhere between characters.

@@ -56,7 +56,7 @@ const std::vector<YearBox>& yearBoxes() {
         {kAgency2, QStringLiteral("ชื่อต้นสังกัดระดับจังหวัด"), 70},
         {kAgency3, QStringLiteral("สำนักงานเขตพื้นที่การศึกษา"), 70},
         {kAbbreviation, QStringLiteral("อักษรย่อชื่อโรงเรียน"), 8},
-        {kTaxId, QStringLiteral("เลขประจำตัวผู้เสียภาษี"), 13},
+        {kTaxId, QStringLiteral("เลขประจำตัวผู้เสียภาษี"), 13, true},
     };
     return boxes;
 }

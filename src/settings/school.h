@@ -19,6 +19,7 @@ struct YearBox {
     const FieldName& field;
     QString caption;
     int width;
+    bool digits = false; // takes digits only (the tax number)
 };
 const std::vector<YearBox>& yearBoxes();
 

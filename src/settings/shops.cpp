@@ -25,7 +25,7 @@ QString padded(const QString& s, int width) {
 
 const std::vector<ShopBox>& shopBoxes() {
     static const std::vector<ShopBox> boxes = {
-        {QStringLiteral("nsale"), 70},  {QStringLiteral("panit"), 16},  {QStringLiteral("idpasee"), 16},
+        {QStringLiteral("nsale"), 70},  {QStringLiteral("panit"), 16},  {QStringLiteral("idpasee"), 16, true},
         {QStringLiteral("ran"), 70},    {QStringLiteral("nsale3"), 70}, {QStringLiteral("tee"), 16},
         {QStringLiteral("add1"), 100},  {QStringLiteral("tel1"), 30},   {QStringLiteral("idbank"), 20},
         {QStringLiteral("n_bank"), 70}, {QStringLiteral("bank"), 70},   {QStringLiteral("sakabank"), 70},

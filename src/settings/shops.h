@@ -16,6 +16,7 @@ namespace mrv::settings::shops {
 struct ShopBox {
     QString field;
     int width;
+    bool digits = false; // takes digits only (the tax number)
 };
 const std::vector<ShopBox>& shopBoxes();
 

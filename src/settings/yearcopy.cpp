@@ -4,7 +4,9 @@
 #include "core/paths.h"
 #include "core/session.h"
 #include "core/slots.h"
+#include "db/cursor.h"
 #include "db/database.h"
+#include "db/filter.h"
 #include "db/scopedlock.h"
 
 namespace mrv::settings {
@@ -22,7 +24,25 @@ void copyAfterChoice(const YearCopy& copy) {
                        twoDigitYear(yy) + QStringLiteral(" มาสู่ปีงบประมาณ 25") + s.y_sele,
                    QStringLiteral("สำเนา") + copy.what))
         return;
+    if (workingYearUsesNumbers(copy) &&
+        s.message({QStringLiteral("ปีงบประมาณ 25") + s.y_sele + QStringLiteral(" มีรายการที่อ้างถึง") + copy.what +
+                       QStringLiteral("ตามเลขที่ไว้แล้ว หากสำเนา เลขที่เหล่านั้นจะหมายถึง") + copy.what +
+                       QStringLiteral("ที่สำเนามาแทน ต้องการสำเนาต่อหรือไม่"),
+                   QStringLiteral("คำเตือน สำเนา") + copy.what, Icon::Exclamation, Buttons::OkCancel, 2}) !=
+            Answer::Ok)
+        return;
     copyFromYear(copy, yy);
+}
+
+bool workingYearUsesNumbers(const YearCopy& copy) {
+    Session& s = session();
+    db::Database& db = *s.database();
+    for (const NumberedBy& n : copy.namedBy) {
+        db::Cursor c(db.table(n.table, s.y_sele.toInt()));
+        c.setFilter(db::Filter::ne(n.field, 0));
+        if (c.top()) return true;
+    }
+    return false;
 }
 
 void copyFromYear(const YearCopy& copy, int fromYear) {

@@ -89,9 +89,8 @@ LoginRow rowOf(const db::Cursor& c) {
 
 QString loginTimeText(const QDateTime& at) {
     const QDate d = at.date();
-    QString s = daytoc(d) + QLatin1Char(' ') + monthtoc(d) + QLatin1Char(' ') + yeartoc(d) +
-                QLatin1Char(' ') + at.time().toString(QStringLiteral("HH:mm:ss"));
-    return s.left(26);
+    return daytoc(d) + QLatin1Char(' ') + monthtoc(d) + QLatin1Char(' ') + yeartoc(d) + QLatin1Char(' ') +
+           at.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 db::Cursor& loginCursor() {
@@ -126,13 +125,10 @@ LoginOutcome tryLogin(db::Cursor& login, QString& typed) {
         discard();
         return LoginOutcome::Blank;
     }
-    // The administrator password never logs anybody in, whatever the row's own password.
-    if (verifyPassword(s.password, typed)) {
-        discard();
-        return LoginOutcome::Wrong;
-    }
+    // The administrator password never logs anybody in, whatever the row's own password. Both
+    // hashes are verified side by side: a right password needs both answers.
     const LoginRow row = rowOf(login);
-    if (!verifyPassword(row.passwordHash, typed)) {
+    if (firstMatchingHash({s.password, row.passwordHash}, typed) != 1) {
         discard();
         return LoginOutcome::Wrong;
     }
@@ -245,17 +241,16 @@ SaveOutcome saveAccount(qint64 recno, AccountEdit& e) {
                       {QStringLiteral("fullname"), e.fullName},
                       {QStringLiteral("desc"), e.desc}};
     if (newPassword) a.emplace_back(QStringLiteral("cpassword"), hashPassword(e.newPassword));
-    if (e.barred || !e.keepMark) {
-        a.emplace_back(QStringLiteral("unuse"), e.barred ? kBarred : QString());
-        a.emplace_back(QStringLiteral("nowuse"), QString());
-        a.emplace_back(QStringLiteral("start_logi"), QString());
-        a.emplace_back(QStringLiteral("login_from"), QString());
-    } else {
-        a.emplace_back(QStringLiteral("unuse"), QString());
-        a.emplace_back(QStringLiteral("nowuse"), kInUse);
-        a.emplace_back(QStringLiteral("start_logi"), e.shownStartLogi);
-        a.emplace_back(QStringLiteral("login_from"), e.shownLoginFrom);
-    }
+    a.emplace_back(QStringLiteral("unuse"), e.barred ? kBarred : QString());
+    // A kept mark is the row's own as long as it is unchanged, so it is never written back: one
+    // written back after a logout would bar the account's next login.
+    const std::optional<LoginRow> now = readLoginRow(recno);
+    const bool asShown = now && now->nowuse == e.shownNowuse.trimmed() &&
+                         now->startLogi == e.shownStartLogi.trimmed() &&
+                         now->loginFrom == e.shownLoginFrom.trimmed();
+    if (e.barred || (!e.keepMark && asShown))
+        for (const auto& [field, value] : clearedMark())
+            a.emplace_back(field, value);
     a.emplace_back(QStringLiteral("menupass"), e.menupass);
     t->write(recno, a);
     return SaveOutcome::Saved;
@@ -309,16 +304,27 @@ Authorisation authorise(const QString& typed, int seleMenu) {
     const QDateTime now = s.services.clock->now();
     if (s.accountGuesses.waitSeconds(now) > 0) return Authorisation::TooSoon;
     const Authorisation a = [&] {
-        if (verifyPassword(s.password, typed)) return Authorisation::Admin;
+        // The first account in loginnd order whose password it is decides. Only an account that may
+        // open the entry can let it open, so the administrator's and those accounts' hashes are
+        // verified first; the others matter only when they come before such a match.
+        QStringList mayOpen{s.password}, mayNot;
+        std::vector<qsizetype> mayNotBefore; // for each account that may open: the others before it
         db::Cursor c(loginTable());
         c.setOrder(QStringLiteral("loginnd"));
         for (bool ok = c.top(); ok; ok = c.next()) {
             const LoginRow row = rowOf(c);
-            if (!verifyPassword(row.passwordHash, typed)) continue;
-            if (row.barred()) return Authorisation::Barred;
-            return hasRight(row.menupass, seleMenu) ? Authorisation::Granted : Authorisation::NoRight;
+            if (!row.barred() && hasRight(row.menupass, seleMenu)) {
+                mayOpen.append(row.passwordHash);
+                mayNotBefore.push_back(mayNot.size());
+            } else {
+                mayNot.append(row.passwordHash);
+            }
         }
-        return Authorisation::NotFound;
+        const int first = firstMatchingHash(mayOpen, typed);
+        if (first == 0) return Authorisation::Admin;
+        if (first < 0) return Authorisation::Refused;
+        const QStringList before = mayNot.mid(0, mayNotBefore[size_t(first - 1)]);
+        return firstMatchingHash(before, typed) < 0 ? Authorisation::Granted : Authorisation::Refused;
     }();
     if (a == Authorisation::Admin || a == Authorisation::Granted)
         s.accountGuesses.accepted();

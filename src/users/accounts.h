@@ -37,7 +37,7 @@ struct LoginRow {
 std::optional<LoginRow> readLoginRow(qint64 recno);
 LoginRow rowOf(const db::Cursor& login); // the cursor's current row as read
 
-// The login time text: day, Thai month, Buddhist year and hh:mm:ss, cut to 26 characters.
+// The login time text: day, Thai month, Buddhist year and hh:mm:ss.
 QString loginTimeText(const QDateTime& at);
 
 // The shared login cursor of the working set; and the table itself.
@@ -83,13 +83,16 @@ struct AccountEdit {
     QString userName, fullName, desc;
     QString newPassword; // blank: the password stays; wiped by saveAccount
     bool barred = false;
-    bool keepMark = false; // "กำลังใช้โปรแกรม" chosen: the mark shown is written back
-    QString shownStartLogi, shownLoginFrom;
+    bool keepMark = false; // "กำลังใช้โปรแกรม" chosen: the mark shown stays
+    // The in-use mark as the form showed it. A mark that changed since (a logout, another login)
+    // is left as the row holds it: the form's choice was about the mark it showed.
+    QString shownNowuse, shownStartLogi, shownLoginFrom;
     QString menupass;
 };
 enum class SaveOutcome { Saved, AdminPassword };
 // Writes the row under its lock (waiting). A new password equal to the administrator password is
-// refused and nothing is written.
+// refused and nothing is written. Barring clears the mark; a release clears it only while the row
+// still holds the mark shown.
 SaveOutcome saveAccount(qint64 recno, AccountEdit& edit);
 
 // --- the gates
@@ -104,9 +107,11 @@ bool silentPass(const LoginRow& row, int seleMenu);
 enum class RightsGate { Pass, Barred, Ask };
 RightsGate rightsGate(int seleMenu);
 Message barredUserRefusal();
-enum class Authorisation { Admin, Granted, NotFound, Barred, NoRight, TooSoon };
+enum class Authorisation { Admin, Granted, Refused, TooSoon };
 // Who a typed entry authorises for the entry: the administrator password, else the first account in
-// loginnd order whose password it is.
+// loginnd order whose password it is, when that account is not barred and has the right. A refusal
+// does not tell whether the text is some account's password (the gate's one refusal says nothing
+// of it either), so it is found without verifying the accounts that could not change it.
 Authorisation authorise(const QString& typed, int seleMenu);
 
 // The administrator password check of the gates; `typed` as entered (leading blanks are removed).

@@ -1,5 +1,6 @@
 #include "users/machinesettings.h"
 
+#include "core/paths.h"
 #include "core/picturefile.h"
 #include "core/session.h"
 #include "data/mysystem.h"
@@ -90,7 +91,7 @@ QString networkForm(const QString& machine, const QString& path) {
 
 QString programFolderText(int mode, const QString& programFolder, const QString& computerName) {
     const QString p = folderText(programFolder);
-    return mode == 2 ? networkForm(computerName, p) : p.toUpper();
+    return mode == 2 ? networkForm(computerName, p) : machinePath(p);
 }
 
 QString dataFolderText(int mode, const QString& programFolder) {

@@ -100,6 +100,23 @@ TEST_F(LinePickerTest, AppendsThePointedKindAsTheReceiptsLastLine) {
     EXPECT_TRUE(s.desktop.messages.shown.empty());
 }
 
+TEST_F(LinePickerTest, TheAppendedLineOfALongReceiptIsInSightWhole) {
+    for (int i = 1; i <= 30; ++i)
+        line(1, i, QStringLiteral("รายการที่ %1").arg(i));
+    setCounters(1, 30);
+    reopen();
+    NoticeLog notices;
+    auto f = open<ftb101_1>(Access::ChooseOnly);
+    QTest::keyClick(f->view()->registerBox(), Qt::Key_F5);
+    MasterGrid* grid = f->linesGrid();
+    ASSERT_EQ(grid->rowCount(), 31);
+    EXPECT_EQ(grid->currentRow(), 30);
+    const QRect last = grid->cellRect(30, 2);
+    EXPECT_TRUE(grid->viewport()->rect().contains(last))
+        << last.top() << ".." << last.bottom() << " of " << grid->viewport()->height();
+    EXPECT_GT(grid->rowAt(0), 0) << "the grid scrolled";
+}
+
 TEST_F(LinePickerTest, ACaseChangedElsewhereClosesThePickerWithoutALine) {
     auto f = open<ftb101_1>(Access::Upkeep);
     auto other = std::make_unique<db::Database>(in.machine(2));

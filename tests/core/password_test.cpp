@@ -2,6 +2,9 @@
 #include "core/password.h"
 
 #include <gtest/gtest.h>
+#include <sodium.h>
+
+#include <stdexcept>
 
 #include "support/printers.h"
 
@@ -46,4 +49,42 @@ TEST(Password, WhatIsNotAHashVerifiesNothing) {
     for (const QString& notAHash : {QString(), QString(128, QLatin1Char(' ')), QStringLiteral("ABCDEFGH"),
                                     QStringLiteral("$argon2id$v=19$m=65536,t=3,p=1$broken")})
         EXPECT_FALSE(verifyPassword(notAHash, QStringLiteral("ABCDEFGH"))) << notAHash.toStdString();
+}
+
+namespace {
+// A hash at the library's least cost, or at the program's own (slower) one.
+QString hashAt(const QString& password, bool cheap) {
+    if (!cheap) return hashPassword(password);
+    QByteArray entry = password.toUtf8().leftJustified(8, ' ');
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str_alg(out, entry.constData(), entry.size(), crypto_pwhash_argon2id_OPSLIMIT_MIN,
+                              crypto_pwhash_argon2id_MEMLIMIT_MIN, crypto_pwhash_ALG_ARGON2ID13) != 0)
+        throw std::runtime_error("hash");
+    return QString::fromLatin1(out);
+}
+} // namespace
+
+// The verifications run side by side, yet the answer is the first match in the list's order, not
+// the first to finish: a slow matching hash ahead of quick matching ones still wins.
+TEST(Password, FirstMatchingHashIsTheFirstInOrderNotTheFirstDone) {
+    ASSERT_GE(sodium_init(), 0);
+    const QString pw = QStringLiteral("Kru1234");
+    const QString other = hashAt(QStringLiteral("other"), true);
+    struct Case {
+        QStringList hashes;
+        int first;
+    } cases[] = {
+        {{hashAt(pw, false), hashAt(pw, true), hashAt(pw, true), hashAt(pw, true)}, 0},
+        {{other, other, QString(), QStringLiteral("ABCDEFGH"), hashAt(pw, true), other, hashAt(pw, true)}, 4},
+        {{other, other, other}, -1},
+        {{}, -1},
+        {{QString(128, QLatin1Char(' ')), hashAt(pw, true).leftJustified(128)}, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mrv::firstMatchingHash(c.hashes, pw), c.first) << c.hashes.size() << " hashes";
+    // Forty hashes, more than the verifications run at once: the last one is still found.
+    QStringList many(39, other);
+    many.append(hashAt(pw, true));
+    EXPECT_EQ(mrv::firstMatchingHash(many, pw), 39);
+    EXPECT_EQ(mrv::firstMatchingHash(many, QStringLiteral("kru1234")), -1);
 }

@@ -120,10 +120,23 @@ TEST(ScreenPath, DefaultWindowForEachScreen) {
 }
 
 TEST(MachinePath, LetterCaseKeptWhereItCounts) {
-    EXPECT_EQ(machinePath(QStringLiteral(" c:/mrv404/data/ "), PathStyle::Windows),
-              QStringLiteral("C:\\MRV404\\DATA\\"));
-    EXPECT_EQ(machinePath(QStringLiteral("/home/Supplies/MRV404/DATA/"), PathStyle::Posix),
-              QStringLiteral("/home/Supplies/MRV404/DATA/"));
+    // A Windows path is in capitals on every system; any other keeps its letters.
+    const struct {
+        const char *typed, *windows, *posix;
+    } cases[] = {
+        {" c:/mrv404/data/ ", "C:\\MRV404\\DATA\\", "C:\\MRV404\\DATA\\"},
+        {"d:\\mrv404\\data\\", "D:\\MRV404\\DATA\\", "D:\\MRV404\\DATA\\"},
+        {"\\\\server1\\d\\Mrv404\\", "\\\\SERVER1\\D\\MRV404\\", "\\\\SERVER1\\D\\MRV404\\"},
+        {"/home/Supplies/MRV404/DATA/", "\\HOME\\SUPPLIES\\MRV404\\DATA\\", "/home/Supplies/MRV404/DATA/"},
+        {"/tmp/mrvshot/MRV404/", "\\TMP\\MRVSHOT\\MRV404\\", "/tmp/mrvshot/MRV404/"},
+        {"dd:\\x\\", "DD:\\X\\", "dd:\\x\\"}, // no drive letter: not a Windows path
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(machinePath(QString::fromUtf8(c.typed), PathStyle::Windows), QString::fromUtf8(c.windows))
+            << c.typed;
+        EXPECT_EQ(machinePath(QString::fromUtf8(c.typed), PathStyle::Posix), QString::fromUtf8(c.posix))
+            << c.typed;
+    }
     EXPECT_EQ(serverDataPath(QStringLiteral("c:/mrv404"), PathStyle::Windows),
               QStringLiteral("C:\\MRV404\\DATA\\"));
     EXPECT_EQ(serverDataPath(QStringLiteral("/home/Supplies/MRV404/"), PathStyle::Posix),
@@ -167,11 +180,12 @@ TEST(SharePath, TheWorkstationsTwoForms) {
                                 PathStyle::Windows),
               (QStringList{QStringLiteral("\\\\SERVER1\\D\\MRV404\\DATA\\"),
                            QStringLiteral("\\\\SERVER1\\MRV404\\DATA\\")}));
-    // Elsewhere the path keeps its letter case.
+    // A Windows server's path is in capitals elsewhere too: its share is reached by the names the
+    // server gives, on a mount that tells letter cases apart.
     EXPECT_EQ(
         workstationProbes(QStringLiteral("server1"), QStringLiteral("D:\\Mrv404\\Data\\"), PathStyle::Posix),
-        (QStringList{QStringLiteral("\\\\server1\\D\\Mrv404\\Data\\"),
-                     QStringLiteral("\\\\server1\\Mrv404\\Data\\")}));
+        (QStringList{QStringLiteral("\\\\SERVER1\\D\\MRV404\\DATA\\"),
+                     QStringLiteral("\\\\SERVER1\\MRV404\\DATA\\")}));
     // A server that is not Windows has no drive: only the shared program folder's form.
     EXPECT_EQ(workstationProbes(QStringLiteral("SERVER1"), QStringLiteral("/MRV404/DATA/"), PathStyle::Posix),
               QStringList{QStringLiteral("\\\\SERVER1\\MRV404/DATA/")});

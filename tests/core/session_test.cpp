@@ -45,5 +45,16 @@ TEST(MachineId, PositionsOfTheIdentityString) {
     EXPECT_EQ(computerNameOf(QStringLiteral(" office pc ")), QStringLiteral("OFFICE"));
 }
 
+TEST(MachineId, DataPathInCapitalsOnlyWhenAWindowsPath) {
+    EXPECT_EQ(
+        MachineId(MachineId::build(2, QStringLiteral("server1"), QStringLiteral("d:\\mrv404\\data\\"), 1, {}))
+            .workstationDataPath(),
+        QStringLiteral("\\\\SERVER1\\D\\MRV404\\DATA\\"));
+#ifndef _WIN32
+    EXPECT_EQ(MachineId(MachineId::build(1, {}, QStringLiteral("/tmp/Mrv404/DATA/"), 1, {})).dataPath(),
+              QStringLiteral("/tmp/Mrv404/DATA/"));
+#endif
+}
+
 } // namespace
 } // namespace mrv

@@ -401,7 +401,7 @@ TEST(SharedTables, FixedTextsFitTheirFields) {
         {mrv::data::login, "cusername", "รายการใหม่"},
         {mrv::data::login, "unuse", "ห้ามใช้"},
         {mrv::data::login, "nowuse", "กำลังใช้โปรแกรม"},
-        {mrv::data::login, "start_logi", "9 กุมภาพันธ์ 2567 08:30:15"},
+        {mrv::data::login, "start_logi", "28 กุมภาพันธ์ 2567 08:30:15"},
         {mrv::data::kaddress, "amper", "กิ่งอำเภอ"},
         {mrv::data::kaddress, "jungwat", "กรุงเทพมหานคร"},
         {mrv::data::kgroup, "part", "รายการใหม่"},

@@ -187,6 +187,22 @@ TEST(DeclarationsTest, EveryDeclarationHangsTogether) {
             }
         }
 
+        // What stands beside something stands by a shown box or a named text of its own page (a flag
+        // may carry words of its own instead), so the form can draw it there.
+        auto standsBy = [&d](const QString& beside, int page) {
+            if (const Box* b = d->box(beside)) return b->page == page && !b->hidden;
+            for (const Text& t : d->texts)
+                if (t.id == beside) return t.page == page;
+            return false;
+        };
+        for (const Flag& f : d->flags)
+            EXPECT_TRUE(standsBy(f.beside, f.page) || (!f.beside.isEmpty() && f.beside[0].unicode() > 0x7f))
+                << "A" << f.number << " by " << f.beside.toStdString();
+        for (const Button& b : d->buttons)
+            EXPECT_TRUE(b.beside.isEmpty() || standsBy(b.beside, b.page)) << b.id.toStdString();
+        for (const LinkList& l : d->links)
+            EXPECT_TRUE(l.beside.isEmpty() || standsBy(l.beside, l.page)) << l.id.toStdString();
+
         // The settings field: one of the year's, the digits fit it, its option boxes are options.
         EXPECT_TRUE(data::addressPrintSettings().contains(d->settings.field))
             << d->settings.field.toStdString();

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <deque>
 #include <map>
@@ -215,6 +216,12 @@ protected:
     CapturedPrints prints;
     std::unique_ptr<documents::DocumentModel> model;
 };
+
+// A text without its blanks and line breaks, as a PDF's text layer is compared.
+inline QString squeezed(QString s) {
+    s.remove(QRegularExpression(QStringLiteral("\\s")));
+    return s;
+}
 
 inline QString padded(const QString& s, int width) {
     return s.leftJustified(width, u' ', true);

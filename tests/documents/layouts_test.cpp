@@ -21,11 +21,6 @@ const QString kStory =
     QStringLiteral("จัดซื้อวัสดุวิทยาศาสตร์และอุปกรณ์ห้องปฏิบัติการสำหรับการเรียนการสอนนักเรียนชั้นมัธยมศึกษาตอนต้น");
 const Decimal kAsked("12345.50");
 
-QString squeezed(QString s) {
-    s.remove(QRegularExpression(QStringLiteral("\\s")));
-    return s;
-}
-
 class LayoutsTest : public DocumentTest {
 protected:
     void SetUp() override {

@@ -1,6 +1,9 @@
 // The personnel form: the grid and the sample blocks, the save rule of every box and cell (blank
 // names and positions put back, the write check against another machine), adding a person, the copy
 // from another year with its chooser, and the list print read back from its PDF.
+#include "data/master1.h"
+#include "data/typd12.h"
+#include "data/typd32.h"
 #include "report/engine.h"
 #include "settings/forms/entries.h"
 #include "settings/forms/fnamebu1.h"
@@ -285,6 +288,48 @@ TEST_F(PersonnelTest, CopyOfAShorterYearKeepsTheRowsBeyondIt) {
     EXPECT_EQ(person(66, 7, QStringLiteral("name")), QStringLiteral("บุคลากรปี66 คนที่ 7"));
     EXPECT_EQ(person(66, 8, QStringLiteral("name")), QStringLiteral("บุคลากรปี66 คนที่ 8"));
     EXPECT_EQ(person(65, 1, QStringLiteral("name")), QStringLiteral("นายสมชาย ใจดี"));
+}
+
+TEST_F(PersonnelTest, CopyWarnsWhenTheYearAlreadyNamesPersonsByNumber) {
+    start();
+    auto f = open<fnamebu1>();
+    const QString warning = QStringLiteral(
+        "ปีงบประมาณ 2565 มีรายการที่อ้างถึงบุคลากรตามเลขที่ไว้แล้ว หากสำเนา เลขที่เหล่านั้นจะหมายถึงบุคลากรที่สำเนามาแทน "
+        "ต้องการสำเนาต่อหรือไม่");
+    auto copy = [&](std::deque<Answer> answers) {
+        s.desktop.messages.answers = std::move(answers);
+        answerChooser(66);
+        QTest::keyClick(f->grid(), Qt::Key_F8);
+    };
+    // A case, a consumables line and an asset line each naming a person: warned, and a Cancel there
+    // copies nothing. A row naming nobody (0) is no reason to warn.
+    for (const db::TableDef* t : {&data::master1(), &data::typd12(), &data::typd32()}) {
+        auto table = s->database()->table(*t, 65);
+        table->append({{QStringLiteral("idn_berg"), 0}});
+        const qint64 r = table->append({{QStringLiteral("idn_berg"), 3}});
+        const size_t before = messageCount();
+        copy({Answer::Ok, Answer::Cancel});
+        ASSERT_EQ(messageCount(), before + 2) << t->name().toStdString();
+        EXPECT_TRUE(isMessage(lastMessage(), {.text = warning,
+                                              .title = QStringLiteral("คำเตือน สำเนาบุคลากร"),
+                                              .icon = Icon::Exclamation,
+                                              .defaultButton = 2}))
+            << t->name().toStdString();
+        EXPECT_EQ(rows(65), 6);
+        EXPECT_EQ(person(65, 1, QStringLiteral("name")), QStringLiteral("นายสมชาย ใจดี"));
+        table->write(r, {{QStringLiteral("idn_berg"), 0}});
+    }
+    // Nobody named: the question alone, then the copy.
+    size_t before = messageCount();
+    copy({Answer::Ok});
+    EXPECT_EQ(messageCount(), before + 1);
+    EXPECT_EQ(rows(65), 8);
+    // Named, and the warning answered OK: the copy goes on.
+    s->database()->table(data::master1(), 65)->write(1, {{QStringLiteral("idn_berg"), 2}});
+    before = messageCount();
+    copy({Answer::Ok, Answer::Ok});
+    EXPECT_EQ(messageCount(), before + 2);
+    EXPECT_EQ(currentNotice(), QStringLiteral("การสำเนาบุคลากร ถูกต้อง"));
 }
 
 TEST_F(PersonnelTest, EmptyYearTakesTypingSafelyAndGrowsByAddAndCopy) {

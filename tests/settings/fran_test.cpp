@@ -81,6 +81,20 @@ TEST_F(ShopsTest, BoxesMirrorTheCurrentShopAndTheSaveWritesThemWithItsNotice) {
     EXPECT_EQ(shop(3, QStringLiteral("tel1")), QStringLiteral("043-000003"));
 }
 
+TEST_F(ShopsTest, BoxesTakeTheirWidthAndTheTaxNumbersDigitsOnly) {
+    start();
+    auto f = open<fran101>();
+    expectTyping({
+        {f->box(QStringLiteral("idpasee")), 16, "0-40A5", "0405"},
+        {f->juristicTaxBox(), 16, "x1ก2", "12"},
+        {f->box(QStringLiteral("panit")), 16, "ก.12/40", "ก.12/40"},
+        {f->box(QStringLiteral("tee")), 16, "ที่ 5/1", "ที่ 5/1"},
+        {f->box(QStringLiteral("tel1")), 30, "02-1 ต่อ 3", "02-1 ต่อ 3"},
+        {f->box(QStringLiteral("idbank")), 20, "123-4-5", "123-4-5"},
+        {f->box(QStringLiteral("add1")), 100, "9/1 ถนน", "9/1 ถนน"},
+    });
+}
+
 TEST_F(ShopsTest, CertificateDateRefusesNoDateAndTakesTheServersDay) {
     start();
     auto f = open<fran101>();

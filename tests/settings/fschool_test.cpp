@@ -115,6 +115,19 @@ TEST_F(FschoolTest, SaveWritesBothRowsAndShowsTheNotice) {
     EXPECT_EQ(school(QStringLiteral("add")), QStringLiteral("99 หมู่ 4 ถนนมิตรภาพ"));
 }
 
+TEST_F(FschoolTest, BoxesTakeTheirWidthAndTheNumberBoxesDigitsOnly) {
+    start();
+    auto f = open<fschool>();
+    expectTyping({
+        {f->postcode(), 5, "4a0-0", "400"},
+        {f->yearBox(QStringLiteral("idpasee")), 13, "0-99x4", "0994"},
+        {f->telephone(), 20, "043-1 ต่อ 2", "043-1 ต่อ 2"},
+        {f->yearBox(QStringLiteral("coderr")), 8, "นบ.1", "นบ.1"},
+        {f->schoolName(), 50, "ร.ร.1", "ร.ร.1"},
+        {f->houseAddress(), 45, "9/1", "9/1"},
+    });
+}
+
 TEST_F(FschoolTest, SaveWithNothingChangedRunsTheChecksAndCloses) {
     start();
     auto f = open<fschool>();

@@ -145,6 +145,20 @@ protected:
         if (box->hasFocus()) next->setFocus(Qt::TabFocusReason);
     }
 
+    // A box typed into shows what its mask takes of the text, and takes no more than its width.
+    struct Typing {
+        QLineEdit* box;
+        int width;
+        const char *typed, *shown;
+    };
+    static void expectTyping(std::initializer_list<Typing> cases) {
+        for (const Typing& c : cases) {
+            enter(c.box, QString::fromUtf8(c.typed));
+            EXPECT_EQ(c.box->text(), QString::fromUtf8(c.shown)) << c.typed;
+            EXPECT_EQ(c.box->maxLength(), c.width) << c.typed;
+        }
+    }
+
     // A field as the table holds it now, trailing blanks cut (year 0: the data folder).
     // Runs `read` with year folder yy open (a year the session has not opened is opened for it).
     template <class F> auto withYear(int yy, F read) {

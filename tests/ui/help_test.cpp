@@ -282,6 +282,16 @@ TEST_F(AboutBoxTest, FivePagesByF2ToF6EscClosesAndTheToolbarWorksAgain) {
     for (const char* heading :
          {"ทำไมต้องปรับเวอร์ชั่นโปรแกรม", "เลขเวอร์ชั่นโปรแกรมเป็นอย่างไร", "ผู้ใช้โปรแกรมปรับเวอร์ชั่นอย่างไร"})
         EXPECT_TRUE(page2.contains(QString::fromUtf8(heading))) << heading;
+    // The steps numbered 1 to 3 under their indent, no placeholder left anywhere.
+    const QString eight(8, QLatin1Char(' '));
+    EXPECT_TRUE(page2.contains(eight + QStringLiteral("1. สำรองข้อมูลด้วยโปรแกรมเวอร์ชั่นเดิม\n") + eight +
+                               QStringLiteral("2. ติดตั้งโปรแกรมเวอร์ชั่นใหม่\n") + eight +
+                               QStringLiteral("3. เรียกใช้ข้อมูลสำรองด้วยโปรแกรมเวอร์ชั่นใหม่\n")))
+        << page2.toStdString();
+    EXPECT_TRUE(
+        page2.startsWith(QStringLiteral("ทำไมต้องปรับเวอร์ชั่นโปรแกรม\n") + eight + QStringLiteral("โปรแกรมต้อง")));
+    for (int page = 2; page <= 5; ++page)
+        EXPECT_FALSE(box.pageText(page)->toPlainText().contains(QLatin1Char('%'))) << page;
     EXPECT_TRUE(page2.trimmed().endsWith(versionText(versionHistory().front()).trimmed()));
     EXPECT_TRUE(box.pageText(5)->toPlainText().contains(QStringLiteral("V4.04.1  ปรับโปรแกรมเล็กน้อยครั้งที่ 1")));
 

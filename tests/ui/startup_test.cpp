@@ -400,9 +400,10 @@ TEST_F(StartupTest, WorkstationReachesItsServerThroughTheShareResolver) {
         f.serverNameBox()->setText(QStringLiteral("room2"));
         f.dataPathBox()->setText(serverDataPath(program_));
         f.pressKey(QKeyCombination(Qt::Key_F12));
-        // A server whose share this machine does not know.
+        // A server whose share this machine does not know. The path is typed in small letters: the
+        // server's folders are MRV404 and DATA, on a share that tells cases apart.
         f.serverNameBox()->setText(QStringLiteral("server2"));
-        f.dataPathBox()->setText(QStringLiteral("D:\\MRV404\\DATA\\"));
+        f.dataPathBox()->setText(QStringLiteral("d:\\mrv404\\data\\"));
         f.pressKey(QKeyCombination(Qt::Key_F12));
         EXPECT_TRUE(f.isVisible());
         f.serverNameBox()->setText(QStringLiteral("server1"));

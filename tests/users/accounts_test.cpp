@@ -153,7 +153,7 @@ TEST_F(AccountsTest, AdministratorPasswordOrCancelLeavesTheRowAsItWas) {
     EXPECT_EQ(f->fullNameEntry()->text(), before.fullName);
 }
 
-TEST_F(AccountsTest, BarringOrReleasingClearsTheMarkAndKeepingWritesWhatWasShown) {
+TEST_F(AccountsTest, BarringOrReleasingClearsTheMarkAndOnlyTheMarkShown) {
     markInUse(2, QStringLiteral("PC7"));
     markInUse(3, QStringLiteral("PC8"));
     markInUse(1, QStringLiteral("PC9"));
@@ -180,14 +180,38 @@ TEST_F(AccountsTest, BarringOrReleasingClearsTheMarkAndKeepingWritesWhatWasShown
     EXPECT_FALSE(row(3).inUse());
     EXPECT_TRUE(row(3).startLogi.isEmpty());
 
-    // Kept: the time and machine shown go back, whatever another machine wrote meanwhile.
-    f->pointAt(0);
-    users::loginTable()->write(1, {{QStringLiteral("login_from"), QStringLiteral("ELSEWHERE")}});
-    s.desktop.messages.answers = {Answer::Ok};
-    press(*f, Qt::Key_F12);
-    EXPECT_TRUE(row(1).inUse());
-    EXPECT_EQ(row(1).loginFrom, QStringLiteral("PC9"));
-    EXPECT_EQ(row(1).startLogi, QStringLiteral("1 ตุลาคม 2567 08:00:00"));
+    // The mark shown is kept or released only while the row still holds it: a logout or a new login
+    // since the display stands.
+    const QString kShown = QStringLiteral("1 ตุลาคม 2567 08:00:00");
+    const QString kLater = QStringLiteral("28 กุมภาพันธ์ 2568 23:59:58");
+    const struct {
+        const char* what;
+        bool release;
+        QString nowuse, startLogi, loginFrom; // written on another machine after the display
+        QString machineAfter;                 // the row's machine after the save
+    } cases[] = {
+        {"kept, unchanged", false, users::kInUse, kShown, QStringLiteral("PC9"), QStringLiteral("PC9")},
+        {"kept, logged out", false, {}, {}, {}, {}},
+        {"kept, new login", false, users::kInUse, kLater, QStringLiteral("PC4"), QStringLiteral("PC4")},
+        {"released, unchanged", true, users::kInUse, kShown, QStringLiteral("PC9"), {}},
+        {"released, new login", true, users::kInUse, kLater, QStringLiteral("PC4"), QStringLiteral("PC4")},
+    };
+    for (const auto& c : cases) {
+        markInUse(1, QStringLiteral("PC9"));
+        f->pointAt(2);
+        f->pointAt(0);
+        ASSERT_EQ(f->machineBox()->text(), QStringLiteral("PC9")) << c.what;
+        users::loginTable()->write(1, {{QStringLiteral("nowuse"), c.nowuse},
+                                       {QStringLiteral("start_logi"), c.startLogi},
+                                       {QStringLiteral("login_from"), c.loginFrom}});
+        if (c.release) f->otherChoice()->click();
+        s.desktop.messages.answers = {Answer::Ok};
+        press(*f, Qt::Key_F12);
+        const users::LoginRow r = row(1);
+        EXPECT_EQ(r.loginFrom, c.machineAfter) << c.what;
+        EXPECT_EQ(r.inUse(), !c.machineAfter.isEmpty()) << c.what;
+        EXPECT_EQ(r.startLogi, c.machineAfter.isEmpty() ? QString() : c.startLogi) << c.what;
+    }
 
     // A barred account taken back to "may work" shows its (cleared) working block again.
     f->pointAt(1);

@@ -117,7 +117,7 @@ TEST_F(LoginTest, GoodLoginSetsTheMarkRecordsTheUserAndRebuildsTheMachineString)
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     EXPECT_EQ(f->pointedRow(), 1); // on this machine's last user
     f->pointAt(2);
-    s.desktop.clock.at = QDateTime(QDate(2024, 10, 5), QTime(8, 30, 15));
+    s.desktop.clock.at = QDateTime(QDate(2025, 2, 15), QTime(23, 59, 58)); // the longest time text
     typeAndLeave(f->entry(2), fixtureAccounts()[2].password);
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(f->result(), QDialog::Accepted);
@@ -125,7 +125,7 @@ TEST_F(LoginTest, GoodLoginSetsTheMarkRecordsTheUserAndRebuildsTheMachineString)
 
     const users::LoginRow r = row(3);
     EXPECT_EQ(r.nowuse, users::kInUse);
-    EXPECT_EQ(r.startLogi, QStringLiteral("5 ตุลาคม 2567 08:30:15"));
+    EXPECT_EQ(r.startLogi, QStringLiteral("15 กุมภาพันธ์ 2568 23:59:58"));
     EXPECT_EQ(r.loginFrom, QStringLiteral("SERVER"));
     EXPECT_EQ(rawField(3, "keypass"), QString(8, QLatin1Char(' ')));
     EXPECT_EQ(mysystemField("recno_user"), db::Value(3));
@@ -275,13 +275,13 @@ TEST_F(LoginTest, WindowEntriesTakeOnlyValuesInRange) {
     appHooks() = {};
 }
 
-TEST(LoginTimeText, IsCutTo26Characters) {
+TEST(LoginTimeText, HoldsTheWholeTime) {
     struct Case {
         QDateTime at;
         const char* text;
     };
     for (const Case& c : {Case{QDateTime(QDate(2024, 10, 5), QTime(8, 30, 15)), "5 ตุลาคม 2567 08:30:15"},
-                          Case{QDateTime(QDate(2025, 2, 15), QTime(23, 59, 58)), "15 กุมภาพันธ์ 2568 23:59:5"},
+                          Case{QDateTime(QDate(2025, 2, 15), QTime(23, 59, 58)), "15 กุมภาพันธ์ 2568 23:59:58"},
                           Case{QDateTime(QDate(2025, 2, 9), QTime(7, 5, 9)), "9 กุมภาพันธ์ 2568 07:05:09"}})
         EXPECT_EQ(users::loginTimeText(c.at), QString::fromUtf8(c.text));
 }

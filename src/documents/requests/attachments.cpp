@@ -220,9 +220,9 @@ DocumentDef build(bool second) {
                                                   }}}});
 
     const QStringList beside =
-        second ? QStringList{"heading",   "memo_no", "memo_date",     "item_count",   "department",
+        second ? QStringList{"case_id",   "memo_no", "memo_date",     "item_count",   "department",
                              "head_name", "day5",    "director_name", "director_date"}
-               : QStringList{"heading",      "memo_no", "memo_date", "item_count", "department",
+               : QStringList{"case_id",      "memo_no", "memo_date", "item_count", "department",
                              "officer_name", "day4",    "head_name", "day5"};
     int n = 1;
     for (const QString& x : beside)

@@ -76,6 +76,10 @@ DocumentDef build(const Variant& v) {
         o.page = kPage1;
         o.kind = BoxKind::Option;
         o.options = {QStringLiteral("ขอซื้อ"), QStringLiteral("ขอเช่า")};
+        o.labelOf = [](const DocumentModel& m) {
+            return m.optionOf(QStringLiteral("buy_rent")) == 2 ? QStringLiteral("มีความประสงค์จะขอเช่าพัสดุ")
+                                                               : QStringLiteral("มีความประสงค์จะขอซื้อพัสดุ");
+        };
         o.load = Load::Default;
         o.source = rules::number(1);
         o.write = Write::Never;
@@ -317,7 +321,9 @@ DocumentDef build(const Variant& v) {
                              QStringLiteral("insp%1_name").arg(n),
                              QStringLiteral("insp%1_pos").arg(n),
                              {},
-                             {}});
+                             {},
+                             // A single inspector stands without the number "(1)".
+                             n == 1 ? row2 : When()});
     }
     d.signers.push_back({QStringLiteral("officer"),
                          kPage2,
@@ -411,7 +417,8 @@ DocumentDef build(const Variant& v) {
          QStringLiteral("งานพัสดุได้ตรวจสอบแล้วเห็นควร") + buyWord +
              QStringLiteral("ตามเสนอ  และเพื่อให้เป็นไปตามพระราชบัญญัติการจัดซื้อจัดจ้างและการบริหารพัสดุภาครัฐ พ.ศ. 2560  "
                             "มาตรา 56 (2) (ข)  และ"),
-         {}},
+         {},
+         QStringLiteral("preamble")},
         {kPage1,
          QStringLiteral("sum1"),
          QStringLiteral("ระเบียบกระทรวงการคลังว่าด้วยการจัดซื้อจัดจ้างและการบริหารพัสดุภาครัฐ พ.ศ. 2560  ข้อ 22  ข้อ 79  "
@@ -434,22 +441,32 @@ DocumentDef build(const Variant& v) {
          QStringLiteral("6. ") + buy + QStringLiteral("โดยวิธีเฉพาะเจาะจง  เนื่องจาก  การ") + buyWord +
              QStringLiteral("พัสดุที่มีการผลิต  จำหน่าย  ก่อสร้าง  หรือให้บริการทั่วไป  และมีเงินจัดซื้อจัดจ้างครั้งหนึ่งไม่เกิน  "
                             "500,000  บาท  ที่กำหนดในกฏกระทรวง"),
-         {}},
+         {},
+         QStringLiteral("items_6_8")},
         {kPage2,
          QStringLiteral("w_day"),
          QStringLiteral("7. หลักเกณฑ์การพิจารณาคัดเลือกข้อเสนอ  โดยใช้เกณฑ์ราคา"),
          {}},
         {kPage2, QStringLiteral("w_day"), v.item8, {}},
-        {kPage2, QStringLiteral("insp3_pos"), QStringLiteral("จึงเรียนมาเพื่อโปรดพิจารณา"), {}},
+        {kPage2,
+         QStringLiteral("insp3_pos"),
+         QStringLiteral("จึงเรียนมาเพื่อโปรดพิจารณา"),
+         {},
+         QStringLiteral("closing")},
     };
     for (const QString& a : v.approvals)
-        d.texts.push_back({kPage2, QStringLiteral("dayrubj1"), a, {}});
+        d.texts.push_back({kPage2,
+                           QStringLiteral("dayrubj1"),
+                           a,
+                           {},
+                           a == v.approvals.front() ? QStringLiteral("approvals") : QString()});
     if (v.pageTwoFlags == 16)
         d.texts.push_back(
             {kPage2,
              QStringLiteral("dayrubj1"),
              QStringLiteral("หมายเหตุ  ใช้กับการจัดจ้างพัสดุที่ไม่ใช่งานก่อสร้าง (ข้อความนี้เลือกพิมพ์หรือไม่พิมพ์ออกรายงาน)"),
-             {}});
+             {},
+             QStringLiteral("note_not_construction")});
     d.texts.push_back({kPage2,
                        QStringLiteral("dayrubj1"),
                        (v.hire && !v.committee ? QString() : QStringLiteral("หมายเหตุ  ")) +

@@ -290,7 +290,7 @@ DocumentDef build() {
     };
 
     int n = 1;
-    for (const char* beside : {"office", "nonote", "d_note", "addressee", "namepart", "story", "preamble",
+    for (const char* beside : {"office", "nonote", "d_note", "addressee", "namepart", "story", "story",
                                "cause", "lines", "ksum2", "sum2", "project", "budget_source", "w_day"})
         d.flags.push_back({n++, kPage1, QString::fromLatin1(beside), {}});
     for (const char* beside : {"insp1_name", "items_6_8", "officer_name", "head_name", "closing", "approvals",
@@ -299,23 +299,29 @@ DocumentDef build() {
 
     d.texts = {
         {kPage1, QStringLiteral("cause"), QStringLiteral("2. รายละเอียดของที่จะซื้อ"),
-         QStringLiteral("2. รายละเอียดของที่จะจ้าง")},
+         QStringLiteral("2. รายละเอียดของที่จะจ้าง"), QStringLiteral("lines")},
         {kPage1, QStringLiteral("cause"), QStringLiteral("(คลิกที่ปุ่มคำสั่ง รายการ F5 เพื่อแสดง)"), {}},
         {kPage1, QStringLiteral("w_day"), QStringLiteral("วัน  นับถัดจากวันที่สั่งซื้อ"),
          QStringLiteral("วัน  นับถัดจากวันที่สั่งจ้าง")},
         {kPage2,
          {},
          QStringLiteral("7. หลักเกณฑ์การพิจารณาคัดเลือกข้อเสนอ  การพิจารณาคัดเลือกข้อเสนอโดยใช้เกณฑ์ราคา"),
-         {}},
+         {},
+         QStringLiteral("items_6_8")},
         {kPage2, {}, QStringLiteral("8. การขออนุมัติแต่งตั้งคณะกรรมการต่างๆ"), {}},
         {kPage2,
          QStringLiteral("insp1_pos"),
          QStringLiteral("อำนาจและหน้าที่  ทำการตรวจรับพัสดุให้เป็นไปตามเงื่อนไขของสัญญาหรือข้อตกลงนั้น"),
          {}},
-        {kPage2, QStringLiteral("head_name"), QStringLiteral("จึงเรียนมาเพื่อโปรดพิจารณา หากเห็นชอบขอได้โปรด"), {}},
+        {kPage2,
+         QStringLiteral("head_name"),
+         QStringLiteral("จึงเรียนมาเพื่อโปรดพิจารณา หากเห็นชอบขอได้โปรด"),
+         {},
+         QStringLiteral("closing")},
         {kPage2, QStringLiteral("head_name"),
          QStringLiteral("1. อนุมัติให้ดำเนินการจัดซื้อโดยวิธีเฉพาะเจาะจงตามรายละเอียดในรายงานขอซื้อข้างต้น"),
-         QStringLiteral("1. อนุมัติให้ดำเนินการจัดจ้างโดยวิธีเฉพาะเจาะจงตามรายละเอียดในรายงานขอจ้างข้างต้น")},
+         QStringLiteral("1. อนุมัติให้ดำเนินการจัดจ้างโดยวิธีเฉพาะเจาะจงตามรายละเอียดในรายงานขอจ้างข้างต้น"),
+         QStringLiteral("approvals")},
         {kPage2,
          QStringLiteral("head_name"),
          QStringLiteral("2. ใช้บันทึกข้อความนี้แทนคำสั่งแต่งตั้งผู้ตรวจรับพัสดุ ดังแนบ"),

@@ -2,13 +2,21 @@
 
 #include "core/session.h"
 #include "core/slots.h"
+#include "data/master1.h"
 #include "data/namebu.h"
+#include "data/typd12.h"
+#include "data/typd32.h"
 
 namespace mrv::settings {
 
 namespace {
+// Cases and both registers keep a person by number.
 YearCopy personnel() {
-    return {data::namebu(), QStringLiteral("บุคลากร")};
+    return {data::namebu(),
+            QStringLiteral("บุคลากร"),
+            {{data::master1(), QStringLiteral("idn_berg")},
+             {data::typd12(), QStringLiteral("idn_berg")},
+             {data::typd32(), QStringLiteral("idn_berg")}}};
 }
 } // namespace
 

@@ -9,6 +9,7 @@
 namespace mrv::settings {
 
 namespace {
+// Documents keep a supplies officer by rank and name, never by number: the copy re-points nothing.
 YearCopy officers() {
     return {data::namepas(), QStringLiteral("เจ้าหน้าที่พัสดุ")};
 }

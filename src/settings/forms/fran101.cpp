@@ -71,17 +71,22 @@ fran101::fran101(QWidget* parent) : Form(parent) {
     grid_->setMaximumHeight(130); // four lines: the boxes under it need the rest of the screen
     lay->addWidget(grid_, 1);
 
-    auto newBox = [this](int width, QWidget* parent) {
+    auto newBox = [this](int width, QWidget* parent, bool digits = false) {
         auto* b = new txtdata(parent);
-        b->setMask(QString(width, QLatin1Char('X')));
+        b->setMask(QString(width, digits ? QLatin1Char('9') : QLatin1Char('X')));
+        b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); // a tax number is a code, not an amount
         b->setMinimumWidth(std::min(180, 6 * width + 20)); // wider as the form is
         return b;
     };
     auto field = [&](const QString& name, QWidget* parent) {
         int width = 0;
+        bool digits = false;
         for (const shops::ShopBox& sb : shops::shopBoxes())
-            if (sb.field == name) width = sb.width;
-        txtdata* b = newBox(width, parent);
+            if (sb.field == name) {
+                width = sb.width;
+                digits = sb.digits;
+            }
+        txtdata* b = newBox(width, parent, digits);
         boxes_.emplace_back(name, b);
         return b;
     };
@@ -115,7 +120,7 @@ fran101::fran101(QWidget* parent) : Form(parent) {
     gj->addWidget(new lbitem(QStringLiteral("ข้าพเจ้า(ชื่อนิติบุคคล)"), juristic), 0, 0);
     gj->addWidget(field(QStringLiteral("ran"), juristic), 0, 1);
     gj->addWidget(new lbitem(QStringLiteral("เลขประจำตัวผู้เสียภาษี"), juristic), 0, 2);
-    idpaseeJp_ = newBox(16, juristic);
+    idpaseeJp_ = newBox(16, juristic, /*digits*/ true);
     gj->addWidget(idpaseeJp_, 0, 3);
     gj->addWidget(new lbitem(QStringLiteral("โดย"), juristic), 1, 0);
     nsaleBy_ = newBox(70, juristic);

@@ -29,9 +29,11 @@ namespace {
 
 const QString kProvinceTip = QStringLiteral("คีย์ข้อความขึ้นต้นด้วย จังหวัด");
 
-txtdata* textBox(QWidget* parent, int width) {
+// Any text of `width` characters, or digits only.
+txtdata* textBox(QWidget* parent, int width, bool digits = false) {
     auto* b = new txtdata(parent);
-    b->setMask(QString(width, QLatin1Char('X')));
+    b->setMask(QString(width, digits ? QLatin1Char('9') : QLatin1Char('X')));
+    b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); // a code, written as it is printed
     return b;
 }
 
@@ -57,7 +59,7 @@ fschool::fschool(QWidget* parent) : Form(parent) {
     amper_ = textBox(allBlock, 45);
     amper_->setToolTip(QStringLiteral("คีย์ข้อความขึ้นต้นด้วย อำเภอ,กิ่งอำเภอ หรือ เขต"));
     jungwat_ = textBox(allBlock, 45);
-    post_ = textBox(allBlock, 5);
+    post_ = textBox(allBlock, 5, /*digits*/ true);
     tel_ = textBox(allBlock, 20);
     tambolLabel_ = new lbitem(QStringLiteral("ตำบล"), allBlock);
     khwaengLabel_ = new lbitem(QStringLiteral("แขวง"), allBlock);
@@ -96,7 +98,7 @@ fschool::fschool(QWidget* parent) : Form(parent) {
     auto* yg = new QGridLayout;
     int row = 0;
     for (const YearBox& y : yearBoxes()) {
-        txtdata* b = textBox(yearBlock, y.width);
+        txtdata* b = textBox(yearBlock, y.width, y.digits);
         yg->addWidget(new lbitem(y.caption, yearBlock), row, 0);
         yg->addWidget(b, row++, 1);
         year_.push_back({b, y.field});

@@ -148,7 +148,7 @@ fusepas104::fusepas104(QWidget* parent) : Form(parent) {
     wl->addLayout(choices, 0, 1, 1, 2);
     timeLabel_ = new QLabel(QStringLiteral("วัน - เวลา เข้าทำงาน : "), working_);
     time_ = new txtbackground(working_);
-    time_->setMaxLength(26);
+    time_->setMaxLength(27);
     machineLabel_ = new QLabel(QStringLiteral("ทำงานที่เครื่อง : "), working_);
     machine_ = new txtbackground(working_);
     machine_->setMaxLength(50);
@@ -347,6 +347,9 @@ void fusepas104::display() {
 
 void fusepas104::showWorking(const QString& nowuse, const QString& startLogi, const QString& loginFrom) {
     const bool live = nowuse == kInUse;
+    shownNowuse_ = nowuse;
+    shownStartLogi_ = startLogi;
+    shownLoginFrom_ = loginFrom;
     for (QWidget* w : {static_cast<QWidget*>(timeLabel_), static_cast<QWidget*>(time_),
                        static_cast<QWidget*>(machineLabel_), static_cast<QWidget*>(machine_)})
         w->setVisible(live);
@@ -395,8 +398,9 @@ void fusepas104::save() {
         e.newPassword = takeText(password_);
         e.barred = barred_->isChecked();
         e.keepMark = !e.barred && inUse_->isChecked() && inUse_->isEnabled();
-        e.shownStartLogi = time_->text();
-        e.shownLoginFrom = machine_->text();
+        e.shownNowuse = shownNowuse_;
+        e.shownStartLogi = shownStartLogi_;
+        e.shownLoginFrom = shownLoginFrom_;
         e.menupass = rightsString(b);
         if (saveAccount(recno, e) == SaveOutcome::AdminPassword)
             s.refuse(QStringLiteral("ห้ามกำหนดรหัสผ่าน ตรงกับรหัสผู้ควบคุมระบบ"),

@@ -76,6 +76,7 @@ private:
     QWidget* working_;
     QLabel *timeLabel_, *machineLabel_;
     txtbackground *time_, *machine_;
+    QString shownNowuse_, shownStartLogi_, shownLoginFrom_; // the mark the working block shows
     std::array<QCheckBox*, kRightsCount> boxes_{};
     PageFrame* pages_;
     QPushButton *control_, *keyIn_, *new_, *delete_, *save_, *close_, *help_;

@@ -2,6 +2,7 @@
 // its dialog, and the refusals of a login and of a release.
 #include "core/password.h"
 #include "users/accounts.h"
+#include "users/machinesettings.h"
 #include "users/ownpassword.h"
 
 #include "support/messages.h"
@@ -104,7 +105,8 @@ TEST_F(UsersRulesTest, PasswordGuessesWaitAfterRefusalsInARow) {
         EXPECT_EQ(users::saveOwnPassword(QStringLiteral("USER1"), guess, guess), OwnSave::Saved);
     const QString hash = row(2).passwordHash;
     // The next one is too soon: nothing is written, not even the administrator's password compared.
-    EXPECT_EQ(users::saveOwnPassword(QStringLiteral("USER1"), kAdminPassword, kAdminPassword), OwnSave::TooSoon);
+    EXPECT_EQ(users::saveOwnPassword(QStringLiteral("USER1"), kAdminPassword, kAdminPassword),
+              OwnSave::TooSoon);
     EXPECT_TRUE(users::ownSaveMessage(OwnSave::TooSoon)->text.contains(QStringLiteral("2 วินาที")));
     EXPECT_EQ(users::checkAdminEntry(kAdminPassword), users::AdminEntry::TooSoon); // the same secret
     EXPECT_EQ(row(2).passwordHash, hash);
@@ -117,11 +119,58 @@ TEST_F(UsersRulesTest, PasswordGuessesWaitAfterRefusalsInARow) {
 
     s->sele_menu = 27;
     for (int n = 0; n < GuessThrottle::kFreeGuesses; ++n)
-        EXPECT_EQ(users::authorise(QStringLiteral("nobody1"), 27), users::Authorisation::NotFound);
+        EXPECT_EQ(users::authorise(QStringLiteral("nobody1"), 27), users::Authorisation::Refused);
     EXPECT_EQ(users::authorise(kAdminPassword, 27), users::Authorisation::TooSoon);
     clock.at = clock.at.addSecs(2);
     EXPECT_EQ(users::authorise(kAdminPassword, 27), users::Authorisation::Admin);
 }
+
+// The first account in loginnd order (ADMIN, USER1, USER2, USER3) whose password the entry is
+// decides: it lets the entry open only when it may open it, whatever accounts come after it.
+TEST_F(UsersRulesTest, RightsGateIsDecidedByTheFirstAccountWhosePasswordItIs) {
+    start();
+    const QString same = QStringLiteral("Same1");
+    const QString control = users::controlLevelRights(), keyIn = users::keyInAndPrintRights();
+    struct Case {
+        std::vector<int> sharing;         // rows whose password is `same`
+        QString user1Rights, user2Rights; // USER3 stays barred
+        users::Authorisation outcome;
+    } cases[] = {
+        {{2}, control, keyIn, users::Authorisation::Granted},
+        {{3}, control, keyIn, users::Authorisation::Refused},    // no right 3
+        {{4}, control, control, users::Authorisation::Refused},  // barred
+        {{2, 3}, keyIn, control, users::Authorisation::Refused}, // USER1 without the right comes first
+        {{3, 4}, keyIn, control, users::Authorisation::Granted}, // the barred one comes after
+        {{2, 3}, control, keyIn, users::Authorisation::Granted},
+        {{}, control, control, users::Authorisation::Refused},
+    };
+    for (const Case& c : cases) {
+        for (qint64 r = 1; r <= 4; ++r)
+            users::loginTable()->write(
+                r, {{QStringLiteral("cpassword"),
+                     cheapHash(std::find(c.sharing.begin(), c.sharing.end(), r) != c.sharing.end()
+                                   ? same
+                                   : QStringLiteral("Own%1").arg(r))}});
+        users::loginTable()->write(2, {{QStringLiteral("menupass"), c.user1Rights}});
+        users::loginTable()->write(3, {{QStringLiteral("menupass"), c.user2Rights}});
+        s.desktop.clock.at = s.desktop.clock.at.addSecs(120); // no wait after earlier refusals
+        EXPECT_EQ(users::authorise(same, 3), c.outcome) << c.sharing.size() << " sharing";
+    }
+    // The administrator password lets in before any account that shares it.
+    users::loginTable()->write(1, {{QStringLiteral("cpassword"), cheapHash(kAdminPassword)},
+                                   {QStringLiteral("unuse"), users::kBarred}});
+    EXPECT_EQ(users::authorise(kAdminPassword, 3), users::Authorisation::Admin);
+}
+
+#ifndef _WIN32
+// The login's machine block: a program folder that is no Windows path keeps its letters.
+TEST(MachineBlockText, ProgramFolderKeepsItsLettersOffWindows) {
+    EXPECT_EQ(users::programFolderText(1, QStringLiteral("/tmp/mrvshot/MRV404"), QStringLiteral("ROOM2")),
+              QStringLiteral("/tmp/mrvshot/MRV404/"));
+    EXPECT_EQ(users::dataFolderText(1, QStringLiteral("/tmp/mrvshot/MRV404")),
+              QStringLiteral("/tmp/mrvshot/MRV404/DATA/"));
+}
+#endif
 
 } // namespace
 } // namespace mrv::test

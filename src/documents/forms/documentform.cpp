@@ -1,0 +1,747 @@
+#include "documents/forms/documentform.h"
+
+#include "cases/forms/receiptpanel.h"
+#include "cases/forms/thaiboxes.h"
+#include "core/errorhandler.h"
+#include "core/session.h"
+#include "core/thaitext.h"
+#include "db/codec.h"
+#include "documents/requests/requests.h"
+#include "ui/datebox.h"
+#include "ui/mastergrid.h"
+#include "ui/moneybox.h"
+#include "ui/pageframe.h"
+#include "ui/zkclass.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <set>
+
+namespace mrv::documents {
+
+namespace {
+
+// The widest row a page lays out: a 1024-pixel screen less the window's frame and margins.
+constexpr int kRowWidth = 990;
+
+// What a box wide `chars` characters takes on the screen: ranks and short texts narrower, long
+// texts capped (they scroll inside their box).
+int boxPixels(const QFontMetrics& fm, int chars) {
+    const double shown = chars <= 30 ? chars * 0.5 : std::min(chars, 100) * 0.6;
+    return std::max(48, int(fm.averageCharWidth() * shown) + 14);
+}
+
+QString rtrimmed(const QString& s) {
+    return db::rtrimmed(s);
+}
+
+// A row of pieces laid out left to right.
+QHBoxLayout* rowLayout() {
+    auto* h = new QHBoxLayout;
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    return h;
+}
+
+// A cell keeps its own width: the row's stretch takes what is left.
+QWidget* cellOf(QWidget* parent) {
+    auto* w = new QWidget(parent);
+    w->setLayout(rowLayout());
+    w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    return w;
+}
+
+void addTo(QWidget* cell, QWidget* w) {
+    static_cast<QHBoxLayout*>(cell->layout())->addWidget(w);
+}
+
+// The key a caption's end names as "^H": Ctrl with that letter.
+std::optional<QKeyCombination> ctrlKeyOf(const QString& caption) {
+    const QString t = caption.trimmed();
+    if (t.size() >= 2 && t[t.size() - 2] == u'^' && t.back().isLetter() && t.back().unicode() < 0x80)
+        return QKeyCombination(Qt::ControlModifier,
+                               Qt::Key(Qt::Key_A + (t.back().toUpper().unicode() - 'A')));
+    return std::nullopt;
+}
+
+// The colours of the legend: red on white printed only, blue on white stored, blue on grey linked.
+void colour(QWidget* w, const Box& b) {
+    QPalette p = w->palette();
+    const QColor text = b.write == Write::Never && !b.readOnly ? QColor(192, 0, 0) : QColor(0, 0, 160);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Disabled, QPalette::Text, text); // a linked box is grey, its text stays blue
+    w->setPalette(p);
+}
+
+QString linkRowText(const db::Assignments& row) {
+    QStringList parts;
+    for (const auto& [column, v] : row) {
+        if (v.isNumber())
+            parts << (column == QLatin1String("d_num14_2") ? formnum(v.toNumber()) : v.toNumber().toString());
+        else if (v.isDate())
+            parts << datetocw(v.toDate());
+        else
+            parts << rtrimmed(v.toText());
+    }
+    return parts.join(QStringLiteral("  "));
+}
+
+class LinkCombo : public QComboBox {
+public:
+    LinkCombo(std::function<void(LinkCombo*)> refill, QWidget* parent)
+        : QComboBox(parent), refill_(std::move(refill)) {}
+    void showPopup() override {
+        refill_(this);
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void(LinkCombo*)> refill_;
+};
+
+} // namespace
+
+DocumentForm::DocumentForm(const DocumentDef& def, DocumentHost& host, ReportOutput& reports, QWidget* parent)
+    : Form(parent), prints_(reports) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    if (auto* h = dynamic_cast<FormHost*>(&host)) h->setForm(this);
+    prints_.setForm(this);
+    model_ = std::make_unique<DocumentModel>(def, host, prints_);
+    opened_ = model_->open() == Outcome::Done;
+    build();
+    if (opened_) {
+        setWindowTitle(model_->caption());
+        repaint();
+    }
+}
+
+DocumentForm::~DocumentForm() = default;
+
+QWidget* DocumentForm::box(const QString& id) const {
+    auto it = boxes_.find(id);
+    return it == boxes_.end() ? nullptr : it->second;
+}
+
+QRadioButton* DocumentForm::option(const QString& id, int n) const {
+    auto it = options_.find(id);
+    if (it == options_.end() || n < 1 || n > int(it->second.size())) return nullptr;
+    return it->second[size_t(n - 1)];
+}
+
+QAbstractButton* DocumentForm::button(const QString& id) const {
+    auto it = buttons_.find(id);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+QCheckBox* DocumentForm::flag(int n) const {
+    auto it = flags_.find(n);
+    return it == flags_.end() ? nullptr : it->second;
+}
+
+QComboBox* DocumentForm::link(const QString& id) const {
+    auto it = links_.find(id);
+    return it == links_.end() ? nullptr : it->second;
+}
+
+// --- building
+
+void DocumentForm::build() {
+    const DocumentDef& d = model_->def();
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(6, 4, 6, 4);
+    lay->setSpacing(2);
+    pages_ = new PageFrame(PageFrame::Look::Buttons, this);
+    for (int i = 0; i < int(d.pages.size()); ++i) {
+        pages_->addPage(d.pages[size_t(i)].caption, buildPage(i));
+        pages_->setEntryStep(i, [this, i] {
+            if (model_->closed()) return;
+            model_->showPage(i);
+            after();
+        });
+    }
+    lay->addWidget(pages_, 1);
+
+    auto* bottom = rowLayout();
+    for (const Button& b : d.buttons)
+        if (b.page < 0) bottom->addWidget(buttonWidget(b, this));
+    bottom->addStretch();
+    close_ = new QPushButton(QStringLiteral("จบ Esc"), this);
+    close_->setFocusPolicy(Qt::NoFocus);
+    bottom->addWidget(close_);
+    lay->addLayout(bottom);
+    cases::fitThaiBoxes(this);
+    // Esc closes at once: nothing is stored, nothing is asked.
+    onClick(close_, [this] {
+        model_->close();
+        reject();
+    });
+    bindKeys();
+}
+
+QWidget* DocumentForm::buildPage(int page) {
+    const DocumentDef& d = model_->def();
+    const bool savePage = d.pages[size_t(page)].savePrint;
+    auto* w = new QWidget;
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(2, 2, 2, 2);
+    v->setSpacing(1);
+    const QFontMetrics fm(font());
+
+    if (savePage) {
+        titleLine_ = new lbtitle(QString(), w);
+        v->addWidget(titleLine_);
+    }
+    if (d.pages[size_t(page)].itemList && opened_) {
+        // The case's receipt read-only, as the hub's context shows it.
+        auto* panel =
+            new cases::ReceiptPanel(session().work()[QStringLiteral("master2")],
+                                    {[](int mode) { return cases::lineHeaders(mode); }, QString(), true}, w);
+        panel->showView(requests::itemListView());
+        // A few lines in sight: the grid scrolls, the page keeps room for its boxes.
+        for (int mode : {cases::kVatInside, cases::kVatOnTop})
+            if (MasterGrid* g = panel->grid(mode)) {
+                g->setMinimumHeight(3 * fm.height() + 30);
+                g->setMaximumHeight(3 * fm.height() + 30);
+            }
+        // Its rows close together, so that the page's own boxes stay in sight.
+        for (QLayout* l : panel->findChildren<QLayout*>())
+            l->setSpacing(std::min(l->spacing(), 2));
+        if (panel->layout()) panel->layout()->setSpacing(2);
+        v->addWidget(panel, 1);
+    }
+
+    // The pieces of the page in order; each is a cell placed on the current row while it fits.
+    struct Piece {
+        QWidget* cell;
+        bool ownRow = false, breakBefore = false;
+    };
+    std::vector<Piece> pieces;
+    std::set<QString> placed; // boxes, texts and signer boxes drawn, for what stands beside them
+    std::set<QString> besideDone;
+
+    auto besideOf = [&](const QString& anchor, QWidget* cell) {
+        if (anchor.isEmpty() || besideDone.count(anchor)) return;
+        besideDone.insert(anchor);
+        for (const Button& b : d.buttons)
+            if (b.page == page && b.beside == anchor) addTo(cell, buttonWidget(b, cell));
+        for (const LinkList& l : d.links)
+            if (l.page == page && l.beside == anchor) addTo(cell, linkWidget(l, cell));
+        for (const Flag& f : d.flags)
+            if (f.page == page && f.beside == anchor) addTo(cell, flagWidget(f, cell));
+    };
+    // The wording after a box: the first text, when short, goes on with the box's row (the unit
+    // after an amount); the others stand on rows of their own, wrapped between words.
+    auto textsAfter = [&](const QString& anchor, bool flows) {
+        for (const Text& t : d.texts) {
+            if (t.page != page || t.after != anchor) continue;
+            QWidget* cell = cellOf(w);
+            const QString said = model_->text(t);
+            const bool inRow = flows && fm.horizontalAdvance(said) < 360;
+            flows = false;
+            // What stands by the wording (its element flag) goes first, the wording takes the row.
+            if (!t.id.isEmpty()) {
+                placed.insert(t.id);
+                besideOf(t.id, cell);
+            }
+            auto* l = new lbitem(said, cell);
+            l->setWordWrap(!inRow);
+            static_cast<QHBoxLayout*>(cell->layout())->addWidget(l, inRow ? 0 : 1);
+            if (!inRow) cell->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+            pieces.push_back({cell, !inRow, false});
+        }
+    };
+    // A box of a block in a cell: its label unless the block's caption already says it.
+    auto boxCell = [&](const Box& b, const QString& caption, QWidget* cell) {
+        const QString label = model_->label(b);
+        if (!label.isEmpty() && !caption.contains(label)) {
+            auto* l = new lbitem(label, cell);
+            addTo(cell, l);
+            if (b.labelOf) labels_[b.id] = l;
+        }
+        addTo(cell, boxWidget(b, cell));
+        placed.insert(b.id);
+        cells_[b.id] = cell;
+        besideOf(b.id, cell);
+    };
+
+    // Fixed wording at the page's top.
+    textsAfter(QString(), false);
+    for (const Box& b : d.boxes) {
+        if (b.page != page || b.hidden || placed.count(b.id)) continue;
+        const Signer* signer = nullptr;
+        for (const Signer& s : d.signers)
+            if (s.page == page && (s.rank == b.id || s.name == b.id || s.position == b.id ||
+                                   s.position2 == b.id || s.date == b.id))
+                signer = &s;
+        if (!signer) {
+            QWidget* cell = cellOf(w);
+            boxCell(b, QString(), cell);
+            pieces.push_back({cell, false, false});
+            textsAfter(b.id, true);
+            continue;
+        }
+        // A signer block starts a row: the caption with the rank and name, then the position lines
+        // and the date, each flowing on as room allows.
+        QWidget* first = cellOf(w);
+        if (!signer->caption.isEmpty()) {
+            auto* caption = new lbitem(signer->caption, first);
+            addTo(first, caption);
+            if (signer->captionShown) captions_.emplace_back(caption, signer->captionShown);
+        }
+        bool firstUsed = false;
+        QStringList parts = {signer->rank, signer->name, signer->position, signer->position2, signer->date};
+        for (int i = 0; i < parts.size(); ++i) {
+            const Box* part = parts[i].isEmpty() ? nullptr : d.box(parts[i]);
+            if (!part || part->hidden) continue;
+            if (i <= 1) {
+                boxCell(*part, signer->caption, first);
+                if (!firstUsed) pieces.push_back({first, false, true});
+                firstUsed = true;
+                continue;
+            }
+            QWidget* cell = cellOf(w);
+            boxCell(*part, signer->caption, cell);
+            pieces.push_back({cell, false, false});
+        }
+        for (const QString& id : parts)
+            if (!id.isEmpty()) textsAfter(id, false);
+    }
+
+    // What stands by nothing drawn: a row at the page's end.
+    QWidget* rest = cellOf(w);
+    bool restUsed = false;
+    for (const Button& b : d.buttons)
+        if (b.page == page && !besideDone.count(b.beside)) {
+            addTo(rest, buttonWidget(b, rest));
+            restUsed = true;
+        }
+    for (const LinkList& l : d.links)
+        if (l.page == page && !besideDone.count(l.beside)) {
+            addTo(rest, linkWidget(l, rest));
+            restUsed = true;
+        }
+    for (const Flag& f : d.flags)
+        if (f.page == page && !besideDone.count(f.beside)) {
+            addTo(rest, flagWidget(f, rest));
+            restUsed = true;
+        }
+    if (restUsed) pieces.push_back({rest, false, true});
+
+    // The colour legend on the first page.
+    if (page == 0) {
+        const QString samples[] = {QStringLiteral("อักษรสีแดง/พื้นสีขาว แก้ไขส่งค่าพิมพ์ ไม่บันทึกจัดเก็บ"),
+                                   QStringLiteral("อักษรน้ำเงิน/พื้นสีขาว แก้ไขส่งค่าพิมพ์ บันทึกจัดเก็บด้วย"),
+                                   QStringLiteral("อักษรน้ำเงิน/พื้นสีเทา Link ค่ามา แก้ไขไม่ได้")};
+        for (int i = 0; i < 3; ++i) {
+            QWidget* cell = cellOf(w);
+            if (i == 0) addTo(cell, new lbitem(QStringLiteral("หมายเหตุ"), cell));
+            addTo(cell, new lbitem((i == 0 ? QStringLiteral("ข้อความใน Text Box  ") : QString()) +
+                                       QStringLiteral("%1.").arg(i + 1),
+                                   cell));
+            Box sample;
+            sample.write = i == 0 ? Write::Never : Write::Always;
+            sample.readOnly = i == 2;
+            QLineEdit* e = i == 2 ? static_cast<QLineEdit*>(new txtbackground(cell)) : new txtdata(cell);
+            e->setText(samples[i]);
+            e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+            e->setCursorPosition(0);
+            e->setFixedWidth(fm.horizontalAdvance(samples[i]) + 16);
+            colour(e, sample);
+            addTo(cell, e);
+            pieces.push_back({cell, false, false});
+        }
+    }
+
+    // The rows.
+    QHBoxLayout* row = nullptr;
+    int used = 0;
+    auto newRow = [&] {
+        if (row) row->addStretch();
+        row = rowLayout();
+        row->setSpacing(8);
+        v->addLayout(row);
+        used = 0;
+    };
+    for (const Piece& p : pieces) {
+        const int width = p.cell->sizeHint().width();
+        if (p.ownRow) {
+            if (row) row->addStretch();
+            row = nullptr;
+            v->addWidget(p.cell);
+            continue;
+        }
+        if (!row || p.breakBefore || (used > 0 && used + width > kRowWidth)) newRow();
+        row->addWidget(p.cell);
+        used += width + 8;
+    }
+    if (row) row->addStretch();
+    v->addStretch(1);
+    return w;
+}
+
+QWidget* DocumentForm::boxWidget(const Box& b, QWidget* parent) {
+    const QFontMetrics fm(font());
+    const QString id = b.id;
+    const int chars = model_->width(id);
+    QWidget* widget = nullptr;
+    switch (b.kind) {
+    case BoxKind::Text:
+    case BoxKind::Number: {
+        const bool number = b.kind == BoxKind::Number;
+        QLineEdit* e = nullptr;
+        if (b.readOnly) {
+            e = new txtbackground(parent);
+        } else {
+            auto* t = new txtdata(parent);
+            t->setMask(QString(std::max(1, chars), number ? u'9' : u'X'));
+            e = t;
+            // Every keystroke reaches the model, so a key pressed in the box acts on what it shows;
+            // leaving the box shows what the model took.
+            connect(t, &QLineEdit::textEdited, this, [this, id, number](const QString& now) {
+                runGuarded([&] {
+                    if (!number) {
+                        model_->set(id, now);
+                        return;
+                    }
+                    Decimal n;
+                    const QString digits = now.trimmed().isEmpty() ? QStringLiteral("0") : now.trimmed();
+                    if (Decimal::tryParse(digits, n)) model_->set(id, n);
+                });
+            });
+            onLeave(t, [this, id] {
+                if (model_->closed()) return;
+                model_->leave(id);
+                after();
+            });
+        }
+        e->setFixedWidth(number ? fm.horizontalAdvance(QString(std::max(3, chars + 1), u'9')) + 16
+                                : boxPixels(fm, chars));
+        widget = e;
+        break;
+    }
+    case BoxKind::Money: {
+        auto* m = new MoneyBox(!b.readOnly, parent);
+        connect(m, &MoneyBox::amountEdited, this, [this, id, m](const Decimal&, const Decimal& now) {
+            runGuarded([&] {
+                if (!model_->set(id, now)) m->setValue(model_->numberOf(id));
+                after();
+            });
+        });
+        m->setFixedWidth(fm.horizontalAdvance(QStringLiteral("99,999,999,999.99")) + 18);
+        widget = m;
+        break;
+    }
+    case BoxKind::Date: {
+        auto* dbox = new DateBox(parent);
+        dbox->setSliceYears(model_->sliceYears(id));
+        dbox->setReadOnly(b.readOnly);
+        connect(dbox, &DateBox::dateEntered, this, [this, id, dbox](const QDate& day) {
+            runGuarded([&] {
+                if (!model_->set(id, day)) dbox->setDate(model_->dateOf(id));
+                after();
+            });
+        });
+        dbox->setFixedWidth(fm.horizontalAdvance(QStringLiteral("พฤ. 30 พฤศจิกายน 2567")) + 20);
+        widget = dbox;
+        break;
+    }
+    case BoxKind::Option: {
+        auto* frame = new QWidget(parent);
+        auto* h = rowLayout();
+        frame->setLayout(h);
+        auto* group = new QButtonGroup(frame);
+        std::vector<QRadioButton*>& radios = options_[id];
+        for (int n = 1; n <= int(b.options.size()); ++n) {
+            auto* r = new QRadioButton(b.options[n - 1], frame);
+            if (!b.tip.isEmpty()) r->setToolTip(b.tip);
+            group->addButton(r, n);
+            h->addWidget(r);
+            radios.push_back(r);
+            connect(r, &QRadioButton::clicked, this, [this, id, n] {
+                runGuarded([&] {
+                    if (!painting_) model_->set(id, Decimal(n));
+                    after();
+                });
+            });
+        }
+        widget = frame;
+        break;
+    }
+    case BoxKind::Check: {
+        auto* c = new QCheckBox(model_->label(b), parent);
+        connect(c, &QCheckBox::clicked, this, [this, id](bool on) {
+            runGuarded([&] {
+                model_->set(id, Decimal(on ? 1 : 0));
+                after();
+            });
+        });
+        widget = c;
+        break;
+    }
+    }
+    if (!b.tip.isEmpty() && b.kind != BoxKind::Option) widget->setToolTip(b.tip);
+    if (b.kind != BoxKind::Option && b.kind != BoxKind::Check) colour(widget, b);
+    if (b.readOnly) widget->setFocusPolicy(Qt::NoFocus);
+    widget->setObjectName(id);
+    boxes_[id] = widget;
+    return widget;
+}
+
+QWidget* DocumentForm::buttonWidget(const Button& b, QWidget* parent) {
+    const QString caption = model_->row() ? model_->buttonCaption(b) : b.caption;
+    QAbstractButton* button = nullptr;
+    if (caption.isEmpty()) {
+        // A picture button: its tooltip tells what it does.
+        auto* t = new QToolButton(parent);
+        QStyle::StandardPixmap icon = QStyle::SP_ArrowRight;
+        switch (b.action) {
+        case Action::Pick:
+            icon = QStyle::SP_FileDialogContentsView;
+            break;
+        case Action::Fill:
+            icon = b.tip.startsWith(QStringLiteral("ให้ค่าเป็น")) ? QStyle::SP_ArrowLeft
+                                                               : QStyle::SP_FileDialogDetailedView;
+            break;
+        case Action::ValueDialog:
+            icon = QStyle::SP_FileDialogInfoView;
+            break;
+        case Action::KeepSettings:
+            icon = QStyle::SP_DialogSaveButton;
+            break;
+        case Action::RestoreSettings:
+            icon = QStyle::SP_BrowserReload;
+            break;
+        default:
+            break;
+        }
+        t->setIcon(style()->standardIcon(icon));
+        button = t;
+    } else {
+        button = new QPushButton(caption, parent);
+    }
+    button->setToolTip(model_->tip(b));
+    // Buttons take no focus; the box being typed in is left before a button acts.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setObjectName(b.id);
+    const QString id = b.id;
+    onClick(button, [this, id] {
+        if (model_->closed()) return;
+        leaveFocus();
+        model_->press(id);
+        after();
+    });
+    buttons_[id] = button;
+    return button;
+}
+
+QWidget* DocumentForm::linkWidget(const LinkList& l, QWidget* parent) {
+    const QString id = l.id;
+    auto* combo = new LinkCombo(
+        [this, id](LinkCombo* c) {
+            runGuarded([&] {
+                c->clear();
+                for (const db::Assignments& row : model_->openLink(id))
+                    c->addItem(linkRowText(row));
+                c->setCurrentIndex(-1);
+            });
+        },
+        parent);
+    combo->setToolTip(QStringLiteral("Link จากรายงานต่างๆ"));
+    combo->setFocusPolicy(Qt::NoFocus);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->setMinimumWidth(44);
+    combo->setMaximumWidth(44);
+    combo->view()->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QString(40, u'0')));
+    combo->setObjectName(id);
+    connect(combo, &QComboBox::activated, this, [this, id](int index) {
+        runGuarded([&] {
+            model_->pickLink(id, index + 1);
+            after();
+        });
+    });
+    links_[id] = combo;
+    return combo;
+}
+
+QWidget* DocumentForm::flagWidget(const Flag& f, QWidget* parent) {
+    // A flag that stands by a word of its own carries it; the others stand by their element.
+    const bool worded = !f.beside.isEmpty() && f.beside[0].unicode() > 0x7f;
+    auto* c = new QCheckBox(worded ? f.beside : QString(), parent);
+    c->setToolTip(QStringLiteral("พิมพ์"));
+    c->setFocusPolicy(Qt::NoFocus);
+    c->setObjectName(QStringLiteral("A%1").arg(f.number));
+    const int n = f.number;
+    connect(c, &QCheckBox::clicked, this, [this, n](bool on) {
+        runGuarded([&] {
+            model_->setFlag(n, on);
+            after();
+        });
+    });
+    flags_[n] = c;
+    return c;
+}
+
+// --- keys
+
+void DocumentForm::bindKeys() {
+    pages_->bindKeys(*this);
+    bindKey(QKeyCombination(Qt::Key_Escape), close_);
+    const DocumentDef& d = model_->def();
+    std::set<int> keys;
+    for (const Button& b : d.buttons) {
+        Qt::Key k = Form::captionKey(b.key.isEmpty() ? b.caption : b.key);
+        if (k != Qt::Key_unknown) keys.insert(int(k));
+    }
+    for (int k : keys)
+        bindKey(QKeyCombination(Qt::Key(k)), [this, k] { pressOnPage(Qt::Key(k)); });
+    // Options chosen by Ctrl and a letter ("พิมพ์ข้อมูล ^H"), on their own page.
+    for (const Box& b : d.boxes) {
+        if (b.kind != BoxKind::Option) continue;
+        for (int n = 1; n <= int(b.options.size()); ++n) {
+            const std::optional<QKeyCombination> key = ctrlKeyOf(b.options[n - 1]);
+            if (!key) continue;
+            const QString id = b.id;
+            const int page = b.page;
+            bindKey(*key, [this, id, n, page] {
+                if (pages_->currentPage() != page || model_->closed()) return;
+                QRadioButton* r = option(id, n);
+                if (!r || !r->isEnabled() || !r->isVisibleTo(this)) return;
+                r->setFocus(Qt::ShortcutFocusReason);
+                if (model_->set(id, Decimal(n))) after();
+            });
+        }
+    }
+}
+
+void DocumentForm::pressOnPage(Qt::Key key) {
+    if (model_->closed()) return;
+    const int page = pages_->currentPage();
+    for (const Button& b : model_->def().buttons) {
+        if (b.page != page && b.page >= 0) continue;
+        if (Form::captionKey(b.key.isEmpty() ? b.caption : b.key) != key) continue;
+        QAbstractButton* w = button(b.id);
+        if (!w || !w->isEnabled() || !w->isVisibleTo(this)) continue;
+        w->click();
+        return;
+    }
+}
+
+// The box being typed in is left first: its value and its leave rules reach the model.
+void DocumentForm::leaveFocus() {
+    QWidget* f = QApplication::focusWidget();
+    if (f && isAncestorOf(f)) f->clearFocus();
+}
+
+// --- repainting
+
+void DocumentForm::after() {
+    if (model_->closed()) {
+        reject(); // also while hidden behind another form: it does not show again
+        return;
+    }
+    repaint();
+}
+
+void DocumentForm::paintBox(const Box& b) {
+    QWidget* w = box(b.id);
+    if (!w) return;
+    const bool shown = model_->visible(b.id);
+    auto c = cells_.find(b.id);
+    if (c != cells_.end()) {
+        // A cell of one box hides whole; a signer's first cell stays while its other box shows.
+        bool any = false;
+        for (const auto& [other, cell] : cells_)
+            if (cell == c->second && model_->visible(other)) any = true;
+        c->second->setVisible(any);
+    }
+    w->setVisible(shown);
+    if (auto l = labels_.find(b.id); l != labels_.end()) l->second->setText(model_->label(b));
+    const bool typing = w->hasFocus();
+    switch (b.kind) {
+    case BoxKind::Text: {
+        auto* e = static_cast<QLineEdit*>(w);
+        const QString now = rtrimmed(model_->textOf(b.id));
+        if (rtrimmed(e->text()) != now) {
+            e->setText(now);
+            if (!typing) e->setCursorPosition(0);
+        } else if (!typing && e->cursorPosition() != 0) {
+            e->setCursorPosition(0);
+        }
+        break;
+    }
+    case BoxKind::Number: {
+        auto* e = static_cast<QLineEdit*>(w);
+        if (!typing) e->setText(model_->numberOf(b.id).toString());
+        break;
+    }
+    case BoxKind::Money:
+        if (!typing) static_cast<MoneyBox*>(w)->setValue(model_->numberOf(b.id));
+        break;
+    case BoxKind::Date:
+        if (!typing) static_cast<DateBox*>(w)->setDate(model_->dateOf(b.id));
+        break;
+    case BoxKind::Option: {
+        const std::vector<int> choices = model_->choices(b.id);
+        const int chosen = model_->optionOf(b.id);
+        const std::vector<QRadioButton*>& radios = options_[b.id];
+        for (int n = 1; n <= int(radios.size()); ++n) {
+            QRadioButton* r = radios[size_t(n - 1)];
+            r->setEnabled(std::find(choices.begin(), choices.end(), n) != choices.end());
+            r->setChecked(n == chosen);
+        }
+        if (chosen < 1 || chosen > int(radios.size())) {
+            // No choice: every option clear.
+            for (QRadioButton* r : radios) {
+                r->setAutoExclusive(false);
+                r->setChecked(false);
+                r->setAutoExclusive(true);
+            }
+        }
+        break;
+    }
+    case BoxKind::Check:
+        static_cast<QCheckBox*>(w)->setChecked(model_->optionOf(b.id) == 1);
+        break;
+    }
+}
+
+void DocumentForm::repaint() {
+    if (!opened_ || painting_) return;
+    painting_ = true;
+    const DocumentDef& d = model_->def();
+    for (const Box& b : d.boxes)
+        paintBox(b);
+    for (const Button& b : d.buttons)
+        if (QAbstractButton* w = button(b.id)) {
+            w->setVisible(model_->visible(b.id));
+            if (!model_->buttonCaption(b).isEmpty()) w->setText(model_->buttonCaption(b));
+        }
+    for (const auto& [n, c] : flags_) {
+        c->setChecked(model_->flag(n));
+        c->setVisible(model_->visible(QStringLiteral("A%1").arg(n)));
+    }
+    for (const auto& [caption, shown] : captions_)
+        caption->setVisible(shown(*model_));
+    if (titleLine_) titleLine_->setText(model_->titleLine());
+    painting_ = false;
+}
+
+void openDocument(const DocumentDef& def) {
+    FormHost host;
+    DocumentForm form(def, host);
+    if (!form.opened()) return; // the case was gone or changed: its message was shown
+    form.exec();
+}
+
+} // namespace mrv::documents

@@ -1,0 +1,425 @@
+// The one document form driven as the user drives it, offscreen, on the purchase request memo: the
+// boxes show what the model holds, typed values and the save page store them, Esc stores nothing, a
+// cancelled picker writes nothing, a refused lock is told and writes nothing, the print keys print,
+// and every declaration opens by its name.
+#include "docfixture.h"
+
+#include "core/formregistry.h"
+#include "data/namebu.h"
+#include "documents/forms/documentform.h"
+#include "documents/forms/register.h"
+#include "documents/registry.h"
+#include "settings/pickers.h"
+#include "ui/datebox.h"
+#include "ui/moneybox.h"
+#include "ui/pageframe.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+
+#include "support/formdriving.h"
+#include "support/messages.h"
+#include "support/modal.h"
+
+namespace mrv::test {
+namespace {
+
+using namespace documents;
+using cases::Kind;
+
+class DocumentFormTest : public DocumentTest {
+protected:
+    void TearDown() override {
+        settings::clearPickerScript();
+        form.reset();
+        DocumentTest::TearDown();
+    }
+
+    // The hub has opened the case master1 stands on; the form shown and active.
+    DocumentForm& show(const DocumentDef& def) {
+        openHub();
+        form = std::make_unique<DocumentForm>(def, formHost, prints);
+        EXPECT_TRUE(form->opened());
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QApplication::processEvents();
+        return *form;
+    }
+    // A key as the user presses it, wherever the focus is.
+    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* at = QApplication::focusWidget();
+        QTest::keyClick(at ? at : form.get(), key, mods);
+        QApplication::processEvents();
+    }
+    template <class W> W* box(const char* id) {
+        auto* w = qobject_cast<W*>(form->box(QString::fromLatin1(id)));
+        EXPECT_TRUE(w) << id;
+        return w;
+    }
+    QLineEdit* line(const char* id) { return box<QLineEdit>(id); }
+    bool shown(QWidget* w) { return w && w->isVisibleTo(form.get()); }
+
+    // The form as drawn, for looking at; what its pages ask for fits a 1024x768 screen with the
+    // window's frame.
+    void picture(const QString& name) {
+        QDir().mkpath(QStringLiteral("/tmp/docform"));
+        // The whole form at its own size, also where this test screen put it into a scroll area.
+        QWidget* contents = form.get();
+        if (auto* area = form->findChild<QScrollArea*>(QStringLiteral("formScrollArea"))) {
+            contents = area->widget();
+            contents->resize(contents->sizeHint());
+        }
+        contents->grab().save(QStringLiteral("/tmp/docform/%1.png").arg(name));
+    }
+    void expectFits() {
+        QWidget* contents = form.get();
+        if (auto* area = form->findChild<QScrollArea*>(QStringLiteral("formScrollArea")))
+            contents = area->widget();
+        const QSize need = contents->minimumSizeHint().expandedTo(contents->sizeHint());
+        EXPECT_LE(need.width() + 16, 1024) << need.width();
+        EXPECT_LE(need.height() + 48, 768) << need.height();
+    }
+
+    std::vector<db::Value> row() { return table(data::master1())->readRow(master1().recno()); }
+    // The first personnel row as the committee picker offers it.
+    qint64 staffRow(const QString& name) {
+        db::Cursor& n = s->work()[QStringLiteral("namebu")];
+        for (bool ok = n.top(); ok; ok = n.next())
+            if (n.text(QStringLiteral("name")).trimmed() == name) return n.recno();
+        ADD_FAILURE() << "no staff row " << name.toStdString();
+        return 0;
+    }
+
+    FormHost formHost;
+    std::unique_ptr<DocumentForm> form;
+};
+
+TEST_F(DocumentFormTest, TheBoxesShowWhatTheModelHoldsAndTheArrangementShowsItsRows) {
+    start();
+    newCaseWithLines(Kind::Purchase, 2);
+    writeCaseFields({{QStringLiteral("nonote"), QStringLiteral("ศธ 04001/123")},
+                     {QStringLiteral("d_note"), QDate(2024, 1, 10)},
+                     {QStringLiteral("sum1"), Decimal("50000.00")},
+                     {QStringLiteral("typekamkan"), 4}});
+    writeSlices({{"inspector1_name", QStringLiteral("นายสมชาย ใจดี")},
+                 {"inspector3_name", QStringLiteral("นางสาวสมศรี มีสุข")}});
+    DocumentForm& f = show(requests::f2nob1());
+
+    EXPECT_EQ(f.windowTitle(), f.model().caption());
+    EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("[ ปีงบประมาณ 67 ] รายงานขอซื้อไม่เกิน 1 แสนบาท")));
+    EXPECT_EQ(line("nonote")->text(), QStringLiteral("ศธ 04001/123"));
+    EXPECT_EQ(box<DateBox>("d_note")->date(), QDate(2024, 1, 10));
+    EXPECT_EQ(box<MoneyBox>("sum1")->value(), Decimal("50000.00"));
+    EXPECT_EQ(line("order1")->text(), QStringLiteral("2")); // the receipt's count while none is stored
+    EXPECT_EQ(line("director_name")->text(), kDirector);    // the school's director by default
+    EXPECT_EQ(line("case_id")->text(), QString::number(master1().number(QStringLiteral("idno")).toInt64()));
+    EXPECT_TRUE(line("case_id")->isReadOnly());
+    // The buy-or-rent choice words its label; it is printed, never stored.
+    auto labelOfChoice = [&f] {
+        return f.box(QStringLiteral("buy_rent"))->parentWidget()->findChild<QLabel*>()->text();
+    };
+    EXPECT_EQ(labelOfChoice(), QStringLiteral("มีความประสงค์จะขอซื้อพัสดุ"));
+    f.option(QStringLiteral("buy_rent"), 2)->click();
+    EXPECT_EQ(labelOfChoice(), QStringLiteral("มีความประสงค์จะขอเช่าพัสดุ"));
+    EXPECT_EQ(f.model().optionOf(QStringLiteral("buy_rent")), 2);
+
+    // Page 2: three inspectors; the committee is no choice here.
+    press(Qt::Key_F3);
+    EXPECT_EQ(f.pages()->currentPage(), 1);
+    EXPECT_TRUE(f.option(QStringLiteral("arrangement"), 4)->isChecked());
+    EXPECT_FALSE(f.option(QStringLiteral("arrangement"), 2)->isEnabled());
+    EXPECT_EQ(line("insp1_name")->text(), QStringLiteral("นายสมชาย ใจดี"));
+    EXPECT_EQ(line("insp3_name")->text(), QStringLiteral("นางสาวสมศรี มีสุข"));
+    EXPECT_TRUE(shown(line("insp3_name")));
+    EXPECT_TRUE(shown(f.button(QStringLiteral("insp3_pick"))));
+    EXPECT_TRUE(shown(f.flag(22)));
+    auto number = [&f](const char* n) {
+        for (QLabel* l : f.findChildren<QLabel*>())
+            if (l->text() == QString::fromLatin1(n)) return l;
+        return static_cast<QLabel*>(nullptr);
+    };
+    EXPECT_TRUE(shown(number("(1)")));
+    picture(QStringLiteral("f2nob1_page2"));
+
+    // One inspector: rows 2 and 3 go with their pickers and flags, and keep their values.
+    f.option(QStringLiteral("arrangement"), 1)->click();
+    EXPECT_EQ(f.model().optionOf(QStringLiteral("arrangement")), 1);
+    EXPECT_FALSE(shown(line("insp2_name")));
+    EXPECT_FALSE(shown(line("insp3_name")));
+    EXPECT_FALSE(shown(f.button(QStringLiteral("insp2_pick"))));
+    EXPECT_FALSE(shown(f.flag(20)));
+    EXPECT_TRUE(shown(line("insp1_name")));
+    EXPECT_FALSE(shown(number("(1)"))); // a single inspector has no number
+    EXPECT_EQ(f.model().textOf(QStringLiteral("insp3_name")).trimmed(), QStringLiteral("นางสาวสมศรี มีสุข"));
+    // F9 of page 2 belongs to the hidden third inspector: it does nothing now.
+    settings::scriptPicker(settings::PickerAnswer::cancel());
+    press(Qt::Key_F9);
+    EXPECT_EQ(settings::scriptedPickers(), 1u);
+    settings::clearPickerScript();
+
+    press(Qt::Key_F2);
+    picture(QStringLiteral("f2nob1_page1"));
+    expectFits();
+    press(Qt::Key_F4);
+    picture(QStringLiteral("f2nob1_page3"));
+    expectFits();
+}
+
+TEST_F(DocumentFormTest, TypedValuesReachTheModelAndTheSavePageStoresThem) {
+    start();
+    newCaseWithLines(Kind::Purchase, 2);
+    writeCaseFields({{QStringLiteral("daysb1"), QDate(2024, 1, 15)}});
+    DocumentForm& f = show(requests::f2nob1());
+
+    enter(line("buyfor"), QStringLiteral("ใช้ในงานธุรการของโรงเรียน"));
+    press(Qt::Key_Tab);
+    // Leaving the purpose copies it into the reason, as the model's leave rule says.
+    EXPECT_EQ(line("cause")->text(), QStringLiteral("ใช้ในงานธุรการของโรงเรียน"));
+    enter(box<DateBox>("d_note"), QStringLiteral("10/01/2567"));
+    press(Qt::Key_F3);
+    EXPECT_EQ(f.model().dateOf(QStringLiteral("d_note")), QDate(2024, 1, 10));
+    enter(line("w_day"), QStringLiteral("20"));
+    enter(line("officer_name"), QStringLiteral("นางสาวอรุณี ตรวจละเอียด"));
+    EXPECT_EQ(f.model().textOf(QStringLiteral("officer_name")).trimmed(),
+              QStringLiteral("นางสาวอรุณี ตรวจละเอียด"));
+
+    press(Qt::Key_F4);
+    EXPECT_EQ(f.pages()->currentPage(), 2);
+    EXPECT_EQ(storedText("buyfor").trimmed(), QStringLiteral("ใช้ในงานธุรการของโรงเรียน"));
+    EXPECT_EQ(storedText("cause").trimmed(), QStringLiteral("ใช้ในงานธุรการของโรงเรียน"));
+    EXPECT_EQ(field("d_note"), db::Value(QDate(2024, 1, 10)));
+    EXPECT_EQ(field("w_day"), db::Value(Decimal(20)));
+    EXPECT_EQ(field("d_anu1"), db::Value(QDate(2024, 1, 30)));
+    EXPECT_EQ(storedSlice("buy_due_date"), QStringLiteral("04/02/24"));
+    EXPECT_EQ(storedSlice("nob_officer_name").trimmed(), QStringLiteral("นางสาวอรุณี ตรวจละเอียด"));
+    EXPECT_EQ(storedSlice("nob_head_name").trimmed(), kHeadOfficer); // a default shown is stored
+    EXPECT_EQ(f.titleLine()->text(),
+              QStringLiteral("[ ปีงบประมาณ 67 ] รายงานขอซื้อไม่เกิน 1 แสนบาท (วิธีเฉพาะเจาะจง)"));
+
+    // A date that does not exist is refused with its message; the date of before stays.
+    press(Qt::Key_F2);
+    enter(box<DateBox>("d_note"), QStringLiteral("31/02/2567"));
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(
+        isMessage(s.desktop.messages.last(), {.text = QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง กรุณากำหนดใหม่")}));
+    EXPECT_EQ(f.model().dateOf(QStringLiteral("d_note")), QDate(2024, 1, 10));
+}
+
+TEST_F(DocumentFormTest, TheReceiptsLinkListAndTheValueDialogFillTheirBoxesFromTheCaseRowAsStored) {
+    start();
+    newCaseWithLines(Kind::Purchase, 2);
+    writeCaseFields({{QStringLiteral("daybj"), QDate(2024, 2, 1)},
+                     {QStringLiteral("totalsum"), Decimal("1412.40")},
+                     {QStringLiteral("ktotalsum"), Decimal("1500.00")}});
+    DocumentForm& f = show(requests::f2nob1());
+
+    // The list offers the receipt with its total; a pick copies it into its box.
+    QComboBox* list = f.link(QStringLiteral("link_sum2"));
+    ASSERT_TRUE(list);
+    list->showPopup();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_TRUE(list->itemText(0).contains(QStringLiteral("1,412.40"))) << list->itemText(0).toStdString();
+    list->hidePopup();
+    emit list->activated(0);
+    EXPECT_EQ(box<MoneyBox>("sum2")->value(), Decimal("1412.40"));
+    emit f.link(QStringLiteral("link_all"))->activated(0);
+    EXPECT_EQ(box<DateBox>("d_note")->date(), QDate(2024, 2, 1));
+
+    // The value dialog opens by its name; saved or cancelled, clauses 3 and 4 take the receipt's
+    // totals again, over what was typed.
+    enter(box<MoneyBox>("sum2"), QStringLiteral("999"));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(f.model().numberOf(QStringLiteral("sum2")), Decimal(999));
+    int dialogs = 0;
+    formRegistry().set(QStringLiteral("f2money"), [&dialogs] { ++dialogs; });
+    f.button(QStringLiteral("value_dialog"))->click();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(box<MoneyBox>("sum2")->value(), Decimal("1412.40"));
+    EXPECT_EQ(box<MoneyBox>("ksum2")->value(), Decimal("1500.00"));
+    formRegistry().remove(QStringLiteral("f2money"));
+}
+
+TEST_F(DocumentFormTest, EscClosesAndStoresNothing) {
+    start();
+    newCaseWithLines(Kind::Purchase, 2);
+    DocumentForm& f = show(requests::f2nob1());
+    const std::vector<db::Value> before = row();
+    enter(line("cause"), QStringLiteral("แก้ไขแล้วไม่บันทึก"));
+    press(Qt::Key_F3);
+    enter(line("w_day"), QStringLiteral("30"));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), int(QDialog::Rejected));
+    EXPECT_TRUE(f.model().closed());
+    EXPECT_EQ(row(), before);
+}
+
+TEST_F(DocumentFormTest, ACancelledPickerWritesNothingAndAChoiceFillsTheBlock) {
+    start();
+    newCaseWithLines(Kind::Purchase, 2);
+    DocumentForm& f = show(requests::f2nob1());
+    press(Qt::Key_F3);
+    enter(line("insp1_name"), QStringLiteral("ครูเดิม ไม่เปลี่ยน"));
+    enter(line("insp1_pos"), QStringLiteral("ครู"));
+    const db::Value requisitioner = f.model().value(QStringLiteral("idn_berg"));
+
+    settings::scriptPicker(settings::PickerAnswer::cancel());
+    press(Qt::Key_F7);
+    EXPECT_EQ(settings::scriptedPickers(), 0u);
+    EXPECT_EQ(line("insp1_name")->text(), QStringLiteral("ครูเดิม ไม่เปลี่ยน"));
+    EXPECT_EQ(line("insp1_pos")->text(), QStringLiteral("ครู"));
+    EXPECT_EQ(f.model().value(QStringLiteral("idn_berg")), requisitioner);
+
+    // A choice: the person's rank, name and official position; the requisitioner follows.
+    const qint64 at = staffRow(QStringLiteral("นางกาญจนา ใจงาม"));
+    table(data::namebu())->write(at, {{QStringLiteral("wpoint"), QStringLiteral("ครูชำนาญการพิเศษ")}});
+    s->work()[QStringLiteral("namebu")].refresh();
+    settings::scriptPicker(settings::PickerAnswer::choose(at, QStringLiteral("wpoint")));
+    press(Qt::Key_F7);
+    EXPECT_EQ(line("insp1_name")->text(), QStringLiteral("นางกาญจนา ใจงาม"));
+    EXPECT_EQ(line("insp1_rank")->text(), QStringLiteral("นาง"));
+    EXPECT_EQ(line("insp1_pos")->text(), QStringLiteral("ครูชำนาญการพิเศษ"));
+    press(Qt::Key_F4);
+    EXPECT_EQ(storedSlice("inspector1_name").trimmed(), QStringLiteral("นางกาญจนา ใจงาม"));
+    EXPECT_EQ(field("idn_berg"), db::Value(Decimal(15)));
+    EXPECT_EQ(storedText("nameberg").trimmed(), QStringLiteral("นางกาญจนา ใจงาม"));
+}
+
+TEST_F(DocumentFormTest, ARefusedLockIsToldWritesNothingAndTheFormStays) {
+    OtherMachine other(in, 2);
+    start();
+    newCaseWithLines(Kind::Purchase, 1);
+    DocumentForm& f = show(requests::f2nob1());
+    enter(line("cause"), QStringLiteral("ทดแทนของเดิม"));
+    ASSERT_TRUE(other.lock(QStringLiteral("master1"), kYear, master1().recno()));
+    s->database()->setWaitForLocks(false);
+    const std::vector<db::Value> before = row();
+
+    press(Qt::Key_F4);
+    EXPECT_TRUE(isMessage(s.desktop.messages.last(), {.text = cases::notices::kLockRefused.text}));
+    EXPECT_EQ(row(), before);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(line("cause")->text(), QStringLiteral("ทดแทนของเดิม")); // the edit is kept
+
+    other.unlock(QStringLiteral("master1"), kYear, master1().recno());
+    press(Qt::Key_F4); // the mark is still set: this showing saves
+    EXPECT_EQ(storedText("cause").trimmed(), QStringLiteral("ทดแทนของเดิม"));
+}
+
+TEST_F(DocumentFormTest, ACaseChangedOnAnotherMachineClosesTheFormAtItsNextCheckAndNothingIsStored) {
+    OtherMachine other(in, 2);
+    start();
+    const qint64 id = newCaseWithLines(Kind::Purchase, 2);
+    DocumentForm& f = show(requests::f2nob1());
+    enter(line("cause"), QStringLiteral("ไม่ถูกบันทึก"));
+    other.write(QStringLiteral("master1"), kYear, id, {{QStringLiteral("orderline"), 3}});
+    const std::vector<db::Value> before = row();
+    bool viewerOpened = false;
+    formRegistry().set(QStringLiteral("f2a"), [&viewerOpened] { viewerOpened = true; });
+
+    press(Qt::Key_F5); // the case viewer checks the case first
+    EXPECT_TRUE(isMessage(s.desktop.messages.last(), {.text = cases::notices::kCaseChanged.text}));
+    EXPECT_FALSE(viewerOpened);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), int(QDialog::Rejected));
+    EXPECT_EQ(row(), before);
+    formRegistry().remove(QStringLiteral("f2a"));
+}
+
+TEST_F(DocumentFormTest, ThePrintKeysChooseTheModeAndPrintTheMemoToPdf) {
+    start();
+    installLayouts();
+    prints.pdfFolder = tmp.path();
+    newCaseWithLines(Kind::Purchase, 2);
+    DocumentForm& f = show(requests::f2nob1());
+    const QString cause = QStringLiteral("ใช้ในการจัดการเรียนการสอนกลุ่มสาระการเรียนรู้ภาษาไทย");
+    enter(line("cause"), cause);
+    press(Qt::Key_F4);
+
+    // Ctrl+H, Ctrl+K, Ctrl+L choose the print mode on this page only.
+    press(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(f.option(QStringLiteral("mode"), 3)->isChecked());
+    press(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(f.model().optionOf(QStringLiteral("mode")), 1);
+    press(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(f.model().optionOf(QStringLiteral("mode")), 2);
+    f.flag(26)->click(); // one of the extra signer's two flags cleared
+    EXPECT_FALSE(f.model().flag(26));
+
+    press(Qt::Key_F9);
+    ASSERT_EQ(prints.prints.size(), 1u);
+    const CapturedPrints::Print& p = prints.last();
+    EXPECT_EQ(p.job.layout, QStringLiteral("re2nob1"));
+    EXPECT_EQ(p.job.target, PrintTarget::Printer);
+    EXPECT_EQ(p.dta[5], db::Value(Decimal(2)));
+    EXPECT_EQ(p.dta[40], db::Value(Decimal(1)));
+    EXPECT_TRUE(f.isVisible()); // shown again after the print
+    ASSERT_TRUE(QFile::exists(p.pdf));
+    const QString text = squeezed(report::testing::pdfText(p.pdf));
+    for (const QString& t : {cause, kDirector, kHeadOfficer, QStringLiteral("บันทึกข้อความ")})
+        EXPECT_TRUE(text.contains(squeezed(t))) << t.toStdString();
+    report::testing::pdfToPng(p.pdf, 1, QStringLiteral("/tmp/docform/re2nob1_printed"));
+
+    // F6: Yes opens the item-list attachment, form 1, by its name while the memo is hidden.
+    bool memoHidden = false;
+    formRegistry().set(QStringLiteral("f2bj1"), [&] { memoHidden = !f.isVisible(); });
+    s.desktop.messages.answers.push_back(Answer::Yes);
+    press(Qt::Key_F6);
+    EXPECT_TRUE(memoHidden);
+    EXPECT_TRUE(f.isVisible());
+    formRegistry().remove(QStringLiteral("f2bj1"));
+
+    // F8 on page 1 is no print key.
+    press(Qt::Key_F2);
+    press(Qt::Key_F8);
+    EXPECT_EQ(prints.prints.size(), 1u);
+}
+
+TEST_F(DocumentFormTest, EveryPageOfEveryDeclarationFitsTheScreen) {
+    start();
+    for (const DocumentDef* d : declarations()) {
+        SCOPED_TRACE(d->name.toStdString());
+        newCaseWithLines(d->name == QLatin1String("f2noj1") || d->name == QLatin1String("f2noj2")
+                             ? Kind::Hire
+                             : Kind::Purchase,
+                         3);
+        DocumentForm& f = show(*d);
+        for (int page = 0; page < f.pages()->count(); ++page) {
+            f.pages()->showPage(page);
+            QApplication::processEvents();
+            picture(d->name + QStringLiteral("_page%1").arg(page + 1));
+        }
+        expectFits();
+        form.reset();
+    }
+}
+
+TEST_F(DocumentFormTest, EveryDeclarationOpensByItsNameAndEscClosesIt) {
+    start();
+    newCaseWithLines(Kind::Purchase, 2);
+    openHub();
+    FormRegistry r;
+    registerForms(r);
+    for (const DocumentDef* d : declarations()) {
+        SCOPED_TRACE(d->name.toStdString());
+        ASSERT_TRUE(r.has(d->name));
+        EXPECT_EQ(r.find(d->name)->title, d->title);
+        QString caption;
+        whenModal<DocumentForm>([&caption](DocumentForm* shownForm) {
+            caption = shownForm->windowTitle();
+            QTest::keyClick(shownForm, Qt::Key_Escape);
+        });
+        r.open(d->name);
+        EXPECT_EQ(caption, QStringLiteral("[ ปีงบประมาณ 67 ] ") + d->title + QStringLiteral(" รหัสใบเสร็จ ") +
+                               QString::number(master1().number(QStringLiteral("idno")).toInt64()));
+    }
+}
+
+} // namespace
+} // namespace mrv::test
