@@ -12,6 +12,7 @@
 #include "data/login.h"
 #include "db/database.h"
 #include "db/table.h"
+#include "documents/forms/register.h"
 #include "receipt/forms/register.h"
 #include "settings/forms/register.h"
 #include "users/accounts.h"
@@ -45,6 +46,7 @@ void registerAll(FormRegistry& r) {
     catalogue::registerForms(r);
     catalogue::registerAccountForms(r);
     cases::registerCaseToolForms(r);
+    documents::registerForms(r);
     receipt::registerForms(r);
 }
 
