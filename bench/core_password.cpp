@@ -1,7 +1,7 @@
 // Cost of the password hashes: one hash and one verify at the chosen Argon2id cost, and the same
-// for a few neighbouring costs, to show where the chosen one stands. One verify should stay well
-// under half a second, and near 0.1 s: the rights gate verifies many accounts' hashes (side by side,
-// bench_users).
+// for a few neighbouring costs, to show where the chosen one stands. One verify should stay
+// well under 0.1 s: the rights gate verifies many accounts' hashes side by side, bound by memory
+// bandwidth (bench_users).
 #include "core/password.h"
 
 #include <benchmark/benchmark.h>

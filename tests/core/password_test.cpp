@@ -64,6 +64,22 @@ QString hashAt(const QString& password, bool cheap) {
 }
 } // namespace
 
+// Installations keep the hashes they made at the earlier cost (64 MiB, three passes): those still
+// verify, and a password saved now is hashed at the program's own cost.
+TEST(Password, HashesOfAnEarlierCostStillVerify) {
+    ASSERT_GE(sodium_init(), 0);
+    QByteArray entry = QByteArrayLiteral("Kru1234").leftJustified(8, ' ');
+    char out[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(crypto_pwhash_str_alg(out, entry.constData(), entry.size(), 3, std::size_t(64) << 20,
+                                    crypto_pwhash_ALG_ARGON2ID13),
+              0);
+    const QString earlier = QString::fromLatin1(out);
+    EXPECT_TRUE(earlier.contains(QStringLiteral("m=65536,t=3")));
+    EXPECT_TRUE(verifyPassword(earlier, QStringLiteral("Kru1234")));
+    EXPECT_FALSE(verifyPassword(earlier, QStringLiteral("Kru1235")));
+    EXPECT_TRUE(hashPassword(QStringLiteral("Kru1234")).contains(QStringLiteral("m=19456,t=2,p=1")));
+}
+
 // The verifications run side by side, yet the answer is the first match in the list's order, not
 // the first to finish: a slow matching hash ahead of quick matching ones still wins.
 TEST(Password, FirstMatchingHashIsTheFirstInOrderNotTheFirstDone) {
