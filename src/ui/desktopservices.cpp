@@ -1,6 +1,9 @@
 // The desktop's own message boxes, choosers, shell, clock and machine facts.
 #include "ui/desktopservices.h"
 
+#include "ui/placement.h"
+#include "ui/programlook.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -16,17 +19,28 @@ namespace mrv {
 namespace {
 
 QWidget* dialogParent() {
-    if (QWidget* w = QApplication::activeModalWidget()) return w;
-    return QApplication::activeWindow();
+    return ownerWindow();
 }
+
+// A message box centred on the form it speaks for, above it, once its size is known.
+class CentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        centreOn(this, parentWidget());
+    }
+};
 
 class DesktopMessages : public MessageService {
 public:
     Answer show(const Message& m) override {
-        QMessageBox box(dialogParent());
+        CentredBox box(dialogParent());
         box.setTextFormat(Qt::PlainText); // blanks kept as they are written
         box.setText(m.text);
-        box.setWindowTitle(m.title);
+        box.setWindowTitle(m.title.isEmpty() ? untitledCaption() : m.title);
         switch (m.icon) {
         case Icon::Stop:
             box.setIcon(QMessageBox::Critical);

@@ -81,16 +81,25 @@ bool Form::pressKey(QKeyCombination key) {
 }
 
 void Form::runHidden(const std::function<void()>& child) {
+    // The form comes back where it was: a window shown again may otherwise be put at the screen's
+    // corner.
+    const QPoint at = pos();
+    auto showAgain = [this, at] {
+        move(at);
+        // QWidget's own show: a dialog's would place it anew.
+        QWidget::setVisible(true);
+        if (pos() != at) move(at);
+        activateWindow();
+    };
     // QWidget's own hide: a dialog's would end its modal run.
     QWidget::setVisible(false);
     try {
         child();
     } catch (...) {
-        QWidget::setVisible(true);
+        showAgain();
         throw;
     }
-    QWidget::setVisible(true);
-    activateWindow();
+    showAgain();
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
@@ -218,7 +227,10 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == type_) {
             const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) runGuarded(action_);
+            // A form closed or being destroyed gives up its focus too: no box of it is left by the
+            // user then, and its rules would work on boxes already gone.
+            const bool closed = !static_cast<QWidget*>(o)->window()->isVisible();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && !closed) runGuarded(action_);
         }
         return QObject::eventFilter(o, e);
     }

@@ -33,8 +33,6 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                               Qt::WindowStaysOnBottomHint) {
-    // The Thai face the program's fonts ship stands in where the named face is not installed.
-    QFont::insertSubstitution(QStringLiteral("angsanaUPC"), QStringLiteral("Laksaman"));
     setFont(QFont(QStringLiteral("angsanaUPC"), 14));
     setWindowTitle(programCaption());
 

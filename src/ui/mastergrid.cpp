@@ -2,6 +2,7 @@
 
 #include "core/session.h"
 #include "core/slots.h"
+#include "ui/thaifont.h"
 
 #include <QHeaderView>
 
@@ -23,7 +24,7 @@ MasterGrid::MasterGrid(db::Cursor& cursor, std::vector<GridColumn> columns, QWid
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setDefaultSectionSize(thaiLine(font()).height() + 4);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &MasterGrid::onCurrentChanged);
     connect(model_, &CursorModel::edited, this, &MasterGrid::onEdited);

@@ -1,8 +1,10 @@
 #include "ui/noticelabel.h"
 
 #include "core/notice.h"
+#include "ui/placement.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
@@ -23,15 +25,27 @@ public:
             watch(false);
             return;
         }
-        if (window) {
+        // Over the form it belongs to, centred on it; over the main window at its corner.
+        QWidget* form = ownerWindow();
+        if (!qobject_cast<QDialog*>(form)) form = nullptr;
+        QWidget* on = form ? form : window.data();
+        if (on) {
+            if (label && label->parentWidget() != on) {
+                delete label;
+                label = nullptr;
+            }
             if (!label) {
-                label = new QLabel(window);
+                label = new QLabel(on);
+                label->setObjectName(QStringLiteral("notice"));
                 label->setStyleSheet(QStringLiteral(
                     "QLabel { background: #ffffe0; border: 1px solid #808080; padding: 4px; }"));
             }
             label->setText(text);
             label->adjustSize();
-            label->move(8, 8);
+            if (form)
+                label->move((on->width() - label->width()) / 2, (on->height() - label->height()) / 2);
+            else
+                label->move(8, 8);
             label->raise();
             label->show();
         }

@@ -1,6 +1,6 @@
 #pragma once
-// The passing notice on screen (core/notice.h keeps its text): a label near the top left of the
-// notice window, gone at the user's next key, click or wheel turn.
+// The passing notice on screen (core/notice.h keeps its text): a label centred on the form it belongs
+// to, or near the top left of the notice window, gone at the user's next key, click or wheel turn.
 class QWidget;
 
 namespace mrv {

@@ -2,6 +2,7 @@
 
 #include "core/errorhandler.h"
 #include "ui/noticelabel.h"
+#include "ui/programlook.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -9,6 +10,7 @@
 namespace mrv {
 
 void installUiLayer() {
+    installProgramLook();
     setFormsCloser([] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* d = qobject_cast<QDialog*>(w);

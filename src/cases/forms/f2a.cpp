@@ -1,7 +1,6 @@
 #include "cases/forms/f2a.h"
 
 #include "cases/forms/receiptpanel.h"
-#include "cases/forms/thaiboxes.h"
 #include "core/errorhandler.h"
 #include "core/session.h"
 #include "ui/mastergrid.h"
@@ -42,7 +41,6 @@ f2a::f2a(QWidget* parent) : Form(parent), model_(CaseViewerModel::open()) {
     });
     onClick(close_, [this] { reject(); });
     bindCaptionKeys();
-    fitThaiBoxes(this);
     panel_->showView(model_.view());
     close_->setFocus();
 }

@@ -1,7 +1,6 @@
 #include "cases/forms/f2money.h"
 
 #include "cases/forms/shownbox.h"
-#include "cases/forms/thaiboxes.h"
 #include "core/errorhandler.h"
 #include "core/session.h"
 #include "core/thaitext.h"
@@ -102,7 +101,6 @@ f2money::f2money(QWidget* parent) : Form(parent), model_(ValueDialogModel::open(
     onClick(cancel_, [this] { reject(); });
     bindCaptionKeys();
 
-    fitThaiBoxes(this);
     fillLinks();
     showFigures();
     value_->setFocus();

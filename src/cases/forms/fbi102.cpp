@@ -10,6 +10,7 @@
 #include "ui/helpbutton.h"
 #include "ui/mastergrid.h"
 #include "ui/pageframe.h"
+#include "ui/thaifont.h"
 #include "ui/zkclass.h"
 
 #include <QGridLayout>
@@ -132,9 +133,13 @@ fbi102::fbi102(QWidget* parent)
 }
 
 void fbi102::build() {
+    // A point below the desktop's: the hub with its board of documents fits a 1024x600 screen.
+    QFont hubFont = font();
+    hubFont.setPointSizeF(hubFont.pointSizeF() - 1);
+    setFont(hubFont);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(4, 2, 4, 2);
-    lay->setSpacing(1);
+    lay->setSpacing(0);
 
     // The case: kind and method, posting, the standing note, vendor and receipt; its totals beside.
     auto* top = new QHBoxLayout;
@@ -218,7 +223,7 @@ void fbi102::build() {
     vatRate_->setAlignment(Qt::AlignRight);
     vatRate_->setToolTip(kBoxTip);
     vatRate_->setFixedWidth(vatRate_->fontMetrics().horizontalAdvance(QStringLiteral("99.99")) + 12);
-    vatRate_->setFixedHeight(vatRate_->fontMetrics().height() + 9);
+    vatRate_->setFixedHeight(thaiLine(vatRate_->font()).height() + 6);
     vatInside_ = new QRadioButton(QStringLiteral("รวมในราคาสินค้า     "), strip);
     vatOnTop_ = new QRadioButton(QStringLiteral("ไม่รวมในราคาสินค้า"), strip);
     for (QRadioButton* r : {vatInside_, vatOnTop_}) {
@@ -268,7 +273,7 @@ void fbi102::build() {
 
     auto fixed = [this](HubKey k) {
         auto* b = new QPushButton(fixedCaption(k), this);
-        b->setFixedHeight(b->fontMetrics().height() + 11);
+        b->setFixedHeight(thaiLine(b->font()).height() + 6);
         fixed_[k] = b;
         if (k == HubKey::F7) b->setToolTip(kF7Tip);
         if (k == HubKey::F8) b->setToolTip(kF8Tip);
@@ -281,7 +286,7 @@ void fbi102::build() {
     price_ = new QPushButton(this);
     price_->setToolTip(QStringLiteral("คลิกเพื่อดูแบบ ราคากลาง"));
     price_->setFocusPolicy(Qt::NoFocus);
-    price_->setFixedHeight(price_->fontMetrics().height() + 11);
+    price_->setFixedHeight(thaiLine(price_->font()).height() + 6);
     onClick(price_, [] { rakaklang(); });
     priceLabel_ = new lbitem(this);
     priceLabel_->setTextFormat(Qt::PlainText);
@@ -324,7 +329,7 @@ void fbi102::build() {
     tabs->addWidget(age);
     tabs->addWidget(fixed(HubKey::Esc));
     for (QPushButton* b : {help, center, age})
-        b->setFixedHeight(b->fontMetrics().height() + 11);
+        b->setFixedHeight(thaiLine(b->font()).height() + 6);
     lay->addWidget(board_);
 
     bindCaptionKeys();

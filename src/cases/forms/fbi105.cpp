@@ -1,7 +1,6 @@
 #include "cases/forms/fbi105.h"
 
 #include "cases/forms/shownbox.h"
-#include "cases/forms/thaiboxes.h"
 #include "core/errorhandler.h"
 #include "core/session.h"
 #include "ui/helpbutton.h"
@@ -154,7 +153,6 @@ fbi105::fbi105(QWidget* parent) : Form(parent), model_(KindChange::open()) {
     onClick(close_, [this] { reject(); });
     bindCaptionKeys();
 
-    fitThaiBoxes(this);
     before_->showColumn(model_.idno(), model_.before());
     shown();
 }

@@ -2,7 +2,6 @@
 
 #include "cases/forms/enterkey.h"
 #include "cases/forms/fbi105.h"
-#include "cases/forms/thaiboxes.h"
 #include "core/apphooks.h"
 #include "core/errorhandler.h"
 #include "core/session.h"
@@ -192,7 +191,6 @@ fbi106::fbi106(QWidget* parent) : Form(parent), model_(CaseChooser::open()) {
     bindKey(QKeyCombination(Qt::CTRL, Qt::Key_B), kind_);
     bindKey(QKeyCombination(Qt::CTRL, Qt::Key_C), print_);
     bindKey(QKeyCombination(Qt::CTRL, Qt::Key_A), lock_);
-    fitThaiBoxes(this);
     activate();
     id_->setFocus();
 }

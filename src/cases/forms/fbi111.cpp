@@ -2,7 +2,6 @@
 
 #include "cases/forms/columnlabels.h"
 #include "cases/forms/shownbox.h"
-#include "cases/forms/thaiboxes.h"
 #include "core/errorhandler.h"
 #include "core/session.h"
 #include "ui/mastergrid.h"
@@ -88,7 +87,6 @@ fbi111::fbi111(QWidget* parent) : Form(parent), model_(PriceHistory::open()) {
     });
     onClick(close_, [this] { reject(); });
     bindCaptionKeys();
-    fitThaiBoxes(this);
     grid_->setFocus();
 }
 

@@ -3,7 +3,6 @@
 #include "cases/forms/fbi113.h"
 #include "cases/forms/receiptpanel.h"
 #include "cases/forms/shownbox.h"
-#include "cases/forms/thaiboxes.h"
 #include "core/errorhandler.h"
 #include "core/session.h"
 #include "ui/mastergrid.h"
@@ -82,7 +81,6 @@ fbi112::fbi112(QWidget* parent) : Form(parent), model_(CaseCopy::open()) {
     onClick(ok_, [this] { copy(); });
     onClick(cancel_, [this] { reject(); });
     bindCaptionKeys();
-    fitThaiBoxes(this);
     if (model_.hasSource()) showSource();
 }
 

@@ -3,6 +3,7 @@
 #include "core/errorhandler.h"
 #include "ui/form.h"
 #include "ui/pageframe.h"
+#include "ui/thaifont.h"
 #include "ui/zkclass.h"
 
 #include <QAbstractButton>
@@ -59,7 +60,7 @@ HubBoard::HubBoard(Form& form, Press press, QWidget* parent)
         frame_->addPage(pageCaption(page), buildPage(page),
                         QKeyCombination(Qt::ControlModifier, kPageKeys[page - 1]));
     for (int i = 0; i < frame_->count(); ++i)
-        frame_->tab(i)->setFixedHeight(frame_->tab(i)->fontMetrics().height() + 11);
+        frame_->tab(i)->setFixedHeight(thaiLine(frame_->tab(i)->font()).height() + 6);
     connect(frame_, &PageFrame::pageShown, this, [this](int index) { emit pageTurned(index + 1); });
 }
 
@@ -102,7 +103,7 @@ QWidget* HubBoard::buildPage(int page) {
         auto* button = new QPushButton(b->caption, w);
         smaller(button);
         // Lower than the desktop's own: eight rows of them stand under the tabs on a 600-line screen.
-        button->setFixedHeight(button->fontMetrics().height() + 12);
+        button->setFixedHeight(thaiLine(button->font()).height() + 6);
         button->setToolTip(tipText(b->tip));
         button->setFocusPolicy(Qt::TabFocus);
         form_.onClick(button, [this, b] { press_(*b); });

@@ -1,7 +1,6 @@
 #include "documents/forms/documentform.h"
 
 #include "cases/forms/receiptpanel.h"
-#include "cases/forms/thaiboxes.h"
 #include "core/errorhandler.h"
 #include "core/session.h"
 #include "core/thaitext.h"
@@ -179,7 +178,6 @@ void DocumentForm::build() {
     close_->setFocusPolicy(Qt::NoFocus);
     bottom->addWidget(close_);
     lay->addLayout(bottom);
-    cases::fitThaiBoxes(this);
     // Esc closes at once: nothing is stored, nothing is asked.
     onClick(close_, [this] {
         model_->close();

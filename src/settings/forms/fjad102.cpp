@@ -52,13 +52,13 @@ fjad102::fjad102(QWidget* parent) : Form(parent) {
                             {QStringLiteral("ที่"), QStringLiteral("idno"), false, 50},
                             {QStringLiteral("ชื่อหน่วยงาน"), QStringLiteral("part"), true, 320}},
                            work);
-    grid_->setMinimumSize(440, 300);
+    grid_->setMinimumSize(400, 300);
     top->addWidget(grid_, 1);
 
     auto* right = new QVBoxLayout;
     auto* head = new QGridLayout;
     name_ = new txtbackground(work);
-    name_->setMinimumWidth(320);
+    name_->setMinimumWidth(280);
     number_ = new txtbackground(work);
     number_->setMaximumWidth(70);
     head->addWidget(new lbitem(QStringLiteral("ชื่อหน่วยงาน"), work), 0, 0);

@@ -101,6 +101,8 @@ flogo::flogo(QWidget* parent) : Form(parent) {
 
     auto* note = new QVBoxLayout;
     note->addWidget(new lbitem(QStringLiteral("หมายเหตุ"), this));
+    // One label for the lines: they keep the font's line spacing, not the layout's.
+    QStringList lines;
     for (const char* line :
          {"1. ภาพก่อนเข้าโปรแกรม สร้างตำแหน่งเก็บไฟล์ภาพเพื่อ", "Link แสดงไฟล์ภาพได้เพียงไฟล์เดียว  ส่วนภาพพื้นจอ",
           "สร้างตำแหน่งเก็บไฟล์ภาพเพื่อ Link แสดงไฟล์ภาพได้", "หลายไฟล์", "2. ภาพพื้นจอ  มีหลายภาพ  โปรแกรมจะสุ่มเลือก  หาก",
@@ -108,8 +110,9 @@ flogo::flogo(QWidget* parent) : Form(parent) {
           "Link  หากคอลัมน์แสดงเป็น F  โปรแกรมจะยังคงใช้ภาพ", "เดิมแสดงภาพพื้นจอ",
           "3. หากตัวอย่างภาพไม่ปรากฏ  แสดงว่า  ตำแหน่งที่เก็บ", "ไฟล์ภาพไม่ถูกต้อง  หรือถูกต้องแต่ไม่ใช่ไฟล์ภาพ  ให้เลือก",
           "ภาพใหม่ให้ถูกต้อง", "4. ไฟล์ภาพต้องมีนามสกุล  .JPG  หรือ .BMP  เท่านั้น"})
-        note->addWidget(new QLabel(QString::fromUtf8(line), this));
-    g->addLayout(note, 1, 0);
+        lines << QString::fromUtf8(line);
+    note->addWidget(new QLabel(lines.join(QLatin1Char('\n')), this));
+    loginCol->addLayout(note); // under the login picture: the form fits a 1024x768 screen
 
     auto* buttons = new QHBoxLayout;
     close_ = new QPushButton(QStringLiteral("จบ Esc"), this);

@@ -67,14 +67,15 @@ fran101::fran101(QWidget* parent) : Form(parent) {
                             {QStringLiteral("ชื่อเจ้าของหรือชื่อผู้ขาย"), QStringLiteral("nsale"), false, 260}},
                            this);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setMinimumSize(780, 200);
+    grid_->setMinimumSize(560, 110);
+    grid_->setMaximumHeight(130); // four lines: the boxes under it need the rest of the screen
     lay->addWidget(grid_, 1);
 
     auto newBox = [this](int width, QWidget* parent, bool digits = false) {
         auto* b = new txtdata(parent);
         b->setMask(QString(width, digits ? QLatin1Char('9') : QLatin1Char('X')));
         b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); // a tax number is a code, not an amount
-        b->setMinimumWidth(std::min(420, 8 * width + 20));
+        b->setMinimumWidth(std::min(180, 6 * width + 20)); // wider as the form is
         return b;
     };
     auto field = [&](const QString& name, QWidget* parent) {
@@ -99,15 +100,19 @@ fran101::fran101(QWidget* parent) : Form(parent) {
     auto* natural = new QGroupBox(QStringLiteral("กรณีเป็นบุคคลธรรมดา"), this);
     auto* gn = new QGridLayout(natural);
     gn->addWidget(new lbitem(QStringLiteral("ข้าพเจ้า"), natural), 0, 0);
-    gn->addWidget(field(QStringLiteral("nsale"), natural), 0, 1, 1, 3);
+    gn->addWidget(field(QStringLiteral("nsale"), natural), 0, 1);
     gn->addWidget(new lbitem(QStringLiteral("อยู่บ้านเลขที่"), natural), 1, 0);
     house1_ = houseCopy(natural);
-    gn->addWidget(house1_, 1, 1, 1, 3);
+    gn->addWidget(house1_, 1, 1);
     gn->addWidget(new lbitem(QStringLiteral("เลขทะเบียนพาณิชย์"), natural), 2, 0);
     gn->addWidget(field(QStringLiteral("panit"), natural), 2, 1);
-    gn->addWidget(new lbitem(QStringLiteral("เลขประจำตัวผู้เสียภาษี"), natural), 2, 2);
-    gn->addWidget(field(QStringLiteral("idpasee"), natural), 2, 3);
-    lay->addWidget(natural);
+    gn->addWidget(new lbitem(QStringLiteral("เลขประจำตัวผู้เสียภาษี"), natural), 3, 0);
+    gn->addWidget(field(QStringLiteral("idpasee"), natural), 3, 1);
+    // The natural person's paragraph beside the addresses, the juristic person's under both: the
+    // form fits a 1024x768 screen.
+    auto* pair = new QHBoxLayout;
+    pair->addWidget(natural, 2);
+    lay->addLayout(pair);
 
     // The juristic person's paragraph.
     auto* juristic = new QGroupBox(QStringLiteral("กรณีเป็นจากนิติบุคคล"), this);
@@ -166,7 +171,7 @@ fran101::fran101(QWidget* parent) : Form(parent) {
     gr->addWidget(field(QStringLiteral("bank"), rest), 5, 1);
     gr->addWidget(new lbitem(QStringLiteral("สาขา"), rest), 5, 2);
     gr->addWidget(field(QStringLiteral("sakabank"), rest), 5, 3);
-    lay->addWidget(rest);
+    pair->addWidget(rest, 3);
 
     for (const char* note :
          {"หมายเหตุ  ชื่อบริษัท/ห้าง/ร้าน ให้มีชื่อบริษัท/ห้าง/ร้าน นำหน้า เช่น บริษัท ..., บ. ..., หจก. ..., หรือ ร้าน ... "

@@ -72,7 +72,12 @@ const char* const kAdvice =
 
 fusepas104::fusepas104(QWidget* parent) : Form(parent) {
     setWindowTitle(QStringLiteral("กำหนด ชื่อ-รหัสผ่าน-สิทธิการใช้"));
-    auto* top = new QHBoxLayout(this);
+    // The accounts beside their data, the rights under both, the buttons at the foot: the form fits
+    // a 1024x768 screen.
+    auto* top = new QVBoxLayout(this);
+    top->setSpacing(2);
+    auto* upper = new QHBoxLayout;
+    top->addLayout(upper);
 
     // The accounts.
     auto* left = new QVBoxLayout;
@@ -87,11 +92,13 @@ fusepas104::fusepas104(QWidget* parent) : Form(parent) {
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->setMinimumWidth(grid_->fontMetrics().horizontalAdvance(QStringLiteral("ชื่อ (User Name)")) * 3);
     left->addWidget(grid_, 1);
-    top->addLayout(left, 2);
+    upper->addLayout(left, 2);
 
     auto* right = new QVBoxLayout;
+    right->setSpacing(2);
     auto* data = new QGroupBox(QStringLiteral("กำหนดข้อมูล"), this);
     auto* form = new QGridLayout(data);
+    form->setVerticalSpacing(2);
     auto text = [data](int width) {
         auto* t = new txtdata(data);
         t->setMask(QString(width, QLatin1Char('X')));
@@ -138,7 +145,7 @@ fusepas104::fusepas104(QWidget* parent) : Form(parent) {
     choices->addWidget(inUse_);
     choices->addWidget(other_);
     choices->addStretch();
-    wl->addLayout(choices, 0, 1);
+    wl->addLayout(choices, 0, 1, 1, 2);
     timeLabel_ = new QLabel(QStringLiteral("วัน - เวลา เข้าทำงาน : "), working_);
     time_ = new txtbackground(working_);
     time_->setMaxLength(27);
@@ -147,15 +154,23 @@ fusepas104::fusepas104(QWidget* parent) : Form(parent) {
     machine_->setMaxLength(50);
     wl->addWidget(timeLabel_, 1, 0, Qt::AlignRight);
     wl->addWidget(time_, 1, 1);
-    wl->addWidget(machineLabel_, 2, 0, Qt::AlignRight);
-    wl->addWidget(machine_, 2, 1);
+    auto* machineRow = new QHBoxLayout; // beside the time: one line less when the account is in use
+    machineRow->addWidget(machineLabel_);
+    machineRow->addWidget(machine_, 1);
+    wl->addLayout(machineRow, 1, 2);
     form->addWidget(working_, 5, 0, 1, 2);
-    right->addWidget(data);
+    upper->addWidget(data, 3);
 
     // The rights and the advice.
     pages_ = new PageFrame(PageFrame::Look::TabBar, this);
     auto* rights = new QWidget(this);
     auto* rl = new QVBoxLayout(rights);
+    // A size smaller than the form's: the 38 rights fit on one page of a 1024x768 screen.
+    QFont small = rights->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    rights->setFont(small);
+    rl->setContentsMargins(4, 2, 4, 2);
+    rl->setSpacing(0);
     rl->addWidget(new QLabel(QStringLiteral("กำหนดสิทธิการใช้"), rights));
     auto* columns = new QGridLayout;
     const QString site = appHooks().webSiteCaption ? appHooks().webSiteCaption() : QString();
@@ -163,6 +178,8 @@ fusepas104::fusepas104(QWidget* parent) : Form(parent) {
     for (const Group& group : groups()) {
         auto* box = new QGroupBox(QString::fromUtf8(group.heading), rights);
         auto* bl = new QVBoxLayout(box);
+        bl->setSpacing(0);
+        bl->setContentsMargins(4, 0, 4, 0);
         for (int n : group.positions) {
             auto* c = new QCheckBox(rightCaption(n, site), box);
             const RightKind kind = rightEntry(n).kind;
@@ -177,16 +194,21 @@ fusepas104::fusepas104(QWidget* parent) : Form(parent) {
             bl->addWidget(c);
         }
         bl->addStretch();
-        columns->addWidget(box, g < 2 ? 0 : 1, g < 2 ? g : g - 2);
+        // Four columns: the two long headings side by side, the short ones stacked.
+        static const int at[7][3] = {{0, 0, 3}, {0, 1, 3}, {0, 2, 1}, {1, 2, 1},
+                                     {2, 2, 1}, {0, 3, 1}, {1, 3, 2}};
+        columns->addWidget(box, at[g][0], at[g][1], at[g][2], 1);
         ++g;
     }
+    columns->setHorizontalSpacing(2);
+    columns->setVerticalSpacing(0);
     rl->addLayout(columns);
     pages_->addPage(QStringLiteral("กำหนดสิทธิการใช้แต่ละเมนู F2"), rights);
     auto* advice = new QLabel(QString::fromUtf8(kAdvice), this);
     advice->setWordWrap(true);
     advice->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     pages_->addPage(QStringLiteral("คำแนะนำ  F3"), advice);
-    right->addWidget(new QLabel(QStringLiteral("[ อ่านคำแนะนำกด  F3 ]"), this));
+    auto* readAdvice = new QLabel(QStringLiteral("[ อ่านคำแนะนำกด  F3 ]"), this);
     right->addWidget(pages_, 1);
 
     auto* buttons = new QGridLayout;
@@ -198,15 +220,17 @@ fusepas104::fusepas104(QWidget* parent) : Form(parent) {
     close_ = new QPushButton(QStringLiteral("จบ Esc"), this);
     help_ = helpButton(this, QStringLiteral("42 หรือ 2-4"), QStringLiteral("กำหนด ชื่อ-รหัสผ่าน-สิทธิการใช้"),
                        HelpLook::Mark);
+    buttons->setHorizontalSpacing(2);
     buttons->addWidget(control_, 0, 0);
     buttons->addWidget(keyIn_, 0, 1);
-    buttons->addWidget(new_, 1, 0);
-    buttons->addWidget(delete_, 1, 1);
-    buttons->addWidget(save_, 2, 0);
-    buttons->addWidget(close_, 2, 1);
-    buttons->addWidget(help_, 2, 2);
+    buttons->addWidget(new_, 0, 2);
+    buttons->addWidget(delete_, 0, 3);
+    buttons->addWidget(save_, 0, 4);
+    buttons->addWidget(close_, 0, 5);
+    buttons->addWidget(help_, 0, 6);
+    left->addWidget(readAdvice);
     right->addLayout(buttons);
-    top->addLayout(right, 3);
+    top->addLayout(right, 1);
 
     // What the choices do between displays.
     connect(mayWork_, &QRadioButton::clicked, this, [this] {
@@ -249,7 +273,7 @@ fusepas104::fusepas104(QWidget* parent) : Form(parent) {
 
     buildGrid();
     display();
-    resize(1100, 760);
+    resize(1000, 700); // room to spare on a 1024x768 screen, frame and title bar included
 }
 
 qint64 fusepas104::pointedRecno() const {

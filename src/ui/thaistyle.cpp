@@ -1,0 +1,77 @@
+#include "ui/thaistyle.h"
+
+#include "ui/thaifont.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStyleOption>
+#include <QWidget>
+
+namespace mrv {
+
+ThaiStyle::ThaiStyle() : QProxyStyle(nullptr) {}
+
+QSize ThaiStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                  const QWidget* widget) const {
+    QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+    switch (type) {
+    case CT_LineEdit:
+    case CT_ComboBox:
+    case CT_SpinBox:
+    case CT_PushButton:
+    case CT_ToolButton:
+    case CT_CheckBox:
+    case CT_RadioButton:
+    case CT_ItemViewItem:
+    case CT_HeaderSection:
+    case CT_TabBarTab:
+        break;
+    default:
+        return s;
+    }
+    // The base style made room for the font's declared line and its own padding; the line of Thai
+    // with its stacks, a pixel either side and the frame must fit inside.
+    QFont font = widget ? widget->font() : QApplication::font();
+    if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option)) font = item->font;
+    const bool framed = type == CT_LineEdit || type == CT_ComboBox || type == CT_SpinBox ||
+                        type == CT_PushButton || type == CT_ToolButton;
+    const int frame = framed ? 2 * QProxyStyle::pixelMetric(PM_DefaultFrameWidth, option, widget) : 0;
+    const int need = thaiLine(font).height() + 2 + frame;
+    // Boxes and buttons take just that: the platform pads them for its own fonts, and a form of
+    // one-line boxes must still fit a 1024x768 screen at the height Thai needs.
+    if (framed && type != CT_ToolButton) {
+        s.setHeight(need);
+        return s;
+    }
+    if (s.height() < need) s.setHeight(need);
+    return s;
+}
+
+int ThaiStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+    switch (metric) {
+    case PM_LayoutLeftMargin:
+    case PM_LayoutTopMargin:
+    case PM_LayoutRightMargin:
+    case PM_LayoutBottomMargin:
+        return 6;
+    case PM_LayoutHorizontalSpacing:
+    case PM_LayoutVerticalSpacing:
+        return 4;
+    default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
+void ThaiStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (!label) return;
+    const QFontMetrics fm(label->font());
+    const ThaiLine line = thaiLine(label->font());
+    const int above = line.ascent - fm.ascent(), below = line.descent - fm.descent();
+    if (above <= 0 && below <= 0) return;
+    const QMargins m = label->contentsMargins();
+    label->setContentsMargins(m.left(), std::max(m.top(), above), m.right(), std::max(m.bottom(), below));
+}
+
+} // namespace mrv
