@@ -62,7 +62,7 @@ int PageFrame::addPage(const QString& caption, QWidget* page, QKeyCombination ke
     }
     pages_.push_back(std::move(p));
     if (index == 0) {
-        // The first page is in front from the start; its entry step runs when the form shows it.
+        // The first page is in front from the start; the form's own opening does what it needs there.
         current_ = 0;
         if (pages_[0].button) pages_[0].button->setChecked(true);
     }

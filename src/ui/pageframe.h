@@ -1,9 +1,9 @@
 #pragma once
 // The page frame of a form: pages behind tabs, one in front at a time, each brought to the front by
 // a click on its tab or by its key (F2, Ctrl+F3, ...: the caption's own key unless the form gives
-// another). A page may have an entry step (run each time it comes to the front, the first page's at
-// the opening included) and a leave step (run as another page comes to the front), both under the
-// error handler; a disabled page cannot be brought to the front.
+// another). A page may have an entry step (run each time it is brought to the front; the first page is
+// in front from the start, and a form does its own opening steps) and a leave step (run as another page
+// comes to the front), both under the error handler; a disabled page cannot be brought to the front.
 //
 // Two looks: a row of tab buttons over the pages ("เจ้าหน้าที่ต่างๆ F2  เจ้าหน้าที่พัสดุ F3"), or the
 // desktop's tab bar.
