@@ -182,9 +182,10 @@ TEST_F(AnnualCheckForms, HighLowReportUnderItsSummaryDate) {
         f->allButton()->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(f->report().summaryDate(), c.summary) << c.typed;
         EXPECT_EQ(messages().size(), c.refused ? 1u : 0u) << c.typed;
-        if (c.refused)
+        if (c.refused) {
             EXPECT_TRUE(isMessage(lastMessage(), {.text = QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง กรุณากำหนดใหม่"),
                                                   .title = QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง")}));
+        }
         s.desktop.messages.shown.clear();
     }
     f->serverDateButton()->click();
