@@ -54,6 +54,36 @@ Box rank(const char* boxId, int page, Binding bind, Source source, const char* b
     return b;
 }
 
+std::vector<Box> directorSigner(int page, const char* slicePrefix, const QString& caption) {
+    const auto slice = [slicePrefix](const char* part) {
+        return Binding{Binding::Kind::Slice, id(slicePrefix) + QStringLiteral("_director_") + id(part)};
+    };
+    std::vector<Box> out;
+    out.push_back(rank("director_rank", page, slice("rank"), rules::address("sadmin1"), "director_name"));
+    out.push_back(text("director_name", page, slice("name"), caption, rules::address("admin1")));
+    for (int line = 1; line <= 2; ++line) {
+        Box p = text(line == 1 ? "director_pos1" : "director_pos2", page, slice(line == 1 ? "pos1" : "pos2"),
+                     {}, rules::directorPosition(line));
+        p.blankOf = QStringLiteral("director_name");
+        if (line == 2) p.shown = [](const DocumentModel&) { return rules::actingDirector(); };
+        out.push_back(p);
+    }
+    return out;
+}
+
+std::vector<Button> directorButtons(int page) {
+    Button acting = fillButton("director_default", page, QStringLiteral("ให้ค่าเป็น ชื่อ/ตำแหน่ง ตามกำหนดเจ้าหน้าที่"),
+                               {{QStringLiteral("director_rank"), rules::address("sadmin1")},
+                                {QStringLiteral("director_name"), rules::address("admin1")},
+                                {QStringLiteral("director_pos1"), rules::address("admin2_1")},
+                                {QStringLiteral("director_pos2"), rules::address("admin2_2")}},
+                               "director_name");
+    acting.shown = [](const DocumentModel&) { return rules::actingDirector(); };
+    return {personPicker("director_staff", page, Picker::Staff, {}, kStaffTip, "director_rank",
+                         "director_name", "director_pos1"),
+            acting};
+}
+
 Box caseIdBox(int page) {
     Box b = number("case_id", page, Binding::none(), QStringLiteral("รหัสใบเสร็จ"), rules::caseId());
     b.width = 6;

@@ -10,6 +10,7 @@ inline const QString kRankTip = QStringLiteral("ยศ เช่น ว่าท
 inline const QString kServerTip = QStringLiteral("วันเดือนปี ปัจจุบันของเครื่องคอมพิวเตอร์แม่ข่าย (Server)");
 inline const QString kLinkTip = QStringLiteral("Link จากรายงานต่างๆ");
 inline const QString kReceipt = QStringLiteral("ใบเสร็จ");
+inline const QString kStaffTip = QStringLiteral("เลือกจากบุคลากร/ตำแหน่ง (ลงชื่อ)");
 
 // A box: the common cases in one line each.
 Box text(const char* id, int page, Binding bind, const QString& label, Source source = {});
@@ -18,6 +19,15 @@ Box money(const char* id, int page, Binding bind, const QString& label);
 Box date(const char* id, int page, Binding bind, const QString& label);
 Box hidden(Box b, Write write = Write::WhileOpen);
 Box rank(const char* id, int page, Binding bind, Source source = {}, const char* blankOf = nullptr);
+
+// The director's signature: rank, name and the two position lines (the second only while an acting
+// director signs), in the slices `<prefix>_director_rank`, `_name`, `_pos1`, `_pos2`, each from the
+// school's settings, every one blank with the name.
+std::vector<Box> directorSigner(int page, const char* slicePrefix, const QString& caption);
+
+// Beside the director's signature: the staff picker (rank, name, first position line) and, while an
+// acting director signs, "ให้ค่าเป็น ชื่อ/ตำแหน่ง ตามกำหนดเจ้าหน้าที่" putting back the school's settings.
+std::vector<Button> directorButtons(int page);
 
 // The read-only case id (dta(51)), shown, never stored.
 Box caseIdBox(int page);

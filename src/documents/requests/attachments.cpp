@@ -72,18 +72,8 @@ DocumentDef build(bool second) {
                      rules::address("nhpasdo")));
     b.push_back(date("day5", kList, B::field("day5"), {}));
     if (second) {
-        b.push_back(rank("director_rank", kList, B::slice("bj2_director_rank"), rules::address("sadmin1"),
-                         "director_name"));
-        b.push_back(text("director_name", kList, B::slice("bj2_director_name"), QStringLiteral("ลงชื่อ"),
-                         rules::address("admin1")));
-        for (int line = 1; line <= 2; ++line) {
-            Box p = text(line == 1 ? "director_pos1" : "director_pos2", kList,
-                         B::slice(line == 1 ? "bj2_director_pos1" : "bj2_director_pos2"), {},
-                         rules::directorPosition(line));
-            p.blankOf = QStringLiteral("director_name");
-            if (line == 2) p.shown = [](const DocumentModel&) { return rules::actingDirector(); };
-            b.push_back(p);
-        }
+        for (Box& x : directorSigner(kList, "bj2", QStringLiteral("ลงชื่อ")))
+            b.push_back(x);
         Box signed_ = date("director_date", kList, B::slice("bj2_director_date"), {});
         signed_.source = rules::serverDate();
         b.push_back(signed_);
@@ -125,7 +115,6 @@ DocumentDef build(bool second) {
                                      QStringLiteral("เลือกหน่วยงาน"), "department", nullptr, nullptr);
     department.checks = false;
     k.push_back(department);
-    const QString staffTip = QStringLiteral("เลือกจากบุคลากร/ตำแหน่ง (ลงชื่อ)");
     auto memoDate = [](const char* id, const char* box, const char* from) {
         Button x = fillButton(id, kList, QStringLiteral("ให้ค่าตรงกับรายงานขอซื้อ"),
                               {{QString::fromLatin1(box), rules::field(from)}});
@@ -136,29 +125,20 @@ DocumentDef build(bool second) {
         k.push_back(personPicker("officer_pick", kList, Picker::Officer, {},
                                  QStringLiteral("เลือกจากเจ้าหน้าที่พัสดุ"), "officer_rank", "officer_name",
                                  nullptr));
-        k.push_back(personPicker("officer_staff", kList, Picker::Staff, {}, staffTip, "officer_rank",
+        k.push_back(personPicker("officer_staff", kList, Picker::Staff, {}, kStaffTip, "officer_rank",
                                  "officer_name", nullptr));
         for (Button& x : dateButtons("day4", kList, {DateButton::Server}))
             k.push_back(x);
         k.push_back(memoDate("day4_memo", "day4", "dayb1"));
     }
     k.push_back(
-        personPicker("head_staff", kList, Picker::Staff, {}, staffTip, "head_rank", "head_name", nullptr));
+        personPicker("head_staff", kList, Picker::Staff, {}, kStaffTip, "head_rank", "head_name", nullptr));
     for (Button& x : dateButtons("day5", kList, {DateButton::Server}))
         k.push_back(x);
     k.push_back(memoDate("day5_memo", "day5", "dayb2"));
     if (second) {
-        k.push_back(personPicker("director_staff", kList, Picker::Staff, {}, staffTip, "director_rank",
-                                 "director_name", "director_pos1"));
-        Button acting =
-            fillButton("director_default", kList, QStringLiteral("ให้ค่าเป็น ชื่อ/ตำแหน่ง ตามกำหนดเจ้าหน้าที่"),
-                       {{QStringLiteral("director_rank"), rules::address("sadmin1")},
-                        {QStringLiteral("director_name"), rules::address("admin1")},
-                        {QStringLiteral("director_pos1"), rules::address("admin2_1")},
-                        {QStringLiteral("director_pos2"), rules::address("admin2_2")}},
-                       "director_name");
-        acting.shown = [](const DocumentModel&) { return rules::actingDirector(); };
-        k.push_back(acting);
+        for (Button& x : directorButtons(kList))
+            k.push_back(x);
         for (Button& x : dateButtons("director_date", kList, {DateButton::Server}))
             k.push_back(x);
         // The tooltip names the receipt's date, so the receipt's date it is.

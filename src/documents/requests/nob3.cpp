@@ -95,18 +95,8 @@ DocumentDef build() {
     extraPos.blankOf = QStringLiteral("work1");
     b.push_back(extraPos);
     b.push_back(date("dayrubj1", kPage2, B::field("dayrubj1"), {}));
-    b.push_back(rank("director_rank", kPage2, B::slice("nob_director_rank"), rules::address("sadmin1"),
-                     "director_name"));
-    b.push_back(text("director_name", kPage2, B::slice("nob_director_name"), QStringLiteral("อนุมัติ"),
-                     rules::address("admin1")));
-    for (int line = 1; line <= 2; ++line) {
-        Box p = text(line == 1 ? "director_pos1" : "director_pos2", kPage2,
-                     B::slice(line == 1 ? "nob_director_pos1" : "nob_director_pos2"), {},
-                     rules::directorPosition(line));
-        p.blankOf = QStringLiteral("director_name");
-        if (line == 2) p.shown = [](const DocumentModel&) { return rules::actingDirector(); };
-        b.push_back(p);
-    }
+    for (Box& x : directorSigner(kPage2, "nob", QStringLiteral("อนุมัติ")))
+        b.push_back(x);
     b.push_back(date("dayb3", kPage2, B::field("dayb3"), {}));
     b.push_back(
         hidden(number("idn_berg", kPage2, B::field("idn_berg"), {}, rules::firstRow("namebu", "idno"))));
@@ -196,29 +186,8 @@ DocumentDef build() {
                              "insp1_pos"));
     k.push_back(personPicker("insp1_dept_head", kPage2, Picker::DepartmentHead, {},
                              QStringLiteral("เลือกจากหัวหน้าหน่วยงาน"), "insp1_rank", "insp1_name", "insp1_pos"));
-    const QString staffTip = QStringLiteral("เลือกจากบุคลากร/ตำแหน่ง (ลงชื่อ)");
-    k.push_back(personPicker("officer_pick", kPage2, Picker::Officer, {}, QStringLiteral("เลือกจากเจ้าหน้าที่พัสดุ"),
-                             "officer_rank", "officer_name", nullptr));
-    k.push_back(personPicker("officer_staff", kPage2, Picker::Staff, {}, staffTip, "officer_rank",
-                             "officer_name", nullptr));
-    k.push_back(
-        personPicker("head_staff", kPage2, Picker::Staff, {}, staffTip, "head_rank", "head_name", nullptr));
-    k.push_back(
-        personPicker("extra_staff", kPage2, Picker::Staff, {}, staffTip, "extra_rank", "work1", "extra_pos"));
-    k.push_back(personPicker("director_staff", kPage2, Picker::Staff, {}, staffTip, "director_rank",
-                             "director_name", "director_pos1"));
-    Button acting =
-        fillButton("director_default", kPage2, QStringLiteral("ให้ค่าเป็น ชื่อ/ตำแหน่ง ตามกำหนดเจ้าหน้าที่"),
-                   {{QStringLiteral("director_rank"), rules::address("sadmin1")},
-                    {QStringLiteral("director_name"), rules::address("admin1")},
-                    {QStringLiteral("director_pos1"), rules::address("admin2_1")},
-                    {QStringLiteral("director_pos2"), rules::address("admin2_2")}},
-                   "director_name");
-    acting.shown = [](const DocumentModel&) { return rules::actingDirector(); };
-    k.push_back(acting);
-    for (const char* dateBox : {"dayb1", "dayb2", "dayrubj1", "dayb3"})
-        for (Button& x : dateButtons(dateBox, kPage2, {DateButton::Server}))
-            k.push_back(x);
+    for (Button& x : signaturePageButtons(kPage2))
+        k.push_back(x);
     for (Button& x : printButtons(kPage3))
         k.push_back(x);
     k.push_back(viewer());

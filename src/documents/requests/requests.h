@@ -24,6 +24,10 @@ const DocumentDef& f2bj2();
 
 const std::vector<const DocumentDef*>& declarations();
 
+// The request memos' signature page: the pickers of the officer, the head officer, the extra signer and
+// the director, and the date buttons of the four signature dates.
+std::vector<Button> signaturePageButtons(int page);
+
 // f2nob3's first page: its line list in prtemp1 (145-character lines from ln0, or one line that
 // points to the attachment when the case has more than 13 lines).
 constexpr int kInlineLines = 13;
