@@ -21,7 +21,7 @@
 
 #include <memory>
 
-#include "formdriver.h"
+#include "support/formdriving.h"
 #include "prints_fixture.h"
 #include "support/messages.h"
 #include "support/modal.h"

@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "formdriver.h"
+#include "support/formdriving.h"
 #include "receipt/receiptfixture.h"
 #include "support/messages.h"
 

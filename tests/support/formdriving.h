@@ -13,12 +13,16 @@
 
 namespace mrv::test {
 
-template <class F> std::unique_ptr<F> openShown() {
-    auto f = std::make_unique<F>();
+template <class F, class... A> std::unique_ptr<F> showForm(A&&... args) {
+    auto f = std::make_unique<F>(std::forward<A>(args)...);
     f->show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
     QApplication::processEvents(); // what the form does once it is active
     return f;
+}
+
+template <class F> std::unique_ptr<F> openShown() {
+    return showForm<F>();
 }
 
 inline void enter(QLineEdit* box, const QString& text) {
@@ -28,9 +32,11 @@ inline void enter(QLineEdit* box, const QString& text) {
     typeText(box, text);
 }
 
+// Typed into and left for `next`; the form's steps queued on the leave run.
 inline void enterAndLeave(QLineEdit* box, const QString& text, QWidget* next) {
     enter(box, text);
     if (box->hasFocus()) next->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
 }
 
 } // namespace mrv::test
