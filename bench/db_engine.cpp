@@ -6,6 +6,8 @@
 #include "db/database.h"
 #include "db/table.h"
 
+#include "baresqlite.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -17,6 +19,8 @@
 namespace {
 
 using namespace mrv;
+using mrv::bench::bareColumns;
+using mrv::bench::openBare;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRows = 100000;
@@ -81,19 +85,8 @@ struct Bare {
     QTemporaryDir tmp;
     sqlite3* db = nullptr;
     Bare() {
-        QByteArray path = tmp.filePath(QStringLiteral("bare.db")).toUtf8();
-        sqlite3_open(path.constData(), &db);
-        exec("PRAGMA journal_mode=DELETE");
-        exec("PRAGMA synchronous=FULL");
-        QStringList cols{QStringLiteral("recno INTEGER PRIMARY KEY"),
-                         QStringLiteral("_del INTEGER NOT NULL DEFAULT 0")};
-        for (const auto& f : lines().fields())
-            cols << QStringLiteral("\"%1\" %2 NOT NULL DEFAULT %3")
-                        .arg(f.name,
-                             f.type == db::FieldType::Number ? QStringLiteral("INTEGER")
-                                                             : QStringLiteral("TEXT"),
-                             f.type == db::FieldType::Number ? QStringLiteral("0") : QStringLiteral("''"));
-        exec(QStringLiteral("CREATE TABLE t (%1)").arg(cols.join(QLatin1Char(','))).toUtf8().constData());
+        db = openBare(tmp.filePath(QStringLiteral("bare.db")));
+        exec(QStringLiteral("CREATE TABLE t (%1)").arg(bareColumns(lines())).toUtf8().constData());
         exec("CREATE INDEX t_nd ON t (idno, \"order\", recno)");
     }
     ~Bare() { sqlite3_close(db); }
@@ -281,18 +274,10 @@ void Pack(benchmark::State& state) {
         auto t1 = Clock::now();
         b.exec("BEGIN IMMEDIATE");
         b.exec("DELETE FROM t WHERE _del=1");
-        QStringList cols{QStringLiteral("recno INTEGER PRIMARY KEY"),
-                         QStringLiteral("_del INTEGER NOT NULL DEFAULT 0")};
         QStringList names;
-        for (const auto& f : lines().fields()) {
-            cols << QStringLiteral("\"%1\" %2 NOT NULL DEFAULT %3")
-                        .arg(f.name,
-                             f.type == db::FieldType::Number ? QStringLiteral("INTEGER")
-                                                             : QStringLiteral("TEXT"),
-                             f.type == db::FieldType::Number ? QStringLiteral("0") : QStringLiteral("''"));
+        for (const auto& f : lines().fields())
             names << QStringLiteral("\"%1\"").arg(f.name);
-        }
-        b.exec(QStringLiteral("CREATE TABLE t2 (%1)").arg(cols.join(QLatin1Char(','))).toUtf8().constData());
+        b.exec(QStringLiteral("CREATE TABLE t2 (%1)").arg(bareColumns(lines())).toUtf8().constData());
         b.exec(QStringLiteral("INSERT INTO t2 (recno,_del,%1) SELECT row_number() OVER (ORDER BY recno), "
                               "_del, %1 FROM t ORDER BY recno")
                    .arg(names.join(QLatin1Char(',')))

@@ -12,6 +12,8 @@
 #include "db/table.h"
 #include "receipt/storage.h"
 
+#include "baresqlite.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -22,6 +24,8 @@
 namespace {
 
 using namespace mrv;
+using mrv::bench::bareColumns;
+using mrv::bench::openBare;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kLines = 500;
@@ -112,19 +116,8 @@ struct Bare {
     QTemporaryDir tmp;
     sqlite3* db = nullptr;
     Bare() {
-        QByteArray path = tmp.filePath(QStringLiteral("bare.db")).toUtf8();
-        sqlite3_open(path.constData(), &db);
-        exec("PRAGMA journal_mode=DELETE");
-        exec("PRAGMA synchronous=FULL");
-        QStringList cols{QStringLiteral("recno INTEGER PRIMARY KEY"),
-                         QStringLiteral("_del INTEGER NOT NULL DEFAULT 0")};
-        for (const auto& f : data::master2().fields())
-            cols << QStringLiteral("\"%1\" %2 NOT NULL DEFAULT %3")
-                        .arg(f.name,
-                             f.type == db::FieldType::Number ? QStringLiteral("INTEGER")
-                                                             : QStringLiteral("TEXT"),
-                             f.type == db::FieldType::Number ? QStringLiteral("0") : QStringLiteral("''"));
-        exec(QStringLiteral("CREATE TABLE m2 (%1)").arg(cols.join(QLatin1Char(','))).toUtf8().constData());
+        db = openBare(tmp.filePath(QStringLiteral("bare.db")));
+        exec(QStringLiteral("CREATE TABLE m2 (%1)").arg(bareColumns(data::master2())).toUtf8().constData());
         QStringList totals{QStringLiteral("recno INTEGER PRIMARY KEY"), QStringLiteral("\"order\" INTEGER"),
                            QStringLiteral("orderline INTEGER")};
         for (const auto& [name, v] : cases::CaseTotals{}.assignments())
