@@ -30,24 +30,23 @@ namespace {
 // fits (never below kMinShrink of the size).
 QFont fitted(const QString& text, const QFont& font, const TextOptions& o) {
     if (!o.shrink || o.wrap || o.width <= 0) return font;
-    const QFontMetricsF fm(font);
-    double widest = 0;
-    for (const QString& para : text.split(u'\n'))
-        widest = std::max(widest, fm.horizontalAdvance(para) + o.indent);
-    if (widest <= o.width) return font;
+    const QStringList paragraphs = text.split(u'\n');
+    const auto widest = [&](const QFont& f) {
+        const QFontMetricsF fm(f);
+        double w = 0;
+        for (const QString& para : paragraphs)
+            w = std::max(w, fm.horizontalAdvance(para) + o.indent);
+        return w;
+    };
+    const double natural = widest(font);
+    if (natural <= o.width) return font;
     QFont smaller(font);
     const int floorPx = std::max(1, int(std::ceil(font.pixelSize() * kMinShrink)));
-    int px = std::max(floorPx, int(std::floor(font.pixelSize() * o.width / widest)));
+    int px = std::max(floorPx, int(std::floor(font.pixelSize() * o.width / natural)));
     smaller.setPixelSize(px);
     // Metrics do not scale exactly with the size: step down until it fits or the floor is reached.
-    while (px > floorPx) {
-        double w = 0;
-        const QFontMetricsF sm(smaller);
-        for (const QString& para : text.split(u'\n'))
-            w = std::max(w, sm.horizontalAdvance(para) + o.indent);
-        if (w <= o.width) break;
+    while (px > floorPx && widest(smaller) > o.width)
         smaller.setPixelSize(--px);
-    }
     return smaller;
 }
 
