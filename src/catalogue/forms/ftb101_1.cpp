@@ -93,10 +93,9 @@ void ftb101_1::append() {
     }
     if (a.outcome != AppendOutcome::Appended) return;
     passingNotice(a.passing);
-    // Shown before it is read again, so the grid scrolls with its real height to the new line.
+    // Shown before it is read again, so the grid scrolls to the new line with its real height.
     view_->panel()->showPage(kReceiptPage);
     lines_->reload();
-    lines_->scrollTo(lines_->currentIndex(), QAbstractItemView::EnsureVisible);
     lines_->setFocus(Qt::OtherFocusReason);
     view_->focusStart();
 }
