@@ -93,9 +93,10 @@ void ftb101_1::append() {
     }
     if (a.outcome != AppendOutcome::Appended) return;
     passingNotice(a.passing);
-    // Shown before it is read again, so the grid scrolls to the new line with its real height.
+    // Shown before it is read again, so the grid scrolls with its real height to the new line.
     view_->panel()->showPage(kReceiptPage);
     lines_->reload();
+    lines_->scrollTo(lines_->currentIndex(), QAbstractItemView::EnsureVisible);
     lines_->setFocus(Qt::OtherFocusReason);
     view_->focusStart();
 }
