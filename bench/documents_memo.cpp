@@ -39,15 +39,10 @@ public:
 // No picker is opened in the benchmark.
 class NoHost : public documents::DocumentHost {
 public:
-    std::optional<documents::Person> staff(const documents::Person&) override { return {}; }
-    std::optional<documents::Person> committee(const documents::Person&) override { return {}; }
-    std::optional<documents::Person> officer(const documents::Person&) override { return {}; }
-    std::optional<documents::Person> departmentPerson(bool) override { return {}; }
-    std::optional<documents::Department> department() override { return {}; }
-    std::optional<documents::Project> project() override { return {}; }
-    void valueDialog() override {}
-    void caseViewer() override {}
-    void openForm(const QString&) override {}
+    std::optional<documents::Picked> pick(const documents::PickerKind&, const documents::Picked&) override {
+        return {};
+    }
+    void openForm(const QString&, bool) override {}
 };
 
 // The print to a PDF file, as the preview would lay it out.
@@ -138,7 +133,7 @@ void BM_MemoOpenSavePrint(benchmark::State& state) {
     ToPdf pdf(o.dir.filePath(QStringLiteral("memo.pdf")));
     int days = 0;
     for (auto _ : state) {
-        documents::DocumentModel memo(documents::requests::f2nob1(), host, pdf);
+        documents::DocumentModel memo(documents::requests::f2nob1(), cases::caseContext(), host, pdf);
         if (memo.open() != documents::Outcome::Done) {
             state.SkipWithError("the memo did not open");
             break;
@@ -160,7 +155,7 @@ void BM_MemoLayoutAlone(benchmark::State& state) {
         // The slots of one print of the memo, left in dta for the engine alone.
         NoHost host;
         ToPdf pdf(o.dir.filePath(QStringLiteral("first.pdf")));
-        documents::DocumentModel memo(documents::requests::f2nob1(), host, pdf);
+        documents::DocumentModel memo(documents::requests::f2nob1(), cases::caseContext(), host, pdf);
         memo.open();
         memo.showPage(memo.def().savePage());
         memo.print(PrintTarget::Preview);

@@ -43,7 +43,7 @@ protected:
     // The hub has opened the case master1 stands on; the form shown and active.
     DocumentForm& show(const DocumentDef& def) {
         openHub();
-        form = std::make_unique<DocumentForm>(def, formHost, prints);
+        form = std::make_unique<DocumentForm>(def, cases::caseContext(), formHost, prints);
         EXPECT_TRUE(form->opened());
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));

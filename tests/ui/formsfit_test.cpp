@@ -1,9 +1,6 @@
 // Every form the registry lists fits a 1024x768 screen at its natural size, title bar and frame
 // allowed for, with every button inside: no form needs the scroll area there.
-#include "cases/forms/register.h"
-#include "cases/forms/toolforms.h"
-#include "catalogue/forms/register.h"
-#include "catalogue/forms/registeraccounts.h"
+#include "app/subsystems.h"
 #include "core/apphooks.h"
 #include "core/formregistry.h"
 #include "core/notice.h"
@@ -12,11 +9,7 @@
 #include "data/login.h"
 #include "db/database.h"
 #include "db/table.h"
-#include "documents/forms/register.h"
-#include "receipt/forms/register.h"
-#include "settings/forms/register.h"
 #include "users/accounts.h"
-#include "users/forms/register.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,14 +33,7 @@ namespace {
 constexpr int kRoomWidth = 1024 - 16, kRoomHeight = 768 - 48;
 
 void registerAll(FormRegistry& r) {
-    users::registerForms(r);
-    settings::registerForms(r);
-    cases::registerForms(r);
-    catalogue::registerForms(r);
-    catalogue::registerAccountForms(r);
-    cases::registerCaseToolForms(r);
-    documents::registerForms(r);
-    receipt::registerForms(r);
+    registerSubsystemForms(r);
 }
 
 std::vector<std::string> formNames() {
