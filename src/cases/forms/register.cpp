@@ -3,7 +3,6 @@
 #include "cases/forms/fbi101.h"
 #include "cases/forms/fbi102.h"
 #include "cases/forms/fbi103.h"
-#include "cases/forms/toolforms.h"
 #include "core/formregistry.h"
 
 namespace mrv::cases {
@@ -19,7 +18,6 @@ void registerForms(FormRegistry& r) {
           openFbi102);
     r.add({QStringLiteral("fbi103"), QStringLiteral("กำหนด วัน/เดือน/ปี เริ่มต้นให้กับรายการใหม่"), 0,
            QStringLiteral("the start date of a new case into dta(43); true on a choice"), runFbi103});
-    registerCaseToolForms(r);
 }
 
 } // namespace mrv::cases

@@ -5,7 +5,6 @@
 #include "catalogue/forms/ftb101.h"
 #include "catalogue/forms/ftb101_1.h"
 #include "catalogue/forms/ftb107.h"
-#include "catalogue/forms/registeraccounts.h"
 #include "catalogue/forms/searchdialog.h"
 #include "catalogue/search.h"
 #include "core/formregistry.h"
@@ -45,7 +44,6 @@ void registerForms(FormRegistry& r) {
           QStringLiteral("kind marks and barcode labels of the register in dta(33)"), openFtb107);
     r.add({QStringLiteral("fsinka102"), QStringLiteral("ค้นหา สินค้า/บาร์โค้ด"), 0,
            QStringLiteral("goods search (sinka)"), fsinka102});
-    registerAccountForms(r);
 }
 
 } // namespace mrv::catalogue
