@@ -43,18 +43,19 @@ DocumentDef build() {
     Box namepartBox = text("namepart", kPage1, B::field("namepart"), QStringLiteral("ด้วย"));
     namepartBox.readOnly = true;
     const BoxRef namepart = d.add(namepartBox);
-    Box storyBox = text("story", kPage1, B::field("story"), QStringLiteral("มีความประสงค์จะซื้อ"));
-    storyBox.hireLabel = QStringLiteral("มีความประสงค์จะจ้าง");
-    const BoxRef story = d.add(storyBox);
-    Box causeBox = text("cause", kPage1, B::field("cause"), QStringLiteral("1. เหตุผลและความจำเป็นที่ต้องซื้อ"));
-    causeBox.hireLabel = QStringLiteral("1. เหตุผลและความจำเป็นที่ต้องจ้าง");
-    const BoxRef cause = d.add(causeBox);
-    Box ksum2Box = money("ksum2", kPage1, B::field("ksum2"), QStringLiteral("3. ราคากลางของพัสดุที่จะซื้อเป็นเงิน"));
-    ksum2Box.hireLabel = QStringLiteral("3. ราคากลางของพัสดุที่จะจ้างเป็นเงิน");
-    const BoxRef ksum2 = d.add(ksum2Box);
-    Box sum2Box = money("sum2", kPage1, B::field("sum2"), QStringLiteral("4. วงเงินที่จะขอซื้อครั้งนี้"));
-    sum2Box.hireLabel = QStringLiteral("4. วงเงินที่จะขอจ้างครั้งนี้");
-    const BoxRef sum2 = d.add(sum2Box);
+    // A label worded by the case's kind: the hire wording has จ้าง where the purchase's has ซื้อ.
+    const auto wordedByKind = [&d](Box b) {
+        b.hireLabel = QString(b.label).replace(QStringLiteral("ซื้อ"), QStringLiteral("จ้าง"));
+        return d.add(b);
+    };
+    const BoxRef story =
+        wordedByKind(text("story", kPage1, B::field("story"), QStringLiteral("มีความประสงค์จะซื้อ")));
+    const BoxRef cause =
+        wordedByKind(text("cause", kPage1, B::field("cause"), QStringLiteral("1. เหตุผลและความจำเป็นที่ต้องซื้อ")));
+    const BoxRef ksum2 = wordedByKind(
+        money("ksum2", kPage1, B::field("ksum2"), QStringLiteral("3. ราคากลางของพัสดุที่จะซื้อเป็นเงิน")));
+    const BoxRef sum2 =
+        wordedByKind(money("sum2", kPage1, B::field("sum2"), QStringLiteral("4. วงเงินที่จะขอซื้อครั้งนี้")));
     const BoxRef project =
         d.add(text("project", kPage1, B::slice("krongkan_project"), QStringLiteral("บาท  จากโครงการ")));
     const BoxRef budgetSource = d.add(

@@ -34,33 +34,36 @@ Signatures addSignatures(DocumentDef& d, int page, const SignatureWording& w) {
     s.director = directorSigner(d, page, "nob", w.directorLabel);
     s.directorDate = d.add(date("dayb3", page, B::field("dayb3"), {}));
 
-    d.signers.push_back({.id = QStringLiteral("officer"),
-                         .page = page,
-                         .caption = w.officer,
-                         .rank = s.officerRank,
-                         .name = s.officerName,
-                         .date = s.officerDate});
-    d.signers.push_back({.id = QStringLiteral("head"),
-                         .page = page,
-                         .caption = w.head,
-                         .rank = s.headRank,
-                         .name = s.headName,
-                         .date = s.headDate});
-    d.signers.push_back({.id = QStringLiteral("extra"),
-                         .page = page,
-                         .caption = w.extra,
-                         .rank = s.extraRank,
-                         .name = s.extraName,
-                         .position = s.extraPosition,
-                         .date = s.extraDate});
-    d.signers.push_back({.id = QStringLiteral("director"),
-                         .page = page,
-                         .caption = w.director,
-                         .rank = s.director.rank,
-                         .name = s.director.name,
-                         .position = s.director.pos1,
-                         .position2 = s.director.pos2,
-                         .date = s.directorDate});
+    const Signer blocks[] = {
+        {.id = QStringLiteral("officer"),
+         .page = page,
+         .caption = w.officer,
+         .rank = s.officerRank,
+         .name = s.officerName,
+         .date = s.officerDate},
+        {.id = QStringLiteral("head"),
+         .page = page,
+         .caption = w.head,
+         .rank = s.headRank,
+         .name = s.headName,
+         .date = s.headDate},
+        {.id = QStringLiteral("extra"),
+         .page = page,
+         .caption = w.extra,
+         .rank = s.extraRank,
+         .name = s.extraName,
+         .position = s.extraPosition,
+         .date = s.extraDate},
+        {.id = QStringLiteral("director"),
+         .page = page,
+         .caption = w.director,
+         .rank = s.director.rank,
+         .name = s.director.name,
+         .position = s.director.pos1,
+         .position2 = s.director.pos2,
+         .date = s.directorDate},
+    };
+    d.signers.insert(d.signers.end(), std::begin(blocks), std::end(blocks));
     return s;
 }
 

@@ -30,18 +30,7 @@
 #include "settings/pickers.h"
 #include "ui/picker.h"
 
-#include <memory>
-
-class QAbstractButton;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace mrv {
-class MasterGrid;
-class txtdata;
-} // namespace mrv
 
 namespace mrv::settings {
 
