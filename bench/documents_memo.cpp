@@ -1,7 +1,7 @@
 // Document forms: one purchase request memo opened on its case, saved and printed to PDF through its
 // declaration and the model, against the report engine alone writing the same two pages from the same
 // slots. The ratio (memo_vs_engine) is what the model adds around the print.
-#include "cases/forms/reportslices.h"
+#include "cases/reportslices.h"
 #include "cases/hub.h"
 #include "cases/newcase.h"
 #include "cases/totals.h"
@@ -15,6 +15,7 @@
 #include "documents/requests/requests.h"
 #include "report/engine.h"
 #include "report/expression.h"
+#include "report/printers/printers.h"
 #include "report/sessionsource.h"
 #include "setup/installer.h"
 

@@ -2,7 +2,7 @@
 // subsystems are joined: the core's hooks, the gates, the printer of the run and the forms behind the
 // menu codes.
 #include "app/subsystems.h"
-#include "cases/forms/reportslices.h"
+#include "cases/reportslices.h"
 #include "cases/hub.h"
 #include "catalogue/access.h"
 #include "catalogue/snapshot.h"
@@ -13,7 +13,7 @@
 #include "core/pack.h"
 #include "core/session.h"
 #include "data/mysystem.h"
-#include "report/engine.h"
+#include "report/printers/printers.h"
 #include "report/expression.h"
 #include "report/sessionsource.h"
 #include "ui/application.h"

@@ -2,7 +2,7 @@
 // The case year with the signers a school names, a supplies officer and cases of both kinds, opened
 // in a document form's model through the case hub, with a scripted host (pickers, dialogs) and the
 // prints captured with the slots they were handed.
-#include "cases/forms/reportslices.h"
+#include "cases/reportslices.h"
 #include "cases/slices.h"
 #include "data/kaddress.h"
 #include "data/namepas.h"

@@ -1,5 +1,5 @@
 // The targets: preview window, printer, PDF file; the run's printer and the fonts.
-#include "report/engine.h"
+#include "report/printers/printers.h"
 #include "report_support.h"
 
 #include <QApplication>
@@ -34,7 +34,7 @@ TEST_F(Targets, PreviewWindowOpensOffscreenWithThePages) {
     ReportEngine engine(data, dir.path());
     // Two rows of a 200 mm detail band: two pages.
     std::unique_ptr<PreviewWindow> w =
-        engine.openPreview({QStringLiteral("retwo"), QStringLiteral("typd12"), true});
+        openPreview(engine, {QStringLiteral("retwo"), QStringLiteral("typd12"), true});
     ASSERT_TRUE(w);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -50,17 +50,17 @@ TEST_F(Targets, PreviewWindowOpensOffscreenWithThePages) {
 
 TEST_F(Targets, PreviewOfAMissingLayoutOpensNoWindow) {
     ReportEngine engine(data, dir.path());
-    EXPECT_THROW(engine.openPreview({QStringLiteral("renothere"), QStringLiteral("prtemp1")}), db::DbError);
+    EXPECT_THROW(openPreview(engine, {QStringLiteral("renothere"), QStringLiteral("prtemp1")}), db::DbError);
 }
 
 TEST_F(Targets, PrintingWithoutAnyPrinterSaysSoInThai) {
     ReportEngine engine(data, dir.path());
     try {
-        engine.print({QStringLiteral("retwo"), QStringLiteral("prtemp1")}, PrinterSet{});
+        print(engine, {QStringLiteral("retwo"), QStringLiteral("prtemp1")}, PrinterSet{});
         FAIL() << "printed with no printer";
     } catch (const PrintError& e) {
         EXPECT_EQ(e.kind(), PrintError::Kind::NoPrinter);
-        EXPECT_EQ(e.message(), ReportEngine::noPrinterMessage());
+        EXPECT_EQ(e.message(), noPrinterMessage());
         EXPECT_TRUE(e.message().contains(QStringLiteral("เครื่องพิมพ์")));
         EXPECT_FALSE(e.title().isEmpty());
     }
@@ -69,9 +69,8 @@ TEST_F(Targets, PrintingWithoutAnyPrinterSaysSoInThai) {
 TEST_F(Targets, PrinterThatIsNotThereIsAnErrorNotAHang) {
     ReportEngine engine(data, dir.path());
     try {
-        engine.print(
-            {QStringLiteral("retwo"), QStringLiteral("prtemp1")},
-            PrinterSet{{QStringLiteral("marovin-no-such-queue")}, QStringLiteral("marovin-no-such-queue")});
+        print(engine, {QStringLiteral("retwo"), QStringLiteral("prtemp1")},
+              PrinterSet{{QStringLiteral("marovin-no-such-queue")}, QStringLiteral("marovin-no-such-queue")});
         FAIL() << "printed to a printer that does not exist";
     } catch (const PrintError& e) {
         EXPECT_EQ(e.kind(), PrintError::Kind::Output);

@@ -1,5 +1,7 @@
 #include "settings/forms/fjad103.h"
 
+#include "report/printers/printers.h"
+
 #include "core/help.h"
 #include "core/printchoices.h"
 #include "core/session.h"
