@@ -17,6 +17,7 @@
 #include "core/session.h"
 #include "data/mysystem.h"
 #include "documents/forms/register.h"
+#include "posting/forms/register.h"
 #include "receipt/forms/register.h"
 #include "report/engine.h"
 #include "report/expression.h"
@@ -59,6 +60,7 @@ void registerForms() {
     mrv::cases::registerCaseToolForms(r);
     mrv::documents::registerForms(r);
     mrv::receipt::registerForms(r);
+    mrv::posting::registerForms(r);
 }
 
 void wireHooks(mrv::Startup& startup) {

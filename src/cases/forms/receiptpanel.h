@@ -37,6 +37,9 @@ public:
         QString gridHeading;
         // The labels "ราคา/หน่วย" and "จำนวนเงินรวม" over the price columns.
         bool priceLabels = false;
+        // Fields whose cells take typing (the posting forms' issue quantity, life and note); the
+        // grid hands an edited cell over with MasterGrid::cellEdited.
+        QStringList editable = {};
     };
     ReceiptPanel(db::Cursor& master2, Options options, QWidget* parent = nullptr);
 
