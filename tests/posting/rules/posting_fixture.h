@@ -175,15 +175,16 @@ protected:
     }
 
     // The hub's case context on case `id`.
-    void standOn(qint64 id) {
-        db::Cursor& m1 = master1();
+    void standOn(qint64 id) { standOnCase(*s, id); }
+    static void standOnCase(Session& session, qint64 id) {
+        db::Cursor& m1 = session.work()[QStringLiteral("master1")];
         m1.go(id);
-        s->dta(slot::kCaseId) = id;
-        s->dta(slot::kFingerprint) = caseFingerprint(m1);
-        s->dta(slot::kCaseVatRate) = Decimal(7);
-        s->dta(slot::kCaseVatMode) = m1.number(QStringLiteral("kidpasee"));
-        s->dta(slot::kCasePriceSource) = 4;
-        db::Cursor& m2 = s->work()[QStringLiteral("master2")];
+        session.dta(slot::kCaseId) = id;
+        session.dta(slot::kFingerprint) = caseFingerprint(m1);
+        session.dta(slot::kCaseVatRate) = Decimal(7);
+        session.dta(slot::kCaseVatMode) = m1.number(QStringLiteral("kidpasee"));
+        session.dta(slot::kCasePriceSource) = 4;
+        db::Cursor& m2 = session.work()[QStringLiteral("master2")];
         m2.setFilter(db::Filter::eq(QStringLiteral("idno"), id));
         m2.top();
     }
