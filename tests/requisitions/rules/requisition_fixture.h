@@ -124,6 +124,9 @@ protected:
         startSession(*s, in);
         usedata();
         openYear(QStringLiteral("63"));
+        // The year's first opening initialises its counter: it follows the cases made here.
+        table(data::address())->write(1, {{"nomaster", table(data::master1())->reccount()}});
+        s->work()[QStringLiteral("address")].refresh();
     }
     void TearDown() override {
         if (hasSession() && s->database()) unusedata();
