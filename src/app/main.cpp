@@ -18,6 +18,7 @@
 #include "data/mysystem.h"
 #include "documents/forms/register.h"
 #include "posting/forms/register.h"
+#include "requisitions/forms/register.h"
 #include "receipt/forms/register.h"
 #include "report/engine.h"
 #include "report/expression.h"
@@ -61,6 +62,7 @@ void registerForms() {
     mrv::documents::registerForms(r);
     mrv::receipt::registerForms(r);
     mrv::posting::registerForms(r);
+    mrv::requisitions::registerForms(r);
 }
 
 void wireHooks(mrv::Startup& startup) {

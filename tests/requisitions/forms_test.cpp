@@ -1,0 +1,182 @@
+// The requisition's forms as the user drives them: the hub's buttons in both states and another
+// machine's change met at the next press; the editor's kind mode, cell edit and delete by keys; the
+// line list printed to PDF across pages.
+#include "requisitions/rules/requisition_fixture.h"
+
+#include "requisitions/forms/fbi202.h"
+#include "requisitions/forms/fbi204.h"
+#include "requisitions/forms/linepanel.h"
+#include "requisitions/linelist.h"
+
+#include "core/formregistry.h"
+#include "ui/mastergrid.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "report/report_support.h"
+#include "support/formdriving.h"
+
+namespace mrv::test {
+namespace {
+
+using requisitions::HubKey;
+
+class RequisitionForms : public RequisitionYearTest {
+protected:
+    void SetUp() override {
+        RequisitionYearTest::SetUp();
+        id = addRequisition();
+        other = std::make_unique<OtherMachine>(in, 2);
+        start();
+        for (const char* f : {"fbi204", "fbi207", "fbi209", "f2out1", "f2out2", "ftb101"}) {
+            const QString name = QString::fromLatin1(f);
+            formRegistry().set(name, [this, name] { opened.push_back(name); });
+        }
+        standOn(id);
+    }
+    void TearDown() override {
+        formRegistry().clear();
+        RequisitionYearTest::TearDown();
+    }
+    static void key(QWidget* form, Qt::Key k) {
+        QWidget* at = QApplication::focusWidget();
+        QTest::keyClick(at && at->window() == form ? at : form, k);
+        QApplication::processEvents();
+    }
+    qint64 id = 0;
+    std::unique_ptr<OtherMachine> other;
+    QStringList opened;
+};
+
+TEST_F(RequisitionForms, TheHubOffersTheLinesBeforeTheCutAndTheSlipsAfterIt) {
+    addLines(id, {kPaper, kSoap});
+    auto hub = showForm<requisitions::ui::fbi202>();
+    EXPECT_EQ(hub->windowTitle(),
+              QStringLiteral("[ ปีงบประมาณ 63 ] ทำใบเบิกพัสดุ รหัสใบเบิกพัสดุ 1 [ ฟอร์ม Center ]"));
+    EXPECT_EQ(hub->panel()->grid()->rowCount(), 2);
+    EXPECT_EQ(hub->panel()->pointedBox(2)->text(), QStringLiteral("วัสดุสำนักงาน"));
+    EXPECT_EQ(hub->panel()->pointedBox(3)->text(), kPaper.text);
+    hub->grab().save(QStringLiteral("/tmp/req-shots/hub.png"));
+
+    struct State {
+        bool cut;
+        QString label;
+        bool f2, slips;
+        QString slipTip;
+    };
+    const auto expectState = [&](const State& st) {
+        EXPECT_EQ(hub->panel()->state()->text(), st.label);
+        EXPECT_EQ(hub->button(HubKey::F2)->isEnabled(), st.f2);
+        EXPECT_EQ(hub->button(HubKey::F4)->isEnabled(), st.slips);
+        EXPECT_EQ(hub->button(HubKey::F5)->isEnabled(), st.slips);
+        EXPECT_EQ(hub->button(HubKey::F4)->toolTip(), st.slipTip);
+    };
+    expectState({false, requisitions::stateLine(false).text, true, false,
+                 QStringLiteral("เลือกไม่ได้ เพราะยังไม่บันทึกโอนตัดยอด")});
+    // F4 does nothing while disabled; F2 opens the editor.
+    key(hub.get(), Qt::Key_F4);
+    key(hub.get(), Qt::Key_F2);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("fbi204")});
+
+    // Another machine cuts it: the next press shows the guard's message and the new state, and
+    // opens nothing; the press after that acts.
+    other->write(QStringLiteral("master1"), kYear, id, {{"trantabian", true}, {"code", QStringLiteral("1")}});
+    key(hub.get(), Qt::Key_F3);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(isMessage(s.desktop.messages.last(),
+                          {.text = QStringLiteral("-มีผู้ใช้ท่านอื่น แก้ไข รายการหรือใบเสร็จหรือใบเบิกพัสดุหรือโอนลงทะเบียน"),
+                           .title = QStringLiteral("มีการแก้ไข รายการหรือใบเสร็จหรือใบเบิกพัสดุ")}));
+    expectState({true, requisitions::stateLine(true).text, false, true, QString()});
+    key(hub.get(), Qt::Key_F2);
+    key(hub.get(), Qt::Key_F4);
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("fbi204"), QStringLiteral("f2out1")}));
+    // The slips get the requisition's slip lines.
+    EXPECT_EQ(s->work()[QStringLiteral("lichkout")].filter().isEmpty(), false);
+    key(hub.get(), Qt::Key_F6);
+    EXPECT_EQ(s->dta.number(52), Decimal(1));
+    EXPECT_EQ(opened.back(), QStringLiteral("ftb101"));
+}
+
+TEST_F(RequisitionForms, AHubWithoutLinesRefusesTheCut) {
+    auto hub = showForm<requisitions::ui::fbi202>();
+    EXPECT_TRUE(hub->panel()->pointedBox(0)->text().isEmpty());
+    key(hub.get(), Qt::Key_F12);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(isMessage(s.desktop.messages.last(), {.text = requisitions::notices::noLines().text,
+                                                      .title = QStringLiteral("ข้อมูลยังไม่ถูกต้อง")}));
+    EXPECT_FALSE(hub->button(HubKey::F4)->isEnabled());
+}
+
+TEST_F(RequisitionForms, TheEditorAddsByKindEditsACellAndDeletesByItsKeys) {
+    auto editor = showForm<requisitions::ui::fbi204>();
+    EXPECT_FALSE(editor->option(requisitions::EntryMode::Delete)->isEnabled());
+    key(editor.get(), Qt::Key_F3);
+    ASSERT_EQ(editor->mode(), requisitions::EntryMode::Kind);
+    EXPECT_EQ(editor->heading()->text(), QStringLiteral("เพิ่มรายการตั้งเบิกใหม่ ใช้ชนิด"));
+    EXPECT_FALSE(editor->closeButton()->isEnabled());
+    MasterGrid* kinds = editor->kindList();
+    ASSERT_EQ(kinds->rowCount(), 3);
+    // A click on the code only shows the kind; on the name it adds it, twice gives two lines.
+    QTest::mouseClick(kinds->viewport(), Qt::LeftButton, {}, kinds->cellRect(1, 0).center());
+    EXPECT_EQ(layout(), std::vector<std::string>{});
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(kinds->viewport(), Qt::LeftButton, {}, kinds->cellRect(1, 1).center());
+    EXPECT_EQ(layout(), (std::vector<std::string>{"1/1 ปากกาลูกลื่น", "1/2 ปากกาลูกลื่น"}));
+    editor->grab().save(QStringLiteral("/tmp/req-shots/editor-kind.png"));
+    key(editor.get(), Qt::Key_F12);
+    EXPECT_EQ(editor->mode(), requisitions::EntryMode::Edit);
+    EXPECT_TRUE(editor->option(requisitions::EntryMode::Delete)->isEnabled());
+
+    // The granted quantity of line 2 typed in its cell.
+    MasterGrid* lines = editor->panel()->grid();
+    lines->setCurrentCell(1, 3);
+    lines->editCell(1, 3, QStringLiteral("4"));
+    EXPECT_EQ(number(data::master3(), 2, "unit"), Decimal(4));
+
+    // F11 deletes the pointed line after its question.
+    lines->setCurrentCell(0, 0);
+    s.desktop.messages.answers.assign(1, Answer::Ok);
+    key(editor.get(), Qt::Key_F11);
+    EXPECT_EQ(layout(), (std::vector<std::string>{"-", "1/1 ปากกาลูกลื่น"}));
+    EXPECT_EQ(number(data::master3(), 2, "unit"), Decimal(4));
+    EXPECT_EQ(editor->mode(), requisitions::EntryMode::Edit);
+    editor->grab().save(QStringLiteral("/tmp/req-shots/editor.png"));
+    key(editor.get(), Qt::Key_Escape);
+    EXPECT_FALSE(editor->isVisible());
+}
+
+TEST_F(RequisitionForms, TheLineListPrintsEveryLineAcrossItsPages) {
+    QDir(in.program).mkpath(QStringLiteral("reports"));
+    ASSERT_TRUE(QFile::copy(report::testing::reportsFolder() + QStringLiteral("/retang.json"),
+                            in.program + QStringLiteral("/reports/retang.json")));
+    std::vector<requisitions::LineItem> items;
+    for (int n = 1; n <= 45; ++n)
+        items.push_back(
+            {kPaper.type, kPaper.kind, QStringLiteral("กระดาษถ่ายเอกสาร ชุดที่ %1").arg(n), kPaper.unit});
+    addLines(id, items);
+    ASSERT_EQ(cutRequisition(id), requisitions::CutOutcome::Cut);
+    const QString pdf = tmp.filePath(QStringLiteral("retang.pdf"));
+    ASSERT_EQ(requisitions::printLineList({2, true}, PrintTarget::Pdf, pdf),
+              requisitions::PrintOutcome::Printed);
+    EXPECT_EQ(s->dta.number(5), Decimal(2));
+    EXPECT_EQ(s->dta.number(6), Decimal(1));
+    EXPECT_EQ(s->dta.text(12), QStringLiteral("000001"));
+    const QString text = report::testing::pdfText(pdf).simplified();
+    for (int n = 1; n <= 45; ++n)
+        EXPECT_TRUE(text.contains(QStringLiteral("ชุดที่ %1 ").arg(n))) << n;
+    for (const char* expected : {"รายการตั้งเบิกพัสดุ", "สรุปการโอนตัดยอดออกจากบัญชีวัสดุสิ้นเปลือง", "จ.7/2563", "45.00"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_GE(report::testing::pdfPages(pdf), 2);
+    report::testing::keepForViewing(pdf, QStringLiteral("/tmp/req-shots/retang"));
+    // Nothing stays locked once printed.
+    EXPECT_TRUE(other->lock(QStringLiteral("master1"), kYear, id));
+    other->unlock(QStringLiteral("master1"), kYear, id);
+}
+
+} // namespace
+} // namespace mrv::test
