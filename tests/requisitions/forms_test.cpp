@@ -145,6 +145,8 @@ TEST_F(RequisitionForms, TheEditorAddsByKindEditsACellAndDeletesByItsKeys) {
     EXPECT_EQ(layout(), (std::vector<std::string>{"-", "1/1 ปากกาลูกลื่น"}));
     EXPECT_EQ(number(data::master3(), 2, "unit"), Decimal(4));
     EXPECT_EQ(editor->mode(), requisitions::EntryMode::Edit);
+    for (auto m : {requisitions::EntryMode::Barcode, requisitions::EntryMode::Delete})
+        EXPECT_FALSE(editor->option(m)->isChecked());
     editor->grab().save(QStringLiteral("/tmp/req-shots/editor.png"));
     key(editor.get(), Qt::Key_Escape);
     EXPECT_FALSE(editor->isVisible());

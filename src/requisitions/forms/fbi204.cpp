@@ -111,12 +111,12 @@ fbi204::fbi204(QWidget* parent) : Form(parent) {
     auto* top = new QHBoxLayout;
     auto* group = new QGroupBox(QStringLiteral("เลือกดำเนินการ"), this);
     auto* gl = new QVBoxLayout(group);
-    auto* buttons = new QButtonGroup(this);
+    group_ = new QButtonGroup(this);
     for (int i = 0; i < 5; ++i) {
         const auto m = EntryMode(i + 1);
         auto* r = new QRadioButton(optionCaption(m), group);
         r->setFocusPolicy(Qt::NoFocus);
-        buttons->addButton(r);
+        group_->addButton(r);
         options_[size_t(i)] = r;
         gl->addWidget(r);
         onClick(r, [this, m] { choose(m); });
@@ -228,7 +228,7 @@ QWidget* fbi204::makeKindPage() {
     kinds_->setMinimumHeight(150);
     lay->addWidget(kinds_);
 
-    const auto showKind = [this] {
+    showKind_ = [this] {
         const db::Cursor& c = *kindCursor_;
         if (c.eof()) return;
         kindCode_->setText(c.text(QStringLiteral("chanit")));
@@ -238,7 +238,7 @@ QWidget* fbi204::makeKindPage() {
         kindType_->setText(p.type);
         kindTypeName_->setText(rtrim(p.typeName));
     };
-    connect(kinds_, &MasterGrid::rowChanged, this, [=](qint64) { runGuarded(showKind); });
+    connect(kinds_, &MasterGrid::rowChanged, this, [this](qint64) { runGuarded(showKind_); });
     connect(kinds_, &MasterGrid::cellClicked, this, [this](int row, int column) {
         runGuarded([&] {
             if (column != 1) return;
@@ -544,13 +544,15 @@ void fbi204::editMode() {
     if (scan_->isOpen()) scan_->close();
     pages_->setCurrentIndex(0);
     pages_->setEnabled(false);
+    pages_->hide();
     cancelAdd_->hide();
+    // No option is chosen in edit mode.
+    group_->setExclusive(false);
     for (QRadioButton* r : options_) {
         r->setEnabled(true);
-        r->setAutoExclusive(false);
         r->setChecked(false);
-        r->setAutoExclusive(true);
     }
+    group_->setExclusive(true);
     const cases::CaseRow c = cases::CaseRow::of(work("master1"));
     options_[4]->setEnabled(c.orderline() > 0);
     panel_->setEnabled(true);
@@ -601,6 +603,7 @@ void fbi204::enterAdd(EntryMode m) {
     close_->setEnabled(false);
     pages_->setEnabled(true);
     pages_->setCurrentIndex(int(m));
+    pages_->show();
     cancelAdd_->setVisible(m != EntryMode::Barcode);
     const ModeTexts& t = modeTexts(m);
     heading_->setText(t.heading);
@@ -615,6 +618,7 @@ void fbi204::enterAdd(EntryMode m) {
     case EntryMode::Kind:
         kinds_->reload();
         kinds_->setFocus(Qt::OtherFocusReason);
+        showKind_();
         break;
     case EntryMode::TypeKind:
         types_->reload();

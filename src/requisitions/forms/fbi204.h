@@ -9,8 +9,10 @@
 #include "ui/form.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
+class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -82,7 +84,9 @@ private:
     catalogue::ScanPair pair_;
     std::unique_ptr<db::Cursor> kindCursor_, typeCursor_, typeKindCursor_, goodsCursor_;
     db::Filter typeKindBase_;
+    std::function<void()> showKind_;
     LinePanel* panel_ = nullptr;
+    QButtonGroup* group_ = nullptr;
     std::array<QRadioButton*, 5> options_{};
     QLabel *heading_ = nullptr, *title_ = nullptr;
     std::array<QLabel*, 4> lines_{};

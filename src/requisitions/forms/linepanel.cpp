@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace mrv::requisitions::ui {
@@ -32,6 +33,12 @@ LinePanel::LinePanel(const Options& o, QWidget* parent) : QWidget(parent) {
     grid_->horizontalHeader()->setSectionsMovable(false);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every column in sight: the grid scrolls only up and down.
+    int width =
+        grid_->verticalHeader()->sizeHint().width() + grid_->verticalScrollBar()->sizeHint().width() + 4;
+    for (int w : kWidths)
+        width += w;
+    grid_->setMinimumWidth(width);
     lay->addWidget(grid_, 1);
 
     auto* boxes = new QGridLayout;
