@@ -5,11 +5,16 @@
 
 #include "requisitions/forms/fbi202.h"
 #include "requisitions/forms/fbi204.h"
+#include "requisitions/forms/fbi209.h"
+#include "requisitions/forms/fbi212.h"
 #include "requisitions/forms/linepanel.h"
 #include "requisitions/linelist.h"
 
+#include "catalogue/forms/scanboxes.h"
 #include "core/formregistry.h"
+#include "ui/datebox.h"
 #include "ui/mastergrid.h"
+#include "ui/zkclass.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "report/report_support.h"
 #include "support/formdriving.h"
@@ -178,6 +184,99 @@ TEST_F(RequisitionForms, TheLineListPrintsEveryLineAcrossItsPages) {
     // Nothing stays locked once printed.
     EXPECT_TRUE(other->lock(QStringLiteral("master1"), kYear, id));
     other->unlock(QStringLiteral("master1"), kYear, id);
+}
+
+TEST_F(RequisitionForms, TheBarcodeModeAddsScannedCodesUntilAZero) {
+    auto editor = showForm<requisitions::ui::fbi204>();
+    key(editor.get(), Qt::Key_F2);
+    ASSERT_EQ(editor->mode(), requisitions::EntryMode::Barcode);
+    // Esc and F12 do nothing here.
+    key(editor.get(), Qt::Key_Escape);
+    key(editor.get(), Qt::Key_F12);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->mode(), requisitions::EntryMode::Barcode);
+    for (const char* code : {"1000020000001", "8850001000017"}) {
+        QWidget* box = editor->scan()->shownBox();
+        ASSERT_TRUE(box->hasFocus()) << code;
+        QTest::keyClicks(box, QString::fromLatin1(code));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(layout(), (std::vector<std::string>{"1/1 สบู่เหลว", "1/2 ปากกาน้ำเงิน ตราม้า"}));
+    QTest::keyClicks(editor->scan()->shownBox(), QStringLiteral("0"));
+    QTest::keyClick(editor->scan()->shownBox(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(editor->mode(), requisitions::EntryMode::Edit);
+    EXPECT_TRUE(s.desktop.messages.shown.empty());
+}
+
+TEST_F(RequisitionForms, TheCutFormCutsWithItsDefaultsAndClosesAtOnceOnAnotherMachinesChange) {
+    addLines(id, {kPaper});
+    {
+        auto form = showForm<requisitions::ui::fbi209>();
+        EXPECT_EQ(form->windowTitle(),
+                  QStringLiteral("[ ปีงบประมาณ 63 ] ตั้งค่าโอนตัดยอดออกจากบัญชีวัสดุสิ้นเปลือง รหัสใบเบิกพัสดุ 1"));
+        EXPECT_EQ(form->departmentBox()->text(), QStringLiteral("บริหาร"));
+        form->dateButton(requisitions::ui::fbi209::YearEnd)->click();
+        EXPECT_EQ(form->dateBox()->date(), QDate(2020, 9, 30));
+        form->numberBox()->setText(QStringLiteral("12/2563"));
+        // The name comes from the person picker only; the first person is the default.
+        EXPECT_EQ(form->nameBox()->text(), QStringLiteral("สมศักดิ์ ใจดี"));
+        s.desktop.messages.answers.assign(1, Answer::Ok);
+        key(form.get(), Qt::Key_F12);
+        EXPECT_FALSE(form->isVisible());
+    }
+    EXPECT_EQ(at(data::master1(), id, "trantabian"), db::Value(true));
+    EXPECT_EQ(at(data::master1(), id, "dayown"), db::Value(QDate(2020, 9, 30)));
+    EXPECT_EQ(text(data::typd12(), 1, "agasan"), QStringLiteral("จ.12/2563"));
+
+    // The hub withdraws it; another machine's change then closes the next cut form as it opens.
+    standOn(id);
+    s.desktop.messages.answers.assign(1, Answer::Ok);
+    ASSERT_EQ(requisitions::withdrawCut(), requisitions::WithdrawOutcome::Withdrawn);
+    other->write(QStringLiteral("master1"), kYear, id, {{"orderline", 2}});
+    const std::string before = snapshot();
+    s.desktop.messages.shown.clear();
+    auto form = std::make_unique<requisitions::ui::fbi209>();
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (int i = 0; i < 20 && form->isVisible(); ++i)
+        QApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_EQ(s.desktop.messages.shown.size(), 1u);
+    EXPECT_EQ(s.desktop.messages.last().title, QStringLiteral("มีการแก้ไข รายการหรือใบเสร็จหรือใบเบิกพัสดุ"));
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(RequisitionForms, TheCopyFormCopiesTheModelShownOrClosesWithoutOne) {
+    // A year whose only case is a receipt: no model, the message, false.
+    table(data::master1())->write(id, {{"typebj", QStringLiteral("จัดซื้อ")}, {"dyma", 1}});
+    {
+        auto form = std::make_unique<requisitions::ui::fbi212>();
+        EXPECT_FALSE(form->okButton()->isEnabled());
+        EXPECT_EQ(form->okButton()->toolTip(), QStringLiteral("ยังไม่มีรายการใบเบิกพัสดุ"));
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        for (int i = 0; i < 20 && form->isVisible(); ++i)
+            QApplication::processEvents();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_FALSE(form->copied());
+        EXPECT_TRUE(isMessage(s.desktop.messages.last(), {.text = requisitions::notices::noModel().text}));
+    }
+    table(data::master1())->write(id, {{"typebj", QStringLiteral("ใบเบิก ")}, {"dyma", 9}});
+    master1().refresh();
+    addLines(id, {kPaper, kPen});
+    auto form = showForm<requisitions::ui::fbi212>();
+    EXPECT_EQ(form->modelBox()->text(), QStringLiteral("000001"));
+    EXPECT_EQ(form->expectedBox()->text(), QStringLiteral("000002"));
+    EXPECT_EQ(form->panel()->grid()->rowCount(), 2);
+    form->grab().save(QStringLiteral("/tmp/req-shots/copy.png"));
+    s.desktop.messages.answers.assign(2, Answer::Ok);
+    key(form.get(), Qt::Key_F12);
+    EXPECT_TRUE(form->copied());
+    EXPECT_EQ(master1().recno(), 2);
+    EXPECT_EQ(layout(), (std::vector<std::string>{"1/1 กระดาษถ่ายเอกสาร", "1/2 ปากกาลูกลื่น",
+                                                  "2/1 กระดาษถ่ายเอกสาร", "2/2 ปากกาลูกลื่น"}));
 }
 
 } // namespace
