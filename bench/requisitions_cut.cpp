@@ -6,31 +6,23 @@
 #include "requisitions/cut.h"
 
 #include "core/chkbi.h"
-#include "core/paths.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "core/slots.h"
-#include "core/workdata.h"
-#include "data/address.h"
-#include "data/kaddress.h"
 #include "data/lichkout.h"
-#include "data/login.h"
 #include "data/master1.h"
 #include "data/master3.h"
-#include "data/open_pd.h"
-#include "data/tables.h"
 #include "data/typd12.h"
 #include "db/cursor.h"
 #include "db/database.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include "againstbare.h"
 #include "baresqlite.h"
 #include "benchapp.h"
+#include "benchyear.h"
 
 namespace {
 
@@ -39,51 +31,11 @@ using bench::Clock;
 using bench::ms;
 
 constexpr int kLines = 300;
-constexpr int kYear = 67;
+constexpr int kYear = bench::SessionYear::kYear;
 
-class Quiet : public MessageService {
-public:
-    Answer show(const Message&) override { return Answer::Ok; }
-};
-class Today : public mrv::Clock {
-public:
-    QDateTime now() const override { return QDateTime(QDate(2024, 5, 17), QTime(10, 0)); }
-};
-
-struct RequisitionYear {
-    QTemporaryDir tmp;
-    QString program, dataFolder, yearFolder;
-    Quiet quiet;
-    Today today;
-    std::unique_ptr<SessionScope> scope;
-
+struct RequisitionYear : bench::SessionYear {
     RequisitionYear() {
-        program = QDir(tmp.path()).filePath(QStringLiteral("PROGRAM"));
-        dataFolder = QDir(program).filePath(QStringLiteral("DATA"));
-        yearFolder = yearFolderPath(dataFolder, QStringLiteral("67"));
-        QDir().mkpath(yearFolder);
-        db::Database::createFolder(program, db::Folder::Local, data::localTables());
-        db::Database::createFolder(dataFolder, db::Folder::Data, data::dataFolderTables());
-        db::Database::createFolder(yearFolder, db::Folder::Year, data::yearFolderTables());
-        {
-            db::Database d(program);
-            d.attach(db::Folder::Data, dataFolder, db::Use::Exclusive);
-            d.table(data::open_pd())->append({{QStringLiteral("version"), Decimal("4.04")}});
-            d.table(data::kaddress())
-                ->append({{QStringLiteral("schoolname"), QStringLiteral("โรงเรียนบ้านหนองบัว")}});
-            d.table(data::login())->append({{QStringLiteral("cusername"), QStringLiteral("ADMIN")}});
-            d.attach(db::Folder::Year, yearFolder, db::Use::Exclusive, kYear);
-            d.table(data::address(), kYear)->append({{QStringLiteral("pasee"), Decimal("7.00")}});
-        }
-        scope = std::make_unique<SessionScope>(Services{&quiet, nullptr, nullptr, nullptr, &today, nullptr});
         Session& s = session();
-        s.programFolder = program;
-        s.pathdata = dataFolder;
-        s.setDatabase(std::make_unique<db::Database>(program));
-        opendata();
-        usedata();
-        openYear(QStringLiteral("67"));
-
         db::Database& db = *s.database();
         auto tx = db.transaction();
         db.table(data::master1(), kYear)
