@@ -40,7 +40,7 @@ fbi108::fbi108(QWidget* parent) : Form(parent) {
     Session& s = session();
     const cases::CaseRow c = cases::CaseRow::of(master1());
     setWindowTitle(withdrawalTitle(s.y_sele, c.idno()));
-    master2().setFilter(db::Filter::eq(QStringLiteral("idno"), s.dta(slot::kCaseId)));
+    master2().setFilter(db::Filter::eq(QStringLiteral("idno"), s.dta.number(slot::kCaseId)));
     master2().top();
 
     auto* lay = new QVBoxLayout(this);

@@ -339,8 +339,7 @@ QWidget* fbi109::makeDetailsPage() {
 
 QWidget* fbi109::makeChargeBlock(QWidget* parent) {
     auto* box = new QGroupBox(parent);
-    auto* lay = new QHBoxLayout(box);
-    lay->setContentsMargins(4, 2, 4, 2);
+    auto* lay = new QHBoxLayout;
 
     auto* left = new QVBoxLayout;
     left->addWidget(label(QStringLiteral("11.  การใช้เงินจัดสรร"), box));
@@ -354,17 +353,6 @@ QWidget* fbi109::makeChargeBlock(QWidget* parent) {
     group->addButton(chargeOther_, 2);
     left->addWidget(chargeProject_);
     left->addWidget(chargeOther_);
-    auto* hint = new QGroupBox(QStringLiteral("คำแนะนำ"), box);
-    auto* hintLay = new QVBoxLayout(hint);
-    auto* hintText =
-        new QLabel(QStringLiteral("1. เลือก ใช้เงินจัดสรร เมื่อกำหนดชื่อเงินจัดสรรและจัดสรรเงินให้หน่วยงานแล้ว "
-                                  "เพื่อตัดยอดงบของงาน/โครงการให้งานแผนงาน\n"
-                                  "2. เลือก ใช้เงินอื่น ๆ เมื่อไม่ตัดยอดงาน/โครงการ หรือไม่ได้ควบคุมเงินจัดสรรของงานแผนงาน"),
-                   hint);
-    hintText->setWordWrap(true);
-    hintText->setFixedWidth(190);
-    hintLay->addWidget(hintText);
-    left->addWidget(hint);
     left->addStretch();
     lay->addLayout(left);
     connect(group, &QButtonGroup::idClicked, this,
@@ -400,7 +388,7 @@ QWidget* fbi109::makeChargeBlock(QWidget* parent) {
         for (int c = 0; c < 5; ++c) {
             const bool typed = c == 3 && r >= 1 && r <= named_ && named_ > 1;
             auto* m = new MoneyBox(typed, block_);
-            m->setFixedWidth(118);
+            m->setFixedWidth(112);
             table_[size_t(r)][size_t(c)] = m;
             b->addWidget(m, r + 2, c + 1);
             if (typed)
@@ -415,6 +403,20 @@ QWidget* fbi109::makeChargeBlock(QWidget* parent) {
             m->setVisible(shown);
     }
     lay->addWidget(block_, 1);
+    auto* outer = new QVBoxLayout;
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addLayout(lay);
+    // The advice under the table, across the block.
+    auto* hint =
+        new QLabel(QStringLiteral("คำแนะนำ  1. เลือก ใช้เงินจัดสรร เมื่อกำหนดชื่อเงินจัดสรรและจัดสรรเงินให้หน่วยงานแล้ว "
+                                  "เพื่อตัดยอดงบของงาน/โครงการให้งานแผนงาน  "
+                                  "2. เลือก ใช้เงินอื่น ๆ เมื่อไม่ตัดยอดงาน/โครงการ "
+                                  "หรือไม่ได้ควบคุมเงินจัดสรรของงานแผนงาน"),
+                   box);
+    hint->setWordWrap(true);
+    outer->addWidget(hint);
+    box->setLayout(outer);
+    outer->setContentsMargins(4, 2, 4, 2);
     connect(project_, &QPushButton::clicked, this, [this] { runGuarded([this] { pickProject(); }); });
     return box;
 }
