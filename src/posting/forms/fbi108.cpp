@@ -96,7 +96,7 @@ void fbi108::activate() {
         withdraw_->setEnabled(posted);
         withdraw_->setToolTip(posted ? QString() : QStringLiteral("เลือกไม่ได้ เพราะยังไม่ได้โอนลงทะเบียน"));
         for (int mode : {cases::kVatInside, cases::kVatOnTop})
-            panel_->grid(mode)->setEditTriggers(posted ? QAbstractItemView::AllEditTriggers
+            panel_->grid(mode)->setEditTriggers(posted ? cases::kTypingTriggers
                                                        : QAbstractItemView::NoEditTriggers);
         if (!panel_->grid()->hasFocus()) panel_->grid()->setFocus(Qt::OtherFocusReason);
     });
