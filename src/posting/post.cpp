@@ -469,13 +469,7 @@ PostOutcome post(const PostingInput& in, const PostingHooks& hooks) {
     t.master1->write(caseRecno, fields);
 
     if (hooks.beforeCommit) hooks.beforeCommit();
-    const QString fingerprint = storedCaseFingerprint(m1);
-    tx.commit();
-    locks.unlock();
-    s.dta(slot::kFingerprint) = fingerprint;
-    m1.refresh();
-    s.work()[QStringLiteral("master2")].refresh();
-    s.message(notices::posted());
+    finishCaseWrite(tx, locks, notices::posted());
     return PostOutcome::Posted;
 }
 

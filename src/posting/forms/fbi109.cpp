@@ -72,7 +72,7 @@ QString trimmedEnd(const QString& s) {
 
 } // namespace
 
-fbi109::fbi109(QWidget* parent) : Form(parent) {
+fbi109::fbi109(QWidget* parent) : CaseForm(parent) {
     Session& s = session();
     yy_ = s.y_sele.toInt();
     caseId_ = s.dta.number(slot::kCaseId).toInt64();
@@ -592,36 +592,14 @@ void fbi109::lineEdited(int vatMode, const QString& field, const QString& after)
     g->reload();
 }
 
-void fbi109::activate() {
-    if (activating_ || closing_ || !isVisible()) return;
-    activating_ = true;
-    runGuarded([this] {
-        if (ChkBi()) {
-            closeLater();
-            return;
-        }
-        Session& s = session();
-        const cases::CaseRow c = cases::CaseRow::of(work("master1"));
-        panel_->showView(cases::caseView(
-            c, s.dta.number(slot::kCaseVatRate), int(s.dta.number(slot::kCaseVatMode).toInt64()),
-            int(s.dta.number(slot::kCasePriceSource).toInt64()), cases::pointedOfSession(c)));
-        // A typed split stays; only another case amount makes it anew.
-        if (charged_ && caseAmount(c, int(s.dta.number(slot::kCaseVatMode).toInt64())) != splitAmount_)
-            resplit();
-        if (pages_->currentPage() == Lines && !panel_->grid()->hasFocus())
-            panel_->grid()->setFocus(Qt::OtherFocusReason);
-    });
-    activating_ = false;
-}
-
-void fbi109::closeLater() {
-    closing_ = true;
-    QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-}
-
-bool fbi109::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) activate();
-    return Form::event(e);
+void fbi109::refresh() {
+    showCase(panel_);
+    // A typed split stays; only another case amount makes it anew.
+    const Decimal amount = caseAmount(cases::CaseRow::of(work("master1")),
+                                      int(session().dta.number(slot::kCaseVatMode).toInt64()));
+    if (charged_ && amount != splitAmount_) resplit();
+    if (pages_->currentPage() == Lines && !panel_->grid()->hasFocus())
+        panel_->grid()->setFocus(Qt::OtherFocusReason);
 }
 
 void fbi109::runPosting() {

@@ -5,7 +5,7 @@
 //     posting::openFbi109();
 #include "posting/post.h"
 
-#include "ui/form.h"
+#include "posting/forms/caseform.h"
 
 #include <array>
 #include <optional>
@@ -35,7 +35,7 @@ void openFbi109();
 
 namespace ui {
 
-class fbi109 : public Form {
+class fbi109 : public CaseForm {
     Q_OBJECT
 public:
     enum Page { Lines = 0, Details = 1, Explanation = 2 };
@@ -77,11 +77,9 @@ public:
     // What the form would hand to the posting now.
     PostingInput input() const;
     const Split& split() const { return split_; }
-    // The refresh of an activation.
-    void activate();
 
 protected:
-    bool event(QEvent* e) override;
+    void refresh() override;
 
 private:
     QWidget* makeLinesPage();
@@ -100,7 +98,6 @@ private:
     void pickProject();
     void lineEdited(int vatMode, const QString& field, const QString& after);
     void runPosting();
-    void closeLater();
 
     int yy_ = 0;
     qint64 caseId_ = 0;
@@ -110,7 +107,6 @@ private:
     std::optional<qint64> projectRow_;
     Split split_{};
     Decimal splitAmount_;
-    bool activating_ = false, closing_ = false;
 
     PageFrame* pages_ = nullptr;
     cases::ReceiptPanel* panel_ = nullptr;
