@@ -135,6 +135,31 @@ TEST_F(PostingForms, TheSettingsFormPostsWhatItsPagesHoldAndKeepsATypedSplit) {
     EXPECT_EQ(number(data::boko(), 2, "chay2"), Decimal(8315));
 }
 
+TEST_F(PostingForms, AProjectGoneSinceIsShownAndThePostingDecidesOnOtherMoney) {
+    table(data::master1())
+        ->write(1, {{QStringLiteral("chayngob"), 1},
+                    {QStringLiteral("nongob"), 7},
+                    {QStringLiteral("orderngob"), 2},
+                    {QStringLiteral("usengob"), QStringLiteral("      58315.00")}});
+    standOn(1);
+    const std::string before = snapshot();
+    auto f = showForm<Settings>();
+    // Opening wrote nothing: the case still names the project.
+    EXPECT_EQ(snapshot(), before);
+    key(f.get(), Qt::Key_F5);
+    EXPECT_TRUE(f->chargeOption(2)->isChecked());
+    EXPECT_TRUE(f->missingProjectLabel()->isVisible());
+    EXPECT_EQ(f->missingProjectLabel()->text(), QStringLiteral("งาน/โครงการที่เคยเลือกไว้ (รหัส 7/2) ไม่มีแล้ว"));
+    enter(f->inspectionBox(), QStringLiteral("5/2563"));
+    enter(f->requisitionBox(), QStringLiteral("7/2563"));
+    s.desktop.messages.answers.assign(4, Answer::Ok);
+    key(f.get(), Qt::Key_F12);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(number(data::master1(), 1, "chayngob"), Decimal(2));
+    EXPECT_EQ(number(data::master1(), 1, "nongob"), Decimal(0));
+    EXPECT_EQ(text(data::master1(), 1, "usengob"), QString());
+}
+
 TEST_F(PostingForms, TheHubsF12OpensThePostingOrTheWithdrawalAndTheWithdrawalFormWithdraws) {
     FormRegistry forms;
     posting::registerForms(forms);

@@ -111,7 +111,12 @@ fbi109::fbi109(QWidget* parent) : CaseForm(parent) {
         openingCharge(c, *work("boko").table().database().table(work("boko").def(), yy_));
     charged_ = charge.charged;
     projectRow_ = charge.project;
-    if (charge.rememberedMissing) projectName_->setText(QStringLiteral("(งาน/โครงการที่เคยเลือกไว้ ไม่มีแล้ว)"));
+    // The case names a project that is gone: said here, and decided by the posting under its locks.
+    missing_->setVisible(charge.rememberedMissing);
+    if (charge.rememberedMissing)
+        missing_->setText(QStringLiteral("งาน/โครงการที่เคยเลือกไว้ (รหัส %1/%2) ไม่มีแล้ว")
+                              .arg(charge.remembered.department)
+                              .arg(charge.remembered.project));
     (charged_ ? chargeProject_ : chargeOther_)->setChecked(true);
     block_->setVisible(charged_);
     if (charged_) resplit();
@@ -353,6 +358,12 @@ QWidget* fbi109::makeChargeBlock(QWidget* parent) {
     group->addButton(chargeOther_, 2);
     left->addWidget(chargeProject_);
     left->addWidget(chargeOther_);
+    missing_ = new QLabel(box);
+    missing_->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    missing_->setWordWrap(true);
+    missing_->setFixedWidth(150);
+    missing_->hide();
+    left->addWidget(missing_);
     left->addStretch();
     lay->addLayout(left);
     connect(group, &QButtonGroup::idClicked, this,

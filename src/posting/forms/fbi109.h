@@ -73,6 +73,8 @@ public:
     // remaining, this time, will remain.
     MoneyBox* chargeBox(int row, int column) const { return table_[size_t(row)][size_t(column)]; }
     QLabel* sourceLabel(int n) const { return sourceLabels_[size_t(n - 1)]; }
+    // Shown when the case names a project that is no longer there.
+    QLabel* missingProjectLabel() const { return missing_; }
 
     // What the form would hand to the posting now.
     PostingInput input() const;
@@ -123,6 +125,7 @@ private:
     std::array<QRadioButton*, 4> kind_{}, method_{};
     QRadioButton *chargeProject_ = nullptr, *chargeOther_ = nullptr;
     QWidget* block_ = nullptr;
+    QLabel* missing_ = nullptr;
     QLineEdit *projectDepartment_ = nullptr, *projectName_ = nullptr;
     std::array<std::array<MoneyBox*, 5>, 11> table_{};
     std::array<QLabel*, kSources> sourceLabels_{};
