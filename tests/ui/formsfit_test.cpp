@@ -13,6 +13,7 @@
 #include "db/database.h"
 #include "db/table.h"
 #include "documents/forms/register.h"
+#include "posting/forms/register.h"
 #include "receipt/forms/register.h"
 #include "settings/forms/register.h"
 #include "users/accounts.h"
@@ -48,6 +49,7 @@ void registerAll(FormRegistry& r) {
     cases::registerCaseToolForms(r);
     documents::registerForms(r);
     receipt::registerForms(r);
+    posting::registerForms(r);
 }
 
 std::vector<std::string> formNames() {

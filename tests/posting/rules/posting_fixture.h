@@ -98,11 +98,6 @@ protected:
                       {"jadsan1", Decimal(60000)},
                       {"jadsan2", Decimal(20000)},
                       {"chay1", Decimal("1000.50")}});
-        auto address = d.table(data::address(), kYear);
-        address->write(1, {{"coderr", "รร"},
-                           {"namengob1", "เงินอุดหนุนรายหัว"},
-                           {"namengob2", "เงินรายได้สถานศึกษา"},
-                           {"namengob3", "เงินบริจาค"}});
         auto typd32 = d.table(data::typd32(), kYear);
         typd32->setDeleted(typd32->append({{"del", "*"}}), true);
         auto typd12 = d.table(data::typd12(), kYear);
@@ -169,6 +164,13 @@ protected:
         startSession(*s, in);
         usedata();
         openYear(QStringLiteral("63"));
+        // After the year's first opening, which gives the year row its defaults.
+        db::Cursor& address = s->work()[QStringLiteral("address")];
+        address.table().write(address.recno(), {{"coderr", "รร"},
+                                                {"namengob1", "เงินอุดหนุนรายหัว"},
+                                                {"namengob2", "เงินรายได้สถานศึกษา"},
+                                                {"namengob3", "เงินบริจาค"}});
+        address.refresh();
     }
     void TearDown() override {
         if (hasSession() && s->database()) unusedata();
