@@ -18,6 +18,7 @@
 #include "data/mysystem.h"
 #include "documents/forms/register.h"
 #include "receipt/forms/register.h"
+#include "registers/forms/register.h"
 #include "report/engine.h"
 #include "report/expression.h"
 #include "report/sessionsource.h"
@@ -59,6 +60,7 @@ void registerForms() {
     mrv::cases::registerCaseToolForms(r);
     mrv::documents::registerForms(r);
     mrv::receipt::registerForms(r);
+    mrv::registers::registerForms(r);
 }
 
 void wireHooks(mrv::Startup& startup) {
