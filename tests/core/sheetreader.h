@@ -72,12 +72,12 @@ inline Sheet readSheet(const QString& file) {
         while (!x.atEnd()) {
             x.readNext();
             if (x.isStartElement() && x.name() == u"numFmt")
-                codes[x.attributes().value(u"numFmtId").toInt()] =
-                    x.attributes().value(u"formatCode").toString();
+                codes[x.attributes().value(QLatin1String("numFmtId")).toInt()] =
+                    x.attributes().value(QLatin1String("formatCode")).toString();
             if (x.isStartElement() && x.name() == u"cellXfs") inXfs = true;
             if (x.isEndElement() && x.name() == u"cellXfs") inXfs = false;
             if (inXfs && x.isStartElement() && x.name() == u"xf")
-                styleFormats.push_back(codes.value(x.attributes().value(u"numFmtId").toInt()));
+                styleFormats.push_back(codes.value(x.attributes().value(QLatin1String("numFmtId")).toInt()));
         }
     }
     std::vector<QString> shared;
@@ -102,9 +102,9 @@ inline Sheet readSheet(const QString& file) {
         if (x.isStartElement() && x.name() == u"row") sheet.rows.emplace_back();
         if (x.isStartElement() && x.name() == u"c") {
             cell = {};
-            col = columnOfRef(x.attributes().value(u"r").toString());
-            type = x.attributes().value(u"t").toString();
-            const int style = x.attributes().value(u"s").toInt();
+            col = columnOfRef(x.attributes().value(QLatin1String("r")).toString());
+            type = x.attributes().value(QLatin1String("t")).toString();
+            const int style = x.attributes().value(QLatin1String("s")).toInt();
             if (style >= 0 && size_t(style) < styleFormats.size()) cell.format = styleFormats[size_t(style)];
         }
         if (x.isStartElement() && x.name() == u"t") {

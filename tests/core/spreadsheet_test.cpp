@@ -61,7 +61,10 @@ TEST(Spreadsheet, EachKindOfCellAsASpreadsheetReadsIt) {
     EXPECT_EQ(s.text(5, 1), QStringLiteral("@ร้านสมใจ"));
     EXPECT_EQ(s.at(2, 2), (SheetCell{Kind::Text, "ไม่มี", ""}));
     EXPECT_EQ(s.at(3, 2).kind, Kind::Blank);
-    EXPECT_EQ(s.at(4, 2), (SheetCell{Kind::Number, "99999999999.99", "#,##0.00"}));
+    // The largest amount comes back as the same number (the file holds the nearest double).
+    EXPECT_EQ(s.at(4, 2).kind, Kind::Number);
+    EXPECT_EQ(s.at(4, 2).format, QStringLiteral("#,##0.00"));
+    EXPECT_EQ(Decimal(s.text(4, 2)).round(2), Decimal("99999999999.99"));
     EXPECT_EQ(s.at(5, 2), (SheetCell{Kind::Number, "0", "#,##0.00"}));
 }
 
