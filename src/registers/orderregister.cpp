@@ -77,7 +77,8 @@ qint64 listMarkedCases(db::Cursor& m) {
 
 bool toggleRegisterMark(db::Cursor& m) {
     if (m.eof()) return true;
-    return finish(m, m.text(QStringLiteral("get1")) == kMark ? kNoMark : kMark);
+    // Blank becomes "#", anything else blank.
+    return finish(m, m.text(QStringLiteral("get1")).trimmed().isEmpty() ? kMark : kNoMark);
 }
 
 bool setRegisterMark(db::Cursor& m, bool marked) {

@@ -94,18 +94,25 @@ bool renumber(db::Table& master1) {
 }
 
 SummaryBoxes loadBoxes(const cases::CaseRow& c) {
+    // The boxes show the slices without their trailing blanks.
+    auto box = [&c](const char* name) {
+        QString t = part(c, name);
+        while (!t.isEmpty() && t.back() == u' ')
+            t.chop(1);
+        return t;
+    };
     SummaryBoxes b;
     b.seq = part(c, "skr_seq");
-    b.work = {part(c, "skr_work1"), part(c, "skr_work2"), part(c, "skr_work3")};
+    b.work = {box("skr_work1"), box("skr_work2"), box("skr_work3")};
     b.budget = amountPart(c, "skr_budget");
     b.reference = amountPart(c, "skr_reference");
-    b.method = part(c, "skr_method");
-    b.contractLine = part(c, "skr_contract_line");
-    b.bidders = {part(c, "skr_bidders1"), part(c, "skr_bidders2"), part(c, "skr_bidders3")};
-    b.chosen = {part(c, "skr_chosen1"), part(c, "skr_chosen2"), part(c, "skr_chosen3")};
-    b.reasons = {part(c, "skr_reason1"), part(c, "skr_reason2"), part(c, "skr_reason3")};
-    b.contractDate = part(c, "skr_contract");
-    b.agency = {part(c, "skr_agency1"), part(c, "skr_agency2")};
+    b.method = box("skr_method");
+    b.contractLine = box("skr_contract_line");
+    b.bidders = {box("skr_bidders1"), box("skr_bidders2"), box("skr_bidders3")};
+    b.chosen = {box("skr_chosen1"), box("skr_chosen2"), box("skr_chosen3")};
+    b.reasons = {box("skr_reason1"), box("skr_reason2"), box("skr_reason3")};
+    b.contractDate = box("skr_contract");
+    b.agency = {box("skr_agency1"), box("skr_agency2")};
     return b;
 }
 

@@ -90,7 +90,8 @@ protected:
                       {QStringLiteral("tsum7"), p7 * u}});
     }
     db::Value stored(const db::TableDef& def, qint64 recno, const char* f) {
-        return field(*s->database()->table(def), recno, QString::fromLatin1(f));
+        const int year = def.folder() == db::Folder::Year ? kYear : 0;
+        return field(*s->database()->table(def, year), recno, QString::fromLatin1(f));
     }
     db::Table& local(const db::TableDef& def) { return *s->database()->table(def); }
     // The export file `base` on this machine and what it holds.
