@@ -56,13 +56,14 @@ protected:
     qint64 addCase(cases::Kind kind, db::Assignments values = {}) {
         auto t = table(data::master1());
         const qint64 id = t->reccount() + 1;
-        db::Assignments row = {{QStringLiteral("idno"), id},
-                               {QStringLiteral("bar1"), QStringLiteral("%1").arg(id, 6, 10, QLatin1Char('0'))},
-                               {QStringLiteral("typebj"), cases::kindText(kind)},
-                               {QStringLiteral("dyma"), int(kind)},
-                               {QStringLiteral("ngob"), 1},
-                               {QStringLiteral("kidpasee"), 2},
-                               {QStringLiteral("pasee"), Decimal(7)}};
+        db::Assignments row = {
+            {QStringLiteral("idno"), id},
+            {QStringLiteral("bar1"), QStringLiteral("%1").arg(id, 6, 10, QLatin1Char('0'))},
+            {QStringLiteral("typebj"), cases::kindText(kind)},
+            {QStringLiteral("dyma"), int(kind)},
+            {QStringLiteral("ngob"), 1},
+            {QStringLiteral("kidpasee"), 2},
+            {QStringLiteral("pasee"), Decimal(7)}};
         for (auto& [f, v] : values) {
             auto same = std::find_if(row.begin(), row.end(), [&f](const auto& a) { return a.first == f; });
             if (same != row.end())

@@ -46,6 +46,7 @@ bool listCases() {
 txtdata* textBox(QWidget* parent, int width) {
     auto* b = new txtdata(parent);
     b->setMask(QString(width, u'X'));
+    b->setMinimumWidth(std::min(width, 40) * 4);
     return b;
 }
 
@@ -151,9 +152,8 @@ QWidget* f2skr1::dataPage() {
     dskr_->setFixedWidth(190);
     dateRow->addWidget(dskr_);
     dateRow->addWidget(new lbitem(QStringLiteral("<= มีผลต่อการเรียงลำดับที่ในแต่ละเดือนที่กำหนด"), box));
-    dateRow->addStretch();
     g->addLayout(dateRow, row++, 1, 1, 2);
-    auto* dateButtons = new QHBoxLayout;
+    auto* dateButtons = new QGridLayout;
     const std::pair<DateSource, const char*> sources[] = {
         {DateSource::YearStart, "วันเดือนปี เริ่มต้นปีงบประมาณ"},
         {DateSource::YearEnd, "วันเดือนปี สิ้นสุดปีงบประมาณ"},
@@ -162,7 +162,7 @@ QWidget* f2skr1::dataPage() {
     for (size_t i = 0; i < 4; ++i) {
         auto* b = new cdprint(QString::fromUtf8(sources[i].second), box);
         dateButtons_[i] = b;
-        dateButtons->addWidget(b);
+        dateButtons->addWidget(b, int(i / 2), int(i % 2));
         const DateSource s = sources[i].first;
         onClick(b, [this, s] {
             db::Cursor& m = master1();
@@ -170,15 +170,15 @@ QWidget* f2skr1::dataPage() {
             setDate(s, dateOf(s, cases::CaseRow::of(m)));
         });
     }
-    dateButtons->addStretch();
-    g->addLayout(dateButtons, row++, 1, 1, 2);
+    g->addLayout(dateButtons, row++, 1, 1, 2, Qt::AlignLeft);
     connect(dskr_, &DateBox::dateEntered, this,
             [this](const QDate& d) { runGuarded([&] { setDate(DateSource::Typed, d); }); });
 
-    caption(QStringLiteral("ลำดับที่"), row);
     seq_ = new txtbackground(box);
     seq_->setFixedWidth(70);
-    g->addWidget(seq_, row++, 1, Qt::AlignLeft);
+    dateButtons->addWidget(new lbitem(QStringLiteral("   ลำดับที่"), box), 0, 2);
+    dateButtons->addWidget(seq_, 0, 3);
+    dateRow->addStretch();
 
     auto lines = [&](const QString& text, auto& boxes, int width,
                      std::initializer_list<std::pair<Link, const char*>> ls) {
@@ -195,22 +195,29 @@ QWidget* f2skr1::dataPage() {
     };
     lines(QStringLiteral("งานที่จัดซื้อหรือจัดจ้าง"), work_, 120,
           {{Link::Subject, "ตรงกับเรื่อง"}, {Link::Goods, "ตรงกับผู้ขาย/ผู้รับจ้าง"}});
-    auto money = [&](const QString& text, MoneyBox*& b, Link l) {
-        caption(text, row);
-        b = new MoneyBox(true, box);
-        b->setFixedWidth(160);
-        g->addWidget(b, row, 1, Qt::AlignLeft);
-        g->addWidget(linkButton(l, QStringLiteral("ตรงกับใบเสร็จ")), row++, 2);
-    };
-    money(QStringLiteral("วงเงินที่จะซื้อหรือจ้าง"), budget_, Link::Amount);
-    money(QStringLiteral("ราคากลาง"), reference_, Link::Reference);
+    {
+        caption(QStringLiteral("วงเงินที่จะซื้อหรือจ้าง"), row);
+        auto* ml = new QHBoxLayout;
+        budget_ = new MoneyBox(true, box);
+        reference_ = new MoneyBox(true, box);
+        for (MoneyBox* b : {budget_, reference_})
+            b->setFixedWidth(150);
+        ml->addWidget(budget_);
+        ml->addWidget(linkButton(Link::Amount, QStringLiteral("ตรงกับใบเสร็จ")));
+        ml->addSpacing(12);
+        ml->addWidget(new lbitem(QStringLiteral("ราคากลาง"), box));
+        ml->addWidget(reference_);
+        ml->addWidget(linkButton(Link::Reference, QStringLiteral("ตรงกับใบเสร็จ")));
+        ml->addStretch();
+        g->addLayout(ml, row++, 1, 1, 2);
+    }
     caption(QStringLiteral("วิธีซื้อหรือจ้าง"), row);
     method_ = textBox(box, 15);
     method_->setFixedWidth(160);
     g->addWidget(method_, row, 1, Qt::AlignLeft);
     g->addWidget(linkButton(Link::Method, QStringLiteral("ตรงกับการจัดซื้อจัดจ้าง")), row++, 2);
-    lines(QStringLiteral("รายชื่อผู้เสนอราคา และราคาที่เสนอ"), bidders_, 120, {{Link::Bidders, "ตรงกับใบเสร็จ"}});
-    lines(QStringLiteral("ผู้ได้รับคัดเลือกและราคาที่ ตกลงซื้อหรือจ้าง"), chosen_, 120, {{Link::Chosen, "ตรงกับใบเสร็จ"}});
+    lines(QStringLiteral("รายชื่อผู้เสนอราคา\nและราคาที่เสนอ"), bidders_, 120, {{Link::Bidders, "ตรงกับใบเสร็จ"}});
+    lines(QStringLiteral("ผู้ได้รับคัดเลือกและราคาที่\nตกลงซื้อหรือจ้าง"), chosen_, 120, {{Link::Chosen, "ตรงกับใบเสร็จ"}});
     reasons_[0] = nullptr;
     {
         caption(QStringLiteral("เหตุผลที่คัดเลือกโดยสรุป"), row);
@@ -227,7 +234,7 @@ QWidget* f2skr1::dataPage() {
         g->addLayout(bl, row++, 2);
     }
     {
-        caption(QStringLiteral("เลขที่และวันที่ของสัญญา หรือข้อตกลงในการซื้อหรือจ้าง"), row);
+        caption(QStringLiteral("เลขที่และวันที่ของสัญญา\nหรือข้อตกลงในการซื้อหรือจ้าง"), row);
         auto* cl = new QHBoxLayout;
         contractLine_ = textBox(box, 50);
         contractDate_ = textBox(box, 50);
@@ -266,8 +273,12 @@ QWidget* f2skr1::dataPage() {
                            "1. เปลี่ยนวันที่สัญญาหรือข้อตกลง จะเรียงลำดับรายการในแต่ละเดือนใหม่ ได้ลำดับที่ใหม่ และจัดเก็บวันที่ทันที",
                            "2. การแก้ไขอื่นๆ ต้องจัดเก็บด้วย บันทึก F12   3. วันที่ต้องอยู่ในปีงบประมาณ",
                            "4. ตารางในกระดาษ A4 มีหลายช่องแคบ ข้อความควรสั้น ชิดซ้าย และกระจายเท่าๆ กันในแต่ละบรรทัด"};
+    QStringList explained;
     for (const char* n : notes)
-        g->addWidget(new lbitem(QString::fromUtf8(n), box), row++, 0, 1, 3);
+        explained << QString::fromUtf8(n);
+    auto* explanation = new lbitem(explained.join(u' '), box);
+    explanation->setWordWrap(true);
+    g->addWidget(explanation, row++, 0, 1, 3);
     g->setColumnStretch(1, 1);
     h->addWidget(box, 1);
     return w;
@@ -290,9 +301,11 @@ QWidget* f2skr1::printPage() {
     auto* text = new QGroupBox(QStringLiteral("เลือกเดือนและกำหนดข้อความส่งพิมพ์"), w);
     auto* tg = new QGridLayout(text);
     tg->setVerticalSpacing(2);
-    tg->addWidget(new lbitem(QStringLiteral("สรุปผลการดำเนินการจัดซื้อจัดจ้างในรอบเดือน"), text), 0, 0);
+    auto* headingRow = new QHBoxLayout;
+    headingRow->addWidget(new lbitem(QStringLiteral("สรุปผลการดำเนินการจัดซื้อจัดจ้างในรอบเดือน"), text));
     heading_ = textBox(text, 100);
-    tg->addWidget(heading_, 0, 1, 1, 3);
+    headingRow->addWidget(heading_, 1);
+    tg->addLayout(headingRow, 0, 0, 1, 4);
     school_ = new txtbackground(text);
     tg->addWidget(school_, 1, 1, 1, 3);
     tg->addWidget(new lbitem(QStringLiteral("วันที่"), text), 2, 0);
@@ -313,12 +326,14 @@ QWidget* f2skr1::printPage() {
             reportDate_->setDate(d);
         });
     }
-    tg->addLayout(dateButtons, 2, 2, 1, 2);
+    dateButtons->insertStretch(0);
+    dateButtons->addStretch();
+    tg->addLayout(dateButtons, 3, 0, 1, 4);
     tg->addWidget(new lbitem(QStringLiteral("ส่วนของตาราง ด้านบนเป็นข้อความหัวกระดาษ ด้านล่างลายเซ็นต์เจ้าหน้าที่ "
                                             "(ตั้งค่าที่ รายละเอียดการพิมพ์)"),
                              text),
-                  3, 0, 1, 4);
-    int row = 4;
+                  4, 0, 1, 4);
+    int row = 5;
     auto signer = [&](SignerBoxes& s, const QString& title) {
         tg->addWidget(new lbitem(title, text), row, 0);
         auto* l = new QHBoxLayout;
@@ -337,13 +352,16 @@ QWidget* f2skr1::printPage() {
         onClick(server, [d] { d->setDate(kaddressRow().date(QStringLiteral("curentday"))); });
         l->addWidget(server);
         tg->addLayout(l, row, 1, 1, 2);
-        return l;
+        auto* pickers = new QHBoxLayout;
+        pickers->addStretch();
+        tg->addLayout(pickers, ++row, 1, 1, 2);
+        return pickers;
     };
     QHBoxLayout* officer = signer(officer_, QStringLiteral("ลงชื่อ ........ เจ้าหน้าที่"));
     auto* fromOfficers = new cdprint(QStringLiteral("เลือกจากเจ้าหน้าที่พัสดุ"), text);
-    officer->addWidget(fromOfficers);
+    officer->insertWidget(0, fromOfficers);
     auto* officerStaff = new cdprint(QStringLiteral("เลือกจากบุคลากร/ตำแหน่ง (ลงชื่อ)"), text);
-    officer->addWidget(officerStaff);
+    officer->insertWidget(1, officerStaff);
     onClick(fromOfficers, [this] {
         settings::choosePerson(settings::fperson3, {officer_.rank, officer_.name, nullptr});
     });
@@ -353,21 +371,21 @@ QWidget* f2skr1::printPage() {
     ++row;
     QHBoxLayout* head = signer(head_, QStringLiteral("ลงชื่อ ........ หัวหน้าเจ้าหน้าที่"));
     auto* headStaff = new cdprint(QStringLiteral("เลือกจากบุคลากร/ตำแหน่ง (ลงชื่อ)"), text);
-    head->addWidget(headStaff);
+    head->insertWidget(0, headStaff);
     onClick(headStaff, [this] {
         settings::choosePerson(settings::fnamebu2, {head_.rank, head_.name, nullptr});
     });
     ++row;
     QHBoxLayout* exec = signer(exec_, QStringLiteral("ลงชื่อ ........"));
     auto* execStaff = new cdprint(QStringLiteral("เลือกจากบุคลากร/ตำแหน่ง (ลงชื่อ)"), text);
-    exec->addWidget(execStaff);
+    exec->insertWidget(0, execStaff);
     ++row;
     execPos1_ = textBox(text, 70);
     execPos2_ = textBox(text, 70);
     tg->addWidget(execPos1_, row++, 1, 1, 2);
-    tg->addWidget(execPos2_, row, 1, 1, 2);
+    tg->addWidget(execPos2_, row++, 1, 1, 2);
     execReset_ = new cdprint(QStringLiteral("ให้ค่าเป็น ชื่อ/ตำแหน่ง ตามกำหนดเจ้าหน้าที่"), text);
-    tg->addWidget(execReset_, row++, 3);
+    tg->addWidget(execReset_, row++, 1, Qt::AlignLeft);
     onClick(execStaff, [this] {
         // The signing position goes into the first position line; the second stays.
         settings::choosePerson(settings::fnamebu2, {exec_.rank, exec_.name, execPos1_});
@@ -384,7 +402,11 @@ QWidget* f2skr1::printPage() {
     v->addWidget(text);
 
     auto* settingsBox = new QGroupBox(QStringLiteral("ตั้งค่าพิมพ์"), w);
-    auto* sl = new QHBoxLayout(settingsBox);
+    auto* sv = new QVBoxLayout(settingsBox);
+    auto* sl = new QHBoxLayout;
+    auto* sl2 = new QHBoxLayout;
+    sv->addLayout(sl);
+    sv->addLayout(sl2);
     sl->addWidget(new lbitem(QStringLiteral("พิมพ์ลงชื่อ"), settingsBox));
     auto* signGroup = new QButtonGroup(this);
     const char* signCaptions[] = {"ไม่มีลงชื่อ", "ลงชื่อทุกหน้า", "ลงชื่อเฉพาะหน้าสุดท้าย"};
@@ -398,14 +420,15 @@ QWidget* f2skr1::printPage() {
     printPageNumber_ = new QCheckBox(QStringLiteral("พิมพ์เลขหน้า"), settingsBox);
     printForm_->setChecked(true);
     printPageNumber_->setChecked(true);
-    sl->addWidget(printForm_);
-    sl->addWidget(printPageNumber_);
-    sl->addWidget(new lbitem(QStringLiteral("ขนาดตัวอักษร(ในตาราง)"), settingsBox));
+    sl->addStretch();
+    sl2->addWidget(printForm_);
+    sl2->addWidget(printPageNumber_);
+    sl2->addWidget(new lbitem(QStringLiteral("ขนาดตัวอักษร(ในตาราง)"), settingsBox));
     fontSize_ = new QSpinBox(settingsBox);
     fontSize_->setRange(12, 14);
     fontSize_->setValue(12);
-    sl->addWidget(fontSize_);
-    sl->addStretch();
+    sl2->addWidget(fontSize_);
+    sl2->addStretch();
     v->addWidget(settingsBox);
 
     auto* bottom = new QHBoxLayout;

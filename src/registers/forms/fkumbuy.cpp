@@ -63,7 +63,7 @@ std::vector<GridColumn> registerColumns() {
 MasterGrid* registerGrid(QWidget* parent) {
     auto* g = new MasterGrid(master1(), registerColumns(), parent);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setMinimumSize(640, 260);
+    g->setMinimumSize(900, 260);
     return g;
 }
 

@@ -199,11 +199,11 @@ TEST_F(CaseExportTest, TheMarkedRowsNumberedInTheChosenOrderIntoBothFiles) {
     ASSERT_EQ(exportCases(c, CaseFile::All), ExportOutcome::Written);
     const Sheet customer = readSheet(exported(QStringLiteral("excel1")));
     const Sheet all = readSheet(exported(QStringLiteral("excel2")));
-    EXPECT_EQ(customer.row(0), (QStringList{"NO", "TIMEIN", "RAYKAN", "NGAN1", "BAHT1", "NGAN2", "BAHT2", "BAB",
-                                            "N_DMOB", "LAGTI1", "RAN", "NOTE", "LAGTI2", "DAYSANYA"}));
+    EXPECT_EQ(customer.row(0), (QStringList{"NO", "TIMEIN", "RAYKAN", "NGAN1", "BAHT1", "NGAN2", "BAHT2",
+                                            "BAB", "N_DMOB", "LAGTI1", "RAN", "NOTE", "LAGTI2", "DAYSANYA"}));
     EXPECT_EQ(all.row(0), (QStringList{"NO", "IDNO", "D_NOB_T", "D_BUY_T", "LAGTISB1", "TIMEIN", "RAYKAN",
-                                       "NGAN1", "BAHT1", "NGAN2", "BAHT2", "BAB", "N_DMOB", "LAGTI1", "RAN", "NOTE",
-                                       "LAGTI2", "DAYSANYA"}));
+                                       "NGAN1", "BAHT1", "NGAN2", "BAHT2", "BAB", "N_DMOB", "LAGTI1", "RAN",
+                                       "NOTE", "LAGTI2", "DAYSANYA"}));
     ASSERT_EQ(all.rows.size(), 4u);
     EXPECT_EQ(customer.rows.size(), 4u);
     EXPECT_EQ(all.at(1, 1), (SheetCell{SheetCell::Kind::Number, "4", "0"}));
@@ -227,9 +227,10 @@ TEST_F(CaseExportTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSoAndACancelLe
 
     s.desktop.messages.answers = {Answer::No};
     EXPECT_EQ(exportCases(excel1(), CaseFile::All), ExportOutcome::Declined);
-    EXPECT_TRUE(isMessage(s.desktop.messages.last(),
-                          {.title = QStringLiteral("เขียนทับแฟ้ม Excel"), .icon = Icon::Question,
-                           .buttons = Buttons::YesNo, .defaultButton = 2}));
+    EXPECT_TRUE(isMessage(s.desktop.messages.last(), {.title = QStringLiteral("เขียนทับแฟ้ม Excel"),
+                                                      .icon = Icon::Question,
+                                                      .buttons = Buttons::YesNo,
+                                                      .defaultButton = 2}));
     EXPECT_TRUE(s.desktop.messages.last().text.contains(QDir::toNativeSeparators(file)));
 
     // The wait window's Cancel on the second row: the earlier file stays, nothing else is left.

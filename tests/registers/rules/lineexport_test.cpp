@@ -28,7 +28,8 @@ protected:
         d.attach(db::Folder::Data, in.data, db::Use::Shared);
         auto tx = d.transaction();
         d.table(data::typd1())->append({{"idno", "00001"}, {"typepd1", "วัสดุสำนักงาน"}});
-        d.table(data::typd11())->append({{"typepd1", "00001"}, {"chanit", "0000001"}, {"n_chanit", "กระดาษ A4"}});
+        d.table(data::typd11())
+            ->append({{"typepd1", "00001"}, {"chanit", "0000001"}, {"n_chanit", "กระดาษ A4"}});
         d.table(data::typd3())->append({{"idno", "00003"}, {"typepd3", "ครุภัณฑ์สำนักงาน"}});
         d.table(data::typd31())->append({{"typepd3", "00003"}, {"chanit", "0000002"}, {"n_chanit", "เก้าอี้"}});
         tx.commit();

@@ -87,7 +87,8 @@ int receiptSaver(const Installation& in, Peer::Channel& ch) {
     {
         const db::RowLock lock(*m, 1, db::Wait::Forever);
         auto tx = d.transaction();
-        m->write(1, {{QStringLiteral("ran"), QStringLiteral("ร้านใหม่")}, {QStringLiteral("totalsum"), Decimal("99.00")}});
+        m->write(1, {{QStringLiteral("ran"), QStringLiteral("ร้านใหม่")},
+                     {QStringLiteral("totalsum"), Decimal("99.00")}});
         tx.commit();
     }
     ch.send("saved");
@@ -105,7 +106,8 @@ TEST_F(OrderRegisterTest, AMarkWhileAnotherMachineSavesTheReceiptIsRefused) {
     EXPECT_FALSE(toggleRegisterMark(master1()));
     EXPECT_TRUE(isMessage(s.desktop.messages.last(),
                           {.text = QStringLiteral("ไม่สามารถจัดการเขียนแฟ้มข้อมูลได้ เนื่องจากข้อมูลถูกแก้ไขโดยผู้ใช้ท่านอื่น"),
-                           .title = QStringLiteral("เขียนแฟ้มข้อมูลไม่ได้"), .icon = Icon::Stop}));
+                           .title = QStringLiteral("เขียนแฟ้มข้อมูลไม่ได้"),
+                           .icon = Icon::Stop}));
     EXPECT_EQ(stored(data::master1(), 1, "get1").toText().trimmed(), QString());
     EXPECT_EQ(stored(data::master1(), 1, "ran").toText().trimmed(), QStringLiteral("ร้านใหม่"));
     // Shown again as stored, the next click marks.

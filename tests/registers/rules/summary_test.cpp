@@ -163,11 +163,14 @@ TEST_F(SummaryTest, MonthsPagesSlotsAndLayouts) {
         Signatures s;
         int page, pages;
         const char* layout;
-    } layouts[] = {{Signatures::None, 1, 1, "re2skr2"},     {Signatures::EveryPage, 1, 3, "re2skr1"},
-                   {Signatures::LastPage, 2, 3, "re2skr2"}, {Signatures::LastPage, 3, 3, "re2skr1"},
+    } layouts[] = {{Signatures::None, 1, 1, "re2skr2"},
+                   {Signatures::EveryPage, 1, 3, "re2skr1"},
+                   {Signatures::LastPage, 2, 3, "re2skr2"},
+                   {Signatures::LastPage, 3, 3, "re2skr1"},
                    {Signatures::LastPage, 1, 1, "re2skr1"}};
     for (const auto& l : layouts)
-        EXPECT_EQ(summaryLayout(l.s, l.page, l.pages), QString::fromLatin1(l.layout)) << l.page << "/" << l.pages;
+        EXPECT_EQ(summaryLayout(l.s, l.page, l.pages), QString::fromLatin1(l.layout))
+            << l.page << "/" << l.pages;
     EXPECT_EQ(fontSizeOf(15), 12);
     EXPECT_EQ(fontSizeOf(13), 13);
     EXPECT_EQ(pageOf(4, 3), 1);
@@ -246,8 +249,8 @@ TEST_F(SummaryTest, TheSpreadsheetOfAMonth) {
     EXPECT_EQ(inUse.count(), 3);
 
     const Sheet sheet = readSheet(exported(QStringLiteral("skr1")));
-    EXPECT_EQ(sheet.row(0), (QStringList{"NO", "RAYKAN", "BAHT", "KLANG_BAHT", "BAB", "SHOW_PRICE", "LEAG_PRICE",
-                                         "DESC", "SANYA", "PART"}));
+    EXPECT_EQ(sheet.row(0), (QStringList{"NO", "RAYKAN", "BAHT", "KLANG_BAHT", "BAB", "SHOW_PRICE",
+                                         "LEAG_PRICE", "DESC", "SANYA", "PART"}));
     ASSERT_EQ(sheet.rows.size(), 4u);
     EXPECT_EQ(sheet.text(1, 1), QStringLiteral("จ้างซ่อม"));
     EXPECT_EQ(sheet.at(1, 0), (SheetCell{SheetCell::Kind::Number, "1", "0"}));
