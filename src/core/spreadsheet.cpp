@@ -154,6 +154,9 @@ void SpreadsheetWriter::finish() {
         throw db::DbError(db::condition::kIoError,
                           QStringLiteral("%1: %2").arg(target_, QString::fromUtf8(lxw_strerror(e))));
     }
+    // The temporary name was made for this program alone; the file is the user's to open.
+    QFile::setPermissions(temp_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                     QFileDevice::ReadOther);
     std::error_code ec;
     std::filesystem::rename(fsPath(temp_), fsPath(target_), ec);
     if (ec) {

@@ -90,6 +90,8 @@ TEST(Spreadsheet, TheFileIsReplacedOnlyWhenItIsComplete) {
     w.finish();
     EXPECT_EQ(filesIn(tmp.path()), QStringList{QStringLiteral("excel1.xlsx")});
     EXPECT_EQ(readSheet(file).text(1, 0), QStringLiteral("7"));
+    // Readable by the other users of the machine, as any file the user saves.
+    EXPECT_TRUE(QFileInfo(file).permissions() & QFileDevice::ReadOther);
 }
 
 TEST(Spreadsheet, AFolderOrTargetThatCannotTakeTheFileIsTheErrorHandlersCondition) {

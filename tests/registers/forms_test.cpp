@@ -10,6 +10,7 @@
 #include "ui/pageframe.h"
 #include "ui/zkclass.h"
 
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -40,7 +41,9 @@ protected:
         QWidget* contents = w;
         if (auto* area = w->findChild<QScrollArea*>(QStringLiteral("formScrollArea")))
             contents = area->widget();
-        const QSize need = contents->minimumSizeHint();
+        // As the fit test of every form measures it: the size the layout asks for.
+        const QSize need = contents->layout() ? contents->layout()->totalSizeHint().expandedTo(contents->minimumSizeHint())
+                                              : contents->minimumSizeHint();
         EXPECT_LE(need.width() + 16, 1024) << need.width();
         EXPECT_LE(need.height() + 48, 768) << need.height();
     }

@@ -14,6 +14,7 @@
 #include "db/table.h"
 #include "documents/forms/register.h"
 #include "receipt/forms/register.h"
+#include "registers/forms/register.h"
 #include "settings/forms/register.h"
 #include "users/accounts.h"
 #include "users/forms/register.h"
@@ -48,6 +49,7 @@ void registerAll(FormRegistry& r) {
     cases::registerCaseToolForms(r);
     documents::registerForms(r);
     receipt::registerForms(r);
+    registers::registerForms(r);
 }
 
 std::vector<std::string> formNames() {

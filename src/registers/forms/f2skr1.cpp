@@ -43,6 +43,13 @@ bool listCases() {
     return m.top();
 }
 
+// A button as wide as its caption needs, however its row is squeezed.
+cdprint* button(const QString& caption, QWidget* parent) {
+    auto* b = new cdprint(caption, parent);
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(caption) + 20);
+    return b;
+}
+
 txtdata* textBox(QWidget* parent, int width) {
     auto* b = new txtdata(parent);
     b->setMask(QString(width, u'X'));
@@ -122,7 +129,8 @@ QWidget* f2skr1::dataPage() {
 
     auto* box = new QGroupBox(QStringLiteral("แก้ไขรายการในรหัสใบเสร็จ"), w);
     auto* g = new QGridLayout(box);
-    g->setVerticalSpacing(2);
+    g->setVerticalSpacing(1);
+    g->setContentsMargins(6, 4, 6, 4);
     int row = 0;
     auto linkButton = [&](Link l, const QString& caption) {
         auto* b = new cdprint(caption, box);
@@ -300,7 +308,8 @@ QWidget* f2skr1::printPage() {
 
     auto* text = new QGroupBox(QStringLiteral("เลือกเดือนและกำหนดข้อความส่งพิมพ์"), w);
     auto* tg = new QGridLayout(text);
-    tg->setVerticalSpacing(2);
+    tg->setVerticalSpacing(1);
+    tg->setContentsMargins(6, 4, 6, 4);
     auto* headingRow = new QHBoxLayout;
     headingRow->addWidget(new lbitem(QStringLiteral("สรุปผลการดำเนินการจัดซื้อจัดจ้างในรอบเดือน"), text));
     heading_ = textBox(text, 100);
@@ -358,9 +367,9 @@ QWidget* f2skr1::printPage() {
         return pickers;
     };
     QHBoxLayout* officer = signer(officer_, QStringLiteral("ลงชื่อ ........ เจ้าหน้าที่"));
-    auto* fromOfficers = new cdprint(QStringLiteral("เลือกจากเจ้าหน้าที่พัสดุ"), text);
+    auto* fromOfficers = button(QStringLiteral("เลือกจากเจ้าหน้าที่พัสดุ"), text);
     officer->insertWidget(0, fromOfficers);
-    auto* officerStaff = new cdprint(QStringLiteral("เลือกจากบุคลากร/ตำแหน่ง (ลงชื่อ)"), text);
+    auto* officerStaff = button(QStringLiteral("เลือกจากบุคลากร/ตำแหน่ง (ลงชื่อ)"), text);
     officer->insertWidget(1, officerStaff);
     onClick(fromOfficers, [this] {
         settings::choosePerson(settings::fperson3, {officer_.rank, officer_.name, nullptr});
@@ -370,14 +379,14 @@ QWidget* f2skr1::printPage() {
     });
     ++row;
     QHBoxLayout* head = signer(head_, QStringLiteral("ลงชื่อ ........ หัวหน้าเจ้าหน้าที่"));
-    auto* headStaff = new cdprint(QStringLiteral("เลือกจากบุคลากร/ตำแหน่ง (ลงชื่อ)"), text);
+    auto* headStaff = button(QStringLiteral("เลือกจากบุคลากร/ตำแหน่ง (ลงชื่อ)"), text);
     head->insertWidget(0, headStaff);
     onClick(headStaff, [this] {
         settings::choosePerson(settings::fnamebu2, {head_.rank, head_.name, nullptr});
     });
     ++row;
     QHBoxLayout* exec = signer(exec_, QStringLiteral("ลงชื่อ ........"));
-    auto* execStaff = new cdprint(QStringLiteral("เลือกจากบุคลากร/ตำแหน่ง (ลงชื่อ)"), text);
+    auto* execStaff = button(QStringLiteral("เลือกจากบุคลากร/ตำแหน่ง (ลงชื่อ)"), text);
     exec->insertWidget(0, execStaff);
     ++row;
     execPos1_ = textBox(text, 70);
