@@ -1,8 +1,19 @@
 #include "registers/worktable.h"
 
 #include "db/database.h"
+#include "db/error.h"
 
 namespace mrv::registers {
+
+db::Table& workTable(db::Database& db, const db::TableDef& def) {
+    try {
+        return *db.table(def);
+    } catch (const db::DbError& e) {
+        if (e.condition() != db::condition::kCannotOpen) throw;
+    }
+    db.createTables(db::Folder::Local, 0, {&def});
+    return *db.table(def);
+}
 
 RowReuse::RowReuse(db::Table& table, const db::Assignments& freed) : table_(table), rows_(table.reccount()) {
     if (!freed.empty()) table_.updateWhere(freed, {}, true);

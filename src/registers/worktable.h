@@ -5,6 +5,7 @@
 // numbers the marked rows 1..n in the order chosen, and the export writes them in that order.
 #include "core/spreadsheet.h"
 #include "db/cursor.h"
+#include "db/database.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,10 @@ inline const QString kNoMark = QStringLiteral(" ");
 // A fresh copy into a work table: every row made free first (deleted, with `freed` written), then
 // take() fills the next physical row (undeleted) or appends one when the rows are used up. The
 // caller holds the transaction.
+// The work table of this machine, made with its tags when an installation of before it lacks it
+// (its rows are only ever work rows, so an empty table is what a fresh one would be).
+db::Table& workTable(db::Database& db, const db::TableDef& def);
+
 class RowReuse {
 public:
     RowReuse(db::Table& table, const db::Assignments& freed);

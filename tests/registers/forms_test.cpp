@@ -42,8 +42,9 @@ protected:
         if (auto* area = w->findChild<QScrollArea*>(QStringLiteral("formScrollArea")))
             contents = area->widget();
         // As the fit test of every form measures it: the size the layout asks for.
-        const QSize need = contents->layout() ? contents->layout()->totalSizeHint().expandedTo(contents->minimumSizeHint())
-                                              : contents->minimumSizeHint();
+        const QSize need = contents->layout()
+                               ? contents->layout()->totalSizeHint().expandedTo(contents->minimumSizeHint())
+                               : contents->minimumSizeHint();
         EXPECT_LE(need.width() + 16, 1024) << need.width();
         EXPECT_LE(need.height() + 48, 768) << need.height();
     }

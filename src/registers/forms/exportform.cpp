@@ -49,6 +49,8 @@ QWidget* ExportForm::markPage() {
     auto* h = new QHBoxLayout(w);
     auto* left = new QVBoxLayout;
     auto* choose = new QGroupBox(QStringLiteral("เลือกรายการ"), w);
+    // As wide as its widest marking option needs from the start, so showing one does not widen the form.
+    choose->setFixedWidth(350);
     auto* cv = new QVBoxLayout(choose);
     options_ = new QWidget(choose);
     cv->addWidget(options_);

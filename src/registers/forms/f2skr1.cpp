@@ -8,6 +8,7 @@
 #include "core/slots.h"
 #include "data/excel_skr1.h"
 #include "db/database.h"
+#include "registers/worktable.h"
 #include "settings/forms/picker.h"
 #include "ui/datebox.h"
 #include "ui/mastergrid.h"
@@ -656,7 +657,7 @@ void f2skr1::print(PrintTarget target) {
 
 void f2skr1::exportMonth() {
     if (!export_->isEnabled() || session().message(summaryExportQuestion()) != Answer::Ok) return;
-    db::Table& work = *session().database()->table(data::excel_skr1());
+    db::Table& work = workTable(*session().database(), data::excel_skr1());
     if (exportSummary(master1(), work) == ExportOutcome::Written)
         informWritten(kSummaryExportDone, kSummaryFile);
 }

@@ -13,6 +13,7 @@
 
 #include <QButtonGroup>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -75,7 +76,10 @@ GridColumn dateCol(const char* header, const char* field) {
 // Opens the work table for the button's run and closes it again, however the run ends.
 struct WorkTable {
     QString alias;
-    WorkTable(const db::TableDef& def) : alias(def.name()) { session().work().open(def); }
+    WorkTable(const db::TableDef& def) : alias(def.name()) {
+        workTable(*session().database(), def);
+        session().work().open(def);
+    }
     ~WorkTable() {
         if (hasSession() && session().work().isOpen(alias)) session().work().close(alias);
     }
@@ -257,14 +261,18 @@ fexport1::fexport1(QWidget* parent) : ExportForm(caseSpec(), parent) {
     }
     v->addWidget(monthRow_);
     rangeRow_ = new QWidget(optionsArea());
-    auto* rl = new QHBoxLayout(rangeRow_);
-    rl->setContentsMargins(0, 0, 0, 0);
+    auto* rg = new QGridLayout(rangeRow_);
+    rg->setContentsMargins(0, 0, 0, 0);
     rangeLabel_ = new lbitem(QStringLiteral("กำหนด  #  ให้แก่ ช่วง"), rangeRow_);
     from_ = new RangeBox(rangeRow_);
     rangeTo_ = new lbitem(QStringLiteral("ถึง"), rangeRow_);
     to_ = new RangeBox(rangeRow_);
-    for (QWidget* x : std::initializer_list<QWidget*>{rangeLabel_, from_, rangeTo_, to_})
-        rl->addWidget(x);
+    for (RangeBox* b : {from_, to_})
+        b->setFixedWidth(140);
+    rg->addWidget(rangeLabel_, 0, 0, 1, 3);
+    rg->addWidget(from_, 1, 0);
+    rg->addWidget(rangeTo_, 1, 1);
+    rg->addWidget(to_, 1, 2);
     v->addWidget(rangeRow_);
     hint_ = new lbitem(QStringLiteral("ยกเลิก คีย์วันที่เป็น 00"), optionsArea());
     v->addWidget(hint_);

@@ -5,6 +5,8 @@
 #include "cases/slices.h"
 #include "core/sharedrows.h"
 #include "data/excel_skr1.h"
+#include "data/mysystem.h"
+#include "registers/worktable.h"
 
 #include "registers/registers_fixture.h"
 
@@ -260,6 +262,27 @@ TEST_F(SummaryTest, TheSpreadsheetOfAMonth) {
     EXPECT_EQ(sheet.at(3, 3), (SheetCell{SheetCell::Kind::Number, "0", "#,##0.00"}));
     EXPECT_EQ(sheet.text(2, 5), QStringLiteral("ร้านสมใจเสนอราคา 1,000.00 บาท"));
     EXPECT_EQ(sheet.at(2, 8), (SheetCell{SheetCell::Kind::Text, "=ข้อตกลงเลขที่ 5/2567ลงวันที่ 3 พ.ย. 66", ""}));
+}
+
+} // namespace
+} // namespace mrv::test
+
+namespace mrv::test {
+namespace {
+
+TEST(SummaryWorkTable, AnInstallationMadeBeforeItGetsTheTableAtItsFirstExport) {
+    QTemporaryDir dir;
+    db::Database::createFolder(dir.path(), db::Folder::Local, {&data::mysystem()});
+    db::Database d(dir.path());
+    EXPECT_THROW(d.table(data::excel_skr1()), db::DbError);
+    db::Table& t = registers::workTable(d, data::excel_skr1());
+    EXPECT_EQ(t.reccount(), 0);
+    auto tx = d.transaction();
+    registers::RowReuse rows(t, {});
+    rows.take({{QStringLiteral("no"), QStringLiteral("    1")}});
+    tx.commit();
+    EXPECT_EQ(t.reccount(), 1);
+    EXPECT_EQ(&registers::workTable(d, data::excel_skr1()), &t); // found the next time
 }
 
 } // namespace
