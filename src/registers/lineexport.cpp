@@ -193,54 +193,27 @@ QString lineFileBase(LineFile f) {
 }
 
 const std::vector<ExportField>& lineFileFields(LineFile f) {
-    using K = ColumnKind;
-    auto F = [](const char* name, K k = K::Text) { return ExportField{QString::fromLatin1(name), k}; };
-    static const std::vector<ExportField> page = {F("idno", K::Whole),
-                                                  F("order", K::Whole),
-                                                  F("raykan"),
-                                                  F("unit", K::Amount),
-                                                  F("nameunit"),
-                                                  F("perunit", K::Amount),
-                                                  F("total_sum", K::Amount),
-                                                  F("trantabian"),
-                                                  F("tabian"),
-                                                  F("type"),
-                                                  F("chanit"),
-                                                  F("bookno"),
-                                                  F("lagti"),
-                                                  F("no_jay"),
-                                                  F("pasee", K::Amount),
-                                                  F("kidpasee"),
-                                                  F("name_berg"),
-                                                  F("day_berg"),
-                                                  F("ngob"),
-                                                  F("place"),
-                                                  F("dyma"),
-                                                  F("ran"),
-                                                  F("day_rub")};
-    static const std::vector<ExportField> customer = {F("idno", K::Whole),
-                                                      F("bookno"),
-                                                      F("lagti"),
-                                                      F("no_jay"),
-                                                      F("order", K::Whole),
-                                                      F("raykan"),
-                                                      F("unit", K::Amount),
-                                                      F("nameunit"),
-                                                      F("perunit", K::Amount),
-                                                      F("total_sum", K::Amount),
-                                                      F("pasee", K::Amount),
-                                                      F("kidpasee"),
-                                                      F("trantabian"),
-                                                      F("tabian"),
-                                                      F("type"),
-                                                      F("chanit"),
-                                                      F("name_berg"),
-                                                      F("day_berg"),
-                                                      F("ngob"),
-                                                      F("place"),
-                                                      F("dyma"),
-                                                      F("ran"),
-                                                      F("day_rub")};
+    // Each field once with the way a spreadsheet takes it; the files differ only in their order.
+    auto fields = [](std::initializer_list<const char*> names) {
+        std::vector<ExportField> out;
+        for (const char* n : names) {
+            const QString name = QString::fromLatin1(n);
+            ColumnKind k = ColumnKind::Text;
+            if (name == u"idno" || name == u"order") k = ColumnKind::Whole;
+            if (name == u"unit" || name == u"perunit" || name == u"total_sum" || name == u"pasee")
+                k = ColumnKind::Amount;
+            out.push_back({name, k});
+        }
+        return out;
+    };
+    static const std::vector<ExportField> page =
+        fields({"idno",      "order",    "raykan", "unit",   "nameunit", "perunit", "total_sum", "trantabian",
+                "tabian",    "type",     "chanit", "bookno", "lagti",    "no_jay",  "pasee",     "kidpasee",
+                "name_berg", "day_berg", "ngob",   "place",  "dyma",     "ran",     "day_rub"});
+    static const std::vector<ExportField> customer =
+        fields({"idno",      "bookno",    "lagti", "no_jay",   "order",      "raykan", "unit",   "nameunit",
+                "perunit",   "total_sum", "pasee", "kidpasee", "trantabian", "tabian", "type",   "chanit",
+                "name_berg", "day_berg",  "ngob",  "place",    "dyma",       "ran",    "day_rub"});
     return f == LineFile::Page ? page : customer;
 }
 

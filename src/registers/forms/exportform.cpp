@@ -129,7 +129,7 @@ QWidget* ExportForm::editPage() {
     v->addWidget(new lbitem(QStringLiteral("แก้ไขข้อมูล"), w));
     editGrid_ = new MasterGrid(table(), spec_.editColumns, w);
     editGrid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    editGrid_->setMinimumSize(640, 300);
+    editGrid_->setMinimumSize(640, 220);
     connect(editGrid_, &MasterGrid::cellEdited, this,
             [this](qint64, const QString& field, const QString&, const QString& after) {
                 runGuarded([&] {
@@ -139,11 +139,11 @@ QWidget* ExportForm::editPage() {
                 });
             });
     v->addWidget(editGrid_, 1);
-    for (const QString& line : spec_.legend) {
-        auto* l = new lbitem(line, w);
-        l->setWordWrap(true);
-        v->addWidget(l);
-    }
+    // The explanation lines as one text that wraps at the page's width.
+    auto* legend = new lbitem(spec_.legend.join(u' '), w);
+    legend->setWordWrap(true);
+    legend->setMinimumHeight(legend->fontMetrics().lineSpacing() * 6);
+    v->addWidget(legend);
     auto* buttons = new QHBoxLayout;
     for (size_t i = 0; i < 2; ++i) {
         exports_[i] = new cdprint(spec_.exportCaptions[i], w);
