@@ -6,6 +6,7 @@
 #include "data/typd11.h"
 #include "data/typd3.h"
 #include "data/typd31.h"
+#include "registers/exporttexts.h"
 #include "registers/worktable.h"
 
 #include "registers/registers_fixture.h"
@@ -159,6 +160,12 @@ TEST_F(LineExportTest, GroupsMarkTheTextsAsTheyStandAndTheFilesTakeThemAsNumbers
     EXPECT_EQ(page.at(2, 3), (SheetCell{SheetCell::Kind::Number, "3", "#,##0.00"}));
     EXPECT_EQ(page.at(3, 8).kind, SheetCell::Kind::Blank);
     EXPECT_EQ(customer.at(3, 5), (SheetCell{SheetCell::Kind::Text, "ค่าแรง", ""}));
+}
+
+TEST(LineExportTexts, AFigureTooWideForItsTwelveCharactersIsWrittenWholeNotStarred) {
+    EXPECT_EQ(figureText(Decimal("1234.5"), 12), QStringLiteral("     1234.50"));
+    EXPECT_EQ(figureText(Decimal("99999999999.99"), 12), QStringLiteral("99999999999.99"));
+    EXPECT_EQ(amountOfText(figureText(Decimal("99999999999.99"), 12)), Decimal("99999999999.99"));
 }
 
 TEST_F(LineExportTest, AYearWithoutNumberedLinesCopiesNothing) {
