@@ -20,6 +20,7 @@
 #include "posting/forms/register.h"
 #include "requisitions/forms/register.h"
 #include "receipt/forms/register.h"
+#include "registers/forms/register.h"
 #include "report/engine.h"
 #include "report/expression.h"
 #include "report/sessionsource.h"
@@ -62,6 +63,7 @@ void registerForms() {
     mrv::documents::registerForms(r);
     mrv::receipt::registerForms(r);
     mrv::posting::registerForms(r);
+    mrv::registers::registerForms(r);
     mrv::requisitions::registerForms(r);
 }
 

@@ -15,6 +15,8 @@
 #include "documents/forms/register.h"
 #include "posting/forms/register.h"
 #include "receipt/forms/register.h"
+#include "requisitions/forms/register.h"
+#include "registers/forms/register.h"
 #include "settings/forms/register.h"
 #include "users/accounts.h"
 #include "users/forms/register.h"
@@ -50,6 +52,8 @@ void registerAll(FormRegistry& r) {
     documents::registerForms(r);
     receipt::registerForms(r);
     posting::registerForms(r);
+    registers::registerForms(r);
+    requisitions::registerForms(r);
 }
 
 std::vector<std::string> formNames() {
