@@ -5,6 +5,7 @@
 
 #include "requisitions/forms/fbi202.h"
 #include "requisitions/forms/fbi204.h"
+#include "requisitions/forms/fbi207.h"
 #include "requisitions/forms/fbi209.h"
 #include "requisitions/forms/fbi212.h"
 #include "requisitions/forms/linepanel.h"
@@ -17,6 +18,7 @@
 #include "ui/zkclass.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,6 +108,15 @@ TEST_F(RequisitionForms, TheHubOffersTheLinesBeforeTheCutAndTheSlipsAfterIt) {
     key(hub.get(), Qt::Key_F6);
     EXPECT_EQ(s->dta.number(52), Decimal(1));
     EXPECT_EQ(opened.back(), QStringLiteral("ftb101"));
+
+    // F12 on the cut requisition withdraws it after its question: the lines are open again.
+    s.desktop.messages.answers.assign(1, Answer::Ok);
+    key(hub.get(), Qt::Key_F12);
+    EXPECT_TRUE(isMessage(s.desktop.messages.last(), {.text = requisitions::notices::cutWithdrawn().text}));
+    EXPECT_EQ(at(data::master1(), id, "trantabian"), db::Value(false));
+    expectState({false, requisitions::stateLine(false).text, true, false,
+                 QStringLiteral("เลือกไม่ได้ เพราะยังไม่บันทึกโอนตัดยอด")});
+    EXPECT_FALSE(opened.contains(QStringLiteral("fbi209")));
 }
 
 TEST_F(RequisitionForms, AHubWithoutLinesRefusesTheCut) {
@@ -158,6 +169,18 @@ TEST_F(RequisitionForms, TheEditorAddsByKindEditsACellAndDeletesByItsKeys) {
     EXPECT_FALSE(editor->isVisible());
 }
 
+TEST_F(RequisitionForms, TheLineListFormStartsOnFormAndDataEveryTime) {
+    for (int round = 0; round < 2; ++round) {
+        auto form = showForm<requisitions::ui::fbi207>();
+        EXPECT_EQ(form->options().mode, 2) << round;
+        EXPECT_FALSE(form->options().summary) << round;
+        QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
+        form->summaryBox()->setChecked(true);
+        EXPECT_EQ(form->options().mode, 3) << round;
+        EXPECT_TRUE(form->options().summary) << round;
+    }
+}
+
 TEST_F(RequisitionForms, TheLineListPrintsEveryLineAcrossItsPages) {
     QDir(in.program).mkpath(QStringLiteral("reports"));
     ASSERT_TRUE(QFile::copy(report::testing::reportsFolder() + QStringLiteral("/retang.json"),
@@ -208,6 +231,42 @@ TEST_F(RequisitionForms, TheBarcodeModeAddsScannedCodesUntilAZero) {
     QApplication::processEvents();
     EXPECT_EQ(editor->mode(), requisitions::EntryMode::Edit);
     EXPECT_TRUE(s.desktop.messages.shown.empty());
+}
+
+TEST_F(RequisitionForms, TheTypeAndGoodsModesAddWhatTheirListsPoint) {
+    auto editor = showForm<requisitions::ui::fbi204>();
+    key(editor.get(), Qt::Key_F4);
+    ASSERT_EQ(editor->mode(), requisitions::EntryMode::TypeKind);
+    MasterGrid* types = editor->typeList();
+    MasterGrid* kinds = editor->typeKindList();
+    ASSERT_EQ(types->rowCount(), 2);
+    EXPECT_EQ(kinds->rowCount(), 2); // the first type's kinds
+    // F7 goes to the last type: its one kind is listed; a click on its name adds it.
+    key(editor.get(), Qt::Key_F7);
+    ASSERT_EQ(kinds->rowCount(), 1);
+    QTest::mouseClick(kinds->viewport(), Qt::LeftButton, {}, kinds->cellRect(0, 1).center());
+    EXPECT_EQ(layout(), std::vector<std::string>{"1/1 สบู่เหลว"});
+    key(editor.get(), Qt::Key_F12);
+
+    key(editor.get(), Qt::Key_F5);
+    ASSERT_EQ(editor->mode(), requisitions::EntryMode::Goods);
+    MasterGrid* goods = editor->goodsList();
+    ASSERT_EQ(goods->rowCount(), 2);
+    // The durable item is refused; the consumable one is added by its transfer code.
+    QTest::mouseClick(goods->viewport(), Qt::LeftButton, {}, goods->cellRect(1, 2).center());
+    EXPECT_TRUE(
+        isMessage(s.desktop.messages.last(), {.text = requisitions::notices::goodsNotConsumable().text}));
+    QTest::mouseClick(goods->viewport(), Qt::LeftButton, {}, goods->cellRect(0, 2).center());
+    EXPECT_EQ(layout(), (std::vector<std::string>{"1/1 สบู่เหลว", "1/2 ปากกาน้ำเงิน ตราม้า"}));
+    EXPECT_EQ(text(data::master3(), 2, "chanit"), kPen.kind);
+    // A search by name narrows the list; left with nothing found, the whole list comes back.
+    enter(editor->goodsNameSearch(), QStringLiteral("เครื่อง"));
+    EXPECT_EQ(goods->rowCount(), 1);
+    enter(editor->goodsNameSearch(), QStringLiteral("ไม่มี"));
+    EXPECT_EQ(goods->rowCount(), 0);
+    goods->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(goods->rowCount(), 2);
 }
 
 TEST_F(RequisitionForms, TheCutFormCutsWithItsDefaultsAndClosesAtOnceOnAnotherMachinesChange) {

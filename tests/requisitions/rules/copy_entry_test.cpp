@@ -69,6 +69,26 @@ TEST_F(RequisitionCopyTest, ACutModelGivesAnUncutCopyWithItsLinesAppendedAndItsC
     EXPECT_EQ(table(def)->readRow(model), modelRow);
 }
 
+TEST_F(RequisitionCopyTest, ThePickerChoosesAModelOrPutsBackTheOneShown) {
+    for (int i = 0; i < 3; ++i)
+        addRequisition();
+    start();
+    requisitions::RequisitionCopy copy = requisitions::RequisitionCopy::open();
+    EXPECT_EQ(copy.refresh().modelId, 1);
+    {
+        requisitions::ModelPicker picker = requisitions::ModelPicker::open();
+        picker.last();
+        picker.cancel();
+    }
+    EXPECT_EQ(copy.refresh().modelId, 1);
+    {
+        requisitions::ModelPicker picker = requisitions::ModelPicker::open();
+        picker.choose(3);
+    }
+    EXPECT_EQ(copy.refresh().modelId, 3);
+    EXPECT_EQ(s->dta.number(slot::kCaseId), Decimal(3));
+}
+
 TEST_F(RequisitionCopyTest, AYearWithoutRequisitionsHasNoModel) {
     start();
     requisitions::RequisitionCopy copy = requisitions::RequisitionCopy::open();
