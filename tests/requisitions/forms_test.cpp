@@ -213,6 +213,7 @@ TEST_F(RequisitionForms, TheBarcodeModeAddsScannedCodesUntilAZero) {
     auto editor = showForm<requisitions::ui::fbi204>();
     key(editor.get(), Qt::Key_F2);
     ASSERT_EQ(editor->mode(), requisitions::EntryMode::Barcode);
+    editor->grab().save(QStringLiteral("/tmp/req-shots/editor-barcode.png"));
     // Esc and F12 do nothing here.
     key(editor.get(), Qt::Key_Escape);
     key(editor.get(), Qt::Key_F12);
@@ -246,6 +247,7 @@ TEST_F(RequisitionForms, TheTypeAndGoodsModesAddWhatTheirListsPoint) {
     ASSERT_EQ(kinds->rowCount(), 1);
     QTest::mouseClick(kinds->viewport(), Qt::LeftButton, {}, kinds->cellRect(0, 1).center());
     EXPECT_EQ(layout(), std::vector<std::string>{"1/1 สบู่เหลว"});
+    editor->grab().save(QStringLiteral("/tmp/req-shots/editor-typekind.png"));
     key(editor.get(), Qt::Key_F12);
 
     key(editor.get(), Qt::Key_F5);

@@ -200,6 +200,7 @@ QWidget* fbi204::makeBarcodePage() {
     scan_ = new catalogue::ScanBoxes(pair_, page);
     scan_->box(0)->setToolTip(QStringLiteral("ป้อนรหัสบาร์โค้ด (หยุดคีย์ 0 ตามด้วย Enter)"));
     scan_->box(1)->setToolTip(scan_->box(0)->toolTip());
+    scan_->setMaximumWidth(220);
     row->addWidget(scan_);
     row->addWidget(new QLabel(QStringLiteral("(หยุดคีย์ 0 แล้ว Enter)"), page));
     row->addStretch();

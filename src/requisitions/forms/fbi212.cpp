@@ -92,7 +92,6 @@ fbi212::fbi212(QWidget* parent) : Form(parent), model_(RequisitionCopy::open()) 
     onClick(ok_, [this] { copy(); });
     onClick(cancel_, [this] { reject(); });
     bindCaptionKeys();
-    bindKey(QKeyCombination(Qt::Key_F7), pick_);
     if (model_.hasModel()) showModel();
 }
 
