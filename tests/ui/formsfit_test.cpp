@@ -15,8 +15,8 @@
 #include "documents/forms/register.h"
 #include "posting/forms/register.h"
 #include "receipt/forms/register.h"
-#include "requisitions/forms/register.h"
 #include "registers/forms/register.h"
+#include "requisitions/forms/register.h"
 #include "settings/forms/register.h"
 #include "users/accounts.h"
 #include "users/forms/register.h"
@@ -51,8 +51,8 @@ void registerAll(FormRegistry& r) {
     cases::registerCaseToolForms(r);
     documents::registerForms(r);
     receipt::registerForms(r);
-    posting::registerForms(r);
     registers::registerForms(r);
+    posting::registerForms(r);
     requisitions::registerForms(r);
 }
 
