@@ -3,7 +3,6 @@
 #include "budget/charged.h"
 #include "core/numtext.h"
 #include "core/session.h"
-#include "core/sharedrows.h"
 #include "core/thaitext.h"
 #include "db/cursor.h"
 
@@ -63,16 +62,6 @@ QString totalsLine(const posting::ChargeRow& t, bool posted) {
     QString line = amount14(t.allocated) + amount14(t.used) + amount14(t.remaining);
     if (!posted) line += amount14(t.now) + amount14(t.willRemain);
     return line;
-}
-
-std::array<settings::SummarySigner, 4> defaultSigners() {
-    db::Cursor& a = addressRow();
-    std::array<settings::SummarySigner, 4> s;
-    s[2] = {true, a.text(QStringLiteral("sadmin5")), a.text(QStringLiteral("admin5")),
-            a.text(QStringLiteral("admin6"))};
-    s[3] = {true, a.text(QStringLiteral("snhmoney")), a.text(QStringLiteral("nhmoney")),
-            QStringLiteral("เจ้าหน้าที่การเงิน").leftJustified(60, u' ')};
-    return s;
 }
 
 QString fillUsePrint(const UsePrint& p) {

@@ -51,10 +51,6 @@ QString sourceLine(const QString& name, const posting::ChargeRow& r);
 // first three only (42).
 QString totalsLine(const posting::ChargeRow& total, bool posted);
 
-// The signer slots' defaults: 1 and 2 blank and unticked, 3 the allocation-control officer, 4 the
-// finance officer, both ticked.
-std::array<settings::SummarySigner, 4> defaultSigners();
-
 struct UsePrint {
     bool posted = false;
     QStringList names; // the ten source names as shown
