@@ -194,6 +194,24 @@ QString chargedDateLine(const QDate& d) {
            QStringLiteral(" พ.ศ. ") + yeartoc(d);
 }
 
+ChargedPage chargedPage(int page) {
+    db::Cursor rows(session().database()->table(data::srupngob()));
+    const qint64 skip = qint64(kReceiptsPerPage) * (std::max(page, 1) - 1);
+    ChargedPage out;
+    qint64 n = 0;
+    bool ok = rows.top();
+    for (; ok && n < skip; ok = rows.next(), ++n)
+        out.running += rows.number(QStringLiteral("money"));
+    if (page > 1) out.lines << receiptsBroughtForward(out.running);
+    for (int taken = 0; ok && taken < kReceiptsPerPage; ok = rows.next(), ++taken) {
+        const ChargedRow r = rowOf(rows);
+        out.lines << receiptLine(r);
+        out.running += r.money;
+    }
+    out.last = !ok;
+    return out;
+}
+
 void fillChargedPrint(const ChargedPrint& p, int page, int pages) {
     Session& s = session();
     s.dta(slot::kPageLabel) = QStringLiteral("%1/%2").arg(page).arg(pages);
@@ -201,24 +219,13 @@ void fillChargedPrint(const ChargedPrint& p, int page, int pages) {
     s.dta(22) = chargedFigures(p.totals);
     s.dta(23) = chargedDateLine(p.date);
     clearln();
-    db::Cursor rows(session().database()->table(data::srupngob()));
-    const qint64 skip = qint64(kReceiptsPerPage) * (std::max(page, 1) - 1);
-    Decimal running;
+    const ChargedPage c = chargedPage(page);
     db::Assignments lines;
-    qint64 n = 0;
-    bool ok = rows.top();
-    for (; ok && n < skip; ok = rows.next(), ++n)
-        running += rows.number(QStringLiteral("money"));
-    int line = 0;
-    if (page > 1) lines.emplace_back(QStringLiteral("ln%1").arg(line++), receiptsBroughtForward(running));
-    for (int taken = 0; ok && taken < kReceiptsPerPage; ok = rows.next(), ++taken) {
-        const ChargedRow r = rowOf(rows);
-        lines.emplace_back(QStringLiteral("ln%1").arg(line++), receiptLine(r));
-        running += r.money;
-    }
+    for (int i = 0; i < c.lines.size(); ++i)
+        lines.emplace_back(QStringLiteral("ln%1").arg(i), c.lines[i]);
     s.work()[QStringLiteral("prtemp1")].replace(lines);
-    s.dta(16) = carryLabel(!ok);
-    s.dta(15) = formnum(running);
+    s.dta(16) = carryLabel(c.last);
+    s.dta(15) = formnum(c.running);
 }
 
 void handDepartmentFigures(qint64 department, const QString& name, const Amounts& a) {

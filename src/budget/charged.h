@@ -75,6 +75,13 @@ struct ChargedPrint {
 QString chargedHeading(const ChargedPrint& p);
 QString chargedFigures(const ChargedTotals& t);
 QString chargedDateLine(const QDate& d);
+struct ChargedPage {
+    QStringList lines; // ln0.. as the buffer takes them
+    Decimal running;   // the amounts from the first receipt through the page's last
+    bool last = false;
+};
+// Page p of the list as srupngob holds it.
+ChargedPage chargedPage(int page);
 // Fills the buffer and slots rejad105 reads for page p of `pages`, from srupngob as it stands:
 // dta(19), dta(21)..dta(23), ln0..ln18, dta(16) the carry label, dta(15) the running total.
 void fillChargedPrint(const ChargedPrint& p, int page, int pages);
