@@ -49,6 +49,8 @@ protected:
     QString pdfPath(const QString& name) const { return tmp.filePath(name + QStringLiteral(".pdf")); }
     // The printed text, blanks squeezed, one string.
     static QString printed(const QString& pdf) { return report::testing::pdfText(pdf).simplified(); }
+    const Message& lastMessage() const { return s.desktop.messages.last(); }
+    size_t messageCount() const { return s.desktop.messages.shown.size(); }
 };
 
 } // namespace mrv::test

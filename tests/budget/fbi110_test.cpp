@@ -29,7 +29,12 @@ protected:
     void SetUp() override {
         BudgetFormsTest::SetUp();
         seed({{1, 1, QStringLiteral("งบกลาง"), QStringLiteral("งบกลาง"), {{1, "1000.00"}}, {}},
-              {2, 1, QStringLiteral("กลุ่มบริหารวิชาการ"), QStringLiteral("ห้องสมุด"), {{1, "500.00"}}, {{1, "200.00"}}},
+              {2,
+               1,
+               QStringLiteral("กลุ่มบริหารวิชาการ"),
+               QStringLiteral("ห้องสมุด"),
+               {{1, "500.00"}},
+               {{1, "200.00"}}},
               {2, 2, QStringLiteral("กลุ่มบริหารวิชาการ"), QStringLiteral("ดนตรี"), {{1, "700.00"}}, {}, true}});
         start();
     }
