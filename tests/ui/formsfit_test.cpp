@@ -1,5 +1,6 @@
 // Every form the registry lists fits a 1024x768 screen at its natural size, title bar and frame
 // allowed for, with every button inside: no form needs the scroll area there.
+#include "budget/forms/register.h"
 #include "cases/forms/register.h"
 #include "cases/forms/toolforms.h"
 #include "catalogue/forms/register.h"
@@ -48,6 +49,7 @@ void registerAll(FormRegistry& r) {
     cases::registerCaseToolForms(r);
     documents::registerForms(r);
     receipt::registerForms(r);
+    budget::registerForms(r);
 }
 
 std::vector<std::string> formNames() {

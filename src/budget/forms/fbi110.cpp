@@ -65,7 +65,7 @@ fbi110::fbi110(QWidget* parent) : Form(parent) {
     setWindowTitle(QStringLiteral("[ ปีงบประมาณ ") + s.y_sele +
                    QStringLiteral(" ] เงินจัดสรร งาน/โครงการ รหัสใบเสร็จ ") +
                    s.dta.text(slot::kCaseId).trimmed());
-    work("master2").setFilter(db::Filter::eq(QStringLiteral("idno"), s.dta(slot::kCaseId)));
+    work("master2").setFilter(db::Filter::eq(QStringLiteral("idno"), s.dta.number(slot::kCaseId)));
     if (work("master2").eof()) work("master2").top();
     const cases::CaseRow c = cases::CaseRow::of(work("master1"));
     posted_ = c.posted();

@@ -163,8 +163,8 @@ QWidget* fjad106::makeListPage(Page p) {
     auto* row = new QHBoxLayout;
     auto* left = new QGridLayout;
     shown_[p][0] = shownBox(page, 60);
-    shown_[p][1] = shownBox(page, 330);
-    shown_[p][2] = shownBox(page, 330);
+    shown_[p][1] = shownBox(page, 250);
+    shown_[p][2] = shownBox(page, 250);
     left->addWidget(new lbitem(QStringLiteral("หน่วยงานที่"), page), 0, 0);
     left->addWidget(shown_[p][0], 0, 1, Qt::AlignLeft);
     left->addWidget(new lbitem(QStringLiteral("ชื่อหน่วยงาน"), page), 1, 0);
@@ -177,6 +177,8 @@ QWidget* fjad106::makeListPage(Page p) {
     leftBox->addStretch();
     row->addLayout(leftBox);
     panels_[p] = new settings::alloc::AmountPanel(false, {}, {}, page);
+    // Named before the page goes behind another: a hidden page passes no size change up.
+    panels_[p]->setNames(settings::alloc::sourceNames());
     row->addWidget(panels_[p]);
     lay->addLayout(row);
     connect(grids_[p], &MasterGrid::rowChanged, this,
@@ -212,6 +214,7 @@ QWidget* fjad106::makeFiguresPage(Page p) {
     }
     right->addLayout(head);
     panels_[p] = new settings::alloc::AmountPanel(false, kSourceTip, kTotalTip, page);
+    panels_[p]->setNames(settings::alloc::sourceNames());
     right->addWidget(panels_[p]);
     right->addStretch();
     lay->addLayout(right);
