@@ -200,6 +200,7 @@ QWidget* fbi110::makeUsePage() {
         if (r > 0) sourceLabels_[size_t(r - 1)] = l;
         b->addWidget(l, r + 2, 0);
         const bool named = r == 0 || settings::alloc::named(names_.value(r - 1));
+        l->setVisible(named); // a source without a name takes no row
         for (int c = 0; c < (r == 0 ? 5 : 3); ++c) {
             auto* m = new MoneyBox(false, block_);
             m->setFixedWidth(128);

@@ -163,8 +163,8 @@ QWidget* fjad106::makeListPage(Page p) {
     auto* row = new QHBoxLayout;
     auto* left = new QGridLayout;
     shown_[p][0] = shownBox(page, 60);
-    shown_[p][1] = shownBox(page, 250);
-    shown_[p][2] = shownBox(page, 250);
+    shown_[p][1] = shownBox(page, 300);
+    shown_[p][2] = shownBox(page, 300);
     left->addWidget(new lbitem(QStringLiteral("หน่วยงานที่"), page), 0, 0);
     left->addWidget(shown_[p][0], 0, 1, Qt::AlignLeft);
     left->addWidget(new lbitem(QStringLiteral("ชื่อหน่วยงาน"), page), 1, 0);
@@ -173,7 +173,6 @@ QWidget* fjad106::makeListPage(Page p) {
     left->addWidget(shown_[p][2], 2, 1);
     auto* leftBox = new QVBoxLayout;
     leftBox->addLayout(left);
-    leftBox->addWidget(makeChooser(p, QStringLiteral("ใบสรุปเงินงบประมาณ งาน/โครงการมีทั้งหมด"), page));
     leftBox->addStretch();
     row->addLayout(leftBox);
     panels_[p] = new settings::alloc::AmountPanel(false, {}, {}, page);
@@ -181,6 +180,7 @@ QWidget* fjad106::makeListPage(Page p) {
     panels_[p]->setNames(settings::alloc::sourceNames());
     row->addWidget(panels_[p]);
     lay->addLayout(row);
+    lay->addWidget(makeChooser(p, QStringLiteral("ใบสรุปเงินงบประมาณ งาน/โครงการมีทั้งหมด"), page));
     connect(grids_[p], &MasterGrid::rowChanged, this,
             [this, p](qint64) { runGuarded([this, p] { pointed(p); }); });
     return page;
@@ -235,6 +235,8 @@ QWidget* fjad106::makeReceiptsPage(Page p) {
     grids_[p] = new MasterGrid(p == ProjectReceipts ? boko() : bokoso(), columns, page);
     fixColumns(grids_[p]);
     grids_[p]->setFixedHeight(150);
+    grids_[p]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    grids_[p]->setMinimumWidth(p == ProjectReceipts ? 420 : 300);
     top->addWidget(grids_[p], 1);
 
     auto* right = new QGridLayout;
@@ -288,6 +290,8 @@ QWidget* fjad106::makeReceiptsPage(Page p) {
          {QStringLiteral("บริษัท/ห้าง/ร้าน ที่อยู่ และโทรศัพท์"), QStringLiteral("ranaddtel"), false, 600}},
         page);
     fixColumns(list);
+    // The list scrolls sideways within the form rather than widening it past the screen.
+    list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     receipts_[size_t(p == ProjectReceipts)] = list;
     lay->addWidget(list, 1);
 
