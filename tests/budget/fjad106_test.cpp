@@ -101,6 +101,11 @@ TEST_F(SummaryForm, TheReceiptsOfADepartmentAreListedAndPrinted) {
     EXPECT_EQ(f->total(fjad106::DepartmentReceipts, fjad106::AtStart)->text(), QStringLiteral("2,910.50"));
     EXPECT_EQ(f->pageCountBox(fjad106::DepartmentReceipts)->text(), QStringLiteral("1"));
     EXPECT_TRUE(f->previewButton()->isEnabled());
+    // Seventeen receipts with their carry line take one sheet.
+    const QString full = pdfPath(QStringLiteral("rejad105_full"));
+    ASSERT_TRUE(f->printPage(PrintTarget::Pdf, full));
+    EXPECT_EQ(report::testing::pdfPages(full), 1);
+    EXPECT_TRUE(printed(full).contains(QStringLiteral("รวม 1,700.00")));
 
     point(f.get(), fjad106::DepartmentReceipts, 0); // department 1: none
     EXPECT_EQ(f->receipts(fjad106::DepartmentReceipts)->rowCount(), 0);
