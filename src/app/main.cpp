@@ -20,9 +20,11 @@
 #include "documents/forms/register.h"
 #include "posting/forms/register.h"
 #include "receipt/forms/register.h"
+#include "registers/forms/register.h"
 #include "report/engine.h"
 #include "report/expression.h"
 #include "report/sessionsource.h"
+#include "requisitions/forms/register.h"
 #include "settings/forms/register.h"
 #include "ui/application.h"
 #include "ui/desktopservices.h"
@@ -61,7 +63,9 @@ void registerForms() {
     mrv::cases::registerCaseToolForms(r);
     mrv::documents::registerForms(r);
     mrv::receipt::registerForms(r);
+    mrv::registers::registerForms(r);
     mrv::posting::registerForms(r);
+    mrv::requisitions::registerForms(r);
     mrv::budget::registerForms(r);
 }
 

@@ -14,7 +14,10 @@
 #include "db/database.h"
 #include "db/table.h"
 #include "documents/forms/register.h"
+#include "posting/forms/register.h"
 #include "receipt/forms/register.h"
+#include "registers/forms/register.h"
+#include "requisitions/forms/register.h"
 #include "settings/forms/register.h"
 #include "users/accounts.h"
 #include "users/forms/register.h"
@@ -49,6 +52,9 @@ void registerAll(FormRegistry& r) {
     cases::registerCaseToolForms(r);
     documents::registerForms(r);
     receipt::registerForms(r);
+    registers::registerForms(r);
+    posting::registerForms(r);
+    requisitions::registerForms(r);
     budget::registerForms(r);
 }
 
