@@ -7,28 +7,19 @@
 #include "budget/charged.h"
 #include "budget/paging.h"
 #include "budget/summary.h"
-#include "core/paths.h"
-#include "core/services.h"
 #include "core/session.h"
-#include "core/workdata.h"
-#include "data/address.h"
 #include "data/boko.h"
 #include "data/bokoso.h"
-#include "data/kaddress.h"
-#include "data/login.h"
 #include "data/master1.h"
-#include "data/open_pd.h"
-#include "data/tables.h"
 #include "db/database.h"
 #include "db/table.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include "againstbare.h"
 #include "benchapp.h"
+#include "benchyear.h"
 
 namespace {
 
@@ -37,81 +28,47 @@ using bench::Clock;
 using bench::ms;
 
 constexpr int kDepartments = 10, kProjects = 300, kReceipts = 3000;
-constexpr int kYear = 67;
 
-class Quiet : public MessageService {
-public:
-    Answer show(const Message&) override { return Answer::Ok; }
-};
-
-struct BudgetYear {
-    QTemporaryDir tmp;
-    QString program, dataFolder, yearFolder;
-    Quiet quiet;
-    std::unique_ptr<SessionScope> scope;
-
+// The year of the benchmark: its departments, projects and charged receipts written through the
+// session's engine.
+struct BudgetYear : bench::SessionYear {
     BudgetYear() {
-        program = QDir(tmp.path()).filePath(QStringLiteral("PROGRAM"));
-        dataFolder = QDir(program).filePath(QStringLiteral("DATA"));
-        yearFolder = yearFolderPath(dataFolder, QStringLiteral("67"));
-        QDir().mkpath(yearFolder);
-        db::Database::createFolder(program, db::Folder::Local, data::localTables());
-        db::Database::createFolder(dataFolder, db::Folder::Data, data::dataFolderTables());
-        db::Database::createFolder(yearFolder, db::Folder::Year, data::yearFolderTables());
-        {
-            db::Database d(program);
-            d.attach(db::Folder::Data, dataFolder, db::Use::Exclusive);
-            d.table(data::open_pd())->append({{QStringLiteral("version"), Decimal("4.04")}});
-            d.table(data::kaddress())
-                ->append({{QStringLiteral("schoolname"), QStringLiteral("โรงเรียนบ้านหนองบัว")}});
-            d.table(data::login())->append({{QStringLiteral("cusername"), QStringLiteral("ADMIN")}});
-            d.attach(db::Folder::Year, yearFolder, db::Use::Exclusive, kYear);
-            auto tx = d.transaction();
-            d.table(data::address(), kYear)->append({{QStringLiteral("pasee"), Decimal("7.00")}});
-            auto so = d.table(data::bokoso(), kYear);
-            auto ko = d.table(data::boko(), kYear);
-            for (int dep = 1; dep <= kDepartments; ++dep)
-                so->append({{QStringLiteral("idno"), dep},
-                            {QStringLiteral("part"), QStringLiteral("กลุ่มงานที่ %1").arg(dep)}});
-            for (int p = 0; p < kProjects; ++p)
-                ko->append({{QStringLiteral("idno"), p % kDepartments + 1},
-                            {QStringLiteral("order"), p / kDepartments + 1},
-                            {QStringLiteral("part"), QStringLiteral("กลุ่มงานที่ %1").arg(p % kDepartments + 1)},
-                            {QStringLiteral("krongkan"), QStringLiteral("โครงการพัฒนาคุณภาพการศึกษา %1").arg(p)},
-                            {QStringLiteral("jadsan1"), Decimal(10000 + p)},
-                            {QStringLiteral("jadsan2"), Decimal(500)},
-                            {QStringLiteral("chay1"), Decimal(p) + Decimal("0.25")}});
-            auto m1 = d.table(data::master1(), kYear);
-            for (int r = 1; r <= kReceipts; ++r)
-                m1->append({{QStringLiteral("idno"), r},
-                            {QStringLiteral("typebj"), QStringLiteral("จัดซื้อ")},
-                            {QStringLiteral("typenewold"), QStringLiteral("ซื้อของใหม่")},
-                            {QStringLiteral("bab"), QStringLiteral("วิธีเฉพาะเจาะจง")},
-                            {QStringLiteral("ngob"), 1},
-                            {QStringLiteral("ran"), QStringLiteral("ร้านสมใจพาณิชย์")},
-                            {QStringLiteral("add1"), QStringLiteral("12 ถนนมิตรภาพ อำเภอเมือง จังหวัดขอนแก่น")},
-                            {QStringLiteral("tel1"), QStringLiteral("043-123456")},
-                            {QStringLiteral("lagti"), QString::number(r)},
-                            {QStringLiteral("daybj"), QDate(2023, 11, 1)},
-                            {QStringLiteral("dayown"), QDate(2023, 11, 8)},
-                            {QStringLiteral("kidpasee"), 2},
-                            {QStringLiteral("totalsum"), Decimal(r) + Decimal("0.50")},
-                            {QStringLiteral("trantabian"), true},
-                            {QStringLiteral("chayngob"), 1},
-                            {QStringLiteral("nongob"), 1},
-                            {QStringLiteral("orderngob"), r % 30 + 1}});
-            tx.commit();
-        }
-        scope = std::make_unique<SessionScope>(Services{&quiet, nullptr, nullptr, nullptr, nullptr, nullptr});
-        Session& s = session();
-        s.programFolder = program;
-        s.pathdata = dataFolder;
-        s.setDatabase(std::make_unique<db::Database>(program));
-        opendata();
-        usedata();
-        openYear(QStringLiteral("67"));
+        db::Database& d = *session().database();
+        auto tx = d.transaction();
+        auto so = d.table(data::bokoso(), kYear);
+        auto ko = d.table(data::boko(), kYear);
+        for (int dep = 1; dep <= kDepartments; ++dep)
+            so->append({{QStringLiteral("idno"), dep},
+                        {QStringLiteral("part"), QStringLiteral("กลุ่มงานที่ %1").arg(dep)}});
+        for (int p = 0; p < kProjects; ++p)
+            ko->append({{QStringLiteral("idno"), p % kDepartments + 1},
+                        {QStringLiteral("order"), p / kDepartments + 1},
+                        {QStringLiteral("part"), QStringLiteral("กลุ่มงานที่ %1").arg(p % kDepartments + 1)},
+                        {QStringLiteral("krongkan"), QStringLiteral("โครงการพัฒนาคุณภาพการศึกษา %1").arg(p)},
+                        {QStringLiteral("jadsan1"), Decimal(10000 + p)},
+                        {QStringLiteral("jadsan2"), Decimal(500)},
+                        {QStringLiteral("chay1"), Decimal(p) + Decimal("0.25")}});
+        auto m1 = d.table(data::master1(), kYear);
+        for (int r = 1; r <= kReceipts; ++r)
+            m1->append({{QStringLiteral("idno"), r},
+                        {QStringLiteral("typebj"), QStringLiteral("จัดซื้อ")},
+                        {QStringLiteral("typenewold"), QStringLiteral("ซื้อของใหม่")},
+                        {QStringLiteral("bab"), QStringLiteral("วิธีเฉพาะเจาะจง")},
+                        {QStringLiteral("ngob"), 1},
+                        {QStringLiteral("ran"), QStringLiteral("ร้านสมใจพาณิชย์")},
+                        {QStringLiteral("add1"), QStringLiteral("12 ถนนมิตรภาพ อำเภอเมือง จังหวัดขอนแก่น")},
+                        {QStringLiteral("tel1"), QStringLiteral("043-123456")},
+                        {QStringLiteral("lagti"), QString::number(r)},
+                        {QStringLiteral("daybj"), QDate(2023, 11, 1)},
+                        {QStringLiteral("dayown"), QDate(2023, 11, 8)},
+                        {QStringLiteral("kidpasee"), 2},
+                        {QStringLiteral("totalsum"), Decimal(r) + Decimal("0.50")},
+                        {QStringLiteral("trantabian"), true},
+                        {QStringLiteral("chayngob"), 1},
+                        {QStringLiteral("nongob"), 1},
+                        {QStringLiteral("orderngob"), r % 30 + 1}});
+        tx.commit();
     }
-    QString file() const { return QDir(yearFolder).filePath(db::databaseFileName(db::Folder::Year)); }
 };
 
 // The same sums read straight: every live project's allocated and used totals in department and
