@@ -17,8 +17,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "support/formdriving.h"
 #include "receipt/receiptfixture.h"
+#include "support/formdriving.h"
 #include "support/messages.h"
 
 namespace mrv::test {
@@ -67,8 +67,7 @@ TEST_F(LinePickerTest, AppendsThePointedKindAsTheReceiptsLastLine) {
     EXPECT_TRUE(v->registerBox()->hasFocus());
     EXPECT_TRUE(::testing::AssertionResult(f->sizeHint().width() <= 1008 && f->sizeHint().height() <= 720))
         << f->sizeHint().width() << "x" << f->sizeHint().height();
-    if (!qEnvironmentVariableIsEmpty("MRV_SHOT_DIR"))
-        f->grab().save(qEnvironmentVariable("MRV_SHOT_DIR") + QStringLiteral("/ftb101_1.png"));
+    keepPicture(f.get(), QStringLiteral("ftb101_1.png"));
 
     QTest::keyClick(v->registerBox(), Qt::Key_F5);
     EXPECT_EQ(lines(), (QStringList{"1:ค่าขนส่ง@1", "2:กระดาษถ่ายเอกสาร A4@2"}));
@@ -82,8 +81,7 @@ TEST_F(LinePickerTest, AppendsThePointedKindAsTheReceiptsLastLine) {
     EXPECT_EQ(f->linesGrid()->cellText(1, 2), "กระดาษถ่ายเอกสาร A4");
     EXPECT_TRUE(v->registerBox()->hasFocus());
     EXPECT_EQ(s->dta(53).toText(), cases::storedFingerprint(master1()));
-    if (!qEnvironmentVariableIsEmpty("MRV_SHOT_DIR"))
-        f->grab().save(qEnvironmentVariable("MRV_SHOT_DIR") + QStringLiteral("/ftb101_1-lines.png"));
+    keepPicture(f.get(), QStringLiteral("ftb101_1-lines.png"));
 
     // A durable kind found by its numbers; leaving the kind number goes on to the append button.
     QTest::keyClick(v->registerBox(), Qt::Key_F4);

@@ -43,7 +43,7 @@ TEST_F(Targets, PreviewWindowOpensOffscreenWithThePages) {
     EXPECT_EQ(w->document().pages.size(), 2u);
     EXPECT_EQ(w->pageCount(), 2);
     EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("retwo")));
-    w->grab().save(QStringLiteral("/tmp/report_preview.png"));
+    mrv::test::keepPicture(w.get(), QStringLiteral("report_preview.png"));
     w->close();
     EXPECT_FALSE(w->isVisible());
 }
