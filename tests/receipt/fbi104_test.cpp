@@ -227,6 +227,14 @@ TEST_F(EditorFormTest, GridCellsAndTotalBoxesAreStoredAsTheyAreLeft) {
     EXPECT_EQ(f->totalBox(TotalBox::T8)->value(), Decimal(98));
     EXPECT_EQ(s->dta.text(cases::slot::kFingerprint), cases::storedFingerprint(master1()));
 
+    // A unit price of five decimals is kept with two, and the amount is worked out from those.
+    g->editCell(1, kPrice, QStringLiteral("12.34567"));
+    EXPECT_EQ(lineField(2, "perunit").toNumber(), Decimal("12.35"));
+    EXPECT_EQ(lineField(2, "tsum").toNumber(), Decimal("49.40")); // 4 x 12.35, not 4 x 12.34567
+    EXPECT_EQ(g->cellText(1, kPrice), QStringLiteral("12.35"));
+    EXPECT_EQ(total("total"), Decimal("99.40"));
+    g->editCell(1, kPrice, QStringLiteral("12"));
+
     // A negative unit price and a blank item text keep what the line had, without a message.
     g->editCell(1, kPrice, QStringLiteral("-3"));
     g->editCell(1, 2, QString());
