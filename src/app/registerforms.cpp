@@ -8,7 +8,10 @@
 #include "core/formregistry.h"
 #include "core/pack.h"
 #include "documents/forms/register.h"
+#include "posting/forms/register.h"
 #include "receipt/forms/register.h"
+#include "registers/forms/register.h"
+#include "requisitions/forms/register.h"
 #include "settings/forms/register.h"
 #include "users/forms/register.h"
 
@@ -28,6 +31,9 @@ void registerProgramForms(FormRegistry& r) {
     cases::registerCaseToolForms(r);
     documents::registerForms(r);
     receipt::registerForms(r);
+    registers::registerForms(r);
+    posting::registerForms(r);
+    requisitions::registerForms(r);
 }
 
 } // namespace mrv
