@@ -21,8 +21,9 @@ inline QString viewingPath(const QString& name) {
     return path;
 }
 
-// A widget as drawn (any widget: a template keeps this header free of the widget library).
-template <class W> void keepPicture(W* widget, const QString& name) {
+// A widget as drawn, by a pointer of any kind (a template keeps this header free of the widget
+// library).
+template <class Pointer> void keepPicture(const Pointer& widget, const QString& name) {
     widget->grab().save(viewingPath(name));
 }
 
