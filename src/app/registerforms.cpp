@@ -1,5 +1,6 @@
 #include "app/registerforms.h"
 
+#include "budget/forms/register.h"
 #include "cases/forms/register.h"
 #include "cases/forms/toolforms.h"
 #include "catalogue/forms/register.h"
@@ -34,6 +35,7 @@ void registerProgramForms(FormRegistry& r) {
     registers::registerForms(r);
     posting::registerForms(r);
     requisitions::registerForms(r);
+    budget::registerForms(r);
 }
 
 } // namespace mrv
