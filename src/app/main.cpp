@@ -1,7 +1,7 @@
 // mrvwin: the program's only entry point. It runs in its program folder (the current folder). Here the
 // subsystems are joined: the core's hooks, the gates, the printer of the run and the forms behind the
 // menu codes.
-#include "app/subsystems.h"
+#include "app/registerforms.h"
 #include "cases/reportslices.h"
 #include "cases/hub.h"
 #include "catalogue/access.h"
@@ -10,7 +10,6 @@
 #include "core/dispatcher.h"
 #include "core/formregistry.h"
 #include "core/help.h"
-#include "core/pack.h"
 #include "core/session.h"
 #include "data/mysystem.h"
 #include "report/printers/printers.h"
@@ -34,18 +33,6 @@
 #include <QLabel>
 
 namespace {
-
-// The registry of forms: the core's own, then each subsystem's (src/CMakeLists.txt lists them). A
-// form that is not listed is shown disabled wherever it would be opened.
-void registerForms() {
-    mrv::FormRegistry& r = mrv::formRegistry();
-    r.add(QStringLiteral("printer"), QStringLiteral("กำหนด เครื่องพิมพ์"), 4,
-          QStringLiteral("the printer of every later print of this run"), mrv::chooseRunPrinter);
-    r.add(QStringLiteral("delrein"), QStringLiteral("กระชับข้อมูล/เรียงลำดับใหม่"), 0,
-          QStringLiteral("pack and reindex of the chosen year, the data taken for this machine alone"),
-          mrv::delrein);
-    mrv::registerSubsystemForms(r);
-}
 
 void wireHooks(mrv::Startup& startup) {
     using namespace mrv;
@@ -111,7 +98,7 @@ int main(int argc, char** argv) {
     mrv::SessionScope session(mrv::desktopServices());
     mrv::Startup startup({QDir::currentPath()});
     wireHooks(startup);
-    registerForms();
+    mrv::registerProgramForms(mrv::formRegistry());
     if (!startup.run()) return 1; // refused to start (folder, second copy) or left at its first forms
     return app.exec();
 }

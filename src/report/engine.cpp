@@ -1,5 +1,6 @@
 #include "report/engine.h"
 
+#include "report/errors.h"
 #include "report/pdftarget.h"
 
 #include <QDir>
@@ -10,6 +11,18 @@
 #include <QSet>
 
 namespace mrv::report {
+
+void writePdfFile(const Document& document, const QString& file) {
+    const auto outputError = [](const QString& message) {
+        return PrintError(PrintError::Kind::Output, message, QStringLiteral("เขียนไฟล์ไม่ได้"));
+    };
+    // Written beside the target and renamed at the end, so a failed print leaves no half file.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        throw outputError(QStringLiteral("เขียนไฟล์ %1 ไม่ได้: %2").arg(file, out.errorString()));
+    if (!writePdfDocument(document, out, document.name, QStringLiteral("Marovin")) || !out.commit())
+        throw outputError(QStringLiteral("เขียนไฟล์ %1 ไม่ได้").arg(file));
+}
 
 int registerFonts(const QString& folder) {
     static QSet<QString> done;
@@ -51,17 +64,7 @@ Document ReportEngine::render(const PrintRequest& request) {
 }
 
 void ReportEngine::writePdf(const PrintRequest& request, const QString& file) {
-    const Document doc = render(request);
-    // Written beside the target and renamed at the end, so a failed print leaves no half file.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        throw PrintError(PrintError::Kind::Output,
-                         QStringLiteral("เขียนไฟล์ %1 ไม่ได้: %2").arg(file, out.errorString()),
-                         QStringLiteral("เขียนไฟล์ไม่ได้"));
-    const bool ok = writePdfDocument(doc, out, doc.name, QStringLiteral("Marovin"));
-    if (!ok || !out.commit())
-        throw PrintError(PrintError::Kind::Output, QStringLiteral("เขียนไฟล์ %1 ไม่ได้").arg(file),
-                         QStringLiteral("เขียนไฟล์ไม่ได้"));
+    writePdfFile(render(request), file);
 }
 
 } // namespace mrv::report

@@ -29,6 +29,9 @@ struct PrintRequest {
     bool allRows = false; // detail band once per row of the table, from its first row
 };
 
+// Writes the pages to a PDF file through the PDF target, whole or not at all. Throws PrintError.
+void writePdfFile(const Document& document, const QString& file);
+
 // Registers every .ttf file of a folder with the application's font database (once per file).
 // Answers how many files are registered from it.
 int registerFonts(const QString& folder);

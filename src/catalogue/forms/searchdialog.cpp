@@ -1,5 +1,7 @@
 #include "catalogue/forms/searchdialog.h"
 
+#include "ui/zkclass.h"
+
 #include <QApplication>
 
 namespace mrv::catalogue {
@@ -27,7 +29,10 @@ PickerDef windowOf(const SearchDef& def) {
 
 } // namespace
 
-SearchDialog::SearchDialog(const SearchDef& def, QWidget* parent) : Picker(windowOf(def), parent) {}
+SearchDialog::SearchDialog(const SearchDef& def, QWidget* parent) : Picker(windowOf(def), parent) {
+    // The letters typed first go into the search: the box has the focus as the dialog opens.
+    if (!def.picker.modes.empty()) searchBox(option())->setFocus(Qt::OtherFocusReason);
+}
 
 bool runSearch(const SearchDef& def) {
     SearchDialog d(def, QApplication::activeModalWidget());

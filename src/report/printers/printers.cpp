@@ -2,12 +2,19 @@
 
 #include "core/session.h"
 #include "report/errors.h"
+#include "report/printers/printing.h"
 #include "report/sessionsource.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
+#include <QScreen>
+#include <QToolBar>
 
 namespace mrv::report {
 
@@ -65,6 +72,37 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const Document> document, std::uniq
       printer_(std::move(printer)) {
     setWindowTitle(QStringLiteral("ภาพก่อนพิมพ์ %1").arg(document_->name));
     connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { paint(*document_, *p); });
+    // The toolbar's Print runs the print dialog and then our own printing in place of the dialog's.
+    for (QAction* a : findChildren<QAction*>())
+        if (QObject::disconnect(a, SIGNAL(triggered(bool)), this, SLOT(_q_print()))) {
+            print_ = a;
+            connect(a, &QAction::triggered, this, &PreviewWindow::print);
+        }
+    // Wide enough for the whole toolbar (its Print button otherwise hides behind the overflow), and
+    // as tall as the screen lets it be.
+    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        constexpr int kFrameWidth = 16, kFrameHeight = 48;
+        const QRect free = screen->availableGeometry();
+        const QToolBar* bar = findChild<QToolBar*>();
+        const int toolbar = bar ? bar->sizeHint().width() + 2 * layout()->contentsMargins().left() + 8 : 0;
+        const QSize size(std::min(free.width() - kFrameWidth,
+                                  std::max({toolbar, sizeHint().width(), free.width() * 4 / 5})),
+                         free.height() - kFrameHeight);
+        resize(size);
+        move(free.left() + (free.width() - size.width() - kFrameWidth) / 2, free.top());
+    }
+}
+
+void PreviewWindow::print() {
+    QPrintDialog dialog(printer_.get(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    try {
+        if (!printOn(*document_, *printer_)) return; // the file of a PDF printer not chosen
+    } catch (const PrintError& e) {
+        if (hasSession()) session().refuse(e.message(), e.title());
+        return;
+    }
+    accept();
 }
 
 PreviewWindow::~PreviewWindow() = default;
@@ -89,10 +127,16 @@ void print(ReportEngine& engine, const PrintRequest& request, const PrinterSet& 
     const std::optional<QString> name = choosePrinter(runPrinter(), printers);
     if (!name) throw PrintError(PrintError::Kind::NoPrinter, noPrinterMessage(), noPrinterTitle());
     const Document doc = engine.render(request);
-    auto printer = makePrinter(doc, name);
-    if (!printer->isValid() || !paint(doc, *printer))
+    // A PDF printer writes through our PDF target, also one that is not on this machine's list.
+    if (isPdfPrinter(*name, QPrinterInfo::printerInfo(*name).makeAndModel())) {
+        printToAskedPdf(doc);
+        return;
+    }
+    if (!QPrinterInfo::availablePrinterNames().contains(*name))
         throw PrintError(PrintError::Kind::Output, QStringLiteral("พิมพ์ที่เครื่องพิมพ์ %1 ไม่ได้").arg(*name),
                          QStringLiteral("พิมพ์ไม่ได้"));
+    auto printer = makePrinter(doc, name);
+    printOn(doc, *printer);
 }
 
 std::unique_ptr<PreviewWindow> openPreview(ReportEngine& engine, const PrintRequest& request,

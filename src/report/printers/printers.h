@@ -27,7 +27,9 @@ struct PrinterSet {
 // The chosen printer when it is there, else the default, else any; empty when there is no printer.
 std::optional<QString> choosePrinter(const QString& chosen, const PrinterSet& printers);
 
-// The preview window: shows the laid-out pages; its print button prints them.
+// The preview window: shows the laid-out pages; its print button opens the print dialog and prints
+// them the one way every print goes (printing.h), so a PDF made from here carries the typed text. It
+// opens large enough to show its whole toolbar.
 class PreviewWindow : public QPrintPreviewDialog {
     Q_OBJECT
 public:
@@ -36,10 +38,14 @@ public:
     ~PreviewWindow() override;
     const Document& document() const { return *document_; }
     int pageCount() const;
+    QAction* printAction() const { return print_; }
 
 private:
+    void print();
+
     std::shared_ptr<const Document> document_;
     std::unique_ptr<QPrinter> printer_;
+    QAction* print_ = nullptr;
 };
 
 // The message and title shown when there is no printer.
