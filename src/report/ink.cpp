@@ -1,0 +1,77 @@
+#include "report/ink.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace mrv::report {
+
+namespace {
+
+struct Text {
+    QRectF box; // all its ink
+    std::vector<QRectF> glyphs;
+};
+
+} // namespace
+
+void giveWay(Page& page) {
+    std::map<size_t, Text> texts;
+    for (const Op& op : page.ops)
+        if (const auto* t = std::get_if<TextOp>(&op)) {
+            Text& text = texts[t->serial];
+            text.glyphs = t->block->glyphBoxes(t->origin);
+            for (const QRectF& g : text.glyphs)
+                text.box |= g;
+        }
+    const double gap = mm(kInkGapMm);
+    std::vector<Op> out;
+    out.reserve(page.ops.size());
+    for (Op& op : page.ops) {
+        auto* line = std::get_if<LineOp>(&op);
+        if (!line || !line->fill || line->line.dy() != 0 || line->line.dx() <= 0) {
+            out.push_back(std::move(op));
+            continue;
+        }
+        // Where the dots would meet another text, widened by a dot's round cap and the gap.
+        const double reach = line->width / 2 + gap;
+        const double y = line->line.y1();
+        const QRectF band(line->line.x1() - reach, y - reach, line->line.dx() + 2 * reach, 2 * reach);
+        std::vector<std::pair<double, double>> blocked;
+        for (const auto& [serial, text] : texts) {
+            if (serial == line->value || !text.box.intersects(band)) continue;
+            for (const QRectF& g : text.glyphs)
+                if (g.intersects(band)) blocked.emplace_back(g.left() - reach, g.right() + reach);
+        }
+        if (blocked.empty()) {
+            out.push_back(std::move(op));
+            continue;
+        }
+        std::sort(blocked.begin(), blocked.end());
+        const Stroke stroke = strokeOf(line->width, line->style);
+        double period = 0;
+        for (double d : stroke.dashes)
+            period += d * line->width;
+        if (period <= 0) period = mm(kDotSpacingMm);
+        const double x0 = line->line.x1(), x1 = line->line.x2();
+        // The first and last dot of the open stretch [from, to], on the line's own grid.
+        const auto piece = [&](double from, double to) {
+            const double first = x0 + std::ceil((from - x0) / period - 1e-9) * period;
+            const double last = x0 + std::floor((to - x0) / period + 1e-9) * period;
+            if (last < first) return;
+            LineOp part = *line;
+            part.line = QLineF(first, y, last + 1, y); // a hair past the last dot, so it is drawn
+            out.push_back(part);
+        };
+        double from = x0;
+        for (const auto& [start, end] : blocked) {
+            if (start > from) piece(from, std::min(start, x1));
+            from = std::max(from, end);
+            if (from >= x1) break;
+        }
+        if (from < x1) piece(from, x1);
+    }
+    page.ops = std::move(out);
+}
+
+} // namespace mrv::report
