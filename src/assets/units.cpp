@@ -242,7 +242,9 @@ bool printUnits(const UnitPrint& p, PrintTarget target, const QString& pdfFile) 
         u.go(at);
     else
         u.top();
-    s.work()[QStringLiteral("prtemp1")].replace(lines);
+    db::Cursor& buffer = s.work()[QStringLiteral("prtemp1")];
+    if (buffer.eof()) buffer.top(); // the buffer's one record, its card lines kept
+    buffer.replace(lines);
     s.dta(5) = p.mode;
     s.dta(9) = p.affiliation.trimmed();
     s.dta(10) = p.unit.trimmed();
