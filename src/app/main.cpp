@@ -1,6 +1,7 @@
 // mrvwin: the program's only entry point. It runs in its program folder (the current folder). Here the
 // subsystems are joined: the core's hooks, the gates, the printer of the run and the forms behind the
 // menu codes.
+#include "assets/forms/forms.h"
 #include "cases/forms/register.h"
 #include "cases/forms/reportslices.h"
 #include "cases/forms/toolforms.h"
@@ -61,6 +62,7 @@ void registerForms() {
     mrv::documents::registerForms(r);
     mrv::receipt::registerForms(r);
     mrv::posting::registerForms(r);
+    mrv::assets::registerForms(r);
 }
 
 void wireHooks(mrv::Startup& startup) {
