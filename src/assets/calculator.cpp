@@ -39,16 +39,17 @@ void fillCalculatorBuffer(const CalculatorTable& rows, const CalculatorInputs& i
     db::Assignments lines;
     for (size_t i = 0; i < rows.size(); ++i) {
         const CalculatorRow& r = rows[i];
-        lines.emplace_back(QStringLiteral("ln%1").arg(i + 1), padded(r.date.trimmed(), 50) + padded(r.period.trimmed(), 50) +
-                                                                  padded(r.accumulated.trimmed(), 50) +
-                                                                  padded(r.net.trimmed(), 50));
+        lines.emplace_back(QStringLiteral("ln%1").arg(i + 1),
+                           padded(r.date.trimmed(), 50) + padded(r.period.trimmed(), 50) +
+                               padded(r.accumulated.trimmed(), 50) + padded(r.net.trimmed(), 50));
     }
     lines.emplace_back(QStringLiteral("ln31"), QString::number(in.fiscalYear));
     lines.emplace_back(QStringLiteral("ln32"), str(in.units, 14, 2));
     lines.emplace_back(QStringLiteral("ln33"), str(in.perunit, 14, 2));
     lines.emplace_back(QStringLiteral("ln34"), str(in.total, 14, 2));
     lines.emplace_back(QStringLiteral("ln35"), in.life.left(2));
-    lines.emplace_back(QStringLiteral("ln36"), in.registered.isValid() ? dateWords(in.registered) : QString());
+    lines.emplace_back(QStringLiteral("ln36"),
+                       in.registered.isValid() ? dateWords(in.registered) : QString());
     session().work()[QStringLiteral("prtemp1")].replace(lines);
 }
 

@@ -44,12 +44,14 @@ CardBuffer buildCard() {
     clearln();
     db::Assignments lines;
     const auto text = [&](const char* f, int w) { return padded(a.text(QString::fromLatin1(f)), w); };
-    const auto money = [&](const char* f, int w = 14) { return amountText(a.number(QString::fromLatin1(f)), w); };
+    const auto money = [&](const char* f, int w = 14) {
+        return amountText(a.number(QString::fromLatin1(f)), w);
+    };
     const bool handMade = a.number(QStringLiteral("code")).toInt64() == 2;
     const QString year = a.text(QStringLiteral("yearngob")).trimmed();
     out.origin = handMade ? QStringLiteral("สร้างเอง/") + year
-                          : QStringLiteral("ใบเสร็จ ") + QString::number(a.number(QStringLiteral("m_idno")).toInt64()) +
-                                u'/' + year;
+                          : QStringLiteral("ใบเสร็จ ") +
+                                QString::number(a.number(QStringLiteral("m_idno")).toInt64()) + u'/' + year;
     lines.emplace_back(QStringLiteral("ln31"), out.origin);
     const QString ln32 = text("link", 11) + dateText18(a.date(QStringLiteral("d_long"))) +
                          rightAligned(QString::number(a.number(QStringLiteral("order")).toInt64()), 5) +
@@ -61,17 +63,17 @@ CardBuffer buildCard() {
     lines.emplace_back(QStringLiteral("ln33"),
                        text("raykan", 50) + text("codesinka", 30) + text("laksana", 50) + text("runbab", 50));
     lines.emplace_back(QStringLiteral("ln34"),
-                       rightAligned(QString::number(a.number(QStringLiteral("idno_part")).toInt64()), 3) + u' ' +
-                           text("yopart", 15) + text("ran", 70));
+                       rightAligned(QString::number(a.number(QStringLiteral("idno_part")).toInt64()), 3) +
+                           u' ' + text("yopart", 15) + text("ran", 70));
     lines.emplace_back(QStringLiteral("ln35"), text("add1", 100) + text("tel1", 20));
     lines.emplace_back(QStringLiteral("ln36"), digit(a, "ngob") + text("n_ngob", 50));
     lines.emplace_back(QStringLiteral("ln37"),
                        digit(a, "dyma") + text("n_dyma", 50) + digit(a, "bab") + text("n_bab", 50));
-    lines.emplace_back(QStringLiteral("ln38"),
-                       dateText18(a.date(QStringLiteral("day1"))) + text("agasan", 19) + text("raykan", 50) +
-                           money("unit") + money("perunit") + money("s_total") + text("y_use", 2) +
-                           money("p_sub", 6) + money("y_sub") + money("s_sub") + money("sut_sub") +
-                           text("notesub", 20));
+    lines.emplace_back(QStringLiteral("ln38"), dateText18(a.date(QStringLiteral("day1"))) +
+                                                   text("agasan", 19) + text("raykan", 50) + money("unit") +
+                                                   money("perunit") + money("s_total") + text("y_use", 2) +
+                                                   money("p_sub", 6) + money("y_sub") + money("s_sub") +
+                                                   money("sut_sub") + text("notesub", 20));
     const bool unusable = a.text(QStringLiteral("y_use")).trimmed().isEmpty() &&
                           a.number(QStringLiteral("status1")).toInt64() != 1;
     if (unusable) {
@@ -80,8 +82,10 @@ CardBuffer buildCard() {
         lines.emplace_back(QStringLiteral("ln40"), QStringLiteral("ปีงบประมาณ") + day_ngob(since));
     }
     out.statusLine = unusable;
-    lines.emplace_back(QStringLiteral("ln%1").arg(kPicture1Line), pictureFile(a.text(QStringLiteral("picture1"))));
-    lines.emplace_back(QStringLiteral("ln%1").arg(kPicture2Line), pictureFile(a.text(QStringLiteral("picture2"))));
+    lines.emplace_back(QStringLiteral("ln%1").arg(kPicture1Line),
+                       pictureFile(a.text(QStringLiteral("picture1"))));
+    lines.emplace_back(QStringLiteral("ln%1").arg(kPicture2Line),
+                       pictureFile(a.text(QStringLiteral("picture2"))));
 
     db::Cursor& l = cursor("lisub");
     l.setFilter(posting::scheduleOf(a.text(QStringLiteral("link"))));
@@ -113,7 +117,8 @@ QString sheetFlags(bool heading, bool details, const std::vector<bool>& lines, c
 
 QString pictureFlags(bool heading, bool place1, bool picture1, bool caption1, bool place2, bool picture2,
                      bool caption2, bool file1, bool file2) {
-    return sheetFlags(heading, place1, {picture1 && file1, caption1, place2, picture2 && file2, caption2}, nullptr);
+    return sheetFlags(heading, place1, {picture1 && file1, caption1, place2, picture2 && file2, caption2},
+                      nullptr);
 }
 
 Printed printCard(CardPrint which, const CardSettings& settings, PrintTarget target, const QString& pdfFile) {
@@ -134,7 +139,9 @@ Printed printCard(CardPrint which, const CardSettings& settings, PrintTarget tar
     case CardPrint::Sheet2: {
         const bool second = which == CardPrint::Sheet2;
         s.dta(8) = second ? 2 : 1;
-        s.dta(20) = second ? QStringLiteral("2/2") : settings.secondSheet ? QStringLiteral("1/2") : QStringLiteral("1/1");
+        s.dta(20) = second                 ? QStringLiteral("2/2")
+                    : settings.secondSheet ? QStringLiteral("1/2")
+                                           : QStringLiteral("1/1");
         layout = QStringLiteral("resub101");
         break;
     }
@@ -149,7 +156,8 @@ Printed printCard(CardPrint which, const CardSettings& settings, PrintTarget tar
         s.dta(9) = settings.affiliation.trimmed();
         s.dta(10) = settings.unit.trimmed();
     }
-    return printReport(layout, QStringLiteral("sub"), target, false, pdfFile) ? Printed::Printed : Printed::NotPrinted;
+    return printReport(layout, QStringLiteral("sub"), target, false, pdfFile) ? Printed::Printed
+                                                                              : Printed::NotPrinted;
 }
 
 } // namespace mrv::assets

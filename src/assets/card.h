@@ -20,7 +20,7 @@ inline constexpr int kPicture1Line = 41;
 inline constexpr int kPicture2Line = 42;
 
 struct CardBuffer {
-    std::array<bool, kScheduleSlots> present{}; // ln1..ln26 hold a schedule row
+    std::array<bool, kScheduleSlots> present{};   // ln1..ln26 hold a schedule row
     std::array<QString, kScheduleSlots> captions; // of their line boxes
     bool secondSheet = false;                     // a row in ln14..ln26 (dta(7))
     bool statusLine = false;                      // ln39 not blank
@@ -42,15 +42,16 @@ QString pictureFlags(bool heading, bool place1, bool picture1, bool caption1, bo
 
 enum class CardPrint { Sheet1, Sheet2, Back, Pictures };
 struct CardSettings {
-    int mode = 2;          // 1 data, 2 form and data, 3 form only
-    QString affiliation;   // "สังกัด"
-    QString unit;          // "หน่วยงาน"
+    int mode = 2;        // 1 data, 2 form and data, 3 form only
+    QString affiliation; // "สังกัด"
+    QString unit;        // "หน่วยงาน"
     QString flags;
     bool secondSheet = false;
 };
 enum class Printed { Printed, NotPrinted, Freed };
 // The asset row locked for a moment to read its free-row mark (freed: the write-conflict message,
 // nothing printed: the form closes), the slots set, the layout run for the current row.
-Printed printCard(CardPrint which, const CardSettings& settings, PrintTarget target, const QString& pdfFile = {});
+Printed printCard(CardPrint which, const CardSettings& settings, PrintTarget target,
+                  const QString& pdfFile = {});
 
 } // namespace mrv::assets

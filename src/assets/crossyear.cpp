@@ -57,7 +57,8 @@ std::vector<Kind> reportedKinds(db::Database& db) {
         const QString type = types.text(QStringLiteral("idno"));
         kinds.setFilter(db::Filter::eq(QStringLiteral("typepd3"), type));
         for (bool k = kinds.top(); k; k = kinds.next())
-            out.push_back({type, types.text(QStringLiteral("typepd3")).trimmed(), kinds.text(QStringLiteral("chanit")),
+            out.push_back({type, types.text(QStringLiteral("typepd3")).trimmed(),
+                           kinds.text(QStringLiteral("chanit")),
                            kinds.text(QStringLiteral("n_chanit")).trimmed()});
     }
     return out;
@@ -72,7 +73,8 @@ struct Pending {
 
 // The listed assets of one year folder by kind ("type" + "kind"), in record order, classified for
 // report kind `kind` at the judging date `judged`.
-void readYear(db::Database& db, int yy, int kind, const QDate& judged, std::map<QString, std::vector<Item>>& out) {
+void readYear(db::Database& db, int yy, int kind, const QDate& judged,
+              std::map<QString, std::vector<Item>>& out) {
     db::ReadTransaction read(db);
     db::Cursor sub(db.table(data::sub(), yy));
     std::vector<std::pair<QString, Item>> items;
@@ -146,8 +148,10 @@ public:
     }
     void write(const QString& raykan, const Item* it = nullptr, const QString& total = {},
                const QString& accumulated = {}, const QString& net = {}) {
-        db::Assignments row = {{QStringLiteral("del"), QStringLiteral(" ")}, {QStringLiteral("page1"), page_},
-                               {QStringLiteral("line1"), line_},     {QStringLiteral("raykan"), raykan}};
+        db::Assignments row = {{QStringLiteral("del"), QStringLiteral(" ")},
+                               {QStringLiteral("page1"), page_},
+                               {QStringLiteral("line1"), line_},
+                               {QStringLiteral("raykan"), raykan}};
         if (it) {
             row.insert(row.end(), {{QStringLiteral("bised"), it->bised},
                                    {QStringLiteral("day1"), it->day1},
@@ -234,7 +238,8 @@ ReportBuilt buildCrossYear(int kind, int firstYear, int lastYear) {
     for (int y = firstYear; y <= lastYear; ++y) {
         const int yy = y - 2500;
         const bool attached = db.isAttached(db::Folder::Year, yy);
-        if (!attached) db.attach(db::Folder::Year, yearFolderPath(s.pathdata, twoDigitYear(yy)), db::Use::Shared, yy);
+        if (!attached)
+            db.attach(db::Folder::Year, yearFolderPath(s.pathdata, twoDigitYear(yy)), db::Use::Shared, yy);
         years.emplace_back();
         try {
             readYear(db, yy, kind, judged, years.back());
@@ -251,8 +256,8 @@ ReportBuilt buildCrossYear(int kind, int firstYear, int lastYear) {
     Lines out(subsum.table());
     Decimal grandValue, grandAccumulated, grandNet;
     for (const Kind& k : kinds) {
-        out.write(QStringLiteral("ประเภท ") + codeNumber(k.type) + u' ' + k.typeName + QStringLiteral(" ชนิด ") +
-                  codeNumber(k.kind) + u' ' + k.kindName);
+        out.write(QStringLiteral("ประเภท ") + codeNumber(k.type) + u' ' + k.typeName +
+                  QStringLiteral(" ชนิด ") + codeNumber(k.kind) + u' ' + k.kindName);
         Decimal value, accumulated, net;
         const QString key = k.type + k.kind;
         for (const auto& year : years) {
@@ -287,10 +292,12 @@ void showReportLines() {
     subsum.top();
 }
 
-bool printCrossYearPage(int page, const QString& title, int kind, PrintTarget target, const QString& pdfFile) {
+bool printCrossYearPage(int page, const QString& title, int kind, PrintTarget target,
+                        const QString& pdfFile) {
     Session& s = session();
     s.dta(7) = title;
     s.dta(9) = kind;
+    s.dta(8) = page; // the page label of the layout
     db::Cursor& subsum = s.work()[QStringLiteral("subsum")];
     subsum.setOrder({});
     subsum.setFilter(db::Filter::eq(QStringLiteral("del"), QStringLiteral(" ")) &&

@@ -36,9 +36,10 @@ struct ReportBuilt {
 // Builds the report into `subsum` (rows reused in place: every row spare first, then the lines from
 // the first record on).
 ReportBuilt buildCrossYear(int kind, int firstYear, int lastYear);
-// One page of the last build: dta(7) the title, dta(9) the kind; `subsum` limited to the page for the
-// print, then to all the lines again, on the first.
-bool printCrossYearPage(int page, const QString& title, int kind, PrintTarget target, const QString& pdfFile = {});
+// One page of the last build: dta(7) the title, dta(9) the kind, dta(8) the page; `subsum` limited to the
+// page for the print, then to all the lines again, on the first.
+bool printCrossYearPage(int page, const QString& title, int kind, PrintTarget target,
+                        const QString& pdfFile = {});
 // `subsum` shows the live lines (the grid's view).
 void showReportLines();
 

@@ -14,13 +14,14 @@ namespace mrv::assets {
 std::optional<Message> statusRefusal(const QString& typed) {
     const QString t = typed.trimmed();
     if (t == QStringLiteral("1") || t == QStringLiteral("2")) return std::nullopt;
-    return Message{QStringLiteral("สถานภาพ ต้องเป็นเลข 1 หรือ 2 เท่านั้น"), QStringLiteral("สถานภาพไม่ถูกต้อง"), Icon::Stop};
+    return Message{QStringLiteral("สถานภาพ ต้องเป็นเลข 1 หรือ 2 เท่านั้น"), QStringLiteral("สถานภาพไม่ถูกต้อง"),
+                   Icon::Stop};
 }
 
 std::optional<Message> statusDateRefusal(const QDate& typed, const QDate& registered) {
     if (!typed.isValid() || !registered.isValid() || typed >= registered) return std::nullopt;
-    return Message{QStringLiteral("วัน/เดือน/ปี น้อยกว่าวันลงทะเบียน กรุณากำหนดใหม่"), QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง"),
-                   Icon::Stop};
+    return Message{QStringLiteral("วัน/เดือน/ปี น้อยกว่าวันลงทะเบียน กรุณากำหนดใหม่"),
+                   QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง"), Icon::Stop};
 }
 
 CellStore storeScheduleCell(const QString& field, const QString& before, const QString& after) {

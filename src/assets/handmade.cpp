@@ -37,7 +37,8 @@ QString typeName(db::Database& db, const QString& type) {
 
 QString kindName(db::Database& db, const QString& type, const QString& kind) {
     db::Cursor c(db.table(data::typd31()));
-    c.setFilter(db::Filter::eq(QStringLiteral("typepd3"), type) && db::Filter::eq(QStringLiteral("chanit"), kind));
+    c.setFilter(db::Filter::eq(QStringLiteral("typepd3"), type) &&
+                db::Filter::eq(QStringLiteral("chanit"), kind));
     return c.top() ? c.text(QStringLiteral("n_chanit")) : QString();
 }
 
@@ -94,8 +95,8 @@ std::optional<Message> entryRefusal(const HandMadeEntry& e, int yy) {
         return Message{QStringLiteral("ที่อยู่ ยังเป็นว่าง กรุณากำหนดให้ถูกต้อง"), QStringLiteral("ที่อยู่ไม่ถูกต้อง"),
                        Icon::Stop};
     if (e.durableCode.trimmed().isEmpty())
-        return Message{QStringLiteral("รหัสครุภัณฑ์ ยังเป็นว่าง กรุณากำหนดให้ถูกต้อง"), QStringLiteral("รหัสครุภัณฑ์ไม่ถูกต้อง"),
-                       Icon::Stop};
+        return Message{QStringLiteral("รหัสครุภัณฑ์ ยังเป็นว่าง กรุณากำหนดให้ถูกต้อง"),
+                       QStringLiteral("รหัสครุภัณฑ์ไม่ถูกต้อง"), Icon::Stop};
     return std::nullopt;
 }
 
@@ -115,9 +116,9 @@ std::optional<HandMadeSaved> saveHandMade(const HandMadeEntry& e) {
     const QString type = e.durableCode.mid(1, 5), kind = e.durableCode.mid(6, 7);
     HandMadeSaved saved;
     {
-        db::LockSet locks(db,
-                          {{sub.get(), 0}, {lisub.get(), 0}, {typd3.get(), 0}, {typd31.get(), 0}, {typd32.get(), 0}},
-                          db::Wait::Forever);
+        db::LockSet locks(
+            db, {{sub.get(), 0}, {lisub.get(), 0}, {typd3.get(), 0}, {typd31.get(), 0}, {typd32.get(), 0}},
+            db::Wait::Forever);
         auto tx = db.transaction();
         saved.running = nextRunning(*sub);
         const QString link = QStringLiteral("000000") + zeroPad(saved.running, 5);
@@ -172,7 +173,8 @@ std::optional<HandMadeSaved> saveHandMade(const HandMadeEntry& e) {
         tx.commit();
     }
     const QString n = QString::number(saved.running);
-    s.inform(QStringLiteral("การเพิ่มรายการทะเบียนทรัพย์สินด้วยตนเอง (ใบเสร็จที่ 0 ลำดับที่ ") + n + QStringLiteral(") ถูกต้อง"),
+    s.inform(QStringLiteral("การเพิ่มรายการทะเบียนทรัพย์สินด้วยตนเอง (ใบเสร็จที่ 0 ลำดับที่ ") + n +
+                 QStringLiteral(") ถูกต้อง"),
              QStringLiteral("ใบเสร็จที่ 0 ลำดับที่ ") + n);
     db::Cursor& c = s.work()[QStringLiteral("sub")];
     c.setFilter({});

@@ -7,8 +7,8 @@ namespace mrv::assets::messages {
 
 // Another user freed the row (a withdrawal of its posting, a delete): exclamation, OK; the form closes.
 inline Message freedRow() {
-    return {QStringLiteral("ไม่สามารถแก้ไขข้อมูลได้ เพราะข้อมูลถูกแก้ไข โดยผู้ใช้ท่านอื่น"),
-            QStringLiteral("แก้ไขข้อมูลไม่ได้"), Icon::Exclamation};
+    return {QStringLiteral("ไม่สามารถแก้ไขข้อมูลได้ เพราะข้อมูลถูกแก้ไข โดยผู้ใช้ท่านอื่น"), QStringLiteral("แก้ไขข้อมูลไม่ได้"),
+            Icon::Exclamation};
 }
 // Another user changed the row since it was read: stop, OK.
 inline Message writeConflict() {
@@ -29,7 +29,8 @@ inline Message unitsNotWhole() {
 }
 // The paper question of the landscape prints (the card, the units, the calculator).
 inline Message paperLandscape() {
-    return {QStringLiteral("        กำหนด Setting Printer พิมพ์แนวนอน ตั้งเครื่องพิมพ์ขนาดกระดาษ A4 คลิก No แสดงการตั้งเครื่องพิมพ์"),
+    return {QStringLiteral(
+                "        กำหนด Setting Printer พิมพ์แนวนอน ตั้งเครื่องพิมพ์ขนาดกระดาษ A4 คลิก No แสดงการตั้งเครื่องพิมพ์"),
             QStringLiteral("ขนาดกระดาษ"), Icon::Question, Buttons::YesNo, 1};
 }
 

@@ -10,11 +10,11 @@
 namespace mrv::assets {
 
 struct NetValueReport {
-    QString year;               // four digits
+    QString year; // four digits
     QString buildingsCount, buildingsNet, equipmentCount, equipmentNet, totalNet;
     QString unvaluedBuildings, unvaluedBuildingsPercent, permanent, temporary, otherStructures;
     QString unvaluedEquipment, unvaluedEquipmentPercent;
-    int publicAssets = 1;       // 1 none, 2 some
+    int publicAssets = 1;                          // 1 none, 2 some
     QString publicLine1, publicLine2, publicLine3; // handed as typed
     QString rank, name, position, position1, position2;
     QDate date;

@@ -22,7 +22,8 @@ QString chosenField(PerUnitBy by) {
 } // namespace
 
 QString perUnitCaption(PerUnitBy by, const QString& yy) {
-    return QStringLiteral("[ ปีงบประมาณ ") + yy + QStringLiteral(" ] ทะเบียนครุภัณฑ์ที่เกิดจากทะเบียนคุมทรัพย์สิน แยกตาม") +
+    return QStringLiteral("[ ปีงบประมาณ ") + yy +
+           QStringLiteral(" ] ทะเบียนครุภัณฑ์ที่เกิดจากทะเบียนคุมทรัพย์สิน แยกตาม") +
            (by == PerUnitBy::Person ? QStringLiteral("บุคลากร") : QStringLiteral("ฝ่าย/กลุ่มฯ/งาน"));
 }
 
@@ -39,12 +40,14 @@ void giveBack(const PerUnitCaller& c) {
 }
 
 Chosen chooseCurrent(PerUnitBy by) {
-    db::Cursor& from = session().work()[by == PerUnitBy::Person ? QStringLiteral("namebu") : QStringLiteral("kgroup")];
+    db::Cursor& from =
+        session().work()[by == PerUnitBy::Person ? QStringLiteral("namebu") : QStringLiteral("kgroup")];
     if (from.eof()) from.top();
     Chosen c;
     if (!from.eof()) {
         c.id = from.number(QStringLiteral("idno")).toInt64();
-        c.name = from.text(by == PerUnitBy::Person ? QStringLiteral("name") : QStringLiteral("yopart")).trimmed();
+        c.name =
+            from.text(by == PerUnitBy::Person ? QStringLiteral("name") : QStringLiteral("yopart")).trimmed();
     }
     session().dta(16) = c.id;
     showUnits(by, 2);
@@ -82,22 +85,24 @@ void perUnitHeadings(PerUnitBy by, int option, const Chosen& chosen) {
     } else {
         ln1 = QStringLiteral("ทะเบียนครุภัณฑ์ที่เกิดจากทะเบียนคุมทรัพย์สิน ") + what;
         ln2 = (person ? QStringLiteral("เฉพาะรหัสบุคลากรที่  ") : QStringLiteral("เฉพาะรหัสหน่วยงานที่  ")) +
-              QString::number(chosen.id) + (person ? QStringLiteral("  ชื่อบุคลากร  ") : QStringLiteral("  ชื่อหน่วยงาน  ")) +
+              QString::number(chosen.id) +
+              (person ? QStringLiteral("  ชื่อบุคลากร  ") : QStringLiteral("  ชื่อหน่วยงาน  ")) +
               chosen.name.trimmed();
     }
-    session().work()[QStringLiteral("prtemp1")].replace({{QStringLiteral("ln1"), ln1}, {QStringLiteral("ln2"), ln2}});
+    session().work()[QStringLiteral("prtemp1")].replace(
+        {{QStringLiteral("ln1"), ln1}, {QStringLiteral("ln2"), ln2}});
 }
 
-bool printPerUnit(PerUnitBy by, int option, const Chosen& chosen, bool onePage, bool barcodes, PrintTarget target,
-                  const QString& pdfFile) {
+bool printPerUnit(PerUnitBy by, int option, const Chosen& chosen, bool onePage, bool barcodes,
+                  PrintTarget target, const QString& pdfFile) {
     perUnitHeadings(by, option, chosen);
     const QString layout = barcodes ? QStringLiteral("resub108") : QStringLiteral("resub107");
     db::Cursor& u = units();
     u.revert();
     if (onePage) {
         const qint64 at = u.eof() ? 0 : u.recno();
-        const catalogue::PagePrinted p =
-            catalogue::printRowsFromCurrent(layout, QStringLiteral("typd32"), kPerUnitPageRows, target, pdfFile);
+        const catalogue::PagePrinted p = catalogue::printRowsFromCurrent(layout, QStringLiteral("typd32"),
+                                                                         kPerUnitPageRows, target, pdfFile);
         if (at > 0) u.go(at);
         return p.printed;
     }

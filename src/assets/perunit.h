@@ -42,7 +42,7 @@ UnitSearch searchUnit(const QString& entry);
 // The print's heading lines ln1 and ln2 (the buffer cleared first).
 void perUnitHeadings(PerUnitBy by, int option, const Chosen& chosen);
 // OK of the question: the 20 units from the current one; Cancel: the whole list from the first.
-bool printPerUnit(PerUnitBy by, int option, const Chosen& chosen, bool onePage, bool barcodes, PrintTarget target,
-                  const QString& pdfFile = {});
+bool printPerUnit(PerUnitBy by, int option, const Chosen& chosen, bool onePage, bool barcodes,
+                  PrintTarget target, const QString& pdfFile = {});
 
 } // namespace mrv::assets

@@ -56,11 +56,11 @@ std::optional<QString> choosePicture(int n) {
     Session& s = session();
     db::Cursor& sub = s.work()[QStringLiteral("sub")];
     if (sub.eof()) return std::nullopt;
-    const QString chosen = settings::choosePictureFile(
-        QStringLiteral("ตำแหน่ง/ชื่อไฟล์รูปภาพที่ %1").arg(n), sub.text(field(n)).trimmed(), PictureHome::Data);
+    const QString chosen = settings::choosePictureFile(QStringLiteral("ตำแหน่ง/ชื่อไฟล์รูปภาพที่ %1").arg(n),
+                                                       sub.text(field(n)).trimmed(), PictureHome::Data);
     if (chosen.isEmpty()) return std::nullopt;
-    const std::optional<QString> stored =
-        settings::copyIntoPictures(chosen, PictureHome::Data, kPathWidth, yearPictureFolder(s.y_sele.toInt()));
+    const std::optional<QString> stored = settings::copyIntoPictures(chosen, PictureHome::Data, kPathWidth,
+                                                                     yearPictureFolder(s.y_sele.toInt()));
     if (!stored) return std::nullopt;
     store(n, *stored);
     return stored;
@@ -81,7 +81,8 @@ Folders makePictureFolders(const QString& chosen) {
     }
     for (int yy = 60; yy <= 99; ++yy) {
         if (!QDir().mkpath(base.filePath(yearPictureFolder(yy)))) {
-            s.refuse(QStringLiteral("ไม่สามารถสร้างโฟลเดอร์ ") + QDir::toNativeSeparators(base.filePath(yearPictureFolder(yy))),
+            s.refuse(QStringLiteral("ไม่สามารถสร้างโฟลเดอร์ ") +
+                         QDir::toNativeSeparators(base.filePath(yearPictureFolder(yy))),
                      QStringLiteral("สร้างโฟลเดอร์ไม่ได้"));
             return Folders::Failed;
         }

@@ -160,7 +160,9 @@ Deleted deleteAsset() {
         db::LockSet locks(*s.database(), {{&subT, 0}, {&lisubT, 0}}, db::Wait::Forever);
         // What was asked about must still be there: the same live hand-made asset.
         const std::vector<db::Value> row = subT.readRow(recno);
-        const auto at = [&](const char* f) { return row[size_t(subT.def().fieldIndex(QString::fromLatin1(f)))]; };
+        const auto at = [&](const char* f) {
+            return row[size_t(subT.def().fieldIndex(QString::fromLatin1(f)))];
+        };
         const bool same = !row.empty() && !subT.isDeleted(recno) && at("del").toText().trimmed().isEmpty() &&
                           at("code").toNumber().toInt64() == 2 && at("link").toText() == link;
         if (!same) {
@@ -183,8 +185,8 @@ Deleted deleteAsset() {
 bool printList(int sortOption, PrintTarget target, const QString& pdfFile) {
     session().dta(7) = sortOption;
     db::Cursor& sub = cursor("sub");
-    const catalogue::PagePrinted p =
-        catalogue::printRowsFromCurrent(QStringLiteral("resub102"), QStringLiteral("sub"), kListRows, target, pdfFile);
+    const catalogue::PagePrinted p = catalogue::printRowsFromCurrent(
+        QStringLiteral("resub102"), QStringLiteral("sub"), kListRows, target, pdfFile);
     if (p.reachedEnd)
         sub.top();
     else if (p.printed)

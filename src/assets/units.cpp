@@ -120,8 +120,9 @@ UnitEdit placeUnit(qint64 departmentId, const QString& shortName) {
 }
 
 UnitEdit stepCondition() {
-    return underProtocol(
-        [](db::Cursor& c) { c.set(QStringLiteral("s_kae"), nextCondition(c.text(QStringLiteral("s_kae")))); });
+    return underProtocol([](db::Cursor& c) {
+        c.set(QStringLiteral("s_kae"), nextCondition(c.text(QStringLiteral("s_kae"))));
+    });
 }
 
 std::optional<Message> unitEditMessage(UnitEdit e) {
@@ -137,7 +138,8 @@ std::optional<Message> unitEditMessage(UnitEdit e) {
 
 bool renumberUnits() {
     Session& s = session();
-    if (!s.confirm(QStringLiteral("        โปรแกรมจะให้ค่าเลขที่หรือรหัส(ทะเบียนทรัพย์สิน)ใหม่ ตามรายการครุภัณฑ์ที่แสดงในตารางทั้งหมด"),
+    if (!s.confirm(QStringLiteral(
+                       "        โปรแกรมจะให้ค่าเลขที่หรือรหัส(ทะเบียนทรัพย์สิน)ใหม่ ตามรายการครุภัณฑ์ที่แสดงในตารางทั้งหมด"),
                    QStringLiteral("ให้ค่าเลขที่หรือรหัส(ทะเบียนทรัพย์สิน)ใหม่")))
         return false;
     db::Cursor& u = units();
@@ -152,7 +154,8 @@ bool renumberUnits() {
         qint64 count = 1;
         for (qint64 r : rows) {
             const QString bar = posting::unitBar(id, line, count++, yy);
-            u.table().write(r, {{QStringLiteral("s_idno"), (abbr + bar).left(30)}, {QStringLiteral("s_bar"), bar}});
+            u.table().write(
+                r, {{QStringLiteral("s_idno"), (abbr + bar).left(30)}, {QStringLiteral("s_bar"), bar}});
         }
         tx.commit();
     }
@@ -179,12 +182,14 @@ Abbreviation changeAbbreviation(const QString& oldText, const QString& newText) 
     const std::vector<qint64> rows = listed();
     const db::TableLock lock(u.table(), db::Wait::Forever);
     db::Table& t = u.table();
-    const int idnoAt = t.def().fieldIndex(QStringLiteral("idno")), sIdnoAt = t.def().fieldIndex(QStringLiteral("s_idno"));
+    const int idnoAt = t.def().fieldIndex(QStringLiteral("idno")),
+              sIdnoAt = t.def().fieldIndex(QStringLiteral("s_idno"));
     std::vector<std::pair<QString, QString>> numbers; // s_idno, idno as stored now
     for (qint64 r : rows) {
         const QString sIdno = t.readField(r, sIdnoAt).toText(), idno = t.readField(r, idnoAt).toText();
         if (!sIdno.startsWith(o) || !idno.startsWith(o)) {
-            s.refuse(QStringLiteral("อักษรย่อโรงเรียนจากเดิม ไม่ตรงกับค่าจริง ไม่สามารถให้ค่าอักษรย่อโรงเรียนใหม่ได้"), QString());
+            s.refuse(QStringLiteral("อักษรย่อโรงเรียนจากเดิม ไม่ตรงกับค่าจริง ไม่สามารถให้ค่าอักษรย่อโรงเรียนใหม่ได้"),
+                     QString());
             return Abbreviation::Mismatch;
         }
         numbers.emplace_back(sIdno, idno);
@@ -201,16 +206,18 @@ Abbreviation changeAbbreviation(const QString& oldText, const QString& newText) 
 QString unitDetailLine(const db::Cursor& u) {
     const Decimal price = u.number(QStringLiteral("perunit"));
     const auto text = [&](const char* f, int w) { return padded(u.text(QString::fromLatin1(f)), w); };
-    return dateText18(u.date(QStringLiteral("day1"))) + text("s_idno", 30) + text("idno", 30) + text("raykan", 50) +
-           (price.isZero() ? QString(14, u' ') : amountText(price)) + text("dyma", 20) + text("agasan", 19) +
-           text("s_place", 15) + text("baijay", 19) + text("s_kae", 15) + text("s_notekru", 20);
+    return dateText18(u.date(QStringLiteral("day1"))) + text("s_idno", 30) + text("idno", 30) +
+           text("raykan", 50) + (price.isZero() ? QString(14, u' ') : amountText(price)) + text("dyma", 20) +
+           text("agasan", 19) + text("s_place", 15) + text("baijay", 19) + text("s_kae", 15) +
+           text("s_notekru", 20);
 }
 
 QString unitLabelLine(const db::Cursor& u) {
     const QString bar = u.text(QStringLiteral("s_bar")).trimmed();
     const QString receipt = QString::number(u.number(QStringLiteral("idcode")).toInt64()) + u'/' +
                             QString::number(u.number(QStringLiteral("order")).toInt64());
-    return padded(receipt, 12) + rightAligned(QString::number(u.number(QStringLiteral("s_idplace")).toInt64()), 3) +
+    return padded(receipt, 12) +
+           rightAligned(QString::number(u.number(QStringLiteral("s_idplace")).toInt64()), 3) +
            (bar.isEmpty() ? QString(32, u' ') : padded(u'*' + bar + u'*', 32)) +
            padded(barcodeCarries(bar) ? bar : QString(), 32);
 }
@@ -251,8 +258,8 @@ bool printUnits(const UnitPrint& p, PrintTarget target, const QString& pdfFile) 
     s.dta(6) = p.heading ? 1 : 0;
     s.dta(8) = p.barcode ? 1 : 0;
     s.dta(18) = p.columns;
-    return printReport(p.labels ? QStringLiteral("repd402") : QStringLiteral("repd401"), QStringLiteral("prtemp1"),
-                       target, false, pdfFile);
+    return printReport(p.labels ? QStringLiteral("repd402") : QStringLiteral("repd401"),
+                       QStringLiteral("prtemp1"), target, false, pdfFile);
 }
 
 } // namespace mrv::assets

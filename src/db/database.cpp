@@ -247,7 +247,8 @@ void Database::removeStaleJournal(Attached& a, const QString& file) {
     busyBudgetMs_ = 0;
     execSql(QStringLiteral("BEGIN"));
     try {
-        execSql(QStringLiteral("DELETE FROM %1.%2 WHERE 0").arg(sql::ident(a.schema), sql::ident(a.anyTable)));
+        execSql(
+            QStringLiteral("DELETE FROM %1.%2 WHERE 0").arg(sql::ident(a.schema), sql::ident(a.anyTable)));
         QFile::remove(journal);
     } catch (const DbError&) {
         // Another machine is writing the file: the journal may be its own.

@@ -65,8 +65,8 @@ std::set<QString> decoded(const QString& pdfFile, const QString& stem) {
 TEST_F(AssetPrints, TheUnitLabelsReadBackAsTheUnitNumbers) {
     {
         auto tx = s->database()->transaction();
-        addCase(*s->database(), {{kPrinter, 1, QStringLiteral("เครื่องพิมพ์เลเซอร์ขาวดำความเร็วสูง"), Decimal(16), Decimal(16),
-                                  Decimal(4500), " 5"}});
+        addCase(*s->database(), {{kPrinter, 1, QStringLiteral("เครื่องพิมพ์เลเซอร์ขาวดำความเร็วสูง"), Decimal(16),
+                                  Decimal(16), Decimal(4500), " 5"}});
         tx.commit();
     }
     ASSERT_EQ(postCase(2, example()), posting::PostOutcome::Posted);
@@ -97,27 +97,32 @@ TEST_F(AssetPrints, TheRegistersPrintsShowTheirData) {
     report::testing::keepForViewing(pdf("list"), "/tmp/assets/resub102");
     // The card of the hand-made asset, both sheets, the back page and the pictures.
     standOn(QStringLiteral("00000000001"));
-    const std::optional<assets::CardBuffer> card =
-        assets::storeCardAndBuild(nullptr, {QStringLiteral("1"), QStringLiteral("5 ส.ค. 2563"), QStringLiteral("เปลี่ยนพัดลม"),
-                                            QStringLiteral("450.00"), QString()});
+    const std::optional<assets::CardBuffer> card = assets::storeCardAndBuild(
+        nullptr, {QStringLiteral("1"), QStringLiteral("5 ส.ค. 2563"), QStringLiteral("เปลี่ยนพัดลม"),
+                  QStringLiteral("450.00"), QString()});
     ASSERT_TRUE(card);
     assets::CardSettings c;
     c.affiliation = QStringLiteral("สำนักงานเขตพื้นที่การศึกษา");
     c.unit = kTestSchool;
     c.secondSheet = card->secondSheet;
     c.flags = assets::sheetFlags(true, true, std::vector<bool>(13, true), nullptr);
-    ASSERT_EQ(assets::printCard(assets::CardPrint::Sheet1, c, PrintTarget::Pdf, pdf("sheet1")), assets::Printed::Printed);
+    ASSERT_EQ(assets::printCard(assets::CardPrint::Sheet1, c, PrintTarget::Pdf, pdf("sheet1")),
+              assets::Printed::Printed);
     EXPECT_TRUE(flat(pdf("sheet1")).contains(QStringLiteral("ระยะเวลา8เดือน")));
     EXPECT_TRUE(flat(pdf("sheet1")).contains(QStringLiteral("1/2")));
-    ASSERT_EQ(assets::printCard(assets::CardPrint::Sheet2, c, PrintTarget::Pdf, pdf("sheet2")), assets::Printed::Printed);
+    ASSERT_EQ(assets::printCard(assets::CardPrint::Sheet2, c, PrintTarget::Pdf, pdf("sheet2")),
+              assets::Printed::Printed);
     EXPECT_TRUE(flat(pdf("sheet2")).contains(QStringLiteral("13ปี-เดือน")));
     c.flags = QStringLiteral("1");
-    ASSERT_EQ(assets::printCard(assets::CardPrint::Back, c, PrintTarget::Pdf, pdf("back")), assets::Printed::Printed);
+    ASSERT_EQ(assets::printCard(assets::CardPrint::Back, c, PrintTarget::Pdf, pdf("back")),
+              assets::Printed::Printed);
     EXPECT_TRUE(flat(pdf("back")).contains(QStringLiteral("เปลี่ยนพัดลม")));
     c.flags = assets::pictureFlags(true, true, true, true, true, true, true, false, false);
-    ASSERT_EQ(assets::printCard(assets::CardPrint::Pictures, c, PrintTarget::Pdf, pdf("pictures")), assets::Printed::Printed);
+    ASSERT_EQ(assets::printCard(assets::CardPrint::Pictures, c, PrintTarget::Pdf, pdf("pictures")),
+              assets::Printed::Printed);
     for (const char* n : {"sheet1", "sheet2", "back", "pictures"})
-        report::testing::keepForViewing(pdf(n), QStringLiteral("/tmp/assets/card_%1").arg(QString::fromLatin1(n)).toStdString().c_str());
+        report::testing::keepForViewing(
+            pdf(n), QStringLiteral("/tmp/assets/card_%1").arg(QString::fromLatin1(n)).toStdString().c_str());
 }
 
 TEST_F(AssetPrints, TheReportsAndTheCalculatorPrint) {
@@ -127,9 +132,11 @@ TEST_F(AssetPrints, TheReportsAndTheCalculatorPrint) {
     EXPECT_TRUE(flat(pdf("report")).contains(QStringLiteral("รายงานทรัพย์สินที่ขึ้นบัญชีประจำปีงบประมาณพ.ศ.2563")));
     EXPECT_TRUE(flat(pdf("report")).contains(QStringLiteral("เครื่องคอมพิวเตอร์ตั้งโต๊ะ")));
     report::testing::keepForViewing(pdf("report"), "/tmp/assets/resub104");
-    const assets::Calculation c = assets::calculate(Decimal(600), QStringLiteral(" 5"), QDate(2018, 10, 20), 2562);
-    ASSERT_TRUE(assets::printCalculator(c.rows, {2562, Decimal(1), Decimal(600), Decimal(600), QStringLiteral(" 5"), QDate(2018, 10, 20)},
-                                        PrintTarget::Pdf, pdf("calculator")));
+    const assets::Calculation c =
+        assets::calculate(Decimal(600), QStringLiteral(" 5"), QDate(2018, 10, 20), 2562);
+    ASSERT_TRUE(assets::printCalculator(
+        c.rows, {2562, Decimal(1), Decimal(600), Decimal(600), QStringLiteral(" 5"), QDate(2018, 10, 20)},
+        PrintTarget::Pdf, pdf("calculator")));
     EXPECT_TRUE(flat(pdf("calculator")).contains(QStringLiteral("5ปี11เดือน")));
     report::testing::keepForViewing(pdf("calculator"), "/tmp/assets/resub106");
     assets::NetValueReport n = assets::netValueDefaults();
@@ -142,9 +149,11 @@ TEST_F(AssetPrints, TheReportsAndTheCalculatorPrint) {
     s->work()[QStringLiteral("namebu")].go(2);
     const assets::Chosen who = assets::chooseCurrent(assets::PerUnitBy::Person);
     EXPECT_EQ(who.id, 12);
-    ASSERT_TRUE(assets::printPerUnit(assets::PerUnitBy::Person, 2, who, false, false, PrintTarget::Pdf, pdf("person")));
+    ASSERT_TRUE(assets::printPerUnit(assets::PerUnitBy::Person, 2, who, false, false, PrintTarget::Pdf,
+                                     pdf("person")));
     EXPECT_TRUE(flat(pdf("person")).contains(QStringLiteral("รร1/2/3/63")));
-    ASSERT_TRUE(assets::printPerUnit(assets::PerUnitBy::Person, 2, who, false, true, PrintTarget::Pdf, pdf("personbars")));
+    ASSERT_TRUE(assets::printPerUnit(assets::PerUnitBy::Person, 2, who, false, true, PrintTarget::Pdf,
+                                     pdf("personbars")));
     EXPECT_EQ(decoded(pdf("personbars"), tmp.filePath("personbars")),
               (std::set<QString>{"1/2/1/63", "1/2/2/63", "1/2/3/63"}));
     report::testing::keepForViewing(pdf("person"), "/tmp/assets/resub107");

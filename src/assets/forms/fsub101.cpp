@@ -127,7 +127,8 @@ void fsub101::showEvent(QShowEvent* e) {
     Form::showEvent(e);
     if (started_) return;
     started_ = true;
-    QMetaObject::invokeMethod(this, [this] { runGuarded([this] { start(); }); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { runGuarded([this] { start(); }); }, Qt::QueuedConnection);
 }
 
 void fsub101::closeSoon() {
@@ -167,15 +168,20 @@ QWidget* fsub101::buildList() {
         if (!sub.eof()) list_->setHeaderToolTip(2, datetocw(sub.date(QStringLiteral("day1"))));
     });
     v->addWidget(list_, 1);
-    v->addWidget(note(QStringLiteral("หมายเหตุ  1. หากต้องการรู้ วันลงทะเบียน คลิก วันลงทะเบียน ที่ตาราง แล้วลากเม้าส์ผ่าน  2. หากพบรายการที่ต้องการ "
-                                     "ให้คลิกที่ตารางช่อง \"ชื่อชนิดครุภัณฑ์\" เพื่อเลือกทำทะเบียนคุมทรัพย์สินตามเลือก F3"),
-                      page));
-    v->addWidget(note(QStringLiteral("3. สามารถค้นหาทะเบียนทรัพย์สินได้ตามบาร์โค้ด (บาร์โค้ด ได้จาก พิมพ์ใบเสร็จ ในฟอร์มทำหลักฐานต่างๆ "
-                                     "หรือจากปุ่มคำสั่ง ภาพก่อนพิมพ์/พิมพ์ ทะเบียนทรัพย์สิน F11)"),
-                      page));
-    v->addWidget(note(QStringLiteral("4. ช่อง \"เกิดจาก\"  เลข 1=โอนจากใบเสร็จลงทะเบียน  เลข 2=สร้างขึ้นเอง  5. สำหรับใบเสร็จที่สร้างขึ้นเอง  "
-                                     "จะมีรหัสจากใบเสร็จเป็น 0"),
-                      page));
+    v->addWidget(note(
+        QStringLiteral(
+            "หมายเหตุ  1. หากต้องการรู้ วันลงทะเบียน คลิก วันลงทะเบียน ที่ตาราง แล้วลากเม้าส์ผ่าน  2. หากพบรายการที่ต้องการ "
+            "ให้คลิกที่ตารางช่อง \"ชื่อชนิดครุภัณฑ์\" เพื่อเลือกทำทะเบียนคุมทรัพย์สินตามเลือก F3"),
+        page));
+    v->addWidget(
+        note(QStringLiteral("3. สามารถค้นหาทะเบียนทรัพย์สินได้ตามบาร์โค้ด (บาร์โค้ด ได้จาก พิมพ์ใบเสร็จ ในฟอร์มทำหลักฐานต่างๆ "
+                            "หรือจากปุ่มคำสั่ง ภาพก่อนพิมพ์/พิมพ์ ทะเบียนทรัพย์สิน F11)"),
+             page));
+    v->addWidget(
+        note(QStringLiteral(
+                 "4. ช่อง \"เกิดจาก\"  เลข 1=โอนจากใบเสร็จลงทะเบียน  เลข 2=สร้างขึ้นเอง  5. สำหรับใบเสร็จที่สร้างขึ้นเอง  "
+                 "จะมีรหัสจากใบเสร็จเป็น 0"),
+             page));
     auto* row = new QHBoxLayout;
     auto* group = new QGroupBox(QStringLiteral("เรียงลำดับตาม"), page);
     auto* g = new QHBoxLayout(group);
@@ -293,8 +299,8 @@ void fsub101::search(bool on) {
         sorts_->button(1)->setChecked(true);
         list_->reload();
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{pages_->tab(0), pages_->tab(1), searchButton_, list_, add_,
-                                                      delete_, print_, close1_})
+    for (QWidget* w : std::initializer_list<QWidget*>{pages_->tab(0), pages_->tab(1), searchButton_, list_,
+                                                      add_, delete_, print_, close1_})
         if (w) w->setEnabled(!on && (mayKeep_ || (w != add_ && w != delete_)));
     for (QAbstractButton* b : sorts_->buttons())
         b->setEnabled(!on);
@@ -437,10 +443,12 @@ QWidget* fsub101::buildDetails() {
                 });
             });
     grid->addWidget(schedule_, r++, 0, 1, 6);
-    grid->addWidget(new QLabel(QStringLiteral("ประวัติการซ่อมบำรุงทรัพย์สิน (ด้านหลัง) คีย์ข้อมูลเพื่อส่งค่าพิมพ์ ข้อมูลไม่บันทึกจัดเก็บ"), card),
-                    r++, 0, 1, 6);
-    const QString repairCaptions[] = {QStringLiteral("ครั้งที่"), QStringLiteral("วัน เดือน ปี"), QStringLiteral("รายการ"),
-                                      QStringLiteral("จำนวนเงิน"), QStringLiteral("หมายเหตุ")};
+    grid->addWidget(
+        new QLabel(QStringLiteral("ประวัติการซ่อมบำรุงทรัพย์สิน (ด้านหลัง) คีย์ข้อมูลเพื่อส่งค่าพิมพ์ ข้อมูลไม่บันทึกจัดเก็บ"), card),
+        r++, 0, 1, 6);
+    const QString repairCaptions[] = {QStringLiteral("ครั้งที่"), QStringLiteral("วัน เดือน ปี"),
+                                      QStringLiteral("รายการ"), QStringLiteral("จำนวนเงิน"),
+                                      QStringLiteral("หมายเหตุ")};
     const int repairWidths[] = {5, 30, 100, 20, 30};
     auto* repairRow = new QHBoxLayout;
     for (int i = 0; i < 5; ++i) {
@@ -449,13 +457,18 @@ QWidget* fsub101::buildDetails() {
         repairRow->addWidget(repair_[size_t(i)], i == 2 ? 3 : 1);
     }
     grid->addLayout(repairRow, r++, 0, 1, 6);
-    grid->addWidget(note(QStringLiteral("คำอธิบาย  1. ค่าที่แก้ไขไม่ได้ เป็นค่าที่กำหนดก่อนโอนลงทะเบียน หากผิดให้ถอนการลงทะเบียนแล้วโอนใหม่  "
-                                        "2. โปรแกรมคำนวณค่าเสื่อมราคาให้ ไม่มีค่าเสื่อมราคาจะไม่มีตารางคำนวณ มีค่าเสื่อมราคาจะมีบรรทัดละปีตามอายุการใช้งาน "
-                                        "และปีสุดท้ายมีมูลค่าสุทธิ 1 บาท  3. ครุภัณฑ์ที่ใช้งานได้เมื่อครบอายุแล้วยังไม่จำหน่าย ให้คงมูลค่าสุทธิ 1 บาทในปีสุดท้าย "
-                                        "ครุภัณฑ์ที่ใช้งานไม่ได้และจำหน่ายภายในอายุการใช้งาน ให้กำหนดค่าเสื่อมราคาสะสมปีที่จำหน่ายเท่ากับมูลค่ารวม มูลค่าสุทธิ 0 "
-                                        "ปีต่อไปจนถึงปีสุดท้ายเป็น 0 ทั้งสองช่อง แล้วคีย์คำอธิบายในช่องหมายเหตุ (ดูเพิ่มเติมที่ฟอร์มเพิ่มรายการทะเบียนคุมทรัพย์สินด้วยตนเอง)"),
-                         card),
-                    r++, 0, 1, 6);
+    grid->addWidget(
+        note(QStringLiteral(
+                 "คำอธิบาย  1. ค่าที่แก้ไขไม่ได้ เป็นค่าที่กำหนดก่อนโอนลงทะเบียน หากผิดให้ถอนการลงทะเบียนแล้วโอนใหม่  "
+                 "2. โปรแกรมคำนวณค่าเสื่อมราคาให้ ไม่มีค่าเสื่อมราคาจะไม่มีตารางคำนวณ "
+                 "มีค่าเสื่อมราคาจะมีบรรทัดละปีตามอายุการใช้งาน "
+                 "และปีสุดท้ายมีมูลค่าสุทธิ 1 บาท  3. ครุภัณฑ์ที่ใช้งานได้เมื่อครบอายุแล้วยังไม่จำหน่าย ให้คงมูลค่าสุทธิ 1 บาทในปีสุดท้าย "
+                 "ครุภัณฑ์ที่ใช้งานไม่ได้และจำหน่ายภายในอายุการใช้งาน ให้กำหนดค่าเสื่อมราคาสะสมปีที่จำหน่ายเท่ากับมูลค่ารวม มูลค่าสุทธิ "
+                 "0 "
+                 "ปีต่อไปจนถึงปีสุดท้ายเป็น 0 ทั้งสองช่อง แล้วคีย์คำอธิบายในช่องหมายเหตุ "
+                 "(ดูเพิ่มเติมที่ฟอร์มเพิ่มรายการทะเบียนคุมทรัพย์สินด้วยตนเอง)"),
+             card),
+        r++, 0, 1, 6);
     auto* scroll = new QScrollArea(page);
     scroll->setWidget(card);
     scroll->setWidgetResizable(true);
@@ -465,7 +478,8 @@ QWidget* fsub101::buildDetails() {
     auto* pg = new QGridLayout(pictures);
     for (int n = 0; n < 2; ++n) {
         paths_[size_t(n)] = box(100, pictures);
-        choose_[size_t(n)] = new QPushButton(QStringLiteral("ตำแหน่ง/ชื่อไฟล์รูปภาพที่ %1 F%2").arg(n + 1).arg(n + 7), pictures);
+        choose_[size_t(n)] =
+            new QPushButton(QStringLiteral("ตำแหน่ง/ชื่อไฟล์รูปภาพที่ %1 F%2").arg(n + 1).arg(n + 7), pictures);
         frames_[size_t(n)] = new QLabel(pictures);
         frames_[size_t(n)]->setFixedSize(300, 210);
         frames_[size_t(n)]->setFrameShape(QFrame::Box);
@@ -478,12 +492,13 @@ QWidget* fsub101::buildDetails() {
         pg->addWidget(captions_[size_t(n)], 3, n * 2 + 1);
         paths_[size_t(n)]->setEnabled(mayKeep_);
         choose_[size_t(n)]->setEnabled(mayKeep_);
-        connect(paths_[size_t(n)], &txtdata::changedOnLeave, this, [this, n](const QString&, const QString& after) {
-            runGuarded([&] {
-                storePicturePath(n + 1, after);
-                showPicture(n);
-            });
-        });
+        connect(paths_[size_t(n)], &txtdata::changedOnLeave, this,
+                [this, n](const QString&, const QString& after) {
+                    runGuarded([&] {
+                        storePicturePath(n + 1, after);
+                        showPicture(n);
+                    });
+                });
         onClick(choose_[size_t(n)], [this, n] {
             choosePicture(n + 1);
             showPicture(n);
@@ -491,12 +506,15 @@ QWidget* fsub101::buildDetails() {
     }
     auto* tool = new QGroupBox(QStringLiteral("สร้างโฟลเดอร์เก็บรูปภาพทรัพย์สิน"), pictures);
     auto* tl = new QGridLayout(tool);
-    tl->addWidget(note(QStringLiteral("เลือกไดร์ฟ เช่น C:\\ หรือ D:\\ เพื่อให้โฟลเดอร์อยู่ระดับบนสุดของไดร์ฟ หรือเลือกโฟลเดอร์ของโปรแกรม "
-                                      "โปรแกรมจะสร้าง PIC_SUB\\Y60 ถึง Y99 ไว้ใต้โฟลเดอร์ที่เลือก (Y60 สำหรับรูปภาพทรัพย์สินปี 2560 ถึง Y99 สำหรับปี 2599) "
-                                      "รูปภาพที่เลือกด้วยปุ่ม F7, F8 โปรแกรมจะคัดลอกไว้ในโฟลเดอร์ PIC_SUB ของปีงบประมาณในโฟลเดอร์ข้อมูลให้เอง "
-                                      "ไฟล์รูปภาพต้องเป็น .JPG หรือ .BMP"),
-                       tool),
-                  0, 0, 1, 3);
+    tl->addWidget(
+        note(QStringLiteral(
+                 "เลือกไดร์ฟ เช่น C:\\ หรือ D:\\ เพื่อให้โฟลเดอร์อยู่ระดับบนสุดของไดร์ฟ หรือเลือกโฟลเดอร์ของโปรแกรม "
+                 "โปรแกรมจะสร้าง PIC_SUB\\Y60 ถึง Y99 ไว้ใต้โฟลเดอร์ที่เลือก (Y60 สำหรับรูปภาพทรัพย์สินปี 2560 ถึง Y99 "
+                 "สำหรับปี 2599) "
+                 "รูปภาพที่เลือกด้วยปุ่ม F7, F8 โปรแกรมจะคัดลอกไว้ในโฟลเดอร์ PIC_SUB ของปีงบประมาณในโฟลเดอร์ข้อมูลให้เอง "
+                 "ไฟล์รูปภาพต้องเป็น .JPG หรือ .BMP"),
+             tool),
+        0, 0, 1, 3);
     auto* chooseRoot = new QPushButton(QStringLiteral("เลือกไดร์ฟ:โฟลเดอร์"), tool);
     folder_ = new txtbackground(tool);
     auto* make = new QPushButton(QStringLiteral("ตกลง  เริ่มสร้างโฟลเดอร์"), tool);
@@ -506,7 +524,9 @@ QWidget* fsub101::buildDetails() {
     onClick(chooseRoot, [this] { folder_->setText(choosePictureRoot(folder_->text())); });
     onClick(make, [this] { makePictureFolders(folder_->text()); });
     auto* lan = new QPushButton(QStringLiteral("แนะนำ  การเลือกไฟล์รูปภาพ กรณีทำงานแบบเครือข่าย"), tool);
-    onClick(lan, [] { hw3(QStringLiteral("30 หรือ 1-23"), QStringLiteral("การเลือกไฟล์ตราโรงเรียนกรณีทำงานแบบเครือข่าย (Lan)")); });
+    onClick(lan, [] {
+        hw3(QStringLiteral("30 หรือ 1-23"), QStringLiteral("การเลือกไฟล์ตราโรงเรียนกรณีทำงานแบบเครือข่าย (Lan)"));
+    });
     tl->addWidget(lan, 2, 0, 1, 3);
     pg->addWidget(tool, 4, 0, 1, 4);
     inner2_->addPage(QStringLiteral("รูปภาพทรัพย์สิน F6"), pictures);
@@ -517,7 +537,8 @@ QWidget* fsub101::buildDetails() {
         }
     });
     bindKey(QKeyCombination(Qt::Key_F6), [this] {
-        if (pages_->currentPage() == 1) inner2_->showPage(1);
+        if (pages_->currentPage() == 1)
+            inner2_->showPage(1);
         else if (pages_->currentPage() == 2) {
             for (QPushButton* b : {cardButtons_[0], byPerson_})
                 if (b->isEnabled() && b->isVisibleTo(this)) {
@@ -537,9 +558,11 @@ void fsub101::showPicture(int n) {
     db::Cursor& sub = table_("sub");
     const QString path = sub.text(n == 0 ? QStringLiteral("picture1") : QStringLiteral("picture2")).trimmed();
     paths_[size_t(n)]->setText(path);
-    captions_[size_t(n)]->setText(sub.text(n == 0 ? QStringLiteral("desc1") : QStringLiteral("desc2")).trimmed());
+    captions_[size_t(n)]->setText(
+        sub.text(n == 0 ? QStringLiteral("desc1") : QStringLiteral("desc2")).trimmed());
     const QString file = pictureFile(path);
-    const QImage img = file.isEmpty() ? QImage() : readPicture(path, PictureHome::Data, frames_[size_t(n)]->size());
+    const QImage img =
+        file.isEmpty() ? QImage() : readPicture(path, PictureHome::Data, frames_[size_t(n)]->size());
     frames_[size_t(n)]->setPixmap(img.isNull() ? QPixmap() : QPixmap::fromImage(img));
 }
 
@@ -558,31 +581,43 @@ void fsub101::enterDetails() {
     const bool handMade = a.number(QStringLiteral("code")).toInt64() == 2;
     const QString ngobs[] = {QString(), QStringLiteral("เงินงบประมาณ"), QStringLiteral("เงินนอกงบประมาณ"),
                              QStringLiteral("เงินบริจาค/ช่วยเหลือ"), QStringLiteral("เงินอุดหนุน")};
-    const QString dymas[] = {QString(), QStringLiteral("จัดซื้อ"), QStringLiteral("จัดจ้าง"), QStringLiteral("รับบริจาค")};
+    const QString dymas[] = {QString(), QStringLiteral("จัดซื้อ"), QStringLiteral("จัดจ้าง"),
+                             QStringLiteral("รับบริจาค")};
     const QString babs[] = {QString(), QStringLiteral("วิธีประกาศเชิญชวนทั่วไป"), QStringLiteral("วิธีคัดเลือก"),
                             QStringLiteral("วิธีเฉพาะเจาะจง")};
-    const int ngob = int(a.number(QStringLiteral("ngob")).toInt64()), dyma = int(a.number(QStringLiteral("dyma")).toInt64()),
+    const int ngob = int(a.number(QStringLiteral("ngob")).toInt64()),
+              dyma = int(a.number(QStringLiteral("dyma")).toInt64()),
               bab = int(a.number(QStringLiteral("bab")).toInt64());
     for (auto& [key, box] : shown_) {
         QString t;
         if (key == QStringLiteral("origin"))
-            t = (handMade ? QStringLiteral("0") : numberText(a, "m_idno")) + u'/' + a.text(QStringLiteral("yearngob")).trimmed();
+            t = (handMade ? QStringLiteral("0") : numberText(a, "m_idno")) + u'/' +
+                a.text(QStringLiteral("yearngob")).trimmed();
         else if (key == QStringLiteral("d_long"))
             t = datetocw(a.date(QStringLiteral("d_long")));
         else if (key == QStringLiteral("order"))
             t = numberText(a, "order");
         else if (key == QStringLiteral("type"))
-            t = a.text(QStringLiteral("typepd3")).trimmed() + u' ' + a.text(QStringLiteral("n_typepd3")).trimmed();
+            t = a.text(QStringLiteral("typepd3")).trimmed() + u' ' +
+                a.text(QStringLiteral("n_typepd3")).trimmed();
         else if (key == QStringLiteral("kind"))
-            t = a.text(QStringLiteral("chanit")).trimmed() + u' ' + a.text(QStringLiteral("n_chanit")).trimmed();
+            t = a.text(QStringLiteral("chanit")).trimmed() + u' ' +
+                a.text(QStringLiteral("n_chanit")).trimmed();
         else if (key == QStringLiteral("money"))
-            t = ngob >= 1 && ngob <= 4 ? ngobs[ngob] : ngob == 5 ? QStringLiteral("อื่นๆ ระบุ ") + a.text(QStringLiteral("n_ngob")).trimmed() : QString();
+            t = ngob >= 1 && ngob <= 4 ? ngobs[ngob]
+                : ngob == 5 ? QStringLiteral("อื่นๆ ระบุ ") + a.text(QStringLiteral("n_ngob")).trimmed()
+                            : QString();
         else if (key == QStringLiteral("how"))
-            t = (dyma >= 1 && dyma <= 3 ? dymas[dyma] : dyma == 4 ? QStringLiteral("อื่นๆ ระบุ ") + a.text(QStringLiteral("n_dyma")).trimmed() : QString()) +
+            t = (dyma >= 1 && dyma <= 3 ? dymas[dyma]
+                 : dyma == 4 ? QStringLiteral("อื่นๆ ระบุ ") + a.text(QStringLiteral("n_dyma")).trimmed()
+                             : QString()) +
                 QStringLiteral("  ") +
-                (bab >= 1 && bab <= 3 ? babs[bab] : bab == 4 ? QStringLiteral("อื่นๆ ระบุ ") + a.text(QStringLiteral("n_bab")).trimmed() : QString());
-        else if (key == QStringLiteral("unit") || key == QStringLiteral("perunit") || key == QStringLiteral("s_total") ||
-                 key == QStringLiteral("p_sub") || key == QStringLiteral("y_sub") || key == QStringLiteral("s_sub") ||
+                (bab >= 1 && bab <= 3 ? babs[bab]
+                 : bab == 4 ? QStringLiteral("อื่นๆ ระบุ ") + a.text(QStringLiteral("n_bab")).trimmed()
+                            : QString());
+        else if (key == QStringLiteral("unit") || key == QStringLiteral("perunit") ||
+                 key == QStringLiteral("s_total") || key == QStringLiteral("p_sub") ||
+                 key == QStringLiteral("y_sub") || key == QStringLiteral("s_sub") ||
                  key == QStringLiteral("sut_sub"))
             t = money(key.toLatin1().constData());
         else
@@ -590,8 +625,11 @@ void fsub101::enterDetails() {
         box->setText(t);
         if (key == QStringLiteral("day1_t")) box->setToolTip(datetocw(a.date(QStringLiteral("day1"))));
     }
-    for (auto [b, f] : {std::pair{codesinka_, "codesinka"}, {laksana_, "laksana"}, {runbab_, "runbab"},
-                        {agasan_, "agasan"}, {notesub_, "notesub"}}) {
+    for (auto [b, f] : {std::pair{codesinka_, "codesinka"},
+                        {laksana_, "laksana"},
+                        {runbab_, "runbab"},
+                        {agasan_, "agasan"},
+                        {notesub_, "notesub"}}) {
         b->setText(a.text(QString::fromLatin1(f)).trimmed());
         b->setReadOnly(!mayKeep_);
     }
@@ -618,9 +656,10 @@ void fsub101::enterDetails() {
 QWidget* fsub101::buildPrints() {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
-    v->addWidget(new QLabel(QStringLiteral("[ ปีงบประมาณ ") + session().y_sele +
-                                QStringLiteral(" ] พิมพ์ทะเบียนคุมทรัพย์สิน/รูปภาพ และ พิมพ์ทะเบียนครุภัณฑ์ที่เกิดจากทะเบียนคุมทรัพย์สิน"),
-                            page));
+    v->addWidget(
+        new QLabel(QStringLiteral("[ ปีงบประมาณ ") + session().y_sele +
+                       QStringLiteral(" ] พิมพ์ทะเบียนคุมทรัพย์สิน/รูปภาพ และ พิมพ์ทะเบียนครุภัณฑ์ที่เกิดจากทะเบียนคุมทรัพย์สิน"),
+                   page));
     auto* head = new QGridLayout;
     origin_ = new txtbackground(page);
     receiptDate_ = new txtbackground(page);
@@ -634,7 +673,8 @@ QWidget* fsub101::buildPrints() {
     auto* modes = new QGroupBox(QStringLiteral("เลือกพิมพ์แบบ"), page);
     auto* ml = new QHBoxLayout(modes);
     mode_ = new QButtonGroup(this);
-    const QString modeCaptions[] = {QStringLiteral("พิมพ์ข้อมูล ^H"), QStringLiteral("พิมพ์ฟอร์มและข้อมูล ^K"), QStringLiteral("พิมพ์ฟอร์ม ^L")};
+    const QString modeCaptions[] = {QStringLiteral("พิมพ์ข้อมูล ^H"), QStringLiteral("พิมพ์ฟอร์มและข้อมูล ^K"),
+                                    QStringLiteral("พิมพ์ฟอร์ม ^L")};
     for (int i = 0; i < 3; ++i) {
         auto* r = new QRadioButton(modeCaptions[i], modes);
         mode_->addButton(r, i + 1);
@@ -649,7 +689,8 @@ QWidget* fsub101::buildPrints() {
     head->addWidget(new QLabel(QStringLiteral("สังกัด"), page), 2, 0);
     head->addWidget(affiliation_, 2, 1, 1, 2);
     auto* levels = new QHBoxLayout;
-    for (auto [caption, tip, field] : {std::tuple{"กรม", "ระดับกรม", "sangkad1"}, {"จังหวัด", "ระดับจังหวัด", "sangkad2"},
+    for (auto [caption, tip, field] : {std::tuple{"กรม", "ระดับกรม", "sangkad1"},
+                                       {"จังหวัด", "ระดับจังหวัด", "sangkad2"},
                                        {"โรงเรียน", "ชื่อโรงเรียน", ""}}) {
         auto* b = new QPushButton(QString::fromUtf8(caption), page);
         b->setToolTip(QString::fromUtf8(tip));
@@ -704,7 +745,8 @@ QWidget* fsub101::buildPrints() {
             status16_ = new QCheckBox(QStringLiteral("พิมพ์สถานภาพ"), g);
             gl->addWidget(status16_, 6, 0);
         }
-        for (QCheckBox* b : {sheetAll_[size_t(sheet)], sheetHeading_[size_t(sheet)], sheetDetails_[size_t(sheet)]})
+        for (QCheckBox* b :
+             {sheetAll_[size_t(sheet)], sheetHeading_[size_t(sheet)], sheetDetails_[size_t(sheet)]})
             b->setChecked(true);
         connect(sheetAll_[size_t(sheet)], &QCheckBox::toggled, this, [this, sheet](bool on) {
             std::vector<QCheckBox*> boxes = {sheetHeading_[size_t(sheet)], sheetDetails_[size_t(sheet)]};
@@ -715,7 +757,8 @@ QWidget* fsub101::buildPrints() {
                 b->setChecked(on);
             }
         });
-        auto* preview = new QPushButton(sheet == 0 ? QStringLiteral("ภาพก่อนพิมพ์ / พิมพ์ F6") : QStringLiteral("ภาพก่อนพิมพ์ / พิมพ์ F8"), g);
+        auto* preview = new QPushButton(
+            sheet == 0 ? QStringLiteral("ภาพก่อนพิมพ์ / พิมพ์ F6") : QStringLiteral("ภาพก่อนพิมพ์ / พิมพ์ F8"), g);
         auto* print = new QPushButton(sheet == 0 ? QStringLiteral("พิมพ์ F7") : QStringLiteral("พิมพ์ F9"), g);
         print->setToolTip(QStringLiteral("พิมพ์โดยไม่ต้องแสดงภาพก่อนพิมพ์"));
         cardButtons_[size_t(sheet * 2)] = preview;
@@ -741,10 +784,11 @@ QWidget* fsub101::buildPrints() {
     cl->addWidget(back, 1, 0);
     auto* pics = new QGroupBox(QStringLiteral("พิมพ์รูปภาพทรัพย์สิน"), cards);
     auto* pl = new QGridLayout(pics);
-    const QString picCaptions[] = {QStringLiteral("พิมพ์ข้อมูลทุกรายการ"), QStringLiteral("พิมพ์หัวกระดาษ"),
-                                   QStringLiteral("พิมพ์ตำแหน่งภาพที่ 1"), QStringLiteral("พิมพ์รูปภาพที่ 1"),
-                                   QStringLiteral("พิมพ์คำอธิบายใต้ภาพที่ 1"), QStringLiteral("พิมพ์ตำแหน่งภาพที่ 2"),
-                                   QStringLiteral("พิมพ์รูปภาพที่ 2"), QStringLiteral("พิมพ์คำอธิบายใต้ภาพที่ 2")};
+    const QString picCaptions[] = {
+        QStringLiteral("พิมพ์ข้อมูลทุกรายการ"),    QStringLiteral("พิมพ์หัวกระดาษ"),
+        QStringLiteral("พิมพ์ตำแหน่งภาพที่ 1"),    QStringLiteral("พิมพ์รูปภาพที่ 1"),
+        QStringLiteral("พิมพ์คำอธิบายใต้ภาพที่ 1"), QStringLiteral("พิมพ์ตำแหน่งภาพที่ 2"),
+        QStringLiteral("พิมพ์รูปภาพที่ 2"),        QStringLiteral("พิมพ์คำอธิบายใต้ภาพที่ 2")};
     for (int i = 0; i < 8; ++i) {
         pictureBoxes_[size_t(i)] = new QCheckBox(picCaptions[i], pics);
         pictureBoxes_[size_t(i)]->setChecked(true);
@@ -770,26 +814,29 @@ QWidget* fsub101::buildPrints() {
     // The units.
     auto* unitsPage = new QWidget(page);
     auto* ul = new QVBoxLayout(unitsPage);
-    ul->addWidget(new QLabel(QStringLiteral("แก้ไขทะเบียนครุภัณฑ์ที่เกิดจากทะเบียนทรัพย์สิน   (คอลัมน์ สีชมพู=แก้ไขไม่ได้  สีขาว=แก้ไขได้ สีม่วง=คลิกซ้ายเพื่อกำหนด)"),
-                             unitsPage));
-    units_ = new MasterGrid(table_("typd32"),
-                            {{QStringLiteral("วัน เดือน ปี"), QStringLiteral("day1_t")},
-                             {QStringLiteral("เลขที่หรือรหัส(ทะเบียนทรัพย์สิน)"), QStringLiteral("s_bar"), mayKeep_, 150},
-                             {QStringLiteral("เลขที่หรือรหัส(ทะเบียนทัพย์สิน)"), QStringLiteral("s_idno"), false, 150},
-                             {QStringLiteral("เลขที่หรือรหัส(ทะเบียนครุภัณฑ์)"), QStringLiteral("idno"), false, 150},
-                             {QStringLiteral("รหัสใช้ประจำที่"), QStringLiteral("s_idplace")},
-                             {QStringLiteral("ใช้ประจำที่"), QStringLiteral("s_place")},
-                             {QStringLiteral("ยี่ห้อ ชนิด แบบ"), QStringLiteral("raykan"), false, 180},
-                             {QStringLiteral("ราคาต่อหน่วย"), QStringLiteral("perunit")},
-                             {QStringLiteral("วิธีการได้มา"), QStringLiteral("dyma")},
-                             {QStringLiteral("รหัสใบเสร็จ"), QStringLiteral("idcode")},
-                             {QStringLiteral("รายการที่"), QStringLiteral("order")},
-                             {QStringLiteral("เลขที่เอกสาร"), QStringLiteral("agasan")},
-                             {QStringLiteral("หลักฐานการจ่าย"), QStringLiteral("baijay")},
-                             {QStringLiteral("รหัสบุคลากร"), QStringLiteral("idn_berg")},
-                             {QStringLiteral("รายการเปลี่ยนแปลง"), QStringLiteral("s_kae")},
-                             {QStringLiteral("หมายเหตุ"), QStringLiteral("s_notekru"), mayKeep_, 140}},
-                            unitsPage);
+    ul->addWidget(new QLabel(
+        QStringLiteral(
+            "แก้ไขทะเบียนครุภัณฑ์ที่เกิดจากทะเบียนทรัพย์สิน   (คอลัมน์ สีชมพู=แก้ไขไม่ได้  สีขาว=แก้ไขได้ สีม่วง=คลิกซ้ายเพื่อกำหนด)"),
+        unitsPage));
+    units_ =
+        new MasterGrid(table_("typd32"),
+                       {{QStringLiteral("วัน เดือน ปี"), QStringLiteral("day1_t")},
+                        {QStringLiteral("เลขที่หรือรหัส(ทะเบียนทรัพย์สิน)"), QStringLiteral("s_bar"), mayKeep_, 150},
+                        {QStringLiteral("เลขที่หรือรหัส(ทะเบียนทัพย์สิน)"), QStringLiteral("s_idno"), false, 150},
+                        {QStringLiteral("เลขที่หรือรหัส(ทะเบียนครุภัณฑ์)"), QStringLiteral("idno"), false, 150},
+                        {QStringLiteral("รหัสใช้ประจำที่"), QStringLiteral("s_idplace")},
+                        {QStringLiteral("ใช้ประจำที่"), QStringLiteral("s_place")},
+                        {QStringLiteral("ยี่ห้อ ชนิด แบบ"), QStringLiteral("raykan"), false, 180},
+                        {QStringLiteral("ราคาต่อหน่วย"), QStringLiteral("perunit")},
+                        {QStringLiteral("วิธีการได้มา"), QStringLiteral("dyma")},
+                        {QStringLiteral("รหัสใบเสร็จ"), QStringLiteral("idcode")},
+                        {QStringLiteral("รายการที่"), QStringLiteral("order")},
+                        {QStringLiteral("เลขที่เอกสาร"), QStringLiteral("agasan")},
+                        {QStringLiteral("หลักฐานการจ่าย"), QStringLiteral("baijay")},
+                        {QStringLiteral("รหัสบุคลากร"), QStringLiteral("idn_berg")},
+                        {QStringLiteral("รายการเปลี่ยนแปลง"), QStringLiteral("s_kae")},
+                        {QStringLiteral("หมายเหตุ"), QStringLiteral("s_notekru"), mayKeep_, 140}},
+                       unitsPage);
     connect(units_, &MasterGrid::cellEdited, this,
             [this](qint64, const QString& field, const QString& before, const QString& after) {
                 runGuarded([&] {
@@ -819,9 +866,11 @@ QWidget* fsub101::buildPrints() {
         });
     });
     ul->addWidget(units_, 1);
-    ul->addWidget(note(QStringLiteral("หมายเหตุ  1. ต้องการรู้ วัน เดือน ปี คลิก วัน เดือน ปี ที่ตาราง แล้วลากเม้าส์ผ่าน    "
-                                      "2. ข้อมูลที่แก้ไขได้ ไม่มีผลกระทบกับทะเบียนครุภัณฑ์    3. กรุณาอ่านคำอธิบายทะเบียนครุภัณฑ์ที่เกิดจากทะเบียนทรัพย์สิน ^O"),
-                       unitsPage));
+    ul->addWidget(note(
+        QStringLiteral(
+            "หมายเหตุ  1. ต้องการรู้ วัน เดือน ปี คลิก วัน เดือน ปี ที่ตาราง แล้วลากเม้าส์ผ่าน    "
+            "2. ข้อมูลที่แก้ไขได้ ไม่มีผลกระทบกับทะเบียนครุภัณฑ์    3. กรุณาอ่านคำอธิบายทะเบียนครุภัณฑ์ที่เกิดจากทะเบียนทรัพย์สิน ^O"),
+        unitsPage));
     auto* u1 = new QHBoxLayout;
     renumber_ = new QPushButton(QStringLiteral("ให้ค่าเลขที่หรือรหัส(ทะเบียนทรัพย์สิน) ใหม่ F12"), unitsPage);
     u1->addWidget(renumber_);
@@ -851,9 +900,9 @@ QWidget* fsub101::buildPrints() {
     unitBarcode_->setChecked(true);
     u2->addWidget(unitHeading_);
     u2->addWidget(unitBarcode_);
-    const QString columnCaptions[] = {QStringLiteral("พิมพ์คอลัมน์ทะเบียน / เลขที่เอกสารรับ"),
-                                      QStringLiteral("พิมพ์คอลัมน์ใช้ประจำที่ / เลขที่เอกสารจ่าย"),
-                                      QStringLiteral("พิมพ์คอลัมน์รายการเปลียนแปลง"), QStringLiteral("พิมพ์คอลัมน์หมายเหตุ")};
+    const QString columnCaptions[] = {
+        QStringLiteral("พิมพ์คอลัมน์ทะเบียน / เลขที่เอกสารรับ"), QStringLiteral("พิมพ์คอลัมน์ใช้ประจำที่ / เลขที่เอกสารจ่าย"),
+        QStringLiteral("พิมพ์คอลัมน์รายการเปลียนแปลง"), QStringLiteral("พิมพ์คอลัมน์หมายเหตุ")};
     auto* colGroup = new QGroupBox(QStringLiteral("เลือกคอลัมน์พิมพ์"), unitsPage);
     auto* cg = new QHBoxLayout(colGroup);
     for (int i = 0; i < 4; ++i) {
@@ -904,13 +953,15 @@ QWidget* fsub101::buildPrints() {
 
     auto* about = new QWidget(page);
     auto* al = new QVBoxLayout(about);
-    al->addWidget(note(QStringLiteral("รายการครุภัณฑ์ใหม่ในใบเสร็จ 1 รายการ เช่น โต๊ะ 10 ตัว ราคาตัวละ 3,500 บาท เมื่อโอนลงทะเบียนจะเกิดทะเบียนดังนี้\n"
-                                      "1. ทะเบียนครุภัณฑ์แบบเดิม ซึ่งปัจจุบันไม่ได้จัดทำแล้ว\n"
-                                      "2. ทะเบียนคุมทรัพย์สิน ซึ่งรหัสโอนเป็นตัวกำหนด มีข้อดีคือควบคุมมูลค่าและค่าเสื่อมราคาได้ทั้งรายการ "
-                                      "ข้อเสียคือไม่แยกรายตัว\n"
-                                      "3. ทะเบียนครุภัณฑ์ที่เกิดจากทะเบียนทรัพย์สิน (หน้านี้) แยกรายตัว เลขที่แผ่นเป็น รหัสใบเสร็จ/รายการที่/ปี/หน้า "
-                                      "และเลขที่หรือรหัสที่เขียนไว้ที่ตัวครุภัณฑ์เป็น อักษรย่อโรงเรียน + รหัสใบเสร็จ/รายการที่/ตัวที่/ปี"),
-                       about));
+    al->addWidget(note(
+        QStringLiteral(
+            "รายการครุภัณฑ์ใหม่ในใบเสร็จ 1 รายการ เช่น โต๊ะ 10 ตัว ราคาตัวละ 3,500 บาท เมื่อโอนลงทะเบียนจะเกิดทะเบียนดังนี้\n"
+            "1. ทะเบียนครุภัณฑ์แบบเดิม ซึ่งปัจจุบันไม่ได้จัดทำแล้ว\n"
+            "2. ทะเบียนคุมทรัพย์สิน ซึ่งรหัสโอนเป็นตัวกำหนด มีข้อดีคือควบคุมมูลค่าและค่าเสื่อมราคาได้ทั้งรายการ "
+            "ข้อเสียคือไม่แยกรายตัว\n"
+            "3. ทะเบียนครุภัณฑ์ที่เกิดจากทะเบียนทรัพย์สิน (หน้านี้) แยกรายตัว เลขที่แผ่นเป็น รหัสใบเสร็จ/รายการที่/ปี/หน้า "
+            "และเลขที่หรือรหัสที่เขียนไว้ที่ตัวครุภัณฑ์เป็น อักษรย่อโรงเรียน + รหัสใบเสร็จ/รายการที่/ตัวที่/ปี"),
+        about));
     auto* m1 = new QPushButton(QStringLiteral("หน้า 4 สรุปการจัดทำพัสดุและทะเบียนทรัพย์สิน"), about);
     auto* m2 = new QPushButton(QStringLiteral("หน้า 138 หรือ 7-3 ข้อสรุปรวม"), about);
     for (QPushButton* b : {m1, m2}) {
@@ -922,7 +973,8 @@ QWidget* fsub101::buildPrints() {
     onClick(m2, [] { hw3(QStringLiteral("138 หรือ 7-3"), QStringLiteral("ข้อสรุปรวม")); });
     al->addStretch();
 
-    inner3_->addPage(QStringLiteral("พิมพ์ทะเบียนคุมทรัพย์สิน ^M"), cardScroll, QKeyCombination(Qt::ControlModifier, Qt::Key_M));
+    inner3_->addPage(QStringLiteral("พิมพ์ทะเบียนคุมทรัพย์สิน ^M"), cardScroll,
+                     QKeyCombination(Qt::ControlModifier, Qt::Key_M));
     inner3_->addPage(QStringLiteral("พิมพ์ทะเบียนครุภัณฑ์ที่เกิดจากทะเบียนทรัพย์สิน ^N"), unitsPage,
                      QKeyCombination(Qt::ControlModifier, Qt::Key_N));
     inner3_->addPage(QStringLiteral("คำอธิบายทะเบียนครุภัณฑ์ที่เกิดจากทะเบียนทรัพย์สิน ^O"), about,
@@ -975,8 +1027,8 @@ void fsub101::enterPrints() {
         b->setEnabled(card_.present[size_t(k)]);
         b->setChecked(card_.present[size_t(k)]);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{sheetAll_[1], sheetHeading_[1], sheetDetails_[1], cardButtons_[2],
-                                                      cardButtons_[3]})
+    for (QWidget* w : std::initializer_list<QWidget*>{sheetAll_[1], sheetHeading_[1], sheetDetails_[1],
+                                                      cardButtons_[2], cardButtons_[3]})
         w->setEnabled(card_.secondSheet);
     setUpUnits();
 }
@@ -987,7 +1039,8 @@ void fsub101::setUpUnits() {
     newAbbr_->clear();
     pageCount_->setText(QString::number(pages));
     page_->setRange(1, std::max(pages, 1));
-    for (QWidget* w : std::initializer_list<QWidget*>{page_, renumber_, unitPreview_, unitPrint_, byPerson_, byDepartment_})
+    for (QWidget* w : std::initializer_list<QWidget*>{page_, renumber_, unitPreview_, unitPrint_, byPerson_,
+                                                      byDepartment_})
         w->setEnabled(pages > 0 && (mayKeep_ || (w != renumber_)));
     units_->reload();
 }
@@ -1007,10 +1060,12 @@ void fsub101::printCardSheet(CardPrint which, PrintTarget target) {
     const bool status = status16_->isChecked();
     switch (which) {
     case CardPrint::Sheet1:
-        c.flags = sheetFlags(sheetHeading_[0]->isChecked(), sheetDetails_[0]->isChecked(), lineFlags(0), &status);
+        c.flags =
+            sheetFlags(sheetHeading_[0]->isChecked(), sheetDetails_[0]->isChecked(), lineFlags(0), &status);
         break;
     case CardPrint::Sheet2:
-        c.flags = sheetFlags(sheetHeading_[1]->isChecked(), sheetDetails_[1]->isChecked(), lineFlags(1), nullptr);
+        c.flags =
+            sheetFlags(sheetHeading_[1]->isChecked(), sheetDetails_[1]->isChecked(), lineFlags(1), nullptr);
         break;
     case CardPrint::Back:
         c.flags = backAll_->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
@@ -1045,11 +1100,13 @@ void fsub101::printUnitPage(PrintTarget target) {
 }
 
 void fsub101::openPerUnit(PerUnitBy by) {
-    runHidden([by] { formRegistry().open(by == PerUnitBy::Person ? QStringLiteral("fsub107") : QStringLiteral("fsub108")); });
+    runHidden([by] {
+        formRegistry().open(by == PerUnitBy::Person ? QStringLiteral("fsub107") : QStringLiteral("fsub108"));
+    });
     // Another register used the buffer and the unit list: both set up again for this asset.
-    if (std::optional<CardBuffer> card = storeCardAndBuild(nullptr, {repair_[0]->text(), repair_[1]->text(),
-                                                                     repair_[2]->text(), repair_[3]->text(),
-                                                                     repair_[4]->text()}))
+    if (std::optional<CardBuffer> card =
+            storeCardAndBuild(nullptr, {repair_[0]->text(), repair_[1]->text(), repair_[2]->text(),
+                                        repair_[3]->text(), repair_[4]->text()}))
         card_ = *card;
     setUpUnits();
 }

@@ -77,13 +77,15 @@ private:
     // page 1
     MasterGrid* list_ = nullptr;
     QButtonGroup* sorts_ = nullptr;
-    QPushButton *add_ = nullptr, *delete_ = nullptr, *print_ = nullptr, *searchButton_ = nullptr, *close1_ = nullptr;
+    QPushButton *add_ = nullptr, *delete_ = nullptr, *print_ = nullptr, *searchButton_ = nullptr,
+                *close1_ = nullptr;
     txtdata* barcode_ = nullptr;
     QLabel* barcodeHint_ = nullptr;
     // page 2
     PageFrame* inner2_ = nullptr;
     std::vector<std::pair<QString, QLineEdit*>> shown_;
-    txtdata *codesinka_ = nullptr, *laksana_ = nullptr, *runbab_ = nullptr, *agasan_ = nullptr, *notesub_ = nullptr;
+    txtdata *codesinka_ = nullptr, *laksana_ = nullptr, *runbab_ = nullptr, *agasan_ = nullptr,
+            *notesub_ = nullptr;
     txtdata* status_ = nullptr;
     QLabel *statusLabel_ = nullptr, *dateLabel_ = nullptr;
     DateBox* statusDate_ = nullptr;

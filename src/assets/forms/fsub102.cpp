@@ -43,7 +43,8 @@ struct Options {
     QButtonGroup* group;
     txtdata* other;
 };
-Options options(const QString& title, const QStringList& captions, int chosen, QGridLayout* grid, int row, QWidget* parent) {
+Options options(const QString& title, const QStringList& captions, int chosen, QGridLayout* grid, int row,
+                QWidget* parent) {
     auto* g = new QGroupBox(title, parent);
     auto* l = new QHBoxLayout(g);
     Options o{new QButtonGroup(g), box(50, g)};
@@ -70,7 +71,8 @@ void fsub102() {
     Session& s = session();
     const int yy = s.y_sele.toInt();
     Form f(QApplication::activeModalWidget());
-    f.setWindowTitle(QStringLiteral("[ ปีงบประมาณ ") + s.y_sele + QStringLiteral(" ] เพิ่มรายการทะเบียนคุมทรัพย์สินด้วยตนเอง"));
+    f.setWindowTitle(QStringLiteral("[ ปีงบประมาณ ") + s.y_sele +
+                     QStringLiteral(" ] เพิ่มรายการทะเบียนคุมทรัพย์สินด้วยตนเอง"));
     auto* grid = new QGridLayout;
     auto* ran = box(70, &f);
     auto* add1 = box(100, &f);
@@ -124,7 +126,8 @@ void fsub102() {
     ++row;
     put(QStringLiteral("กำหนดวันที่ลงทะเบียน"), registered);
     grid->addWidget(new QLabel(QStringLiteral("( ต้องอยู่ระหว่างวันที่ ") + dateWords(fiscalYearStart(yy)) +
-                                   QStringLiteral(" ถึงวันที่ ") + dateWords(fiscalYearEnd(yy)) + QStringLiteral(" )"),
+                                   QStringLiteral(" ถึงวันที่ ") + dateWords(fiscalYearEnd(yy)) +
+                                   QStringLiteral(" )"),
                                &f),
                     row++, 2, 1, 2);
     auto* first = new QPushButton(QStringLiteral("1 ต.ค."), &f);
@@ -143,15 +146,17 @@ void fsub102() {
     grid->addWidget(department, row, 1);
     grid->addWidget(depButton, row++, 2);
     const Options money = options(QStringLiteral("2. ประเภทเงิน"),
-                                  {QStringLiteral("เงินงบประมาณ"), QStringLiteral("เงินนอกงบประมาณ"), QStringLiteral("เงินบริจาค/เงินช่วยเหลือ"),
-                                   QStringLiteral("เงินอุดหนุน"), QStringLiteral("อื่นๆ ระบุ")},
+                                  {QStringLiteral("เงินงบประมาณ"), QStringLiteral("เงินนอกงบประมาณ"),
+                                   QStringLiteral("เงินบริจาค/เงินช่วยเหลือ"), QStringLiteral("เงินอุดหนุน"),
+                                   QStringLiteral("อื่นๆ ระบุ")},
                                   1, grid, row++, &f);
     const Options how = options(QStringLiteral("3. วิธีการได้มา"),
-                                {QStringLiteral("จัดซื้อ"), QStringLiteral("จัดจ้าง"), QStringLiteral("รับบริจาค"), QStringLiteral("อื่นๆ ระบุ")},
+                                {QStringLiteral("จัดซื้อ"), QStringLiteral("จัดจ้าง"), QStringLiteral("รับบริจาค"),
+                                 QStringLiteral("อื่นๆ ระบุ")},
                                 1, grid, row++, &f);
     const Options method = options(QString(),
-                                   {QStringLiteral("วิธีประกาศเชิญชวนทั่วไป"), QStringLiteral("วิธีคัดเลือก"), QStringLiteral("วิธีเฉพาะเจาะจง"),
-                                    QStringLiteral("อื่นๆ ระบุ")},
+                                   {QStringLiteral("วิธีประกาศเชิญชวนทั่วไป"), QStringLiteral("วิธีคัดเลือก"),
+                                    QStringLiteral("วิธีเฉพาะเจาะจง"), QStringLiteral("อื่นๆ ระบุ")},
                                    3, grid, row++, &f);
     auto* scan = box(13, &f);
     scan->setToolTip(QStringLiteral("ป้อนรหัสบาร์โค้ด (หยุดคีย์ 0 ตามด้วย Enter)"));
@@ -162,13 +167,16 @@ void fsub102() {
     grid->addWidget(scanHint, row++, 2);
     auto* lay = new QVBoxLayout(&f);
     lay->addLayout(grid);
-    lay->addWidget(new QLabel(QStringLiteral("คำอธิบาย (ต่อจากฟอร์มทะเบียนคุมทรัพย์สิน หน้าทะเบียนคุมทรัพย์สินตามเลือก)  "
-                                             "ครุภัณฑ์ที่ใช้งานไม่ได้แล้วซ่อม: ในทะเบียนเดิมให้กำหนดปีที่ซ่อม ค่าเสื่อมราคาสะสม = มูลค่ารวม มูลค่าสุทธิ 0 "
-                                             "ปีต่อไปเป็น 0 แล้วบันทึกการซ่อมเป็นการจัดจ้าง และเพิ่มครุภัณฑ์ที่ซ่อมด้วยฟอร์มนี้ตามอายุใหม่  "
-                                             "ครุภัณฑ์ที่ซื้อนานแล้วไม่มีหลักฐาน: ทำใบเสร็จแล้วโอนลงทะเบียน หรือเพิ่มด้วยฟอร์มนี้ (ได้เฉพาะทะเบียนคุมทรัพย์สิน)"),
-                              &f));
+    lay->addWidget(new QLabel(
+        QStringLiteral(
+            "คำอธิบาย (ต่อจากฟอร์มทะเบียนคุมทรัพย์สิน หน้าทะเบียนคุมทรัพย์สินตามเลือก)  "
+            "ครุภัณฑ์ที่ใช้งานไม่ได้แล้วซ่อม: ในทะเบียนเดิมให้กำหนดปีที่ซ่อม ค่าเสื่อมราคาสะสม = มูลค่ารวม มูลค่าสุทธิ 0 "
+            "ปีต่อไปเป็น 0 แล้วบันทึกการซ่อมเป็นการจัดจ้าง และเพิ่มครุภัณฑ์ที่ซ่อมด้วยฟอร์มนี้ตามอายุใหม่  "
+            "ครุภัณฑ์ที่ซื้อนานแล้วไม่มีหลักฐาน: ทำใบเสร็จแล้วโอนลงทะเบียน หรือเพิ่มด้วยฟอร์มนี้ (ได้เฉพาะทะเบียนคุมทรัพย์สิน)"),
+        &f));
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(helpButton(&f, QStringLiteral("92 หรือ 3-18"), QStringLiteral("เพิ่มรายการทะเบียนคุมทรัพย์สินด้วยตนเอง")));
+    buttons->addWidget(
+        helpButton(&f, QStringLiteral("92 หรือ 3-18"), QStringLiteral("เพิ่มรายการทะเบียนคุมทรัพย์สินด้วยตนเอง")));
     buttons->addStretch();
     auto* save = new QPushButton(QStringLiteral("บันทึกเพิ่มทะเบียนทรัพย์สิน F5"), &f);
     auto* cancel = new QPushButton(QStringLiteral("ยกเลิก Esc"), &f);
@@ -193,7 +201,8 @@ void fsub102() {
             recompute();
         });
     });
-    QObject::connect(perunit, &MoneyBox::amountEdited, &f, [=](const Decimal&, const Decimal&) { recompute(); });
+    QObject::connect(perunit, &MoneyBox::amountEdited, &f,
+                     [=](const Decimal&, const Decimal&) { recompute(); });
     QObject::connect(life, &txtdata::changedOnLeave, &f, [=](const QString&, const QString& after) {
         runGuarded([&] {
             const LifeRule r = lifeRule(after, code->text());
@@ -202,9 +211,10 @@ void fsub102() {
         });
     });
     int scanning = 0; // 1 shops, 2 durable codes
-    const std::vector<QWidget*> controls = {ran, add1, tel1, receipt, raykan, units, unitName, perunit, total, life,
-                                            registered, shopButton, shopScan, codeButton, codeScan, first, last,
-                                            today, depButton, save, cancel};
+    const std::vector<QWidget*> controls = {ran,       add1,       tel1,     receipt, raykan,     units,
+                                            unitName,  perunit,    total,    life,    registered, shopButton,
+                                            shopScan,  codeButton, codeScan, first,   last,       today,
+                                            depButton, save,       cancel};
     const auto scanMode = [&](int mode) {
         scanning = mode;
         for (QWidget* w : controls)
@@ -256,7 +266,8 @@ void fsub102() {
     f.onClick(codeButton, [&] {
         Session& ss = session();
         ss.dta(slot::kCatalogueMode) = 6;
-        ss.dta(slot::kCatalogueResult) = padded(code->text(), 13) + padded(unitName->text(), 10) + padded(raykan->text(), 50);
+        ss.dta(slot::kCatalogueResult) =
+            padded(code->text(), 13) + padded(unitName->text(), 10) + padded(raykan->text(), 50);
         f.runHidden([] { formRegistry().open(QStringLiteral("ftb101")); });
         const QString back = ss.dta.text(slot::kCatalogueResult);
         code->setText(back.mid(0, 13).trimmed());

@@ -60,12 +60,16 @@ void fsub104() {
     g->addWidget(first, 4, 1);
     g->addWidget(new QLabel(QStringLiteral("ถึงปีงบประมาณ"), p1), 5, 0);
     g->addWidget(last, 5, 1);
-    auto* help = new QLabel(QStringLiteral(
-        "ตัวอย่าง ครุภัณฑ์ราคา 100000.00 บาท ลงทะเบียน 01/10/2561 อายุ 3 ปี โปรแกรมคำนวณ 30/09/2562 สะสม 33333.33 สุทธิ 66666.67, "
-        "30/09/2563 สะสม 66666.67 สุทธิ 33333.33, 30/09/2564 สะสม 99999.00 สุทธิ 1.00 ขณะใช้งานได้ปีสุดท้ายคงมูลค่าสุทธิ 1.00\n"
-        "กรณี 1.1 จำหน่ายภายในอายุการใช้งาน (ใช้งานไม่ได้ปีงบประมาณ 2563) ปีที่จำหน่ายให้ค่าเสื่อมราคาสะสม = มูลค่ารวม มูลค่าสุทธิ 0.00 "
-        "ปีต่อไปจนถึงปีสุดท้ายเป็น 0.00 ทั้งสองช่อง\nกรณี 1.2 จำหน่ายเมื่อพ้นอายุการใช้งาน (ปีงบประมาณ 2564) แก้มูลค่าสุทธิปีสุดท้ายจาก 1.00 เป็น 0.00\n"
-        "กรณี 2 ทรัพย์สินที่ไม่ขึ้นบัญชี กำหนดสถานภาพเป็น ใช้งานไม่ได้ ณ วันที่"), p1);
+    auto* help = new QLabel(QStringLiteral("ตัวอย่าง ครุภัณฑ์ราคา 100000.00 บาท ลงทะเบียน 01/10/2561 อายุ 3 ปี "
+                                           "โปรแกรมคำนวณ 30/09/2562 สะสม 33333.33 สุทธิ 66666.67, "
+                                           "30/09/2563 สะสม 66666.67 สุทธิ 33333.33, 30/09/2564 สะสม 99999.00 "
+                                           "สุทธิ 1.00 ขณะใช้งานได้ปีสุดท้ายคงมูลค่าสุทธิ 1.00\n"
+                                           "กรณี 1.1 จำหน่ายภายในอายุการใช้งาน (ใช้งานไม่ได้ปีงบประมาณ 2563) "
+                                           "ปีที่จำหน่ายให้ค่าเสื่อมราคาสะสม = มูลค่ารวม มูลค่าสุทธิ 0.00 "
+                                           "ปีต่อไปจนถึงปีสุดท้ายเป็น 0.00 ทั้งสองช่อง\nกรณี 1.2 จำหน่ายเมื่อพ้นอายุการใช้งาน "
+                                           "(ปีงบประมาณ 2564) แก้มูลค่าสุทธิปีสุดท้ายจาก 1.00 เป็น 0.00\n"
+                                           "กรณี 2 ทรัพย์สินที่ไม่ขึ้นบัญชี กำหนดสถานภาพเป็น ใช้งานไม่ได้ ณ วันที่"),
+                            p1);
     help->setWordWrap(true);
     g->addWidget(help, 6, 0, 1, 3);
     auto* buttons1 = new QHBoxLayout;
@@ -94,9 +98,10 @@ void fsub104() {
                                  {QStringLiteral("ค่าเสื่อมสะสม"), QStringLiteral("s_sub"), true},
                                  {QStringLiteral("มูลค่าสุทธิ"), QStringLiteral("sut_sub"), true}},
                                 p2);
-    QObject::connect(grid, &MasterGrid::cellEdited, &f, [&](qint64, const QString& field, const QString&, const QString& after) {
-        runGuarded([&] { subsum.replace(field, after); });
-    });
+    QObject::connect(grid, &MasterGrid::cellEdited, &f,
+                     [&](qint64, const QString& field, const QString&, const QString& after) {
+                         runGuarded([&] { subsum.replace(field, after); });
+                     });
     v2->addWidget(grid, 1);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("เลือกหน้าพิมพ์   ข้อมูลมีทั้งหมด"), p2));
@@ -160,9 +165,11 @@ void fsub104() {
     f.onClick(preview, [&] { printPage(PrintTarget::Preview); });
     f.onClick(print, [&] { printPage(PrintTarget::Printer); });
     f.onClick(paper, [] {
-        if (session().message({QStringLiteral("        กำหนด Setting Printer ขนาดกระดาษ A4 หรือ กว้าง=21 ซม. สูง=29.7 ซม. พิมพ์แนวนอน "
-                                              "คลิก No แสดงการตั้งเครื่องพิมพ์"),
-                               QStringLiteral("ขนาดกระดาษ"), Icon::Question, Buttons::YesNo, 1}) == Answer::No)
+        if (session().message(
+                {QStringLiteral(
+                     "        กำหนด Setting Printer ขนาดกระดาษ A4 หรือ กว้าง=21 ซม. สูง=29.7 ซม. พิมพ์แนวนอน "
+                     "คลิก No แสดงการตั้งเครื่องพิมพ์"),
+                 QStringLiteral("ขนาดกระดาษ"), Icon::Question, Buttons::YesNo, 1}) == Answer::No)
             hw7();
     });
     f.onClick(close1, [&] { f.reject(); });

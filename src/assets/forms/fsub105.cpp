@@ -43,16 +43,26 @@ void fsub105() {
     g1->addWidget(new QLabel(QStringLiteral("รายงานมูลค่าทรัพย์สินสุทธิ  ณ  สิ้นปีงบประมาณ  "), p1), 0, 0);
     g1->addWidget(year, 0, 1);
     g1->addWidget(new QLabel(QStringLiteral("ส่วนราชการ  ") + s.school.trimmed(), p1), 1, 0, 1, 4);
-    g1->addWidget(new QLabel(QStringLiteral("1. ทรัพย์สินที่ใช้ประโยชน์ในการบริหารจัดการตามบทบาทภารกิจ     รายการ / มูลค่ารวมสุทธิ"), p1), 2, 0, 1, 4);
+    g1->addWidget(
+        new QLabel(QStringLiteral("1. ทรัพย์สินที่ใช้ประโยชน์ในการบริหารจัดการตามบทบาทภารกิจ     รายการ / มูลค่ารวมสุทธิ"),
+                   p1),
+        2, 0, 1, 4);
     std::vector<txtdata*> values;
     const std::vector<std::pair<QString, int>> rows = {
-        {QStringLiteral("1. อาคารและสิ่งปลูกสร้าง  รวม ... รายการ"), 20}, {QStringLiteral("มูลค่ารวมสุทธิ"), 20},
-        {QStringLiteral("2. ครุภัณฑ์และอุปกรณ์      รวม ... รายการ"), 20}, {QStringLiteral("มูลค่ารวมสุทธิ"), 20},
+        {QStringLiteral("1. อาคารและสิ่งปลูกสร้าง  รวม ... รายการ"), 20},
+        {QStringLiteral("มูลค่ารวมสุทธิ"), 20},
+        {QStringLiteral("2. ครุภัณฑ์และอุปกรณ์      รวม ... รายการ"), 20},
+        {QStringLiteral("มูลค่ารวมสุทธิ"), 20},
         {QStringLiteral("รวม"), 20},
-        {QStringLiteral("หมายเหตุ  จำนวนรายการทรัพย์สินที่ยังไม่ได้ตีราคา  1. อาคารและสิ่งปลูกสร้าง  จำนวน ... รายการ  หรือร้อยละ"), 20},
-        {QStringLiteral("ของจำนวนทั้งสิ้น (ร้อยละ)"), 6}, {QStringLiteral("- อาคารที่ทำการถาวร ... รายการ"), 20},
-        {QStringLiteral("- อาคารชั่วคราว ... รายการ"), 20}, {QStringLiteral("- สิ่งปลูกสร้างอื่นๆ ... รายการ"), 20},
-        {QStringLiteral("2. ครุภัณฑ์และอุปกรณ์  จำนวน ... รายการ  หรือร้อยละ"), 20}, {QStringLiteral("ของจำนวนทั้งสิ้น (ร้อยละ)"), 6}};
+        {QStringLiteral(
+             "หมายเหตุ  จำนวนรายการทรัพย์สินที่ยังไม่ได้ตีราคา  1. อาคารและสิ่งปลูกสร้าง  จำนวน ... รายการ  หรือร้อยละ"),
+         20},
+        {QStringLiteral("ของจำนวนทั้งสิ้น (ร้อยละ)"), 6},
+        {QStringLiteral("- อาคารที่ทำการถาวร ... รายการ"), 20},
+        {QStringLiteral("- อาคารชั่วคราว ... รายการ"), 20},
+        {QStringLiteral("- สิ่งปลูกสร้างอื่นๆ ... รายการ"), 20},
+        {QStringLiteral("2. ครุภัณฑ์และอุปกรณ์  จำนวน ... รายการ  หรือร้อยละ"), 20},
+        {QStringLiteral("ของจำนวนทั้งสิ้น (ร้อยละ)"), 6}};
     int row = 3;
     for (const auto& [caption, width] : rows) {
         g1->addWidget(new QLabel(caption, p1), row, 0, 1, 3);
@@ -60,12 +70,14 @@ void fsub105() {
         g1->addWidget(values.back(), row++, 3);
     }
     auto* close1 = new QPushButton(QStringLiteral("จบ Esc"), p1);
-    g1->addWidget(helpButton(&f, QStringLiteral("94 หรือ 3-20"), QStringLiteral("รายงานมูลค่าทรัพย์สินสุทธิ")), row, 0);
+    g1->addWidget(helpButton(&f, QStringLiteral("94 หรือ 3-20"), QStringLiteral("รายงานมูลค่าทรัพย์สินสุทธิ")), row,
+                  0);
     g1->addWidget(close1, row, 3);
 
     auto* p2 = new QWidget(&f);
     auto* g2 = new QGridLayout(p2);
-    g2->addWidget(new QLabel(QStringLiteral("2. ทรัพย์สินที่ครอบครองดูแลรักษาตามหน้าที่เพื่อสาธารณประโยชน์"), p2), 0, 0, 1, 4);
+    g2->addWidget(new QLabel(QStringLiteral("2. ทรัพย์สินที่ครอบครองดูแลรักษาตามหน้าที่เพื่อสาธารณประโยชน์"), p2), 0, 0, 1,
+                  4);
     auto* none = new QRadioButton(QStringLiteral("ไม่มี"), p2);
     auto* some = new QRadioButton(QStringLiteral("มี"), p2);
     none->setChecked(true);
@@ -85,7 +97,8 @@ void fsub105() {
     auto* position2 = text(p2, 80, r.position2);
     auto* date = new DateBox(p2);
     date->setDate(r.date);
-    g2->addWidget(new QLabel(QStringLiteral("ลงชื่อ........................................ผู้รายงาน  ยศ"), p2), 5, 0);
+    g2->addWidget(new QLabel(QStringLiteral("ลงชื่อ........................................ผู้รายงาน  ยศ"), p2),
+                  5, 0);
     g2->addWidget(rank, 5, 1);
     g2->addWidget(new QLabel(QStringLiteral("ชื่อ"), p2), 6, 0);
     g2->addWidget(name, 6, 1, 1, 3);
@@ -113,12 +126,22 @@ void fsub105() {
     pages->addPage(QStringLiteral("กำหนดรายละเอียดต่อ /พิมพ์ F3"), p2);
     lay->addWidget(pages);
 
-    QObject::connect(year, &txtdata::changedOnLeave, &f,
-                     [year](const QString& before, const QString& after) { year->setText(netValueYearLeft(before, after)); });
+    QObject::connect(year, &txtdata::changedOnLeave, &f, [year](const QString& before, const QString& after) {
+        year->setText(netValueYearLeft(before, after));
+    });
     const auto collect = [&] {
-        QString* fields[] = {&r.buildingsCount, &r.buildingsNet, &r.equipmentCount, &r.equipmentNet, &r.totalNet,
-                             &r.unvaluedBuildings, &r.unvaluedBuildingsPercent, &r.permanent, &r.temporary,
-                             &r.otherStructures, &r.unvaluedEquipment, &r.unvaluedEquipmentPercent};
+        QString* fields[] = {&r.buildingsCount,
+                             &r.buildingsNet,
+                             &r.equipmentCount,
+                             &r.equipmentNet,
+                             &r.totalNet,
+                             &r.unvaluedBuildings,
+                             &r.unvaluedBuildingsPercent,
+                             &r.permanent,
+                             &r.temporary,
+                             &r.otherStructures,
+                             &r.unvaluedEquipment,
+                             &r.unvaluedEquipmentPercent};
         for (size_t i = 0; i < values.size(); ++i)
             *fields[i] = values[i]->text();
         r.year = year->text();
@@ -143,9 +166,10 @@ void fsub105() {
         f.runHidden([&] { printNetValue(v, PrintTarget::Printer); });
     });
     f.onClick(paper, [] {
-        if (session().message({QStringLiteral("        กำหนด Setting Printer พิมพ์แนวตั้ง ตั้งเครื่องพิมพ์ขนาดกระดาษ A4 คลิก No "
-                                              "แสดงการตั้งเครื่องพิมพ์"),
-                               QStringLiteral("ขนาดกระดาษ"), Icon::Question, Buttons::YesNo, 1}) == Answer::No)
+        if (session().message(
+                {QStringLiteral("        กำหนด Setting Printer พิมพ์แนวตั้ง ตั้งเครื่องพิมพ์ขนาดกระดาษ A4 คลิก No "
+                                "แสดงการตั้งเครื่องพิมพ์"),
+                 QStringLiteral("ขนาดกระดาษ"), Icon::Question, Buttons::YesNo, 1}) == Answer::No)
             hw7();
     });
     f.onClick(close1, [&] { f.reject(); });

@@ -67,14 +67,17 @@ void fsub106() {
     g->addWidget(life, 5, 3);
     lay->addLayout(g);
     auto* table = new QTableWidget(kCalculatorSlots, 4, &f);
-    table->setHorizontalHeaderLabels({QStringLiteral("วัน เดือน ปี"), QStringLiteral("รายการ"), QStringLiteral("ค่าเสื่อมราคาสะสม"),
-                                      QStringLiteral("มูลค่าสุทธิ")});
+    table->setHorizontalHeaderLabels({QStringLiteral("วัน เดือน ปี"), QStringLiteral("รายการ"),
+                                      QStringLiteral("ค่าเสื่อมราคาสะสม"), QStringLiteral("มูลค่าสุทธิ")});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     lay->addWidget(table, 1);
-    lay->addWidget(new QLabel(QStringLiteral("คำอธิบาย  ครุภัณฑ์ที่ซื้อนานแล้วไม่มีใบเสร็จและหลักฐานอื่น ทำได้ 2 วิธี คือ ทำใบเสร็จ (อาจเฉพาะรายการที่ยังมีอยู่) "
-                                             "แล้วโอนลงทะเบียน หรือเพิ่มรายการในทะเบียนคุมทรัพย์สินด้วยตนเอง ฟอร์มนี้ช่วยหาอายุการใช้งานที่ให้ค่าเสื่อมราคาตามต้องการก่อนทำ"),
-                              &f));
+    lay->addWidget(new QLabel(
+        QStringLiteral(
+            "คำอธิบาย  ครุภัณฑ์ที่ซื้อนานแล้วไม่มีใบเสร็จและหลักฐานอื่น ทำได้ 2 วิธี คือ ทำใบเสร็จ (อาจเฉพาะรายการที่ยังมีอยู่) "
+            "แล้วโอนลงทะเบียน หรือเพิ่มรายการในทะเบียนคุมทรัพย์สินด้วยตนเอง "
+            "ฟอร์มนี้ช่วยหาอายุการใช้งานที่ให้ค่าเสื่อมราคาตามต้องการก่อนทำ"),
+        &f));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(helpButton(&f, QStringLiteral("98 หรือ 3-24"), QStringLiteral("หาค่าเสื่อมราคา")));
     auto* compute = new QPushButton(QStringLiteral("คำนวณค่าเสื่อมราคา F4"), &f);
@@ -107,8 +110,8 @@ void fsub106() {
     };
     const auto frame = [&] {
         const int yy = fiscal - 2500;
-        range->setText(QStringLiteral("( ต้องอยู่ระหว่างวันที่ ") + dateWords(fiscalYearStart(yy)) + QStringLiteral(" ถึงวันที่ ") +
-                       dateWords(fiscalYearEnd(yy)) + QStringLiteral(" )"));
+        range->setText(QStringLiteral("( ต้องอยู่ระหว่างวันที่ ") + dateWords(fiscalYearStart(yy)) +
+                       QStringLiteral(" ถึงวันที่ ") + dateWords(fiscalYearEnd(yy)) + QStringLiteral(" )"));
     };
     frame();
     clear();
@@ -134,7 +137,8 @@ void fsub106() {
             recompute();
         });
     });
-    QObject::connect(price, &MoneyBox::amountEdited, &f, [&](const Decimal&, const Decimal&) { recompute(); });
+    QObject::connect(price, &MoneyBox::amountEdited, &f,
+                     [&](const Decimal&, const Decimal&) { recompute(); });
     QObject::connect(total, &MoneyBox::amountEdited, &f, [&](const Decimal&, const Decimal&) { clear(); });
     QObject::connect(life, &txtdata::changedOnLeave, &f, [&](const QString&, const QString& after) {
         life->setText(lifeRule(after).life);
@@ -159,7 +163,8 @@ void fsub106() {
         show();
     });
     const auto printTo = [&](PrintTarget target) {
-        const CalculatorInputs in{fiscal, units->value(), price->value(), total->value(), life->text(), date->date()};
+        const CalculatorInputs in{fiscal,         units->value(), price->value(),
+                                  total->value(), life->text(),   date->date()};
         f.runHidden([&] { printCalculator(rows, in, target); });
     };
     f.onClick(preview, [&] { printTo(PrintTarget::Preview); });

@@ -32,7 +32,8 @@ void fsub107(PerUnitBy by) {
     auto* top = new QHBoxLayout;
     auto* id = new txtbackground(&f);
     auto* name = new txtbackground(&f);
-    id->setToolTip(person ? QStringLiteral("รหัสบุคลากร เลือกจากปุ่มคำสั่งข้างหลัง F7") : QStringLiteral("รหัสหน่วยงาน"));
+    id->setToolTip(person ? QStringLiteral("รหัสบุคลากร เลือกจากปุ่มคำสั่งข้างหลัง F7")
+                          : QStringLiteral("รหัสหน่วยงาน"));
     if (person) name->setToolTip(QStringLiteral("ชื่อ-สกุล บุคลากร เลือกจากปุ่มคำสั่งข้างหลัง F7"));
     auto* choose = new QPushButton(QStringLiteral("... F7"), &f);
     choose->setToolTip(person ? QStringLiteral("เลือกบุคลากร") : QStringLiteral("เลือกหน่วยงาน"));
@@ -41,25 +42,29 @@ void fsub107(PerUnitBy by) {
     top->addWidget(name, 1);
     top->addWidget(choose);
     auto* options = new QButtonGroup(&f);
-    auto* all = new QRadioButton(person ? QStringLiteral("รวมทุกบุคลากร F4") : QStringLiteral("รวมทุกหน่วยงาน F4"), &f);
-    auto* one = new QRadioButton(person ? QStringLiteral("เฉพาะบุคลากรที่เลือก F5") : QStringLiteral("เฉพาะหน่วยงานที่เลือก F5"), &f);
+    auto* all =
+        new QRadioButton(person ? QStringLiteral("รวมทุกบุคลากร F4") : QStringLiteral("รวมทุกหน่วยงาน F4"), &f);
+    auto* one = new QRadioButton(
+        person ? QStringLiteral("เฉพาะบุคลากรที่เลือก F5") : QStringLiteral("เฉพาะหน่วยงานที่เลือก F5"), &f);
     options->addButton(all, 1);
     options->addButton(one, 2);
     top->addWidget(new QLabel(QStringLiteral("แสดงและพิมพ์แบบ"), &f));
     top->addWidget(all);
     top->addWidget(one);
     lay->addLayout(top);
-    std::vector<GridColumn> cols = {{QStringLiteral("วัน เดือน ปี"), QStringLiteral("day1_t")},
-                                    {QStringLiteral("เลขที่หรือรหัส(ทะเบียนทรัพย์สิน)"), QStringLiteral("s_bar"), true, 150},
-                                    {QStringLiteral("เลขที่หรือรหัส(ทะเบียนทัพย์สิน)"), QStringLiteral("s_idno"), false, 150},
-                                    {QStringLiteral("เลขที่หรือรหัส(ทะเบียนครุภัณฑ์)"), QStringLiteral("idno"), false, 150}};
-    const std::vector<GridColumn> middle = {{QStringLiteral("ยี่ห้อ ชนิด แบบ"), QStringLiteral("raykan"), false, 180},
-                                            {QStringLiteral("ราคาต่อหน่วย"), QStringLiteral("perunit")},
-                                            {QStringLiteral("วิธีการได้มา"), QStringLiteral("dyma")},
-                                            {QStringLiteral("รหัสใบเสร็จ"), QStringLiteral("idcode")},
-                                            {QStringLiteral("รายการที่"), QStringLiteral("order")},
-                                            {QStringLiteral("เลขที่เอกสาร"), QStringLiteral("agasan")},
-                                            {QStringLiteral("หลักฐานการจ่าย"), QStringLiteral("baijay")}};
+    std::vector<GridColumn> cols = {
+        {QStringLiteral("วัน เดือน ปี"), QStringLiteral("day1_t")},
+        {QStringLiteral("เลขที่หรือรหัส(ทะเบียนทรัพย์สิน)"), QStringLiteral("s_bar"), true, 150},
+        {QStringLiteral("เลขที่หรือรหัส(ทะเบียนทัพย์สิน)"), QStringLiteral("s_idno"), false, 150},
+        {QStringLiteral("เลขที่หรือรหัส(ทะเบียนครุภัณฑ์)"), QStringLiteral("idno"), false, 150}};
+    const std::vector<GridColumn> middle = {
+        {QStringLiteral("ยี่ห้อ ชนิด แบบ"), QStringLiteral("raykan"), false, 180},
+        {QStringLiteral("ราคาต่อหน่วย"), QStringLiteral("perunit")},
+        {QStringLiteral("วิธีการได้มา"), QStringLiteral("dyma")},
+        {QStringLiteral("รหัสใบเสร็จ"), QStringLiteral("idcode")},
+        {QStringLiteral("รายการที่"), QStringLiteral("order")},
+        {QStringLiteral("เลขที่เอกสาร"), QStringLiteral("agasan")},
+        {QStringLiteral("หลักฐานการจ่าย"), QStringLiteral("baijay")}};
     const std::vector<GridColumn> places = {{QStringLiteral("รหัสใช้ประจำที่"), QStringLiteral("s_idplace")},
                                             {QStringLiteral("ใช้ประจำที่"), QStringLiteral("s_place")}};
     const GridColumn who{QStringLiteral("รหัสบุคลากร"), QStringLiteral("idn_berg")};
@@ -77,12 +82,14 @@ void fsub107(PerUnitBy by) {
     db::Cursor& units = s.work()[QStringLiteral("typd32")];
     auto* grid = new MasterGrid(units, cols, &f);
     lay->addWidget(grid, 1);
-    lay->addWidget(new QLabel(QStringLiteral("หมายเหตุ 1. ต้องการรู้ วัน เดือน ปี คลิก วัน เดือน ปี ที่ตาราง แล้วลากเม้าส์ผ่าน      "
-                                             "2. คลิกที่ รหัสใช้ประจำที่,ใช้ประจำที่ และรายการเปลี่ยนแปลง เพื่อกำหนดค่า"),
-                              &f));
-    lay->addWidget(new QLabel(QStringLiteral("3. เลขที่หรือรหัส(ทะเบียนทรัพย์สิน),รหัสใช้ประจำที่,ใช้ประจำที่,รายการเปลี่ยนแปลง และหมายเหตุ "
-                                             "เป็นคนละข้อมูลกับทะเบียนครุภัณฑ์"),
-                              &f));
+    lay->addWidget(
+        new QLabel(QStringLiteral("หมายเหตุ 1. ต้องการรู้ วัน เดือน ปี คลิก วัน เดือน ปี ที่ตาราง แล้วลากเม้าส์ผ่าน      "
+                                  "2. คลิกที่ รหัสใช้ประจำที่,ใช้ประจำที่ และรายการเปลี่ยนแปลง เพื่อกำหนดค่า"),
+                   &f));
+    lay->addWidget(new QLabel(
+        QStringLiteral("3. เลขที่หรือรหัส(ทะเบียนทรัพย์สิน),รหัสใช้ประจำที่,ใช้ประจำที่,รายการเปลี่ยนแปลง และหมายเหตุ "
+                       "เป็นคนละข้อมูลกับทะเบียนครุภัณฑ์"),
+        &f));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(new QLabel(QStringLiteral("ค้นหาตามบาร์โค้ด"), &f));
     auto* search = new QPushButton(QStringLiteral("||| F12"), &f);
@@ -99,8 +106,8 @@ void fsub107(PerUnitBy by) {
     detail->setChecked(true);
     auto* print = new QPushButton(QStringLiteral("ภาพก่อนพิมพ์/พิมพ์ F9"), &f);
     auto* close = new QPushButton(QStringLiteral("จบ Esc"), &f);
-    for (QWidget* w : std::initializer_list<QWidget*>{search, entry, hint, new QLabel(QStringLiteral("เลือกพิมพ์ "), &f),
-                                                      detail, barcodes, print, close})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             search, entry, hint, new QLabel(QStringLiteral("เลือกพิมพ์ "), &f), detail, barcodes, print, close})
         bottom->addWidget(w);
     lay->addLayout(bottom);
 
@@ -132,7 +139,8 @@ void fsub107(PerUnitBy by) {
                 if (!settings::fedpart1()) return;
                 db::Cursor& k = s.work()[QStringLiteral("kgroup")];
                 grid->setCurrentRecno(at);
-                report(placeUnit(k.number(QStringLiteral("idno")).toInt64(), k.text(QStringLiteral("yopart"))));
+                report(
+                    placeUnit(k.number(QStringLiteral("idno")).toInt64(), k.text(QStringLiteral("yopart"))));
             } else if (field == QStringLiteral("s_kae")) {
                 report(stepCondition());
             }
@@ -177,9 +185,14 @@ void fsub107(PerUnitBy by) {
     });
     f.onClick(print, [&] {
         const bool onePage =
-            s.message({QStringLiteral("        เลือก Ok พิมพ์ 1 หน้า(ต้องคลิกที่รายการในตารางเพื่อเริ่มต้นพิมพ์) หรือเลือก Cancel พิมพ์ทุกหน้า"),
-                       QStringLiteral("เลือกหน้าพิมพ์"), Icon::Question, Buttons::OkCancel, 1}) == Answer::Ok;
-        f.runHidden([&] { printPerUnit(by, options->checkedId(), chosen, onePage, barcodes->isChecked(), PrintTarget::Preview); });
+            s.message(
+                {QStringLiteral(
+                     "        เลือก Ok พิมพ์ 1 หน้า(ต้องคลิกที่รายการในตารางเพื่อเริ่มต้นพิมพ์) หรือเลือก Cancel พิมพ์ทุกหน้า"),
+                 QStringLiteral("เลือกหน้าพิมพ์"), Icon::Question, Buttons::OkCancel, 1}) == Answer::Ok;
+        f.runHidden([&] {
+            printPerUnit(by, options->checkedId(), chosen, onePage, barcodes->isChecked(),
+                         PrintTarget::Preview);
+        });
         grid->reload();
     });
     f.onClick(close, [&] { f.reject(); });
@@ -197,20 +210,25 @@ void fsub107(PerUnitBy by) {
 
 void registerForms(FormRegistry& r) {
     r.add(QStringLiteral("fsub101"), QStringLiteral("ทะเบียนคุมทรัพย์สิน"), 23,
-          QStringLiteral("the year's asset control register: list, one asset's card, schedule and pictures, prints and units"),
+          QStringLiteral("the year's asset control register: list, one asset's card, schedule and pictures, "
+                         "prints and units"),
           [] { fsub101(); });
     r.add(QStringLiteral("fsub102"), QStringLiteral("เพิ่มรายการทะเบียนคุมทรัพย์สินด้วยตนเอง"), 0,
           QStringLiteral("an asset added to the register by hand, with its schedule"), fsub102);
     r.add(QStringLiteral("fsub104"), QStringLiteral("รายงานทะเบียนทรัพย์สิน"), 25,
-          QStringLiteral("the assets of a range of years on the books, off the books or disposed of"), fsub104);
+          QStringLiteral("the assets of a range of years on the books, off the books or disposed of"),
+          fsub104);
     r.add(QStringLiteral("fsub105"), QStringLiteral("รายงานมูลค่าทรัพย์สินสุทธิ"), 24,
           QStringLiteral("the fill-in report of net asset value"), fsub105);
     r.add(QStringLiteral("fsub106"), QStringLiteral("หาค่าเสื่อมราคา"), 26,
-          QStringLiteral("the depreciation schedule of a value, a life and a date, shown and printed only"), fsub106);
+          QStringLiteral("the depreciation schedule of a value, a life and a date, shown and printed only"),
+          fsub106);
     r.add(QStringLiteral("fsub107"), QStringLiteral("ทะเบียนครุภัณฑ์แยกตามบุคลากร"), 0,
-          QStringLiteral("the year's units by the person named at their posting"), [] { fsub107(PerUnitBy::Person); });
+          QStringLiteral("the year's units by the person named at their posting"),
+          [] { fsub107(PerUnitBy::Person); });
     r.add(QStringLiteral("fsub108"), QStringLiteral("ทะเบียนครุภัณฑ์แยกตามฝ่าย/กลุ่มฯ/งาน"), 0,
-          QStringLiteral("the year's units by the department where they are"), [] { fsub107(PerUnitBy::Department); });
+          QStringLiteral("the year's units by the department where they are"),
+          [] { fsub107(PerUnitBy::Department); });
 }
 
 } // namespace mrv::assets

@@ -35,17 +35,17 @@ protected:
         in = makeInstallation(tmp.path(), {62, 63, 64, 65, 66});
         addMachine(in, 2);
         {
-        db::Database d(in.program);
-        d.attach(db::Folder::Data, in.data, db::Use::Shared);
-        auto tx = d.transaction();
-        auto typd3 = d.table(data::typd3());
-        typd3->append({{"idno", "00001"}, {"typepd3", "ที่ดิน"}});
-        typd3->append({{"idno", "00002"}, {"typepd3", "อาคารและสิ่งก่อสร้าง"}});
-        auto typd31 = d.table(data::typd31());
-        typd31->append({{"typepd3", "00001"}, {"chanit", "0000001"}, {"n_chanit", "ที่ดิน"}});
-        typd31->append({{"typepd3", "00002"}, {"chanit", "0000002"}, {"n_chanit", "อาคารชั่วคราว"}});
-        typd31->append({{"typepd3", "00002"}, {"chanit", "0000001"}, {"n_chanit", "อาคารถาวร"}});
-        tx.commit();
+            db::Database d(in.program);
+            d.attach(db::Folder::Data, in.data, db::Use::Shared);
+            auto tx = d.transaction();
+            auto typd3 = d.table(data::typd3());
+            typd3->append({{"idno", "00001"}, {"typepd3", "ที่ดิน"}});
+            typd3->append({{"idno", "00002"}, {"typepd3", "อาคารและสิ่งก่อสร้าง"}});
+            auto typd31 = d.table(data::typd31());
+            typd31->append({{"typepd3", "00001"}, {"chanit", "0000001"}, {"n_chanit", "ที่ดิน"}});
+            typd31->append({{"typepd3", "00002"}, {"chanit", "0000002"}, {"n_chanit", "อาคารชั่วคราว"}});
+            typd31->append({{"typepd3", "00002"}, {"chanit", "0000001"}, {"n_chanit", "อาคารถาวร"}});
+            tx.commit();
         }
         startSession(*s, in);
         usedata();
@@ -60,37 +60,43 @@ protected:
         tx.commit();
     }
     // An asset of year yy (its folder attached for the write, as another session would have it).
-    void addAsset(int yy, const QString& type, const QString& kind, const QString& link, const QString& raykan,
-                  const Decimal& value, const QString& life, const QDate& registered, int status,
-                  const std::vector<ScheduleRow>& rows = {}) {
+    void addAsset(int yy, const QString& type, const QString& kind, const QString& link,
+                  const QString& raykan, const Decimal& value, const QString& life, const QDate& registered,
+                  int status, const std::vector<ScheduleRow>& rows = {}) {
         db::Database d(in.machine(2));
         d.attach(db::Folder::Year, in.year(yy), db::Use::Shared, yy);
         auto tx = d.transaction();
-        d.table(data::sub(), yy)->append({{"link", link},
-                                          {"code", 1},
-                                          {"m_idno", link.left(6).toInt()},
-                                          {"yearngob", QStringLiteral("25%1").arg(yy)},
-                                          {"typepd3", type},
-                                          {"chanit", kind},
-                                          {"raykan", raykan},
-                                          {"day1", registered},
-                                          {"s_total", value},
-                                          {"y_use", life},
-                                          {"y_sub", life.trimmed().isEmpty() ? Decimal(0) : value / Decimal(life.trimmed().toInt())},
-                                          {"status1", status},
-                                          {"s_sub", Decimal(0)},
-                                          {"sut_sub", value}});
+        d.table(data::sub(), yy)
+            ->append(
+                {{"link", link},
+                 {"code", 1},
+                 {"m_idno", link.left(6).toInt()},
+                 {"yearngob", QStringLiteral("25%1").arg(yy)},
+                 {"typepd3", type},
+                 {"chanit", kind},
+                 {"raykan", raykan},
+                 {"day1", registered},
+                 {"s_total", value},
+                 {"y_use", life},
+                 {"y_sub", life.trimmed().isEmpty() ? Decimal(0) : value / Decimal(life.trimmed().toInt())},
+                 {"status1", status},
+                 {"s_sub", Decimal(0)},
+                 {"sut_sub", value}});
         auto lisub = d.table(data::lisub(), yy);
         int n = 0;
         for (const ScheduleRow& r : rows)
-            lisub->append({{"link", link}, {"order", ++n}, {"day1", r.day1}, {"s_sub", Decimal(r.accumulated)},
+            lisub->append({{"link", link},
+                           {"order", ++n},
+                           {"day1", r.day1},
+                           {"s_sub", Decimal(r.accumulated)},
                            {"sut_sub", Decimal(r.net)}});
         tx.commit();
     }
     // The help panel's asset: 100000.00 over 3 years from 1 October 2561 (fiscal year 2562).
-    void addExample(const char* second = "33333.33", const char* last = "1.00", const char* secondAcc = "66666.67",
-                    const char* lastAcc = "100000.00") {
-        addAsset(62, "00002", "0000001", "00001500001", "อาคารเรียน", Decimal(100000), " 3", QDate(2018, 10, 1), 1,
+    void addExample(const char* second = "33333.33", const char* last = "1.00",
+                    const char* secondAcc = "66666.67", const char* lastAcc = "100000.00") {
+        addAsset(62, "00002", "0000001", "00001500001", "อาคารเรียน", Decimal(100000), " 3",
+                 QDate(2018, 10, 1), 1,
                  {{QDate(2019, 9, 30), "33333.33", "66666.67"},
                   {QDate(2020, 9, 30), secondAcc, second},
                   {QDate(2021, 9, 30), lastAcc, last}});
@@ -105,9 +111,13 @@ protected:
         c.setFilter(db::Filter::eq(QStringLiteral("del"), QStringLiteral(" ")));
         for (bool ok = c.top(); ok; ok = c.next()) {
             const auto t = [&](const char* f) { return c.text(QString::fromLatin1(f)).trimmed(); };
-            out.push_back({int(c.number(QStringLiteral("page1")).toInt64()), int(c.number(QStringLiteral("line1")).toInt64()),
-                           c.text(QStringLiteral("raykan")).trimmed().isEmpty() ? QString() : db::rtrimmed(c.text(QStringLiteral("raykan"))),
-                           t("bised"), t("day1"), t("s_total"), t("y_use"), t("y_sub"), t("s_sub"), t("sut_sub")});
+            out.push_back({int(c.number(QStringLiteral("page1")).toInt64()),
+                           int(c.number(QStringLiteral("line1")).toInt64()),
+                           c.text(QStringLiteral("raykan")).trimmed().isEmpty()
+                               ? QString()
+                               : db::rtrimmed(c.text(QStringLiteral("raykan"))),
+                           t("bised"), t("day1"), t("s_total"), t("y_use"), t("y_sub"), t("s_sub"),
+                           t("sut_sub")});
         }
         return out;
     }
@@ -124,7 +134,8 @@ protected:
 };
 
 TEST_F(CrossYear, TitlesOfOneYearAndOfARange) {
-    EXPECT_EQ(assets::reportTitle(1, 2563, 2563), QStringLiteral("รายงานทรัพย์สินที่ขึ้นบัญชี ประจำปีงบประมาณ พ.ศ. 2563"));
+    EXPECT_EQ(assets::reportTitle(1, 2563, 2563),
+              QStringLiteral("รายงานทรัพย์สินที่ขึ้นบัญชี ประจำปีงบประมาณ พ.ศ. 2563"));
     EXPECT_EQ(assets::reportTitle(3, 2560, 2599),
               QStringLiteral("รายงานทรัพย์สินที่จำหน่ายออกจากบัญชี ตั้งแต่ปีงบประมาณ พ.ศ. 2560 ถึงปีงบประมาณ พ.ศ. 2599"));
     EXPECT_EQ(assets::reportKindTitle(2), QStringLiteral("รายงานทรัพย์สินที่ไม่ขึ้นบัญชี"));

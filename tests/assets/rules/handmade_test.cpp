@@ -60,9 +60,9 @@ TEST_F(HandMade, APartialFirstYearStoresTheRowAndItsScheduleWithTheLastLineOnThe
 TEST_F(HandMade, TheFirstYearMonthsDecideTheLinesAndTheFirstLineOfTheSchedule) {
     const std::vector<std::tuple<QDate, int, const char*>> cases = {
         {QDate(2019, 10, 15), 5, "ระยะเวลา 1 ปี - เดือน"}, {QDate(2019, 10, 16), 6, "ระยะเวลา 11 เดือน"},
-        {QDate(2020, 1, 15), 6, "ระยะเวลา 9 เดือน"},       {QDate(2020, 1, 16), 6, "ระยะเวลา 8 เดือน"},
-        {QDate(2020, 2, 29), 6, "ระยะเวลา 7 เดือน"},       {QDate(2020, 6, 15), 6, "ระยะเวลา 4 เดือน"},
-        {QDate(2020, 6, 16), 6, "ระยะเวลา 3 เดือน"},       {QDate(2020, 9, 16), 6, "ระยะเวลา - เดือน"},
+        {QDate(2020, 1, 15), 6, "ระยะเวลา 9 เดือน"},      {QDate(2020, 1, 16), 6, "ระยะเวลา 8 เดือน"},
+        {QDate(2020, 2, 29), 6, "ระยะเวลา 7 เดือน"},      {QDate(2020, 6, 15), 6, "ระยะเวลา 4 เดือน"},
+        {QDate(2020, 6, 16), 6, "ระยะเวลา 3 เดือน"},      {QDate(2020, 9, 16), 6, "ระยะเวลา - เดือน"},
     };
     int n = 0;
     for (const auto& [date, lines, first] : cases) {
@@ -73,12 +73,14 @@ TEST_F(HandMade, TheFirstYearMonthsDecideTheLinesAndTheFirstLineOfTheSchedule) {
         ASSERT_EQ(int(rows.size()), lines) << date.toString().toStdString();
         EXPECT_EQ(rows.front().raykan, QString::fromUtf8(first)) << date.toString().toStdString();
         // The last line on the fifth anniversary; 29 February moves to 28 February.
-        EXPECT_EQ(rows.back().day1, date.month() == 2 && date.day() == 29 ? QDate(2025, 2, 28) : date.addYears(5));
+        EXPECT_EQ(rows.back().day1,
+                  date.month() == 2 && date.day() == 29 ? QDate(2025, 2, 28) : date.addYears(5));
     }
 }
 
 TEST_F(HandMade, NotDepreciatedEntriesAndLandStoreNoSchedule) {
-    for (const auto& [code, life] : {std::pair{kComputer, QStringLiteral(" 0")}, std::pair{kLandPlot, QStringLiteral(" 5")}}) {
+    for (const auto& [code, life] :
+         {std::pair{kComputer, QStringLiteral(" 0")}, std::pair{kLandPlot, QStringLiteral(" 5")}}) {
         HandMadeEntry e = entry(QDate(2020, 3, 1), life);
         e.durableCode = code;
         const std::optional<assets::HandMadeSaved> saved = addByHand(e);
@@ -102,7 +104,8 @@ TEST_F(HandMade, RunningNumbersCountTheLiveHandMadeRowsAndAFreedRowIsTakenAgainB
     s.desktop.messages.answers.assign(1, Answer::Ok);
     ASSERT_EQ(assets::deleteAsset(), assets::Deleted::Deleted);
     EXPECT_TRUE(schedule("00000000002").empty());
-    const std::optional<assets::HandMadeSaved> again = addByHand(entry(QDate(2020, 3, 3), QStringLiteral(" 0")));
+    const std::optional<assets::HandMadeSaved> again =
+        addByHand(entry(QDate(2020, 3, 3), QStringLiteral(" 0")));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->running, 2);
     EXPECT_EQ(again->recno, second->recno); // the freed row, taken again
@@ -118,7 +121,11 @@ TEST_F(HandMade, TheFirstFailingCheckIsShownAndNothingIsWritten) {
     };
     const std::vector<std::pair<HandMadeEntry, const char*>> cases = {
         {blank([](HandMadeEntry& e) { e.registered = QDate(2020, 10, 1); }), "กำหนดวันที่ไม่ถูกต้อง"},
-        {blank([](HandMadeEntry& e) { e.registered = QDate(2019, 9, 30); e.ran.clear(); }), "กำหนดวันที่ไม่ถูกต้อง"},
+        {blank([](HandMadeEntry& e) {
+             e.registered = QDate(2019, 9, 30);
+             e.ran.clear();
+         }),
+         "กำหนดวันที่ไม่ถูกต้อง"},
         {blank([](HandMadeEntry& e) { e.ran = QStringLiteral("   "); }), "ชื่อบริษัท/ห้าง/ร้านไม่ถูกต้อง"},
         {blank([](HandMadeEntry& e) { e.add1.clear(); }), "ที่อยู่ไม่ถูกต้อง"},
         {blank([](HandMadeEntry& e) { e.durableCode.clear(); }), "รหัสครุภัณฑ์ไม่ถูกต้อง"},
@@ -140,8 +147,14 @@ TEST_F(HandMade, FieldRulesOfUnitsAndLife) {
     ASSERT_TRUE(half.message);
     EXPECT_EQ(half.message->title, QStringLiteral("จำนวนหน่วยไม่ถูกต้อง"));
     EXPECT_EQ(assets::unitsRule(Decimal(3), Decimal(7)).units, Decimal(7));
-    for (const auto& [typed, life] : std::vector<std::pair<const char*, const char*>>{
-             {"00", " 0"}, {"0 ", " 0"}, {"1 ", " 0"}, {"01", " 0"}, {"26", " 0"}, {"5 ", " 5"}, {"05", " 5"}, {"25", "25"}})
+    for (const auto& [typed, life] : std::vector<std::pair<const char*, const char*>>{{"00", " 0"},
+                                                                                      {"0 ", " 0"},
+                                                                                      {"1 ", " 0"},
+                                                                                      {"01", " 0"},
+                                                                                      {"26", " 0"},
+                                                                                      {"5 ", " 5"},
+                                                                                      {"05", " 5"},
+                                                                                      {"25", "25"}})
         EXPECT_EQ(assets::lifeRule(QString::fromLatin1(typed)).life, QString::fromLatin1(life)) << typed;
     const assets::LifeRule land = assets::lifeRule(QStringLiteral(" 5"), kLandPlot);
     EXPECT_EQ(land.life, " 0");

@@ -45,7 +45,8 @@ TEST_F(Register, TheBarcodeSearchFindsElevenCharactersExactly) {
     ASSERT_TRUE(addByHand(entry(QDate(2020, 3, 1))));
     assets::startBarcodeSearch();
     EXPECT_EQ(assets::searchBarcode(QString()), assets::Search::Waiting);
-    EXPECT_EQ(assets::searchBarcode(QStringLiteral("000001")), assets::Search::NotFound); // a prefix is not a code
+    EXPECT_EQ(assets::searchBarcode(QStringLiteral("000001")),
+              assets::Search::NotFound); // a prefix is not a code
     EXPECT_EQ(s.desktop.messages.last().text, QStringLiteral("บาร์โค้ดที่คีย์ หาไม่พบ"));
     EXPECT_EQ(work("sub").text(QStringLiteral("link")), "00000000001"); // back on the first row
     EXPECT_EQ(assets::searchBarcode(QStringLiteral("00000100002")), assets::Search::Ended);

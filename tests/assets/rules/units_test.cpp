@@ -35,7 +35,8 @@ protected:
         return out;
     }
     void captureNothing() {
-        installLayoutPrinter([](const QString&, const QString&, PrintTarget, bool, const QString&) { return true; });
+        installLayoutPrinter(
+            [](const QString&, const QString&, PrintTarget, bool, const QString&) { return true; });
     }
 };
 
@@ -79,7 +80,8 @@ TEST_F(Units, SixteenUnitsPrintOnTwoPagesTheSecondWithOneUnit) {
 }
 
 TEST_F(Units, PageCountsAndConditions) {
-    for (const auto& [units, pages] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {15, 1}, {16, 2}, {31, 3}})
+    for (const auto& [units, pages] :
+         std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {15, 1}, {16, 2}, {31, 3}})
         EXPECT_EQ(assets::unitPageCount(Decimal(units)), pages) << units;
     QString c;
     const QStringList want = {"ชำรุด", "เสื่อมคุณภาพ", "สูญหาย", "ไม่ใช้", ""};
@@ -128,12 +130,15 @@ TEST_F(Units, RenumberingAndTheAbbreviationChangeTouchOnlyTheListedUnits) {
         EXPECT_EQ(bars[i], QStringLiteral("2/1/%1/63").arg(i + 1));
     // The old abbreviation must head every listed unit's two numbers.
     s.desktop.messages.answers.assign(1, Answer::Ok);
-    EXPECT_EQ(assets::changeAbbreviation(QStringLiteral("ร.ร."), QStringLiteral("AB.")), assets::Abbreviation::Mismatch);
+    EXPECT_EQ(assets::changeAbbreviation(QStringLiteral("ร.ร."), QStringLiteral("AB.")),
+              assets::Abbreviation::Mismatch);
     EXPECT_EQ(numbers("s_idno").front(), "รร2/1/1/63");
     s.desktop.messages.answers.assign(1, Answer::Ok);
-    EXPECT_EQ(assets::changeAbbreviation(QStringLiteral(""), QStringLiteral("AB.")), assets::Abbreviation::OldBlank);
+    EXPECT_EQ(assets::changeAbbreviation(QStringLiteral(""), QStringLiteral("AB.")),
+              assets::Abbreviation::OldBlank);
     s.desktop.messages.answers.assign(1, Answer::Ok);
-    EXPECT_EQ(assets::changeAbbreviation(QStringLiteral("รร"), QStringLiteral("AB.")), assets::Abbreviation::Changed);
+    EXPECT_EQ(assets::changeAbbreviation(QStringLiteral("รร"), QStringLiteral("AB.")),
+              assets::Abbreviation::Changed);
     EXPECT_EQ(numbers("s_idno").front(), "AB.2/1/1/63");
     EXPECT_TRUE(numbers("idno").front().startsWith(QStringLiteral("AB.12/4/")));
     EXPECT_EQ(numbers("s_bar").front(), "2/1/1/63");
@@ -148,8 +153,10 @@ TEST_F(Units, TheCardBufferOfAnAssetAndItsStatusLines) {
     assets::HandMadeEntry e = entry(QDate(2020, 1, 16), QStringLiteral(" 0"), Decimal("12500.50"));
     e.units = Decimal(1);
     ASSERT_TRUE(addByHand(e));
-    const assets::CardEdits edits{2, QDate(2020, 8, 5), "PC-01", "สีดำ", "รุ่น X", "ร.9/2563", "ชำรุดแล้ว", "", ""};
-    std::optional<assets::CardBuffer> card = assets::storeCardAndBuild(&edits, {"1", "5 ส.ค. 63", "เปลี่ยนจอ", "1,200.00", ""});
+    const assets::CardEdits edits{2,          QDate(2020, 8, 5), "PC-01", "สีดำ", "รุ่น X",
+                                  "ร.9/2563", "ชำรุดแล้ว",         "",      ""};
+    std::optional<assets::CardBuffer> card =
+        assets::storeCardAndBuild(&edits, {"1", "5 ส.ค. 63", "เปลี่ยนจอ", "1,200.00", ""});
     ASSERT_TRUE(card);
     EXPECT_EQ(card->origin, QStringLiteral("สร้างเอง/2563"));
     EXPECT_EQ(card->receiptLine, "1");
@@ -190,7 +197,8 @@ TEST_F(Units, ACardOfFourteenLinesHasASecondSheet) {
 
 TEST_F(Units, TheCalculatorShowsTheScheduleAndHandsItsBuffer) {
     // 600.00 over 5 years from 20 October 2561 in fiscal year 2562: k = 11, six rows.
-    const assets::Calculation c = assets::calculate(Decimal(600), QStringLiteral(" 5"), QDate(2018, 10, 20), 2562);
+    const assets::Calculation c =
+        assets::calculate(Decimal(600), QStringLiteral(" 5"), QDate(2018, 10, 20), 2562);
     ASSERT_FALSE(c.refusal);
     EXPECT_EQ(c.rows[0].date, QStringLiteral("30 กันยายน 2562"));
     EXPECT_EQ(c.rows[0].period, QStringLiteral("ระยะเวลา 11 เดือน"));
@@ -206,7 +214,8 @@ TEST_F(Units, TheCalculatorShowsTheScheduleAndHandsItsBuffer) {
               QStringLiteral("กำหนดวันที่ไม่ถูกต้อง"));
     EXPECT_EQ(assets::calculatorYearLeft(2562, 2559), 2562);
     EXPECT_EQ(assets::calculatorYearLeft(2562, 2600), 2562);
-    assets::CalculatorInputs in{2562, Decimal(2), Decimal(300), Decimal(600), QStringLiteral(" 5"), QDate(2018, 10, 20)};
+    assets::CalculatorInputs in{2562,         Decimal(2),           Decimal(300),
+                                Decimal(600), QStringLiteral(" 5"), QDate(2018, 10, 20)};
     assets::fillCalculatorBuffer(c.rows, in);
     EXPECT_EQ(line(1).left(50).trimmed(), QStringLiteral("30 กันยายน 2562"));
     EXPECT_EQ(line(1).mid(150, 50).trimmed(), "490.00");
