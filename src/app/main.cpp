@@ -20,6 +20,7 @@
 #include "documents/forms/register.h"
 #include "posting/forms/register.h"
 #include "receipt/forms/register.h"
+#include "registers/forms/register.h"
 #include "report/engine.h"
 #include "report/expression.h"
 #include "report/sessionsource.h"
@@ -61,6 +62,7 @@ void registerForms() {
     mrv::cases::registerCaseToolForms(r);
     mrv::documents::registerForms(r);
     mrv::receipt::registerForms(r);
+    mrv::registers::registerForms(r);
     mrv::posting::registerForms(r);
     mrv::assets::registerForms(r);
 }

@@ -8,6 +8,7 @@
 #include "data/da.h"
 #include "data/excel_1.h"
 #include "data/excel_2.h"
+#include "data/excel_skr1.h"
 #include "data/group.h"
 #include "data/kaddress.h"
 #include "data/kgroup.h"
@@ -57,7 +58,8 @@ const TableList& yearFolderTables() {
 const TableList& localTables() {
     static const TableList t{&mysystem(), &prtemp1(),  &screenpic(), &da(),       &tpd1tmp(),
                              &tpd11tmp(), &tpd12tmp(), &tpd3tmp(),   &tpd31tmp(), &tpd32tmp(),
-                             &subsum(),   &chk101(),   &excel_1(),   &excel_2()};
+                             &subsum(),   &chk101(),   &excel_1(),   &excel_2(),
+                             &excel_skr1()};
     return t;
 }
 

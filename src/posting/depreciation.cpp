@@ -3,6 +3,7 @@
 #include "core/thaitext.h"
 
 #include <algorithm>
+#include <map>
 
 namespace mrv::posting {
 
@@ -30,6 +31,14 @@ int leadingNumber(const QString& text) {
     for (; i < text.size() && text[i].isDigit() && n < 1000; ++i)
         n = n * 10 + text[i].digitValue();
     return negative ? -n : n;
+}
+
+// The text of 30 September of a year; the schedules of a posting repeat the same few.
+const QString& yearEndText(int year) {
+    static std::map<int, QString> texts;
+    auto it = texts.find(year);
+    if (it == texts.end()) it = texts.emplace(year, datetoct(QDate(year, 9, 30))).first;
+    return it->second;
 }
 
 QString periodText(int order, int lineCount, int k, int life, LastLine last) {
@@ -84,6 +93,7 @@ Depreciation depreciate(const Decimal& value, const QString& life, const QDate& 
         l.order = i;
         l.day1 = QDate(endingYear(yy) + i - 1, 9, 30);
         if (i == count && last == LastLine::Anniversary) l.day1 = registered.addYears(years);
+        l.day1_t = l.day1.month() == 9 && l.day1.day() == 30 ? yearEndText(l.day1.year()) : datetoct(l.day1);
         l.raykan = periodText(i, count, k, years, last);
         const int elapsed = k == 12 ? 12 * i : k + 12 * (i - 1);
         const Decimal accrued = (Decimal(elapsed) * value / Decimal(12 * years)).round(2);

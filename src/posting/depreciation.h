@@ -26,6 +26,7 @@ int firstYearMonths(const QDate& registered);
 struct ScheduleLine {
     int order = 0;
     QDate day1;
+    QString day1_t; // day1 as dd/mm/yyyy of the Buddhist era
     QString raykan;
     Decimal accumulated; // s_sub, two decimals
     Decimal net;         // sut_sub, two decimals
@@ -53,7 +54,8 @@ Depreciation depreciate(const Decimal& value, const QString& life, const QDate& 
 
 // The asset row's depreciation fields (gan, y_use, p_sub, y_sub, s_sub, sut_sub, notesub).
 db::Assignments assetFields(const Depreciation& d);
-// A schedule line as a lisub entry of the asset `link` (del is the taker's).
+// A schedule line as a lisub entry of the asset `link` (del is the taker's; the note stays the free
+// or new row's blank).
 db::Assignments scheduleEntry(const QString& link, const ScheduleLine& line);
 
 } // namespace mrv::posting

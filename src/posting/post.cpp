@@ -303,7 +303,32 @@ PostOutcome post(const PostingInput& in, const PostingHooks& hooks) {
     db::FreeRows movements(*t.typd12), slips(*t.lichkout), units(*t.typd32), assets(*t.sub),
         schedules(*t.lisub);
     std::vector<std::pair<QString, QString>> kinds; // touched, in the order first met
+    // Each new unit is written with the number it takes when the kind's earlier units come first
+    // (the usual case), so that the kind's renumbering below finds little to change.
+    // A kind that held no unit before needs no renumbering: its units are this posting's alone, in
+    // record order, which is the order of either numbering.
+    std::map<QString, qint64> nextNumber, unitsBefore;
+    const auto provisionalNumber = [&](const catalogue::KindKey& key, const KindInfo& kind) {
+        auto it = nextNumber.find(key.type + key.kind);
+        if (it == nextNumber.end()) {
+            db::Cursor c(t.typd32);
+            c.setFilter(unitsOfKind(key.type, key.kind) &&
+                        db::Filter::ne(QStringLiteral("del"), QStringLiteral("*")));
+            const qint64 before = c.count();
+            unitsBefore[key.type + key.kind] = before;
+            it = nextNumber.emplace(key.type + key.kind, kind.start + before).first;
+        }
+        const qint64 n = it->second++;
+        if (in.numbering != 1 && in.numbering != 2) return QString();
+        return durableNumber(in.abbreviation, key.type, key.kind, n, yy);
+    };
     qint64 slipCount = 0;
+    // A receipt that is not posted has no slip lines; any left behind are numbered with the new ones.
+    const qint64 slipsBefore = [&] {
+        db::Cursor c(t.lichkout);
+        c.setFilter(receiptSlipLines(caseId) && slipLinesOf(caseId));
+        return c.count();
+    }();
 
     const auto slipLine = [&](const CaseLine& l, const QString& digit) {
         slips.take({{QStringLiteral("idno"), caseId},
@@ -347,28 +372,20 @@ PostOutcome post(const PostingInput& in, const PostingHooks& hooks) {
                         {QStringLiteral("code"), QStringLiteral("2")},
                         {QStringLiteral("idcode"), caseId},
                         {QStringLiteral("idcodejay"), caseId},
-                        {QStringLiteral("noberg"), 0},
                         {QStringLiteral("order"), l.order},
                         {QStringLiteral("day1"), in.date},
                         {QStringLiteral("day1_t"), dateText},
-                        {QStringLiteral("idno"), QString()},
+                        {QStringLiteral("idno"), provisionalNumber(key, kind)},
                         {QStringLiteral("s_idno"), numbered ? in.abbreviation.trimmed() + bar : QString()},
                         {QStringLiteral("s_bar"), bar},
                         {QStringLiteral("raykan"), l.raykan},
                         {QStringLiteral("perunit"), l.perunit},
                         {QStringLiteral("agasan"), inspection},
                         {QStringLiteral("baijay"), requisition},
-                        {QStringLiteral("tabain"), QString()},
-                        {QStringLiteral("kae"), QString()},
-                        {QStringLiteral("nokae"), QString()},
-                        {QStringLiteral("yearkae"), QString()},
-                        {QStringLiteral("notekru"), QString()},
                         {QStringLiteral("idplace"), in.departmentId},
                         {QStringLiteral("place"), in.departmentName},
                         {QStringLiteral("s_idplace"), in.departmentId},
                         {QStringLiteral("s_place"), in.departmentName},
-                        {QStringLiteral("s_kae"), QString()},
-                        {QStringLiteral("s_notekru"), QString()},
                         {QStringLiteral("idn_berg"), in.receiverId},
                         {QStringLiteral("dyma"), moneyText}});
         }
@@ -391,9 +408,6 @@ PostOutcome post(const PostingInput& in, const PostingHooks& hooks) {
             {QStringLiteral("d_long_t"), datetoct(stored->daybj())},
             {QStringLiteral("order"), l.order},
             {QStringLiteral("raykan"), l.raykan},
-            {QStringLiteral("codesinka"), QString()},
-            {QStringLiteral("laksana"), QString()},
-            {QStringLiteral("runbab"), QString()},
             {QStringLiteral("picture1"), QString()},
             {QStringLiteral("picture2"), QString()},
             {QStringLiteral("desc1"), QString()},
@@ -435,10 +449,13 @@ PostOutcome post(const PostingInput& in, const PostingHooks& hooks) {
     // Numbering the whole kind once after its last line gives what numbering it after each of its
     // lines would: every pass renumbers all of the kind's units.
     for (const auto& [type, kind] : kinds)
-        numberKind(*t.typd32, type, kind, in, catalogue.of(type, kind).start, yy);
+        if (unitsBefore[type + kind] > 0)
+            numberKind(*t.typd32, type, kind, in, catalogue.of(type, kind).start, yy);
 
     // The receipt's slip lines 1..n in record order (the new rows were taken in that order).
-    {
+    if (slipsBefore == 0) {
+        fields.emplace_back(QStringLiteral("orderberg"), slipCount);
+    } else {
         db::Cursor c(t.lichkout);
         c.setFilter(receiptSlipLines(caseId) && slipLinesOf(caseId));
         qint64 n = 0;
@@ -452,13 +469,7 @@ PostOutcome post(const PostingInput& in, const PostingHooks& hooks) {
     t.master1->write(caseRecno, fields);
 
     if (hooks.beforeCommit) hooks.beforeCommit();
-    const QString fingerprint = storedCaseFingerprint(m1);
-    tx.commit();
-    locks.unlock();
-    s.dta(slot::kFingerprint) = fingerprint;
-    m1.refresh();
-    s.work()[QStringLiteral("master2")].refresh();
-    s.message(notices::posted());
+    finishCaseWrite(tx, locks, notices::posted());
     return PostOutcome::Posted;
 }
 

@@ -1,5 +1,6 @@
 #include "posting/registers.h"
 
+#include "cases/codes.h"
 #include "core/numtext.h"
 #include "db/freerows.h"
 
@@ -80,18 +81,7 @@ QString unitBar(qint64 caseId, qint64 line, qint64 unit, int yy) {
 }
 
 QString moneyTypeText(int ngob, const QString& other) {
-    switch (ngob) {
-    case 1:
-        return QStringLiteral("เงินงบประมาณ");
-    case 2:
-        return QStringLiteral("เงินนอกงบประมาณ");
-    case 3:
-        return QStringLiteral("เงินบริจาค/ช่วยเหลือ");
-    case 4:
-        return QStringLiteral("เงินอุดหนุน");
-    default:
-        break;
-    }
+    if (ngob >= 1 && ngob <= 4) return cases::moneyTypeCaption(ngob);
     const QString text = other.trimmed();
     return text.isEmpty() ? QStringLiteral("อื่นๆ") : text;
 }

@@ -95,13 +95,7 @@ WithdrawOutcome withdraw(const WithdrawHooks& hooks) {
     freeReceiptRows({*t.sub, *t.lisub, *t.typd32, *t.lichkout}, caseId, today);
 
     if (hooks.beforeCommit) hooks.beforeCommit();
-    const QString fingerprint = storedCaseFingerprint(m1);
-    tx.commit();
-    locks.unlock();
-    s.dta(slot::kFingerprint) = fingerprint;
-    m1.refresh();
-    s.work()[QStringLiteral("master2")].refresh();
-    s.message(notices::withdrawn());
+    finishCaseWrite(tx, locks, notices::withdrawn());
     return WithdrawOutcome::Withdrawn;
 }
 

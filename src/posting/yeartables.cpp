@@ -1,6 +1,8 @@
 #include "posting/yeartables.h"
 
+#include "core/chkbi.h"
 #include "core/session.h"
+#include "core/slots.h"
 #include "data/boko.h"
 #include "data/lichkout.h"
 #include "data/lisub.h"
@@ -34,32 +36,25 @@ YearTables YearTables::ofSession() {
     return t;
 }
 
-db::LockSet YearTables::lockForPosting() const {
-    return db::LockSet(master1->database(),
-                       {{master1.get(), 0},
-                        {master2.get(), 0},
-                        {lichkout.get(), 0},
-                        {sub.get(), 0},
-                        {lisub.get(), 0},
-                        {typd12.get(), 0},
-                        {typd3.get(), 0},
-                        {typd31.get(), 0},
-                        {typd32.get(), 0},
-                        {boko.get(), 0}},
-                       db::Wait::Forever);
+db::LockSet YearTables::lock(bool catalogue) const {
+    std::vector<db::Database::LockRequest> tables = {
+        {master1.get(), 0}, {master2.get(), 0}, {lichkout.get(), 0}, {sub.get(), 0},
+        {lisub.get(), 0},   {typd12.get(), 0},  {typd32.get(), 0},   {boko.get(), 0}};
+    if (catalogue) tables.insert(tables.end(), {{typd3.get(), 0}, {typd31.get(), 0}});
+    // The engine takes them in its one order, whatever the order named here.
+    return db::LockSet(master1->database(), tables, db::Wait::Forever);
 }
 
-db::LockSet YearTables::lockForWithdrawal() const {
-    return db::LockSet(master1->database(),
-                       {{master1.get(), 0},
-                        {master2.get(), 0},
-                        {lichkout.get(), 0},
-                        {sub.get(), 0},
-                        {lisub.get(), 0},
-                        {typd12.get(), 0},
-                        {typd32.get(), 0},
-                        {boko.get(), 0}},
-                       db::Wait::Forever);
+void finishCaseWrite(db::Transaction& tx, db::LockSet& locks, const Message& done) {
+    Session& s = session();
+    db::Cursor& m1 = s.work()[QStringLiteral("master1")];
+    const QString fingerprint = storedCaseFingerprint(m1);
+    tx.commit();
+    locks.unlock();
+    s.dta(slot::kFingerprint) = fingerprint;
+    m1.refresh();
+    s.work()[QStringLiteral("master2")].refresh();
+    s.message(done);
 }
 
 std::vector<CaseLine> caseLines(db::Table& master2, qint64 caseId, int vatMode) {

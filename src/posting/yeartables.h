@@ -1,6 +1,7 @@
 #pragma once
 // The tables a posting or a withdrawal locks and writes, of the session's chosen year (internal to
 // this folder), and the case's lines as both read them.
+#include "core/services.h"
 #include "db/decimal.h"
 #include "db/scopedlock.h"
 #include "db/table.h"
@@ -20,9 +21,14 @@ struct YearTables {
     static YearTables ofSession();
     // Whole-table locks, waiting until granted, in the engine's order; the posting takes all ten,
     // the withdrawal all but the catalogue's typd3 and typd31.
-    db::LockSet lockForPosting() const;
-    db::LockSet lockForWithdrawal() const;
+    db::LockSet lockForPosting() const { return lock(true); }
+    db::LockSet lockForWithdrawal() const { return lock(false); }
+    db::LockSet lock(bool catalogue) const;
 };
+
+// The end of a posting or a withdrawal: the new fingerprint taken inside the transaction, the
+// commit, the locks released, then dta(53), the shared cursors read again and the message shown.
+void finishCaseWrite(db::Transaction& tx, db::LockSet& locks, const Message& done);
 
 // One line of a case as stored, in the receipt's VAT view.
 struct CaseLine {

@@ -9,6 +9,7 @@
 #include "data/bokoso.h"
 #include "data/chk101.h"
 #include "data/da.h"
+#include "data/excel_skr1.h"
 #include "data/group.h"
 #include "data/kaddress.h"
 #include "data/kgroup.h"
@@ -323,6 +324,7 @@ void writeLocalTables(db::Database& db) {
     for (const db::TableDef* t : data::localWorkCopies())
         appendDeleted(*db.table(*t), {});
     appendDeleted(*db.table(data::chk101()), {{QStringLiteral("del"), "*"}});
+    appendDeleted(*db.table(data::excel_skr1()), {});
     tx.commit();
 }
 

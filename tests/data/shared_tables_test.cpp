@@ -4,6 +4,7 @@
 #include "data/da.h"
 #include "data/excel_1.h"
 #include "data/excel_2.h"
+#include "data/excel_skr1.h"
 #include "data/kaddress.h"
 #include "data/kgroup.h"
 #include "data/login.h"
@@ -68,6 +69,7 @@ const Entry kTables[] = {
     {"chk101", mrv::data::chk101, Folder::Local},
     {"excel_1", mrv::data::excel_1, Folder::Local},
     {"excel_2", mrv::data::excel_2, Folder::Local},
+    {"excel_skr1", mrv::data::excel_skr1, Folder::Local},
     {"tpd1tmp", mrv::data::tpd1tmp, Folder::Local},
     {"tpd11tmp", mrv::data::tpd11tmp, Folder::Local},
     {"tpd3tmp", mrv::data::tpd3tmp, Folder::Local},

@@ -13,7 +13,9 @@
 #include "db/database.h"
 #include "db/table.h"
 #include "documents/forms/register.h"
+#include "posting/forms/register.h"
 #include "receipt/forms/register.h"
+#include "registers/forms/register.h"
 #include "settings/forms/register.h"
 #include "users/accounts.h"
 #include "users/forms/register.h"
@@ -48,6 +50,8 @@ void registerAll(FormRegistry& r) {
     cases::registerCaseToolForms(r);
     documents::registerForms(r);
     receipt::registerForms(r);
+    registers::registerForms(r);
+    posting::registerForms(r);
 }
 
 std::vector<std::string> formNames() {

@@ -184,8 +184,7 @@ QWidget* ReceiptPanel::makeGrid(db::Cursor& master2, int vatMode, const Options&
                            o.editable.contains(QString::fromLatin1(fields[i])), kWidths[size_t(i)],
                            [vatMode, i](const db::Cursor& c) { return lineCells(c, vatMode)[i]; }});
     auto* g = new MasterGrid(master2, std::move(columns), page);
-    g->setEditTriggers(o.editable.isEmpty() ? QAbstractItemView::NoEditTriggers
-                                            : QAbstractItemView::AllEditTriggers);
+    g->setEditTriggers(o.editable.isEmpty() ? QAbstractItemView::NoEditTriggers : kTypingTriggers);
     g->setFocusPolicy(Qt::ClickFocus); // entered with the mouse only
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

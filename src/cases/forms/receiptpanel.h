@@ -6,6 +6,7 @@
 // that holds it says when to show what (CaseView, cases/caseview.h).
 #include "cases/caseview.h"
 
+#include <QAbstractItemView>
 #include <QWidget>
 
 #include <array>
@@ -26,6 +27,11 @@ class Cursor;
 }
 
 namespace mrv::cases {
+
+// How a cell that takes typing is entered: by typing into it, a double click or F2, never by the
+// pointer merely arriving on it (a reload of the grid would open an editor behind the user's back).
+inline constexpr QAbstractItemView::EditTriggers kTypingTriggers =
+    QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed;
 
 class ReceiptPanel : public QWidget {
     Q_OBJECT

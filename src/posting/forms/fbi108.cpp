@@ -36,11 +36,11 @@ db::Cursor& master2() {
 }
 } // namespace
 
-fbi108::fbi108(QWidget* parent) : Form(parent) {
+fbi108::fbi108(QWidget* parent) : CaseForm(parent) {
     Session& s = session();
     const cases::CaseRow c = cases::CaseRow::of(master1());
     setWindowTitle(withdrawalTitle(s.y_sele, c.idno()));
-    master2().setFilter(db::Filter::eq(QStringLiteral("idno"), s.dta(slot::kCaseId)));
+    master2().setFilter(db::Filter::eq(QStringLiteral("idno"), s.dta.number(slot::kCaseId)));
     master2().top();
 
     auto* lay = new QVBoxLayout(this);
@@ -79,38 +79,15 @@ fbi108::fbi108(QWidget* parent) : Form(parent) {
     bindCaptionKeys();
 }
 
-void fbi108::activate() {
-    if (activating_ || closing_ || !isVisible()) return;
-    activating_ = true;
-    runGuarded([this] {
-        if (ChkBi()) {
-            closeLater();
-            return;
-        }
-        Session& s = session();
-        const cases::CaseRow c = cases::CaseRow::of(master1());
-        panel_->showView(cases::caseView(
-            c, s.dta.number(slot::kCaseVatRate), int(s.dta.number(slot::kCaseVatMode).toInt64()),
-            int(s.dta.number(slot::kCasePriceSource).toInt64()), cases::pointedOfSession(c)));
-        const bool posted = c.posted();
-        withdraw_->setEnabled(posted);
-        withdraw_->setToolTip(posted ? QString() : QStringLiteral("เลือกไม่ได้ เพราะยังไม่ได้โอนลงทะเบียน"));
-        for (int mode : {cases::kVatInside, cases::kVatOnTop})
-            panel_->grid(mode)->setEditTriggers(posted ? QAbstractItemView::AllEditTriggers
-                                                       : QAbstractItemView::NoEditTriggers);
-        if (!panel_->grid()->hasFocus()) panel_->grid()->setFocus(Qt::OtherFocusReason);
-    });
-    activating_ = false;
-}
-
-void fbi108::closeLater() {
-    closing_ = true;
-    QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-}
-
-bool fbi108::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) activate();
-    return Form::event(e);
+void fbi108::refresh() {
+    showCase(panel_);
+    const bool posted = cases::CaseRow::of(master1()).posted();
+    withdraw_->setEnabled(posted);
+    withdraw_->setToolTip(posted ? QString() : QStringLiteral("เลือกไม่ได้ เพราะยังไม่ได้โอนลงทะเบียน"));
+    for (int mode : {cases::kVatInside, cases::kVatOnTop})
+        panel_->grid(mode)->setEditTriggers(posted ? cases::kTypingTriggers
+                                                   : QAbstractItemView::NoEditTriggers);
+    if (!panel_->grid()->hasFocus()) panel_->grid()->setFocus(Qt::OtherFocusReason);
 }
 
 void fbi108::withdrawPosting() {

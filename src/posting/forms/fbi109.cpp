@@ -72,7 +72,7 @@ QString trimmedEnd(const QString& s) {
 
 } // namespace
 
-fbi109::fbi109(QWidget* parent) : Form(parent) {
+fbi109::fbi109(QWidget* parent) : CaseForm(parent) {
     Session& s = session();
     yy_ = s.y_sele.toInt();
     caseId_ = s.dta.number(slot::kCaseId).toInt64();
@@ -111,7 +111,12 @@ fbi109::fbi109(QWidget* parent) : Form(parent) {
         openingCharge(c, *work("boko").table().database().table(work("boko").def(), yy_));
     charged_ = charge.charged;
     projectRow_ = charge.project;
-    if (charge.rememberedMissing) projectName_->setText(QStringLiteral("(งาน/โครงการที่เคยเลือกไว้ ไม่มีแล้ว)"));
+    // The case names a project that is gone: said here, and decided by the posting under its locks.
+    missing_->setVisible(charge.rememberedMissing);
+    if (charge.rememberedMissing)
+        missing_->setText(QStringLiteral("งาน/โครงการที่เคยเลือกไว้ (รหัส %1/%2) ไม่มีแล้ว")
+                              .arg(charge.remembered.department)
+                              .arg(charge.remembered.project));
     (charged_ ? chargeProject_ : chargeOther_)->setChecked(true);
     block_->setVisible(charged_);
     if (charged_) resplit();
@@ -339,8 +344,7 @@ QWidget* fbi109::makeDetailsPage() {
 
 QWidget* fbi109::makeChargeBlock(QWidget* parent) {
     auto* box = new QGroupBox(parent);
-    auto* lay = new QHBoxLayout(box);
-    lay->setContentsMargins(4, 2, 4, 2);
+    auto* lay = new QHBoxLayout;
 
     auto* left = new QVBoxLayout;
     left->addWidget(label(QStringLiteral("11.  การใช้เงินจัดสรร"), box));
@@ -354,17 +358,12 @@ QWidget* fbi109::makeChargeBlock(QWidget* parent) {
     group->addButton(chargeOther_, 2);
     left->addWidget(chargeProject_);
     left->addWidget(chargeOther_);
-    auto* hint = new QGroupBox(QStringLiteral("คำแนะนำ"), box);
-    auto* hintLay = new QVBoxLayout(hint);
-    auto* hintText =
-        new QLabel(QStringLiteral("1. เลือก ใช้เงินจัดสรร เมื่อกำหนดชื่อเงินจัดสรรและจัดสรรเงินให้หน่วยงานแล้ว "
-                                  "เพื่อตัดยอดงบของงาน/โครงการให้งานแผนงาน\n"
-                                  "2. เลือก ใช้เงินอื่น ๆ เมื่อไม่ตัดยอดงาน/โครงการ หรือไม่ได้ควบคุมเงินจัดสรรของงานแผนงาน"),
-                   hint);
-    hintText->setWordWrap(true);
-    hintText->setFixedWidth(190);
-    hintLay->addWidget(hintText);
-    left->addWidget(hint);
+    missing_ = new QLabel(box);
+    missing_->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    missing_->setWordWrap(true);
+    missing_->setFixedWidth(150);
+    missing_->hide();
+    left->addWidget(missing_);
     left->addStretch();
     lay->addLayout(left);
     connect(group, &QButtonGroup::idClicked, this,
@@ -400,7 +399,7 @@ QWidget* fbi109::makeChargeBlock(QWidget* parent) {
         for (int c = 0; c < 5; ++c) {
             const bool typed = c == 3 && r >= 1 && r <= named_ && named_ > 1;
             auto* m = new MoneyBox(typed, block_);
-            m->setFixedWidth(118);
+            m->setFixedWidth(112);
             table_[size_t(r)][size_t(c)] = m;
             b->addWidget(m, r + 2, c + 1);
             if (typed)
@@ -415,6 +414,20 @@ QWidget* fbi109::makeChargeBlock(QWidget* parent) {
             m->setVisible(shown);
     }
     lay->addWidget(block_, 1);
+    auto* outer = new QVBoxLayout;
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addLayout(lay);
+    // The advice under the table, across the block.
+    auto* hint =
+        new QLabel(QStringLiteral("คำแนะนำ  1. เลือก ใช้เงินจัดสรร เมื่อกำหนดชื่อเงินจัดสรรและจัดสรรเงินให้หน่วยงานแล้ว "
+                                  "เพื่อตัดยอดงบของงาน/โครงการให้งานแผนงาน  "
+                                  "2. เลือก ใช้เงินอื่น ๆ เมื่อไม่ตัดยอดงาน/โครงการ "
+                                  "หรือไม่ได้ควบคุมเงินจัดสรรของงานแผนงาน"),
+                   box);
+    hint->setWordWrap(true);
+    outer->addWidget(hint);
+    box->setLayout(outer);
+    outer->setContentsMargins(4, 2, 4, 2);
     connect(project_, &QPushButton::clicked, this, [this] { runGuarded([this] { pickProject(); }); });
     return box;
 }
@@ -590,36 +603,14 @@ void fbi109::lineEdited(int vatMode, const QString& field, const QString& after)
     g->reload();
 }
 
-void fbi109::activate() {
-    if (activating_ || closing_ || !isVisible()) return;
-    activating_ = true;
-    runGuarded([this] {
-        if (ChkBi()) {
-            closeLater();
-            return;
-        }
-        Session& s = session();
-        const cases::CaseRow c = cases::CaseRow::of(work("master1"));
-        panel_->showView(cases::caseView(
-            c, s.dta.number(slot::kCaseVatRate), int(s.dta.number(slot::kCaseVatMode).toInt64()),
-            int(s.dta.number(slot::kCasePriceSource).toInt64()), cases::pointedOfSession(c)));
-        // A typed split stays; only another case amount makes it anew.
-        if (charged_ && caseAmount(c, int(s.dta.number(slot::kCaseVatMode).toInt64())) != splitAmount_)
-            resplit();
-        if (pages_->currentPage() == Lines && !panel_->grid()->hasFocus())
-            panel_->grid()->setFocus(Qt::OtherFocusReason);
-    });
-    activating_ = false;
-}
-
-void fbi109::closeLater() {
-    closing_ = true;
-    QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-}
-
-bool fbi109::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) activate();
-    return Form::event(e);
+void fbi109::refresh() {
+    showCase(panel_);
+    // A typed split stays; only another case amount makes it anew.
+    const Decimal amount = caseAmount(cases::CaseRow::of(work("master1")),
+                                      int(session().dta.number(slot::kCaseVatMode).toInt64()));
+    if (charged_ && amount != splitAmount_) resplit();
+    if (pages_->currentPage() == Lines && !panel_->grid()->hasFocus())
+        panel_->grid()->setFocus(Qt::OtherFocusReason);
 }
 
 void fbi109::runPosting() {

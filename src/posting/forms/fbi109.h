@@ -5,7 +5,7 @@
 //     posting::openFbi109();
 #include "posting/post.h"
 
-#include "ui/form.h"
+#include "posting/forms/caseform.h"
 
 #include <array>
 #include <optional>
@@ -35,7 +35,7 @@ void openFbi109();
 
 namespace ui {
 
-class fbi109 : public Form {
+class fbi109 : public CaseForm {
     Q_OBJECT
 public:
     enum Page { Lines = 0, Details = 1, Explanation = 2 };
@@ -73,15 +73,15 @@ public:
     // remaining, this time, will remain.
     MoneyBox* chargeBox(int row, int column) const { return table_[size_t(row)][size_t(column)]; }
     QLabel* sourceLabel(int n) const { return sourceLabels_[size_t(n - 1)]; }
+    // Shown when the case names a project that is no longer there.
+    QLabel* missingProjectLabel() const { return missing_; }
 
     // What the form would hand to the posting now.
     PostingInput input() const;
     const Split& split() const { return split_; }
-    // The refresh of an activation.
-    void activate();
 
 protected:
-    bool event(QEvent* e) override;
+    void refresh() override;
 
 private:
     QWidget* makeLinesPage();
@@ -100,7 +100,6 @@ private:
     void pickProject();
     void lineEdited(int vatMode, const QString& field, const QString& after);
     void runPosting();
-    void closeLater();
 
     int yy_ = 0;
     qint64 caseId_ = 0;
@@ -110,7 +109,6 @@ private:
     std::optional<qint64> projectRow_;
     Split split_{};
     Decimal splitAmount_;
-    bool activating_ = false, closing_ = false;
 
     PageFrame* pages_ = nullptr;
     cases::ReceiptPanel* panel_ = nullptr;
@@ -127,6 +125,7 @@ private:
     std::array<QRadioButton*, 4> kind_{}, method_{};
     QRadioButton *chargeProject_ = nullptr, *chargeOther_ = nullptr;
     QWidget* block_ = nullptr;
+    QLabel* missing_ = nullptr;
     QLineEdit *projectDepartment_ = nullptr, *projectName_ = nullptr;
     std::array<std::array<MoneyBox*, 5>, 11> table_{};
     std::array<QLabel*, kSources> sourceLabels_{};

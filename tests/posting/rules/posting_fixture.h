@@ -98,11 +98,6 @@ protected:
                       {"jadsan1", Decimal(60000)},
                       {"jadsan2", Decimal(20000)},
                       {"chay1", Decimal("1000.50")}});
-        auto address = d.table(data::address(), kYear);
-        address->write(1, {{"coderr", "รร"},
-                           {"namengob1", "เงินอุดหนุนรายหัว"},
-                           {"namengob2", "เงินรายได้สถานศึกษา"},
-                           {"namengob3", "เงินบริจาค"}});
         auto typd32 = d.table(data::typd32(), kYear);
         typd32->setDeleted(typd32->append({{"del", "*"}}), true);
         auto typd12 = d.table(data::typd12(), kYear);
@@ -169,21 +164,29 @@ protected:
         startSession(*s, in);
         usedata();
         openYear(QStringLiteral("63"));
+        // After the year's first opening, which gives the year row its defaults.
+        db::Cursor& address = s->work()[QStringLiteral("address")];
+        address.table().write(address.recno(), {{"coderr", "รร"},
+                                                {"namengob1", "เงินอุดหนุนรายหัว"},
+                                                {"namengob2", "เงินรายได้สถานศึกษา"},
+                                                {"namengob3", "เงินบริจาค"}});
+        address.refresh();
     }
     void TearDown() override {
         if (hasSession() && s->database()) unusedata();
     }
 
     // The hub's case context on case `id`.
-    void standOn(qint64 id) {
-        db::Cursor& m1 = master1();
+    void standOn(qint64 id) { standOnCase(*s, id); }
+    static void standOnCase(Session& session, qint64 id) {
+        db::Cursor& m1 = session.work()[QStringLiteral("master1")];
         m1.go(id);
-        s->dta(slot::kCaseId) = id;
-        s->dta(slot::kFingerprint) = caseFingerprint(m1);
-        s->dta(slot::kCaseVatRate) = Decimal(7);
-        s->dta(slot::kCaseVatMode) = m1.number(QStringLiteral("kidpasee"));
-        s->dta(slot::kCasePriceSource) = 4;
-        db::Cursor& m2 = s->work()[QStringLiteral("master2")];
+        session.dta(slot::kCaseId) = id;
+        session.dta(slot::kFingerprint) = caseFingerprint(m1);
+        session.dta(slot::kCaseVatRate) = Decimal(7);
+        session.dta(slot::kCaseVatMode) = m1.number(QStringLiteral("kidpasee"));
+        session.dta(slot::kCasePriceSource) = 4;
+        db::Cursor& m2 = session.work()[QStringLiteral("master2")];
         m2.setFilter(db::Filter::eq(QStringLiteral("idno"), id));
         m2.top();
     }
