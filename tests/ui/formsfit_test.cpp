@@ -1,5 +1,6 @@
 // Every form the registry lists fits a 1024x768 screen at its natural size, title bar and frame
 // allowed for, with every button inside: no form needs the scroll area there.
+#include "assets/forms/forms.h"
 #include "cases/forms/register.h"
 #include "cases/forms/toolforms.h"
 #include "catalogue/forms/register.h"
@@ -52,6 +53,7 @@ void registerAll(FormRegistry& r) {
     receipt::registerForms(r);
     registers::registerForms(r);
     posting::registerForms(r);
+    assets::registerForms(r);
 }
 
 std::vector<std::string> formNames() {

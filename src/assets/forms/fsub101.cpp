@@ -975,7 +975,10 @@ QWidget* fsub101::buildPrints() {
 
     inner3_->addPage(QStringLiteral("พิมพ์ทะเบียนคุมทรัพย์สิน ^M"), cardScroll,
                      QKeyCombination(Qt::ControlModifier, Qt::Key_M));
-    inner3_->addPage(QStringLiteral("พิมพ์ทะเบียนครุภัณฑ์ที่เกิดจากทะเบียนทรัพย์สิน ^N"), unitsPage,
+    auto* unitsScroll = new QScrollArea(page);
+    unitsScroll->setWidget(unitsPage);
+    unitsScroll->setWidgetResizable(true);
+    inner3_->addPage(QStringLiteral("พิมพ์ทะเบียนครุภัณฑ์ที่เกิดจากทะเบียนทรัพย์สิน ^N"), unitsScroll,
                      QKeyCombination(Qt::ControlModifier, Qt::Key_N));
     inner3_->addPage(QStringLiteral("คำอธิบายทะเบียนครุภัณฑ์ที่เกิดจากทะเบียนทรัพย์สิน ^O"), about,
                      QKeyCombination(Qt::ControlModifier, Qt::Key_O));

@@ -41,6 +41,10 @@ public:
     MasterGrid* schedule() const { return schedule_; }
     MasterGrid* units() const { return units_; }
     bool mayKeep() const { return mayKeep_; }
+    txtdata* codeBox() const { return codesinka_; }
+    txtdata* noteBox() const { return notesub_; }
+    QPushButton* addButton() const { return add_; }
+    QPushButton* deleteButton() const { return delete_; }
     // The opening steps (again after an add).
     void start();
 

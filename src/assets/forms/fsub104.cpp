@@ -71,13 +71,13 @@ void fsub104() {
                                            "กรณี 2 ทรัพย์สินที่ไม่ขึ้นบัญชี กำหนดสถานภาพเป็น ใช้งานไม่ได้ ณ วันที่"),
                             p1);
     help->setWordWrap(true);
-    g->addWidget(help, 6, 0, 1, 3);
+    g->addWidget(help, 7, 0, 1, 3);
     auto* buttons1 = new QHBoxLayout;
     buttons1->addWidget(helpButton(&f, QStringLiteral("95 หรือ 3-21"), QStringLiteral("รายงานทะเบียนทรัพย์สิน")));
     buttons1->addStretch();
     auto* close1 = new QPushButton(QStringLiteral("จบ Esc"), p1);
     buttons1->addWidget(close1);
-    g->addLayout(buttons1, 7, 0, 1, 3);
+    g->addLayout(buttons1, 6, 0, 1, 3);
 
     auto* p2 = new QWidget(&f);
     auto* v2 = new QVBoxLayout(p2);

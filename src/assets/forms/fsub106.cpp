@@ -72,12 +72,6 @@ void fsub106() {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     lay->addWidget(table, 1);
-    lay->addWidget(new QLabel(
-        QStringLiteral(
-            "คำอธิบาย  ครุภัณฑ์ที่ซื้อนานแล้วไม่มีใบเสร็จและหลักฐานอื่น ทำได้ 2 วิธี คือ ทำใบเสร็จ (อาจเฉพาะรายการที่ยังมีอยู่) "
-            "แล้วโอนลงทะเบียน หรือเพิ่มรายการในทะเบียนคุมทรัพย์สินด้วยตนเอง "
-            "ฟอร์มนี้ช่วยหาอายุการใช้งานที่ให้ค่าเสื่อมราคาตามต้องการก่อนทำ"),
-        &f));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(helpButton(&f, QStringLiteral("98 หรือ 3-24"), QStringLiteral("หาค่าเสื่อมราคา")));
     auto* compute = new QPushButton(QStringLiteral("คำนวณค่าเสื่อมราคา F4"), &f);
@@ -90,6 +84,14 @@ void fsub106() {
     for (QPushButton* b : {compute, paper, preview, print, close})
         buttons->addWidget(b);
     lay->addLayout(buttons);
+    auto* explain = new QLabel(
+        QStringLiteral(
+            "คำอธิบาย  ครุภัณฑ์ที่ซื้อนานแล้วไม่มีใบเสร็จและหลักฐานอื่น ทำได้ 2 วิธี คือ ทำใบเสร็จ (อาจเฉพาะรายการที่ยังมีอยู่) "
+            "แล้วโอนลงทะเบียน หรือเพิ่มรายการในทะเบียนคุมทรัพย์สินด้วยตนเอง "
+            "ฟอร์มนี้ช่วยหาอายุการใช้งานที่ให้ค่าเสื่อมราคาตามต้องการก่อนทำ"),
+        &f);
+    explain->setWordWrap(true);
+    lay->addWidget(explain);
 
     CalculatorTable rows{};
     int fiscal = 2560;
