@@ -35,6 +35,7 @@ struct Installation {
         data = tmp.filePath(QStringLiteral("DATA"));
         program = tmp.filePath(QStringLiteral("program"));
         QDir().mkpath(program);
+        QDir().mkpath(data);
         db::Database::createFolder(data, db::Folder::Data, {&data::typd3(), &data::typd31()});
         db::Database::createFolder(program, db::Folder::Local, {&data::subsum()});
         for (int yy = 60; yy <= 99; ++yy) {
