@@ -229,7 +229,10 @@ QWidget* fsub101::buildList() {
     onClick(print_, [this] { printList(); });
     onClick(close1_, [this] { reject(); });
     onClick(searchButton_, [this] { search(true); });
-    connect(barcode_, &QLineEdit::returnPressed, this, [this] { runGuarded([this] { searched(); }); });
+    // Enter, or the box filled, leaves it: each leave is one entry of the search.
+    onLeave(barcode_, [this] {
+        if (searching_) searched();
+    });
     return page;
 }
 
@@ -293,6 +296,7 @@ void fsub101::printList() {
 }
 
 void fsub101::search(bool on) {
+    searching_ = on;
     if (on) {
         startBarcodeSearch();
         sortOption_ = 1;

@@ -73,7 +73,7 @@ private:
     void keyTo(QKeyCombination key, std::vector<QPushButton*> buttons);
 
     bool mayKeep_ = false;
-    bool started_ = false, closing_ = false;
+    bool started_ = false, closing_ = false, searching_ = false;
     int sortOption_ = 1;
     CardBuffer card_;
 

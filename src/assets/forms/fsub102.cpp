@@ -56,6 +56,8 @@ Options options(const QString& title, const QStringList& captions, int chosen, Q
     l->addWidget(o.other);
     o.group->button(chosen)->setChecked(true);
     o.other->setVisible(false);
+    // A wrapped explanation below takes its room first: the options keep theirs.
+    g->setMinimumHeight(g->sizeHint().height());
     const int last = int(captions.size());
     QObject::connect(o.group, &QButtonGroup::idClicked, g, [o, last](int id) {
         o.other->setVisible(id == last);
@@ -88,6 +90,8 @@ void fsub102() {
     unitName->setText(QStringLiteral("อัน"));
     auto* perunit = new MoneyBox(true, &f);
     auto* total = new MoneyBox(true, &f);
+    perunit->setValue(Decimal(0));
+    total->setValue(Decimal(0));
     auto* life = new txtdata(&f);
     life->setMask(QStringLiteral("99"));
     life->setText(QStringLiteral(" 0"));
@@ -184,6 +188,7 @@ void fsub102() {
             "ครุภัณฑ์ที่ซื้อนานแล้วไม่มีหลักฐาน: ทำใบเสร็จแล้วโอนลงทะเบียน หรือเพิ่มด้วยฟอร์มนี้ (ได้เฉพาะทะเบียนคุมทรัพย์สิน)"),
         &f);
     explain->setWordWrap(true);
+    explain->setMinimumHeight(3 * explain->fontMetrics().lineSpacing() + 8);
     lay->addWidget(explain);
 
     const auto showDepartment = [department] {
@@ -203,8 +208,13 @@ void fsub102() {
             recompute();
         });
     });
-    QObject::connect(perunit, &MoneyBox::amountEdited, &f,
-                     [=](const Decimal&, const Decimal&) { recompute(); });
+    QObject::connect(perunit, &MoneyBox::amountEdited, &f, [=](const Decimal&, const Decimal& after) {
+        perunit->setValue(after);
+        recompute();
+    });
+    // The total may be typed freely; it is worked out again only when units or price are left.
+    QObject::connect(total, &MoneyBox::amountEdited, &f,
+                     [=](const Decimal&, const Decimal& after) { total->setValue(after); });
     QObject::connect(life, &txtdata::changedOnLeave, &f, [=](const QString&, const QString& after) {
         runGuarded([&] {
             const LifeRule r = lifeRule(after, code->text());
@@ -229,18 +239,19 @@ void fsub102() {
             scan->setFocus();
         }
     };
-    QObject::connect(scan, &QLineEdit::returnPressed, &f, [&] {
-        runGuarded([&] {
+    // Enter, or the box filled, leaves it: each leave is one entry of the scan.
+    onLeave(scan, [&] {
+        if (scanning == 0) return;
+        {
             const QString entry = scan->text().trimmed();
             scan->clear();
-            if (entry.isEmpty()) return;
             const int mode = scanning;
-            if (entry == QStringLiteral("0")) {
+            if (entry.isEmpty()) {
+                // a bare Enter: nothing happens
+            } else if (entry == QStringLiteral("0")) {
                 scanMode(0);
                 (mode == 1 ? static_cast<QWidget*>(ran) : raykan)->setFocus();
-                return;
-            }
-            if (mode == 1) {
+            } else if (mode == 1) {
                 if (std::optional<Shop> shop = shopByBarcode(entry)) {
                     ran->setText(shop->ran);
                     add1->setText(shop->add1);
@@ -253,7 +264,8 @@ void fsub102() {
                 scanMode(0);
                 raykan->setFocus();
             }
-        });
+        }
+        if (scanning != 0) scan->setFocus(); // the box waits for the next entry
     });
     f.onClick(shopScan, [&] { scanMode(1); });
     f.onClick(codeScan, [&] { scanMode(2); });

@@ -41,6 +41,8 @@ void fsub106() {
     units->setValue(Decimal(1));
     auto* price = new MoneyBox(true, &f);
     auto* total = new MoneyBox(true, &f);
+    price->setValue(Decimal(0));
+    total->setValue(Decimal(0));
     auto* life = new txtdata(&f);
     life->setMask(QStringLiteral("99"));
     life->setText(QStringLiteral(" 0"));
@@ -139,9 +141,14 @@ void fsub106() {
             recompute();
         });
     });
-    QObject::connect(price, &MoneyBox::amountEdited, &f,
-                     [&](const Decimal&, const Decimal&) { recompute(); });
-    QObject::connect(total, &MoneyBox::amountEdited, &f, [&](const Decimal&, const Decimal&) { clear(); });
+    QObject::connect(price, &MoneyBox::amountEdited, &f, [&](const Decimal&, const Decimal& after) {
+        price->setValue(after);
+        recompute();
+    });
+    QObject::connect(total, &MoneyBox::amountEdited, &f, [&](const Decimal&, const Decimal& after) {
+        total->setValue(after);
+        clear();
+    });
     QObject::connect(life, &txtdata::changedOnLeave, &f, [&](const QString&, const QString& after) {
         life->setText(lifeRule(after).life);
         clear();

@@ -176,12 +176,14 @@ void fsub107(PerUnitBy by) {
         }
     };
     f.onClick(search, [&] { searching(true); });
-    QObject::connect(entry, &QLineEdit::returnPressed, &f, [&] {
-        runGuarded([&] {
-            const UnitSearch r = searchUnit(entry->text());
-            entry->clear();
-            if (r == UnitSearch::Ended) searching(false);
-        });
+    onLeave(entry, [&] {
+        if (!entry->isVisible()) return;
+        const UnitSearch r = searchUnit(entry->text());
+        entry->clear();
+        if (r == UnitSearch::Ended)
+            searching(false);
+        else
+            entry->setFocus();
     });
     f.onClick(print, [&] {
         const bool onePage =
