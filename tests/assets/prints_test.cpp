@@ -79,6 +79,7 @@ TEST_F(AssetPrints, TheUnitLabelsReadBackAsTheUnitNumbers) {
     for (int i = 1; i <= 15; ++i)
         want.insert(QStringLiteral("2/1/%1/63").arg(i));
     EXPECT_EQ(decoded(pdf("labels"), tmp.filePath("labels")), want);
+    EXPECT_EQ(report::testing::pdfPages(pdf("labels")), 1);
     report::testing::keepForViewing(pdf("labels"), "/tmp/assets/repd402");
     p.labels = false;
     ASSERT_TRUE(assets::printUnits(p, PrintTarget::Pdf, pdf("units")));
@@ -120,6 +121,8 @@ TEST_F(AssetPrints, TheRegistersPrintsShowTheirData) {
     c.flags = assets::pictureFlags(true, true, true, true, true, true, true, false, false);
     ASSERT_EQ(assets::printCard(assets::CardPrint::Pictures, c, PrintTarget::Pdf, pdf("pictures")),
               assets::Printed::Printed);
+    for (const char* n : {"sheet1", "sheet2", "back", "pictures"})
+        EXPECT_EQ(report::testing::pdfPages(pdf(n)), 1) << n;
     for (const char* n : {"sheet1", "sheet2", "back", "pictures"})
         report::testing::keepForViewing(
             pdf(n), QStringLiteral("/tmp/assets/card_%1").arg(QString::fromLatin1(n)).toStdString().c_str());

@@ -63,6 +63,12 @@ txtdata* box(int width, QWidget* parent) {
     return t;
 }
 
+// A money column as formnum writes it.
+std::function<QString(const db::Cursor&)> money(const char* field) {
+    const QString f = QString::fromLatin1(field);
+    return [f](const db::Cursor& c) { return formnum(c.number(f)); };
+}
+
 QString numberText(const db::Cursor& c, const char* f) {
     return QString::number(c.number(QString::fromLatin1(f)).toInt64());
 }
@@ -421,13 +427,14 @@ QWidget* fsub101::buildDetails() {
         });
     });
     grid->addWidget(new QLabel(QStringLiteral("คำนวณค่าเสื่อมราคาสะสม"), card), r++, 0, 1, 6);
-    schedule_ = new MasterGrid(table_("lisub"),
-                               {{QStringLiteral("วัน เดือน ปี"), QStringLiteral("day1_t")},
-                                {QStringLiteral("รายการ"), QStringLiteral("raykan"), mayKeep_, 220},
-                                {QStringLiteral("ค่าเสื่อมราคาสะสม"), QStringLiteral("s_sub"), mayKeep_, 130},
-                                {QStringLiteral("มูลค่าสุทธิ"), QStringLiteral("sut_sub"), mayKeep_, 130},
-                                {QStringLiteral("หมายเหตุ"), QStringLiteral("notesub"), mayKeep_, 140}},
-                               card);
+    schedule_ = new MasterGrid(
+        table_("lisub"),
+        {{QStringLiteral("วัน เดือน ปี"), QStringLiteral("day1_t")},
+         {QStringLiteral("รายการ"), QStringLiteral("raykan"), mayKeep_, 220},
+         {QStringLiteral("ค่าเสื่อมราคาสะสม"), QStringLiteral("s_sub"), mayKeep_, 130, money("s_sub")},
+         {QStringLiteral("มูลค่าสุทธิ"), QStringLiteral("sut_sub"), mayKeep_, 130, money("sut_sub")},
+         {QStringLiteral("หมายเหตุ"), QStringLiteral("notesub"), mayKeep_, 140}},
+        card);
     schedule_->setMinimumHeight(140);
     connect(schedule_, &MasterGrid::cellEdited, this,
             [this](qint64, const QString& field, const QString& before, const QString& after) {
@@ -772,7 +779,7 @@ QWidget* fsub101::buildPrints() {
         const CardPrint which = sheet == 0 ? CardPrint::Sheet1 : CardPrint::Sheet2;
         onClick(preview, [this, which] { printCardSheet(which, PrintTarget::Preview); });
         onClick(print, [this, which] { printCardSheet(which, PrintTarget::Printer); });
-        cl->addWidget(g, 0, sheet);
+        cl->addWidget(g, sheet, 0, 1, 2);
     }
     auto* back = new QGroupBox(QStringLiteral("หน้าหลัง"), cards);
     auto* bl = new QVBoxLayout(back);
@@ -785,7 +792,7 @@ QWidget* fsub101::buildPrints() {
     bl->addWidget(cardButtons_[5]);
     onClick(cardButtons_[4], [this] { printCardSheet(CardPrint::Back, PrintTarget::Preview); });
     onClick(cardButtons_[5], [this] { printCardSheet(CardPrint::Back, PrintTarget::Printer); });
-    cl->addWidget(back, 1, 0);
+    cl->addWidget(back, 2, 0);
     auto* pics = new QGroupBox(QStringLiteral("พิมพ์รูปภาพทรัพย์สิน"), cards);
     auto* pl = new QGridLayout(pics);
     const QString picCaptions[] = {
@@ -810,7 +817,7 @@ QWidget* fsub101::buildPrints() {
     pl->addWidget(cardButtons_[7], 4, 1);
     onClick(cardButtons_[6], [this] { printCardSheet(CardPrint::Pictures, PrintTarget::Preview); });
     onClick(cardButtons_[7], [this] { printCardSheet(CardPrint::Pictures, PrintTarget::Printer); });
-    cl->addWidget(pics, 1, 1);
+    cl->addWidget(pics, 2, 1);
     auto* cardScroll = new QScrollArea(page);
     cardScroll->setWidget(cards);
     cardScroll->setWidgetResizable(true);
@@ -831,7 +838,7 @@ QWidget* fsub101::buildPrints() {
                         {QStringLiteral("รหัสใช้ประจำที่"), QStringLiteral("s_idplace")},
                         {QStringLiteral("ใช้ประจำที่"), QStringLiteral("s_place")},
                         {QStringLiteral("ยี่ห้อ ชนิด แบบ"), QStringLiteral("raykan"), false, 180},
-                        {QStringLiteral("ราคาต่อหน่วย"), QStringLiteral("perunit")},
+                        {QStringLiteral("ราคาต่อหน่วย"), QStringLiteral("perunit"), false, 0, money("perunit")},
                         {QStringLiteral("วิธีการได้มา"), QStringLiteral("dyma")},
                         {QStringLiteral("รหัสใบเสร็จ"), QStringLiteral("idcode")},
                         {QStringLiteral("รายการที่"), QStringLiteral("order")},

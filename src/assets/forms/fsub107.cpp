@@ -7,6 +7,7 @@
 
 #include "core/errorhandler.h"
 #include "core/session.h"
+#include "core/thaitext.h"
 #include "db/cursor.h"
 #include "settings/forms/picker.h"
 #include "ui/form.h"
@@ -59,7 +60,8 @@ void fsub107(PerUnitBy by) {
         {QStringLiteral("เลขที่หรือรหัส(ทะเบียนครุภัณฑ์)"), QStringLiteral("idno"), false, 150}};
     const std::vector<GridColumn> middle = {
         {QStringLiteral("ยี่ห้อ ชนิด แบบ"), QStringLiteral("raykan"), false, 180},
-        {QStringLiteral("ราคาต่อหน่วย"), QStringLiteral("perunit")},
+        {QStringLiteral("ราคาต่อหน่วย"), QStringLiteral("perunit"), false, 0,
+         [](const db::Cursor& c) { return formnum(c.number(QStringLiteral("perunit"))); }},
         {QStringLiteral("วิธีการได้มา"), QStringLiteral("dyma")},
         {QStringLiteral("รหัสใบเสร็จ"), QStringLiteral("idcode")},
         {QStringLiteral("รายการที่"), QStringLiteral("order")},
