@@ -79,3 +79,26 @@ TEST_F(Fsub101, WithoutTheRegistersRightItShowsButChangesNothing) {
 
 } // namespace
 } // namespace mrv::test
+
+namespace mrv::test {
+namespace {
+
+TEST_F(Fsub101, F5AndF6ShowTheCardAndThePicturesOfTheAsset) {
+    postFirstCase();
+    catalogue::catalogueHooks().userHasRight = [](int) { return true; };
+    pointAt(QStringLiteral("00000100002"));
+    auto f = showForm<assets::ui::fsub101>();
+    QApplication::processEvents();
+    ASSERT_EQ(f->pages()->currentPage(), 1);
+    PageFrame* inner = nullptr;
+    for (PageFrame* p : f->findChildren<PageFrame*>())
+        if (p != f->pages() && p->tabText(0).endsWith(QStringLiteral("F5"))) inner = p;
+    ASSERT_TRUE(inner);
+    press(*f, Qt::Key_F6);
+    EXPECT_EQ(inner->currentPage(), 1);
+    press(*f, Qt::Key_F5);
+    EXPECT_EQ(inner->currentPage(), 0);
+}
+
+} // namespace
+} // namespace mrv::test

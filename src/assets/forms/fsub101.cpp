@@ -96,7 +96,6 @@ fsub101::fsub101(QWidget* parent) : Form(parent) {
     keyTo(QKeyCombination(Qt::Key_F9), {delete_, cardButtons_[3], unitPrint_});
     keyTo(QKeyCombination(Qt::Key_F11), {print_, cardButtons_[4]});
     keyTo(QKeyCombination(Qt::Key_F12), {searchButton_, cardButtons_[5], renumber_});
-    keyTo(QKeyCombination(Qt::Key_F6), {cardButtons_[0], byPerson_});
     keyTo(QKeyCombination(Qt::Key_F7), {choose_[0], cardButtons_[1], byDepartment_});
     keyTo(QKeyCombination(Qt::ControlModifier, Qt::Key_P), {cardButtons_[6]});
     keyTo(QKeyCombination(Qt::ControlModifier, Qt::Key_Q), {cardButtons_[7]});
@@ -118,6 +117,7 @@ fsub101::fsub101(QWidget* parent) : Form(parent) {
     resize(1000, 700);
 }
 
+// One binding a key: a key bound again replaces what it did before.
 void fsub101::keyTo(QKeyCombination key, std::vector<QPushButton*> buttons) {
     bindKey(key, [this, buttons] {
         for (QPushButton* b : buttons)
@@ -553,6 +553,7 @@ QWidget* fsub101::buildDetails() {
         else if (pages_->currentPage() == 2) {
             for (QPushButton* b : {cardButtons_[0], byPerson_})
                 if (b->isEnabled() && b->isVisibleTo(this)) {
+                    b->setFocus(Qt::ShortcutFocusReason);
                     b->click();
                     return;
                 }

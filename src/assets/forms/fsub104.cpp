@@ -181,9 +181,10 @@ void fsub104() {
             kinds->button(k + 1)->setChecked(true);
             kinds->button(k + 1)->setFocus();
         });
-    pages->bindKeys(f);
-    f.bindKey(QKeyCombination(Qt::Key_Escape), [&] { f.reject(); });
     f.bindCaptionKeys();
+    pages->bindKeys(f);
+    // Both pages close with Esc: one binding for the key, whichever page shows.
+    f.bindKey(QKeyCombination(Qt::Key_Escape), [&] { f.reject(); });
     f.resize(1000, 640);
     f.exec();
 }

@@ -174,9 +174,10 @@ void fsub105() {
     });
     f.onClick(close1, [&] { f.reject(); });
     f.onClick(close2, [&] { f.reject(); });
-    f.bindKey(QKeyCombination(Qt::Key_Escape), [&] { f.reject(); });
-    pages->bindKeys(f);
     f.bindCaptionKeys();
+    pages->bindKeys(f);
+    // Both pages close with Esc: one binding for the key, whichever page shows.
+    f.bindKey(QKeyCombination(Qt::Key_Escape), [&] { f.reject(); });
     f.exec();
 }
 
