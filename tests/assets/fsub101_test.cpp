@@ -8,6 +8,7 @@
 #include "ui/pageframe.h"
 #include "ui/zkclass.h"
 
+#include <QButtonGroup>
 #include <QPushButton>
 
 #include "assets/rules/assets_fixture.h"
@@ -98,6 +99,18 @@ TEST_F(Fsub101, F5AndF6ShowTheCardAndThePicturesOfTheAsset) {
     EXPECT_EQ(inner->currentPage(), 1);
     press(*f, Qt::Key_F5);
     EXPECT_EQ(inner->currentPage(), 0);
+    // On the prints page the same Ctrl keys choose the print mode and the sub-pages.
+    press(*f, Qt::Key_F4);
+    ASSERT_EQ(f->pages()->currentPage(), 2);
+    QButtonGroup* modes = nullptr;
+    for (QButtonGroup* g : f->findChildren<QButtonGroup*>())
+        if (g->button(1) && g->button(1)->text() == QStringLiteral("พิมพ์ข้อมูล ^H")) modes = g;
+    ASSERT_TRUE(modes);
+    for (const auto& [key, mode] :
+         std::vector<std::pair<Qt::Key, int>>{{Qt::Key_L, 3}, {Qt::Key_H, 1}, {Qt::Key_K, 2}}) {
+        f->pressKey(QKeyCombination(Qt::ControlModifier, key));
+        EXPECT_EQ(modes->checkedId(), mode);
+    }
 }
 
 } // namespace

@@ -105,8 +105,9 @@ fsub101::fsub101(QWidget* parent) : Form(parent) {
             if (pages_->currentPage() == 0 && sorts_->button(i + 1)->isEnabled()) {
                 sorts_->button(i + 1)->setFocus();
                 sorts_->button(i + 1)->click();
-            } else if (pages_->currentPage() == 2 && i == 1) {
-                mode_->button(2)->setChecked(true);
+            } else if (pages_->currentPage() == 2 && i <= 1) {
+                // Ctrl+K and Ctrl+L on the prints page: form and data, form only.
+                mode_->button(i + 2)->setChecked(true);
             } else if (pages_->currentPage() == 2 && i >= 2) {
                 inner3_->showPage(i - 2);
             }
