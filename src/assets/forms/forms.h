@@ -18,6 +18,4 @@ void fsub105();
 void fsub106();
 void fsub107(PerUnitBy by);
 
-void registerForms(FormRegistry& r);
-
 } // namespace mrv::assets

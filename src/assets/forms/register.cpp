@@ -1,4 +1,6 @@
 // The asset subsystem's line in the registry of forms.
+#include "assets/forms/register.h"
+
 #include "assets/forms/forms.h"
 
 namespace mrv::assets {
