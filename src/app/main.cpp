@@ -17,6 +17,7 @@
 #include "core/session.h"
 #include "data/mysystem.h"
 #include "documents/forms/register.h"
+#include "maintenance/forms/register.h"
 #include "posting/forms/register.h"
 #include "receipt/forms/register.h"
 #include "registers/forms/register.h"
@@ -65,6 +66,7 @@ void registerForms() {
     mrv::registers::registerForms(r);
     mrv::posting::registerForms(r);
     mrv::requisitions::registerForms(r);
+    mrv::maintenance::registerForms(r);
 }
 
 void wireHooks(mrv::Startup& startup) {
