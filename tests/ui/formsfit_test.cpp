@@ -13,6 +13,7 @@
 #include "db/database.h"
 #include "db/table.h"
 #include "documents/forms/register.h"
+#include "maintenance/forms/register.h"
 #include "posting/forms/register.h"
 #include "receipt/forms/register.h"
 #include "registers/forms/register.h"
@@ -54,6 +55,7 @@ void registerAll(FormRegistry& r) {
     registers::registerForms(r);
     posting::registerForms(r);
     requisitions::registerForms(r);
+    maintenance::registerForms(r);
 }
 
 std::vector<std::string> formNames() {
