@@ -119,6 +119,25 @@ inline TreeContent backupContent(const QString& folder) {
     return t;
 }
 
+// Names the places whose content differs (a whole map would print unreadably).
+inline ::testing::AssertionResult sameContent(const TreeContent& a, const TreeContent& b) {
+    QStringList differ;
+    for (const auto& [place, content] : a) {
+        auto it = b.find(place);
+        if (it == b.end() || it->second != content)
+            differ << (place.isEmpty() ? QStringLiteral("the data folder") : place);
+    }
+    for (const auto& [place, content] : b)
+        if (!a.count(place)) differ << place;
+    if (differ.isEmpty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "differ: " << differ.join(QStringLiteral(", ")).toStdString();
+}
+// Only the year folders.
+inline TreeContent yearsOf(TreeContent t) {
+    t.erase(QString());
+    return t;
+}
+
 inline void copyFolder(const QString& from, const QString& to) {
     QDir().mkpath(to);
     for (const QFileInfo& e :

@@ -257,7 +257,7 @@ TEST_F(RestartTest, AnotherMachineWithTheDataOpenStopsItBeforeAnyChange) {
     } catch (const db::DbError& e) {
         EXPECT_EQ(e.condition(), db::condition::kExclusiveRefused);
     }
-    EXPECT_EQ(dataContent(in.data), before);
+    EXPECT_TRUE(sameContent(dataContent(in.data), before));
     EXPECT_EQ(s->database()->useOf(db::Folder::Data), db::Use::Shared);
 }
 
