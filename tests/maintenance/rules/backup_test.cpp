@@ -87,8 +87,7 @@ TEST_F(BackupTest, AFolderInsideTheDataFolderIsAccepted) {
     const QString inside = QDir(in.data).filePath(QStringLiteral("BAK"));
     ASSERT_TRUE(QDir().mkpath(inside));
     EXPECT_TRUE(backupTo(inside));
-    EXPECT_EQ(backupContent(inside).at(QStringLiteral("DATA67")),
-              dataContent(in.data).at(QStringLiteral("DATA67")));
+    EXPECT_TRUE(sameContent(yearsOf(backupContent(inside)), yearsOf(dataContent(in.data))));
 }
 
 TEST_F(BackupTest, AnEarlierBackupIsReplacedOnlyAfterTheQuestionsOk) {
