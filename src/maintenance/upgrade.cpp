@@ -92,6 +92,16 @@ db::Value settingOf(const db::Assignments& a, const QString& field) {
     return {};
 }
 
+// Puts a value in place of the one carried over by name, if any.
+void put(db::Assignments& a, const QString& field, const db::Value& v) {
+    for (auto& [name, value] : a)
+        if (name.compare(field, Qt::CaseInsensitive) == 0) {
+            value = v;
+            return;
+        }
+    a.emplace_back(field, v);
+}
+
 RowConversion caseConversion(const db::TableDef& layout, DataVersion v, const QDate& summary) {
     return [&layout, v, summary](const db::FileReader::Row& row, db::Assignments& into) {
         if (v == DataVersion::V403) return;
@@ -103,14 +113,14 @@ RowConversion caseConversion(const db::TableDef& layout, DataVersion v, const QD
             cr19 += pair(p);
         cr19 += blanks(4);
         const auto person = [&](const char* f) { return fixed(textOf(row, layout, f), 60); };
-        into.emplace_back(QStringLiteral("cr19"), cr19);
-        into.emplace_back(QStringLiteral("cr16"), blanks(230) + pair(approvalNumberPair()));
-        into.emplace_back(QStringLiteral("cr1"),
-                          person("pratan") + blanks(20) + person("ppratan") + person("kamkan1") + blanks(54));
-        into.emplace_back(QStringLiteral("cr2"), person("pkamkan1") + person("kamkan2") + blanks(20) +
-                                                     person("pkamkan2") + blanks(54));
-        if (v == DataVersion::V400) into.emplace_back(QStringLiteral("nonote"), pair(requestNumberPair()));
-        into.emplace_back(QStringLiteral("d_skr"), summary);
+        put(into, QStringLiteral("cr19"), cr19);
+        put(into, QStringLiteral("cr16"), blanks(230) + pair(approvalNumberPair()));
+        put(into, QStringLiteral("cr1"),
+            person("pratan") + blanks(20) + person("ppratan") + person("kamkan1") + blanks(54));
+        put(into, QStringLiteral("cr2"),
+            person("pkamkan1") + person("kamkan2") + blanks(20) + person("pkamkan2") + blanks(54));
+        if (v == DataVersion::V400) put(into, QStringLiteral("nonote"), pair(requestNumberPair()));
+        put(into, QStringLiteral("d_skr"), summary);
     };
 }
 
