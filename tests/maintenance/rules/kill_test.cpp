@@ -147,6 +147,7 @@ TEST_F(KillTest, ABackupCutOffLeavesTheEarlierBackupWhole) {
             EXPECT_TRUE(sameContent(now, earlier) || sameContent(now, data))
                 << sameContent(now, earlier).message();
             EXPECT_TRUE(sameContent(dataContent(in.data), data));
+            return bool(sameContent(now, data));
         });
 }
 
@@ -163,6 +164,7 @@ TEST_F(KillTest, ARestoreCutOffLeavesTheOldDataOrTheNew) {
             EXPECT_TRUE(sameContent(now, old) || sameContent(now, restored))
                 << sameContent(now, old).message();
             EXPECT_TRUE(sameContent(backupContent(backup), earlier));
+            return bool(sameContent(now, restored));
         });
 }
 
