@@ -45,6 +45,7 @@ protected:
         pristine = tmp.filePath(QStringLiteral("pristine"));
         s->setDatabase(nullptr);
         copyFolder(in.program, pristine);
+        copyFolder(drive, pristine + QStringLiteral("_drive"));
         startSession(*s, in);
     }
 
@@ -53,6 +54,8 @@ protected:
         s->setDatabase(nullptr);
         ASSERT_TRUE(QDir(in.program).removeRecursively());
         copyFolder(pristine, in.program);
+        ASSERT_TRUE(QDir(drive).removeRecursively());
+        copyFolder(pristine + QStringLiteral("_drive"), drive);
     }
 
     // What start-up does before the data is used: an interrupted replacement finished or undone, then
@@ -133,7 +136,7 @@ protected:
                         what, kills(), spanMs, asNew, finished, kills() - asNew);
     }
 
-    QString pristine, backup;
+    QString pristine, backup; // the installation and its drive C as each round starts
 };
 
 TEST_F(KillTest, ABackupCutOffLeavesTheEarlierBackupWhole) {
