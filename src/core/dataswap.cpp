@@ -1,5 +1,6 @@
 #include "core/dataswap.h"
 
+#include "db/backup.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/sharevfs.h"
@@ -38,37 +39,17 @@ QString asideFolder(const QString& pathdata) {
     return besideData(pathdata, QStringLiteral(".old"));
 }
 
-std::filesystem::path fsPath(const QString& p) {
-#ifdef _WIN32
-    return std::filesystem::path(p.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(p).toStdString());
-#endif
-}
-
 bool exists(const QString& p) {
     return QFileInfo::exists(p);
 }
 
 void rename(const QString& from, const QString& to) {
     std::error_code ec;
-    std::filesystem::rename(fsPath(from), fsPath(to), ec);
+    std::filesystem::rename(db::fsPath(from), db::fsPath(to), ec);
     if (ec)
         throw db::DbError(db::condition::kIoError, QStringLiteral("cannot move ") + from +
                                                        QStringLiteral(" to ") + to + QStringLiteral(": ") +
                                                        QString::fromLocal8Bit(ec.message()));
-}
-
-// Swaps two folders in one step; false where the system or the file system cannot.
-bool exchange(const QString& a, const QString& b) {
-#if defined(__linux__) && defined(RENAME_EXCHANGE)
-    return renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD, QFile::encodeName(b).constData(),
-                     RENAME_EXCHANGE) == 0;
-#else
-    (void)a;
-    (void)b;
-    return false;
-#endif
 }
 
 bool syncPath(const QString& path, bool folder) {
@@ -192,7 +173,7 @@ void swapInDataStaging(const QString& pathdata) {
                           QStringLiteral("the replacement is not complete: ") + staging);
     // The school's entries go along with the new data; a cut-off run finds them again (finishDataSwap).
     moveForeign(data, staging);
-    if (exchange(staging, data)) {
+    if (db::exchangeFolders(staging, data)) {
         syncFolder(parent);
     } else {
         const QString aside = asideFolder(pathdata);

@@ -11,15 +11,11 @@
 
 namespace mrv::maintenance {
 
-namespace {
-
 db::Database& engine() {
     db::Database* db = session().database();
     if (!db) throw db::DbError(db::condition::kCannotOpen, QStringLiteral("the data is not open"));
     return *db;
 }
-
-} // namespace
 
 std::vector<WorkingUser> othersAtWork() {
     db::Database& db = engine();

@@ -8,7 +8,14 @@
 #include <optional>
 #include <vector>
 
+namespace mrv::db {
+class Database;
+}
+
 namespace mrv::maintenance {
+
+// The session's engine (DbError 52 while the data is not open).
+db::Database& engine();
 
 struct WorkingUser {
     QString userName, loginFrom, startLogi;

@@ -6,6 +6,7 @@
 #include "data/kaddress.h"
 #include "data/open_pd.h"
 #include "data/tables.h"
+#include "db/backup.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/filereader.h"
@@ -23,14 +24,6 @@ namespace mrv::maintenance {
 namespace {
 
 const QString kDefaultWindowsFolder = QStringLiteral("C:\\BAK_MRV404\\");
-
-std::filesystem::path fsPath(const QString& p) {
-#ifdef _WIN32
-    return std::filesystem::path(p.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(p).toStdString());
-#endif
-}
 
 bool windowsLike(const QString& p) {
     return nativePathStyle() == PathStyle::Windows || (p.size() >= 2 && p[1] == QLatin1Char(':')) ||
@@ -105,9 +98,9 @@ bool holdsDataFolder(const QString& folder, const QString& pathdata) {
     if (!cf.isEmpty() && !cd.isEmpty() && within(cf, cd, cs)) return true;
     // Then by identity: the folder is the data folder or one of the folders that hold it.
     std::error_code ec;
-    const std::filesystem::path target = fsPath(f);
+    const std::filesystem::path target = db::fsPath(f);
     if (!std::filesystem::is_directory(target, ec)) return false;
-    for (std::filesystem::path p = fsPath(cd.isEmpty() ? d : cd);; p = p.parent_path()) {
+    for (std::filesystem::path p = db::fsPath(cd.isEmpty() ? d : cd);; p = p.parent_path()) {
         if (std::filesystem::equivalent(p, target, ec)) return true;
         if (p == p.parent_path() || p.empty()) break;
     }

@@ -33,12 +33,6 @@ using db::Folder;
 
 const QString kKeepTail = QStringLiteral(" ออกหมด เพื่อเริ่มต้นใหม่ ไม่สามารถเรียกข้อมูลที่ถูกลบกลับคืนได้ เลือก Ok ");
 
-db::Database& engine() {
-    db::Database* db = session().database();
-    if (!db) throw db::DbError(db::condition::kCannotOpen, QStringLiteral("the data is not open"));
-    return *db;
-}
-
 bool askTwice(const QString& question, const QString& title) {
     Session& s = session();
     return s.confirm(QStringLiteral("        ") + question, title) &&

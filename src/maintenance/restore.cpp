@@ -42,12 +42,6 @@ const QString kNoFolderTitle = QStringLiteral("ไม่มีไดร์ฟ �
 const QString kFailedTitle = QStringLiteral("เรียกใช้ข้อมูลสำรองไม่สำเร็จ");
 constexpr int kYears = data::kLastYear - data::kFirstYear + 1;
 
-db::Database& engine() {
-    db::Database* db = session().database();
-    if (!db) throw db::DbError(db::condition::kCannotOpen, QStringLiteral("the data is not open"));
-    return *db;
-}
-
 // The shared tables a backup's Data must hold (back_pd is the data folder's own).
 const std::vector<const db::TableDef*>& backupSharedTables() {
     static const std::vector<const db::TableDef*> t{

@@ -240,6 +240,26 @@ protected:
                             {QStringLiteral("login_from"), machine}});
     }
 
+    // A table of the session's engine, its year folder attached when needed; kept open for the test.
+    db::Table& table(const db::TableDef& def, int yy = 0) {
+        db::Database& db = *s->database();
+        if (yy && !db.isAttached(db::Folder::Year, yy))
+            db.attach(db::Folder::Year, in.year(yy), db::Use::Shared, yy);
+        tables_.push_back(db.table(def, yy));
+        return *tables_.back();
+    }
+    db::Value at(const db::TableDef& def, int yy, qint64 recno, const char* f) {
+        return field(table(def, yy), recno, QString::fromLatin1(f));
+    }
+    // A text field as stored, padded to its width.
+    QString text(const db::TableDef& def, int yy, qint64 recno, const char* f) {
+        return at(def, yy, recno, f).toText();
+    }
+    QString textAt(const db::TableDef& def, int yy, qint64 recno, const char* f) {
+        return text(def, yy, recno, f).trimmed();
+    }
+    std::vector<std::shared_ptr<db::Table>> tables_;
+
     QString dataFile() const { return QDir(in.data).filePath(db::databaseFileName(db::Folder::Data)); }
     QString yearFile(int yy) const {
         return QDir(in.year(yy)).filePath(db::databaseFileName(db::Folder::Year));

@@ -53,20 +53,6 @@ protected:
                         {QStringLiteral("p_f3_6b"), QStringLiteral("0000")}});
         db.detach(db::Folder::Year, 67);
     }
-    db::Table& table(const db::TableDef& def, int yy = 0) {
-        db::Database& db = *s->database();
-        if (yy && !db.isAttached(db::Folder::Year, yy))
-            db.attach(db::Folder::Year, in.year(yy), db::Use::Shared, yy);
-        tables_.push_back(db.table(def, yy));
-        return *tables_.back();
-    }
-    Value at(const db::TableDef& def, int yy, qint64 recno, const char* f) {
-        return field(table(def, yy), recno, QString::fromLatin1(f));
-    }
-    QString textAt(const db::TableDef& def, int yy, qint64 recno, const char* f) {
-        return at(def, yy, recno, f).toText().trimmed();
-    }
-    std::vector<std::shared_ptr<db::Table>> tables_;
 };
 
 TEST_F(RestartTest, OneYearGetsEveryYearSettingAsWorkedByHandAndTheNextCaseIsNumberOne) {

@@ -113,22 +113,11 @@ protected:
             return maintenance::yearTableIn(t, dv);
         });
     }
-    db::Table& table(const db::TableDef& def, int yy = 0) {
-        db::Database& db = *s->database();
-        if (yy && !db.isAttached(db::Folder::Year, yy))
-            db.attach(db::Folder::Year, in.year(yy), db::Use::Shared, yy);
-        tables_.push_back(db.table(def, yy));
-        return *tables_.back();
-    }
-    QString text(const db::TableDef& def, int yy, qint64 recno, const char* f) {
-        return field(table(def, yy), recno, QString::fromLatin1(f)).toText();
-    }
     Decimal version(const db::TableDef& def) {
         return field(table(def), 1, QStringLiteral("version")).toNumber();
     }
 
     QString backup;
-    std::vector<std::shared_ptr<db::Table>> tables_;
 };
 
 TEST_F(RestoreTest, A404BackupComesBackWholeAndTheSchoolsOwnFilesStay) {
