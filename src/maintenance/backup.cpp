@@ -34,6 +34,14 @@ bool plainName(const QString& name) {
 
 } // namespace
 
+QString subFolderQuestion(const QString& path) {
+    const QString head = QStringLiteral("        ต้องการสร้างโฟล์เดอร์สำรองข้อมูลที่ ");
+    // A path with a drive names its drive apart; any other is shown whole.
+    if (path.size() > 2 && path[1] == QLatin1Char(':'))
+        return head + QStringLiteral("ไดรฟ์ ") + path.left(2) + QStringLiteral(" โฟล์เดอร์ ") + path.mid(3);
+    return head + QStringLiteral("โฟล์เดอร์ ") + path;
+}
+
 bool subFolderAllowed(const QString& folder) {
     if (exists(folder) || isDefaultFolder(folder)) return true;
     session().refuse(kNoFolder, kNoFolderTitle);
@@ -76,7 +84,7 @@ QString makeSubFolder(const QString& folder, const QString& name) {
     return folderText(path);
 }
 
-bool backupTo(const QString& folder) {
+bool backupTo(const QString& folder, const std::function<void()>& ending) {
     Session& s = session();
     const QString f = folder.trimmed();
     if (isDriveRoot(f)) {
@@ -136,6 +144,7 @@ bool backupTo(const QString& folder) {
         return false;
     }
     rememberFolder(folder);
+    if (ending) ending();
     s.inform(QStringLiteral("การสำรองข้อมูลถูกต้อง"), QStringLiteral("การสำรองข้อมูลถูกต้อง"));
     return true;
 }

@@ -260,7 +260,7 @@ bool restoreCopy(const QString& folder, DataVersion v) {
     return done;
 }
 
-RestoreEnd restoreFrom(const QString& folder) {
+RestoreEnd restoreFrom(const QString& folder, const std::function<void()>& ending) {
     Session& s = session();
     const QString f = folder.trimmed();
     if (!QFileInfo(f).isDir()) {
@@ -311,6 +311,7 @@ RestoreEnd restoreFrom(const QString& folder) {
         break;
     }
     rememberFolder(folder);
+    if (end.restored && ending) ending();
     if (end.restored)
         s.inform(QStringLiteral("        เรียกใช้ข้อมูลสำรองถูกต้อง  ต่อไป  จบการทำงาน  แล้วเข้าโปรแกรมใหม่  "
                                 "เพื่อให้โปรแกรมรับชื่อ-รหัสผ่าน-สิทธิการใช้ ผู้เข้าใช้ได้ถูกต้อง]"),

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include <optional>
 
 namespace mrv::maintenance {
@@ -40,6 +42,7 @@ struct RestoreEnd {
     bool close = false;    // the dialog closes (else it stays open, unchanged)
     bool restored = false; // Lfrestore: the data was restored and the program ends
 };
-RestoreEnd restoreFrom(const QString& folder);
+// `ending` runs before the closing message of a restore (the dialog disappears).
+RestoreEnd restoreFrom(const QString& folder, const std::function<void()>& ending = {});
 
 } // namespace mrv::maintenance

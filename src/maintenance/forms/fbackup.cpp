@@ -43,7 +43,7 @@ fbackup::fbackup(QWidget* parent) : FolderDialog(QStringLiteral("สำรอง
     onLeave(name_, [this] { nameLeft(); });
     onClick(ok_, [this] {
         bool done = false;
-        withWaitLabel([&] { done = backupTo(folder()); });
+        withWaitLabel([&] { done = backupTo(folder(), [this] { hide(); }); });
         if (done) accept();
     });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);

@@ -25,7 +25,7 @@ frestore::frestore(QWidget* parent) : FolderDialog(QStringLiteral("เรีย�
     onClick(ok_, [this] {
         restored_ = false;
         RestoreEnd end;
-        withWaitLabel([&] { end = restoreFrom(folder()); });
+        withWaitLabel([&] { end = restoreFrom(folder(), [this] { hide(); }); });
         restored_ = end.restored;
         if (end.close) done(restored_ ? Accepted : Rejected);
     });

@@ -130,6 +130,13 @@ TEST_F(BackupTest, AnotherUserAtWorkStopsItNamingWho) {
     EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Data/pasado.db"))));
 }
 
+TEST(SubFolderQuestion, NamesTheDriveApartWhereThePathHasOne) {
+    EXPECT_EQ(maintenance::subFolderQuestion(QStringLiteral("D:\\BAK\\ปี2567")),
+              QStringLiteral("        ต้องการสร้างโฟล์เดอร์สำรองข้อมูลที่ ไดรฟ์ D: โฟล์เดอร์ BAK\\ปี2567"));
+    EXPECT_EQ(maintenance::subFolderQuestion(QStringLiteral("/home/supplies/ปี2567")),
+              QStringLiteral("        ต้องการสร้างโฟล์เดอร์สำรองข้อมูลที่ โฟล์เดอร์ /home/supplies/ปี2567"));
+}
+
 TEST_F(BackupTest, SubFoldersAreMadeWithTheirTreeUnderTheChosenFolder) {
     // A chosen folder long enough that a name of the box's 25 characters reaches the limit.
     QString base = tmp.path() + QLatin1Char('/');
