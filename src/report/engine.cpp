@@ -1,16 +1,23 @@
 #include "report/engine.h"
 
+#include "core/session.h"
 #include "report/pdftarget.h"
+#include "report/printing.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
-#include <QSaveFile>
+#include <QScreen>
 #include <QSet>
+#include <QToolBar>
 
 namespace mrv::report {
 
@@ -88,6 +95,37 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const Document> document, std::uniq
       printer_(std::move(printer)) {
     setWindowTitle(QStringLiteral("ภาพก่อนพิมพ์ %1").arg(document_->name));
     connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { paint(*document_, *p); });
+    // The toolbar's Print runs the print dialog and then our own printing in place of the dialog's.
+    for (QAction* a : findChildren<QAction*>())
+        if (QObject::disconnect(a, SIGNAL(triggered(bool)), this, SLOT(_q_print()))) {
+            print_ = a;
+            connect(a, &QAction::triggered, this, &PreviewWindow::print);
+        }
+    // Wide enough for the whole toolbar (its Print button otherwise hides behind the overflow), and
+    // as tall as the screen lets it be.
+    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        constexpr int kFrameWidth = 16, kFrameHeight = 48;
+        const QRect free = screen->availableGeometry();
+        const QToolBar* bar = findChild<QToolBar*>();
+        const int toolbar = bar ? bar->sizeHint().width() + 2 * layout()->contentsMargins().left() + 8 : 0;
+        const QSize size(std::min(free.width() - kFrameWidth,
+                                  std::max({toolbar, sizeHint().width(), free.width() * 4 / 5})),
+                         free.height() - kFrameHeight);
+        resize(size);
+        move(free.left() + (free.width() - size.width() - kFrameWidth) / 2, free.top());
+    }
+}
+
+void PreviewWindow::print() {
+    QPrintDialog dialog(printer_.get(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    try {
+        if (!printOn(*document_, *printer_)) return; // the file of a PDF printer not chosen
+    } catch (const PrintError& e) {
+        if (hasSession()) session().refuse(e.message(), e.title());
+        return;
+    }
+    accept();
 }
 
 PreviewWindow::~PreviewWindow() = default;
@@ -124,17 +162,7 @@ Document ReportEngine::render(const PrintRequest& request) {
 }
 
 void ReportEngine::writePdf(const PrintRequest& request, const QString& file) {
-    const Document doc = render(request);
-    // Written beside the target and renamed at the end, so a failed print leaves no half file.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        throw PrintError(PrintError::Kind::Output,
-                         QStringLiteral("เขียนไฟล์ %1 ไม่ได้: %2").arg(file, out.errorString()),
-                         QStringLiteral("เขียนไฟล์ไม่ได้"));
-    const bool ok = writePdfDocument(doc, out, doc.name, QStringLiteral("Marovin"));
-    if (!ok || !out.commit())
-        throw PrintError(PrintError::Kind::Output, QStringLiteral("เขียนไฟล์ %1 ไม่ได้").arg(file),
-                         QStringLiteral("เขียนไฟล์ไม่ได้"));
+    writePdfFile(render(request), file);
 }
 
 void ReportEngine::print(const PrintRequest& request) {
@@ -145,10 +173,16 @@ void ReportEngine::print(const PrintRequest& request, const PrinterSet& printers
     const std::optional<QString> name = choosePrinter(runPrinter(), printers);
     if (!name) throw PrintError(PrintError::Kind::NoPrinter, noPrinterMessage(), noPrinterTitle());
     const Document doc = render(request);
-    auto printer = makePrinter(doc, name);
-    if (!printer->isValid() || !paint(doc, *printer))
+    // A PDF printer writes through our PDF target, also one that is not on this machine's list.
+    if (isPdfPrinter(*name, QPrinterInfo::printerInfo(*name).makeAndModel())) {
+        printToAskedPdf(doc);
+        return;
+    }
+    if (!QPrinterInfo::availablePrinterNames().contains(*name))
         throw PrintError(PrintError::Kind::Output, QStringLiteral("พิมพ์ที่เครื่องพิมพ์ %1 ไม่ได้").arg(*name),
                          QStringLiteral("พิมพ์ไม่ได้"));
+    auto printer = makePrinter(doc, name);
+    printOn(doc, *printer);
 }
 
 std::unique_ptr<PreviewWindow> ReportEngine::openPreview(const PrintRequest& request, QWidget* parent) {

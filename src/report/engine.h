@@ -47,7 +47,9 @@ std::optional<QString> choosePrinter(const QString& chosen, const PrinterSet& pr
 // Answers how many files are registered from it.
 int registerFonts(const QString& folder);
 
-// The preview window: shows the laid-out pages; its print button prints them.
+// The preview window: shows the laid-out pages; its print button opens the print dialog and prints
+// them the one way every print goes (printing.h), so a PDF made from here carries the typed text. It
+// opens large enough to show its whole toolbar.
 class PreviewWindow : public QPrintPreviewDialog {
     Q_OBJECT
 public:
@@ -56,10 +58,14 @@ public:
     ~PreviewWindow() override;
     const Document& document() const { return *document_; }
     int pageCount() const;
+    QAction* printAction() const { return print_; }
 
 private:
+    void print();
+
     std::shared_ptr<const Document> document_;
     std::unique_ptr<QPrinter> printer_;
+    QAction* print_ = nullptr;
 };
 
 class ReportEngine {

@@ -20,6 +20,7 @@
 #include "data/prtemp1.h"
 #include "data/ran.h"
 #include "data/screenpic.h"
+#include "data/srupngob.h"
 #include "data/tables.h"
 #include "data/tpd11tmp.h"
 #include "data/tpd12tmp.h"
@@ -325,6 +326,7 @@ void writeLocalTables(db::Database& db) {
         appendDeleted(*db.table(*t), {});
     appendDeleted(*db.table(data::chk101()), {{QStringLiteral("del"), "*"}});
     appendDeleted(*db.table(data::excel_skr1()), {});
+    appendDeleted(*db.table(data::srupngob()), {});
     tx.commit();
 }
 

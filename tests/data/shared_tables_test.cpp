@@ -14,6 +14,7 @@
 #include "data/ran.h"
 #include "data/screenpic.h"
 #include "data/sinka.h"
+#include "data/srupngob.h"
 #include "data/subsum.h"
 #include "data/tpd11tmp.h"
 #include "data/tpd1tmp.h"
@@ -67,6 +68,7 @@ const Entry kTables[] = {
     {"da", mrv::data::da, Folder::Local},
     {"subsum", mrv::data::subsum, Folder::Local},
     {"chk101", mrv::data::chk101, Folder::Local},
+    {"srupngob", mrv::data::srupngob, Folder::Local},
     {"excel_1", mrv::data::excel_1, Folder::Local},
     {"excel_2", mrv::data::excel_2, Folder::Local},
     {"excel_skr1", mrv::data::excel_skr1, Folder::Local},

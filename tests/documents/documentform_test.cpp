@@ -67,14 +67,13 @@ protected:
     // The form as drawn, for looking at; what its pages ask for fits a 1024x768 screen with the
     // window's frame.
     void picture(const QString& name) {
-        QDir().mkpath(QStringLiteral("/tmp/docform"));
         // The whole form at its own size, also where this test screen put it into a scroll area.
         QWidget* contents = form.get();
         if (auto* area = form->findChild<QScrollArea*>(QStringLiteral("formScrollArea"))) {
             contents = area->widget();
             contents->resize(contents->sizeHint());
         }
-        contents->grab().save(QStringLiteral("/tmp/docform/%1.png").arg(name));
+        keepPicture(contents, QStringLiteral("docform/%1.png").arg(name));
     }
     void expectFits() {
         QWidget* contents = form.get();
@@ -364,7 +363,7 @@ TEST_F(DocumentFormTest, ThePrintKeysChooseTheModeAndPrintTheMemoToPdf) {
     const QString text = squeezed(report::testing::pdfText(p.pdf));
     for (const QString& t : {cause, kDirector, kHeadOfficer, QStringLiteral("บันทึกข้อความ")})
         EXPECT_TRUE(text.contains(squeezed(t))) << t.toStdString();
-    report::testing::pdfToPng(p.pdf, 1, QStringLiteral("/tmp/docform/re2nob1_printed"));
+    report::testing::pdfToPng(p.pdf, 1, viewingPath(QStringLiteral("docform/re2nob1_printed")));
 
     // F6: Yes opens the item-list attachment, form 1, by its name while the memo is hidden.
     bool memoHidden = false;

@@ -42,8 +42,7 @@ protected:
         PostingYearTest::TearDown();
     }
     static void picture(QWidget* w, const QString& name) {
-        QDir().mkpath(QStringLiteral("/tmp/postingforms"));
-        w->grab().save(QStringLiteral("/tmp/postingforms/%1.png").arg(name));
+        keepPicture(w, QStringLiteral("postingforms/%1.png").arg(name));
     }
     static void expectFits(QWidget* w) {
         QWidget* contents = w;

@@ -33,8 +33,7 @@ protected:
         open();
     }
     static void picture(QWidget* w, const QString& name) {
-        QDir().mkpath(QStringLiteral("/tmp/registers_forms"));
-        w->grab().save(QStringLiteral("/tmp/registers_forms/%1.png").arg(name));
+        keepPicture(w, QStringLiteral("registers_forms/%1.png").arg(name));
     }
     // What the form asks for fits a 1024x768 screen with the window's frame.
     static void expectFits(QWidget* w) {

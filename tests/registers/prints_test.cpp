@@ -78,7 +78,7 @@ TEST_F(RegisterPrintsTest, TheRegisterPrintsTwentyMarkedCasesFromThePointedOne) 
     EXPECT_TRUE(text.contains(QStringLiteral("100.00")));
     EXPECT_TRUE(text.contains(QStringLiteral("ร้านที่ 2")));
     EXPECT_EQ(report::testing::pdfPages(pdf(QStringLiteral("first"))), 1);
-    report::testing::keepForViewing(pdf(QStringLiteral("first")), QStringLiteral("/tmp/registers_rekumbuy"));
+    report::testing::keepForViewing(pdf(QStringLiteral("first")), QStringLiteral("registers_rekumbuy"));
     EXPECT_EQ(master1().recno(), 20);
 
     master1().go(21);
@@ -122,7 +122,7 @@ TEST_F(RegisterPrintsTest, AMonthOfTheSummarySevenCasesAPageSignedOnTheLastOne) 
     EXPECT_TRUE(one.contains(QStringLiteral("หน้า 1/2")));
     EXPECT_TRUE(one.contains(QStringLiteral("7,000.00")));
     EXPECT_FALSE(flat(one).contains(flat(QStringLiteral("นายสมหมาย ขยันดี")))); // no signatures on page 1
-    report::testing::keepForViewing(pdf(QStringLiteral("page1")), QStringLiteral("/tmp/registers_re2skr2"));
+    report::testing::keepForViewing(pdf(QStringLiteral("page1")), QStringLiteral("registers_re2skr2"));
 
     p.page = 2;
     ASSERT_TRUE(printSummaryPage(master1(), p, PrintTarget::Pdf, pdf(QStringLiteral("page2"))));
@@ -133,7 +133,7 @@ TEST_F(RegisterPrintsTest, AMonthOfTheSummarySevenCasesAPageSignedOnTheLastOne) 
     EXPECT_TRUE(flat(two).contains(flat(QStringLiteral("ผู้อำนวยการโรงเรียนบ้านหนองบัว"))));
     EXPECT_TRUE(flat(two).contains(flat(QStringLiteral("หัวหน้าเจ้าหน้าที่"))));
     EXPECT_EQ(report::testing::pdfPages(pdf(QStringLiteral("page2"))), 1);
-    report::testing::keepForViewing(pdf(QStringLiteral("page2")), QStringLiteral("/tmp/registers_re2skr1"));
+    report::testing::keepForViewing(pdf(QStringLiteral("page2")), QStringLiteral("registers_re2skr1"));
     EXPECT_EQ(master1().count(), 8); // the month's selection as it was
 }
 

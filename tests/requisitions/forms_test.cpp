@@ -69,7 +69,7 @@ TEST_F(RequisitionForms, TheHubOffersTheLinesBeforeTheCutAndTheSlipsAfterIt) {
     EXPECT_EQ(hub->panel()->grid()->rowCount(), 2);
     EXPECT_EQ(hub->panel()->pointedBox(2)->text(), QStringLiteral("วัสดุสำนักงาน"));
     EXPECT_EQ(hub->panel()->pointedBox(3)->text(), kPaper.text);
-    hub->grab().save(QStringLiteral("/tmp/req-shots/hub.png"));
+    keepPicture(hub, QStringLiteral("req-shots/hub.png"));
 
     struct State {
         bool cut;
@@ -144,7 +144,7 @@ TEST_F(RequisitionForms, TheEditorAddsByKindEditsACellAndDeletesByItsKeys) {
     for (int i = 0; i < 2; ++i)
         QTest::mouseClick(kinds->viewport(), Qt::LeftButton, {}, kinds->cellRect(1, 1).center());
     EXPECT_EQ(layout(), (std::vector<std::string>{"1/1 ปากกาลูกลื่น", "1/2 ปากกาลูกลื่น"}));
-    editor->grab().save(QStringLiteral("/tmp/req-shots/editor-kind.png"));
+    keepPicture(editor, QStringLiteral("req-shots/editor-kind.png"));
     key(editor.get(), Qt::Key_F12);
     EXPECT_EQ(editor->mode(), requisitions::EntryMode::Edit);
     EXPECT_TRUE(editor->option(requisitions::EntryMode::Delete)->isEnabled());
@@ -164,7 +164,7 @@ TEST_F(RequisitionForms, TheEditorAddsByKindEditsACellAndDeletesByItsKeys) {
     EXPECT_EQ(editor->mode(), requisitions::EntryMode::Edit);
     for (auto m : {requisitions::EntryMode::Barcode, requisitions::EntryMode::Delete})
         EXPECT_FALSE(editor->option(m)->isChecked());
-    editor->grab().save(QStringLiteral("/tmp/req-shots/editor.png"));
+    keepPicture(editor, QStringLiteral("req-shots/editor.png"));
     key(editor.get(), Qt::Key_Escape);
     EXPECT_FALSE(editor->isVisible());
 }
@@ -203,7 +203,7 @@ TEST_F(RequisitionForms, TheLineListPrintsEveryLineAcrossItsPages) {
     for (const char* expected : {"รายการตั้งเบิกพัสดุ", "สรุปการโอนตัดยอดออกจากบัญชีวัสดุสิ้นเปลือง", "จ.7/2563", "45.00"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_GE(report::testing::pdfPages(pdf), 2);
-    report::testing::keepForViewing(pdf, QStringLiteral("/tmp/req-shots/retang"));
+    report::testing::keepForViewing(pdf, QStringLiteral("req-shots/retang"));
     // Nothing stays locked once printed.
     EXPECT_TRUE(other->lock(QStringLiteral("master1"), kYear, id));
     other->unlock(QStringLiteral("master1"), kYear, id);
@@ -213,7 +213,7 @@ TEST_F(RequisitionForms, TheBarcodeModeAddsScannedCodesUntilAZero) {
     auto editor = showForm<requisitions::ui::fbi204>();
     key(editor.get(), Qt::Key_F2);
     ASSERT_EQ(editor->mode(), requisitions::EntryMode::Barcode);
-    editor->grab().save(QStringLiteral("/tmp/req-shots/editor-barcode.png"));
+    keepPicture(editor, QStringLiteral("req-shots/editor-barcode.png"));
     // Esc and F12 do nothing here.
     key(editor.get(), Qt::Key_Escape);
     key(editor.get(), Qt::Key_F12);
@@ -247,7 +247,7 @@ TEST_F(RequisitionForms, TheTypeAndGoodsModesAddWhatTheirListsPoint) {
     ASSERT_EQ(kinds->rowCount(), 1);
     QTest::mouseClick(kinds->viewport(), Qt::LeftButton, {}, kinds->cellRect(0, 1).center());
     EXPECT_EQ(layout(), std::vector<std::string>{"1/1 สบู่เหลว"});
-    editor->grab().save(QStringLiteral("/tmp/req-shots/editor-typekind.png"));
+    keepPicture(editor, QStringLiteral("req-shots/editor-typekind.png"));
     key(editor.get(), Qt::Key_F12);
 
     key(editor.get(), Qt::Key_F5);
@@ -331,7 +331,7 @@ TEST_F(RequisitionForms, TheCopyFormCopiesTheModelShownOrClosesWithoutOne) {
     EXPECT_EQ(form->modelBox()->text(), QStringLiteral("000001"));
     EXPECT_EQ(form->expectedBox()->text(), QStringLiteral("000002"));
     EXPECT_EQ(form->panel()->grid()->rowCount(), 2);
-    form->grab().save(QStringLiteral("/tmp/req-shots/copy.png"));
+    keepPicture(form, QStringLiteral("req-shots/copy.png"));
     s.desktop.messages.answers.assign(2, Answer::Ok);
     key(form.get(), Qt::Key_F12);
     EXPECT_TRUE(form->copied());

@@ -411,7 +411,7 @@ TEST_F(PersonnelTest, ListPrintsAtMostFifteenFromTheCurrentPerson) {
     EXPECT_FALSE(text.contains(flat(QStringLiteral("ครูคนที่ 16"))));
     EXPECT_EQ(report::testing::pdfPages(pdf), 1);
     EXPECT_EQ(c.recno(), 15); // a full page: on its last person
-    report::testing::keepForViewing(pdf, QStringLiteral("/tmp/set2_reperson"));
+    report::testing::keepForViewing(pdf, QStringLiteral("set2_reperson"));
 
     // From the last person: that one only, and back to the top afterwards.
     c.go(17);

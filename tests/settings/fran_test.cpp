@@ -306,7 +306,7 @@ TEST_F(ShopsTest, ListPrintsTwentyEightShopsFromTheHighlightedOneDeletedIncluded
     EXPECT_FALSE(text.contains(flat(QStringLiteral("ร้านค้าที่ 29"))));
     EXPECT_EQ(report::testing::pdfPages(pdf), 1);
     EXPECT_EQ(ran().recno(), 28);
-    report::testing::keepForViewing(pdf, QStringLiteral("/tmp/set1_reran101"));
+    report::testing::keepForViewing(pdf, QStringLiteral("set1_reran101"));
 
     // The print button asks, saves, previews from the highlighted shop and shows the form again.
     f->grid()->setCurrentCell(31, 3);

@@ -108,6 +108,8 @@ SearchDialog::SearchDialog(const SearchDef& def, QWidget* parent) : Form(parent)
     if (!options_.empty()) {
         options_[size_t(option_)]->setChecked(true);
         setFocusProxy(boxes_[size_t(option_)]);
+        // The letters typed first go into the search: the box has the focus as the dialog opens.
+        boxes_[size_t(option_)]->setFocus(Qt::OtherFocusReason);
     }
 }
 
