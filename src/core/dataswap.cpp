@@ -151,9 +151,14 @@ void prepareDataStaging(const QString& pathdata) {
         throw db::DbError(db::condition::kBadPath, QStringLiteral("cannot create the folder ") + staging);
 }
 
-void markDataStagingComplete(const QString& pathdata) {
+void markDataStagingComplete(const QString& pathdata, const std::optional<QStringList>& written) {
     const QString staging = dataStagingFolder(pathdata);
-    syncTree(staging);
+    if (!written) syncTree(staging);
+    for (const QString& f : written.value_or(QStringList())) {
+        const QString path = QDir(staging).filePath(f);
+        if (!syncPath(path, false))
+            throw db::DbError(db::condition::kIoError, QStringLiteral("cannot write to disk: ") + path);
+    }
     QFile mark(QDir(staging).filePath(kCompleteMark));
     if (!mark.open(QIODevice::WriteOnly) || !mark.flush())
         throw db::DbError(db::condition::kIoError, QStringLiteral("cannot write ") + mark.fileName());

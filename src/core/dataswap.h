@@ -7,6 +7,9 @@
 // away one that was not. What the data folder holds besides the program's own files (a folder the
 // school keeps there) moves into the replacement with it.
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace mrv {
 
@@ -14,9 +17,11 @@ namespace mrv {
 QString dataStagingFolder(const QString& pathdata);
 // Throws away an earlier replacement left there and makes the folder anew, empty. Throws DbError 202.
 void prepareDataStaging(const QString& pathdata);
-// The replacement is complete: each of its files and folders on disk, then its mark written.
-// Throws DbError 1002.
-void markDataStagingComplete(const QString& pathdata);
+// The replacement is complete: the files `written` since its copies were made durable (by path from
+// the replacement's top, "pasado.db", "DATA67/year.db") put on disk, then its mark written. Without a
+// list every file of it is. Throws DbError 1002.
+void markDataStagingComplete(const QString& pathdata,
+                             const std::optional<QStringList>& written = std::nullopt);
 // Puts the complete replacement in the data folder's place; the replaced folder is removed. The
 // program's files must be closed on every machine but this one's, which holds the data folder for
 // exclusive use and lets it go right after. Throws DbError 1002 when the replacement cannot be put

@@ -225,7 +225,13 @@ bool restoreCopy(const QString& folder, DataVersion v) {
             db::Database& db = engine();
             proveYearsAlone(db);
             buildStaging(folder.trimmed(), v, version.value_or(Decimal("4.04")));
-            markDataStagingComplete(s.pathdata);
+            // The copies are on disk already; what the upgrade and the versions wrote follows them.
+            QStringList written{db::databaseFileName(Folder::Data)};
+            if (v != DataVersion::V404)
+                for (int yy = data::kFirstYear; yy <= data::kLastYear; ++yy)
+                    written << QStringLiteral("DATA") + twoDigitYear(yy) + QLatin1Char('/') +
+                                   db::databaseFileName(Folder::Year);
+            markDataStagingComplete(s.pathdata, written);
 #ifdef _WIN32
             db.detachAll(); // Windows moves no folder whose files are open
 #endif
