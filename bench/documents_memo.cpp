@@ -1,7 +1,7 @@
 // Document forms: one purchase request memo opened on its case, saved and printed to PDF through its
 // declaration and the model, against the report engine alone writing the same two pages from the same
 // slots. The ratio (memo_vs_engine) is what the model adds around the print.
-#include "cases/forms/reportslices.h"
+#include "cases/reportslices.h"
 #include "cases/hub.h"
 #include "cases/newcase.h"
 #include "cases/totals.h"
@@ -15,6 +15,7 @@
 #include "documents/requests/requests.h"
 #include "report/engine.h"
 #include "report/expression.h"
+#include "report/printers/printers.h"
 #include "report/sessionsource.h"
 #include "setup/installer.h"
 
@@ -39,15 +40,10 @@ public:
 // No picker is opened in the benchmark.
 class NoHost : public documents::DocumentHost {
 public:
-    std::optional<documents::Person> staff(const documents::Person&) override { return {}; }
-    std::optional<documents::Person> committee(const documents::Person&) override { return {}; }
-    std::optional<documents::Person> officer(const documents::Person&) override { return {}; }
-    std::optional<documents::Person> departmentPerson(bool) override { return {}; }
-    std::optional<documents::Department> department() override { return {}; }
-    std::optional<documents::Project> project() override { return {}; }
-    void valueDialog() override {}
-    void caseViewer() override {}
-    void openForm(const QString&) override {}
+    std::optional<documents::Picked> pick(const documents::PickerKind&, const documents::Picked&) override {
+        return {};
+    }
+    void openForm(const QString&, bool) override {}
 };
 
 // The print to a PDF file, as the preview would lay it out.
@@ -138,7 +134,7 @@ void BM_MemoOpenSavePrint(benchmark::State& state) {
     ToPdf pdf(o.dir.filePath(QStringLiteral("memo.pdf")));
     int days = 0;
     for (auto _ : state) {
-        documents::DocumentModel memo(documents::requests::f2nob1(), host, pdf);
+        documents::DocumentModel memo(documents::requests::f2nob1(), cases::caseContext(), host, pdf);
         if (memo.open() != documents::Outcome::Done) {
             state.SkipWithError("the memo did not open");
             break;
@@ -160,7 +156,7 @@ void BM_MemoLayoutAlone(benchmark::State& state) {
         // The slots of one print of the memo, left in dta for the engine alone.
         NoHost host;
         ToPdf pdf(o.dir.filePath(QStringLiteral("first.pdf")));
-        documents::DocumentModel memo(documents::requests::f2nob1(), host, pdf);
+        documents::DocumentModel memo(documents::requests::f2nob1(), cases::caseContext(), host, pdf);
         memo.open();
         memo.showPage(memo.def().savePage());
         memo.print(PrintTarget::Preview);

@@ -159,7 +159,7 @@ struct Year {
         m1.go(1);
         s.dta(slot::kCaseId) = 1;
         s.dta(slot::kFingerprint) = caseFingerprint(m1);
-        s.dta(slot::kCaseVatMode) = 2;
+        s.dta(slot::kVatMode) = 2;
     }
     bool post() {
         posting::PostingInput p = input();

@@ -2,7 +2,7 @@
 // subsystems are joined: the core's hooks, the gates, the printer of the run and the forms behind the
 // menu codes.
 #include "app/registerforms.h"
-#include "cases/forms/reportslices.h"
+#include "cases/reportslices.h"
 #include "cases/hub.h"
 #include "catalogue/access.h"
 #include "catalogue/snapshot.h"
@@ -12,7 +12,7 @@
 #include "core/help.h"
 #include "core/session.h"
 #include "data/mysystem.h"
-#include "report/engine.h"
+#include "report/printers/printers.h"
 #include "report/expression.h"
 #include "report/sessionsource.h"
 #include "ui/application.h"

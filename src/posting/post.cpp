@@ -243,7 +243,7 @@ PostOutcome post(const PostingInput& in, const PostingHooks& hooks) {
     const YearTables t = YearTables::ofSession();
     const int yy = t.yy;
     const qint64 caseId = s.dta.number(slot::kCaseId).toInt64();
-    const int vatMode = int(s.dta.number(slot::kCaseVatMode).toInt64());
+    const int vatMode = int(s.dta.number(slot::kVatMode).toInt64());
     const qint64 caseRecno = m1.recno();
 
     if (!checksBeforeLocks(in, yy, caseLines(*t.master2, caseId, vatMode))) return PostOutcome::Stopped;

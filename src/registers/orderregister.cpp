@@ -1,6 +1,7 @@
 #include "registers/orderregister.h"
 
 #include "cases/pageprint.h"
+#include "core/printchoices.h"
 #include "core/session.h"
 #include "core/thaitext.h"
 #include "core/writechecks.h"
@@ -113,9 +114,7 @@ bool printRegister(db::Cursor& m, const QString& header, const QDate& date, Prin
 const RegisterMessages& registerMessages() {
     static const RegisterMessages m{
         {QStringLiteral("ปีงบประมาณนี้ ยังไม่มีใบเสร็จ"), QStringLiteral("ไม่มีใบเสร็จ"), Icon::Stop},
-        {QStringLiteral("        กำหนด Setting Printer ขนาดกระดาษ A4 หรือ กว้าง=21 ซม. สูง=29.7 ซม. พิมพ์แนวตั้ง "
-                        "คลิก No แสดงการตั้งเครื่องพิมพ์"),
-         QStringLiteral("ขนาดกระดาษ"), Icon::Question, Buttons::YesNo, 1}};
+        paperQuestion(Paper::Portrait)};
     return m;
 }
 

@@ -4,6 +4,7 @@
 #include "cases/totals.h"
 #include "core/numtext.h"
 #include "core/paths.h"
+#include "core/printchoices.h"
 #include "core/progress.h"
 #include "core/session.h"
 #include "core/sharedrows.h"
@@ -462,10 +463,7 @@ const SummaryMessages& summaryMessages() {
                             QStringLiteral("วันที่โอนลงทะเบียนไม่ถูกต้อง"), Icon::Stop};
         x.saveQuestion = {QStringLiteral("เลือก Ok บันทึกจัดเก็บ เลือก Cancel ยกเลิก"), QStringLiteral("บันทึกจัดเก็บ"),
                           Icon::Question, Buttons::OkCancel, 1};
-        x.paperSize = {
-            QStringLiteral("        กำหนด Setting Printer ขนาดกระดาษ A4 หรือ กว้าง=21 ซม. สูง=29.7 ซม. "
-                           "พิมพ์แนวนอน คลิก No แสดงการตั้งเครื่องพิมพ์"),
-            QStringLiteral("ขนาดกระดาษ"), Icon::Question, Buttons::YesNo, 1};
+        x.paperSize = paperQuestion(Paper::Landscape);
         return x;
     }();
     return m;

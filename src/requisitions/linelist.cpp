@@ -1,6 +1,7 @@
 #include "requisitions/linelist.h"
 
 #include "core/chkbi.h"
+#include "core/printchoices.h"
 #include "core/session.h"
 #include "core/slots.h"
 #include "db/cursor.h"
@@ -24,10 +25,7 @@ Message lineListChanged() {
 }
 
 Message paperSize() {
-    return {QStringLiteral(
-                "        กำหนด Setting Printer ขนาดกระดาษ A4 หรือ กว้าง=21 ซม. สูง=29.7 ซม. พิมพ์แนวตั้ง คลิก No "
-                "แสดงการตั้งเครื่องพิมพ์"),
-            QStringLiteral("ขนาดกระดาษ"), Icon::Question, Buttons::YesNo, 1};
+    return paperQuestion(Paper::Portrait);
 }
 
 } // namespace notices

@@ -38,9 +38,9 @@ protected:
         m1.go(id);
         s->dta(slot::kCaseId) = id;
         s->dta(slot::kFingerprint) = cases::fingerprint(m1);
-        s->dta(slot::kCaseVatRate) = Decimal(7);
-        s->dta(slot::kCaseVatMode) = m1.number(QStringLiteral("kidpasee"));
-        s->dta(slot::kCasePriceSource) = 4;
+        s->dta(slot::kVatRate) = Decimal(7);
+        s->dta(slot::kVatMode) = m1.number(QStringLiteral("kidpasee"));
+        s->dta(slot::kPriceSource) = 4;
         db::Cursor& m2 = cursor(QStringLiteral("master2"));
         m2.setFilter(db::Filter::eq(QStringLiteral("idno"), id));
         m2.top();

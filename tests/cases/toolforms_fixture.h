@@ -3,6 +3,7 @@
 // shown as the user sees it, pictures of it for looking at, and the prints they hand to the report
 // engine.
 #include "core/printlayout.h"
+#include "report/printers/printers.h"
 #include "report/sessionsource.h"
 
 #include <QApplication>

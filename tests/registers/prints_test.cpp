@@ -1,7 +1,8 @@
 // The registers' prints as the report engine lays them out: the purchase-order register twenty
 // marked cases at a time from the pointed one, and a month of the summary seven cases a page, with
 // the officers' signatures on the last page only when so chosen. The PDFs are read back.
-#include "cases/forms/reportslices.h"
+#include "cases/reportslices.h"
+#include "report/printers/printers.h"
 #include "core/sharedrows.h"
 #include "registers/orderregister.h"
 #include "registers/summary.h"

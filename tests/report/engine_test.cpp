@@ -1,6 +1,6 @@
 // The targets: preview window, printer, PDF file; the run's printer and the fonts.
-#include "report/engine.h"
-#include "report/printing.h"
+#include "report/printers/printers.h"
+#include "report/printers/printing.h"
 #include "report_support.h"
 #include "support/modal.h"
 #include "support/scripted.h"
@@ -45,7 +45,7 @@ TEST_F(Targets, PreviewWindowOpensOffscreenWithThePages) {
     ReportEngine engine(data, dir.path());
     // Two rows of a 200 mm detail band: two pages.
     std::unique_ptr<PreviewWindow> w =
-        engine.openPreview({QStringLiteral("retwo"), QStringLiteral("typd12"), true});
+        openPreview(engine, {QStringLiteral("retwo"), QStringLiteral("typd12"), true});
     ASSERT_TRUE(w);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -76,7 +76,7 @@ TEST_F(Targets, ThePreviewShowsItsWholeToolbarAndItsPrintToFileCarriesTheTypedTe
     data.setRow(QStringLiteral("prtemp1"), {{QStringLiteral("ln1"), kThai.join(u' ')}});
     ReportEngine engine(data, dir.path());
     std::unique_ptr<PreviewWindow> w =
-        engine.openPreview({QStringLiteral("retwo"), QStringLiteral("prtemp1")});
+        openPreview(engine, {QStringLiteral("retwo"), QStringLiteral("prtemp1")});
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     QApplication::processEvents();
@@ -144,7 +144,7 @@ TEST_F(Targets, APdfPrinterChosenByNameWritesThroughThePdfTarget) {
                                 QStringLiteral("Microsoft Print to PDF")};
     const QString file = dir.filePath(QStringLiteral("chosen"));
     s.desktop.files.saves = {file};
-    engine.print({QStringLiteral("retwo"), QStringLiteral("prtemp1")}, pdfPrinter);
+    print(engine, {QStringLiteral("retwo"), QStringLiteral("prtemp1")}, pdfPrinter);
     ASSERT_EQ(s.desktop.files.proposed.size(), 1u);
     EXPECT_TRUE(s.desktop.files.proposed[0].endsWith(QLatin1String("/retwo.pdf")));
     ASSERT_TRUE(QFile::exists(file + QStringLiteral(".pdf"))); // the file type is added
@@ -153,7 +153,7 @@ TEST_F(Targets, APdfPrinterChosenByNameWritesThroughThePdfTarget) {
         EXPECT_TRUE(text.contains(word)) << word.toStdString();
     EXPECT_FALSE(hasPrivateUse(text));
 
-    engine.print({QStringLiteral("retwo"), QStringLiteral("prtemp1")}, pdfPrinter); // cancelled
+    print(engine, {QStringLiteral("retwo"), QStringLiteral("prtemp1")}, pdfPrinter); // cancelled
     EXPECT_EQ(s.desktop.files.proposed.size(), 2u);
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}),
               QStringList{QStringLiteral("chosen.pdf")});
@@ -161,17 +161,17 @@ TEST_F(Targets, APdfPrinterChosenByNameWritesThroughThePdfTarget) {
 
 TEST_F(Targets, PreviewOfAMissingLayoutOpensNoWindow) {
     ReportEngine engine(data, dir.path());
-    EXPECT_THROW(engine.openPreview({QStringLiteral("renothere"), QStringLiteral("prtemp1")}), db::DbError);
+    EXPECT_THROW(openPreview(engine, {QStringLiteral("renothere"), QStringLiteral("prtemp1")}), db::DbError);
 }
 
 TEST_F(Targets, PrintingWithoutAnyPrinterSaysSoInThai) {
     ReportEngine engine(data, dir.path());
     try {
-        engine.print({QStringLiteral("retwo"), QStringLiteral("prtemp1")}, PrinterSet{});
+        print(engine, {QStringLiteral("retwo"), QStringLiteral("prtemp1")}, PrinterSet{});
         FAIL() << "printed with no printer";
     } catch (const PrintError& e) {
         EXPECT_EQ(e.kind(), PrintError::Kind::NoPrinter);
-        EXPECT_EQ(e.message(), ReportEngine::noPrinterMessage());
+        EXPECT_EQ(e.message(), noPrinterMessage());
         EXPECT_TRUE(e.message().contains(QStringLiteral("เครื่องพิมพ์")));
         EXPECT_FALSE(e.title().isEmpty());
     }
@@ -180,9 +180,8 @@ TEST_F(Targets, PrintingWithoutAnyPrinterSaysSoInThai) {
 TEST_F(Targets, PrinterThatIsNotThereIsAnErrorNotAHang) {
     ReportEngine engine(data, dir.path());
     try {
-        engine.print(
-            {QStringLiteral("retwo"), QStringLiteral("prtemp1")},
-            PrinterSet{{QStringLiteral("marovin-no-such-queue")}, QStringLiteral("marovin-no-such-queue")});
+        print(engine, {QStringLiteral("retwo"), QStringLiteral("prtemp1")},
+              PrinterSet{{QStringLiteral("marovin-no-such-queue")}, QStringLiteral("marovin-no-such-queue")});
         FAIL() << "printed to a printer that does not exist";
     } catch (const PrintError& e) {
         EXPECT_EQ(e.kind(), PrintError::Kind::Output);

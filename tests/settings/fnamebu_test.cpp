@@ -4,7 +4,7 @@
 #include "data/master1.h"
 #include "data/typd12.h"
 #include "data/typd32.h"
-#include "report/engine.h"
+#include "report/printers/printers.h"
 #include "settings/forms/entries.h"
 #include "settings/forms/fnamebu1.h"
 #include "settings/forms/fnamebu4.h"

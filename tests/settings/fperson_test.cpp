@@ -1,6 +1,6 @@
 // The officers form: the default signers of page 1 saved together, the supplies officers of page 2
 // edited cell by cell under the write check, added, copied from another year, and printed.
-#include "report/engine.h"
+#include "report/printers/printers.h"
 #include "settings/forms/fperson.h"
 #include "settings/forms/fperson2.h"
 #include "ui/mastergrid.h"

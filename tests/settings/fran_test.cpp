@@ -2,7 +2,7 @@
 // boxes, the certificate date, the add with the next number, the delete that keeps one live shop
 // and the recall, the search through the shop picker, and the list print.
 #include "core/thaitext.h"
-#include "report/engine.h"
+#include "report/printers/printers.h"
 #include "settings/forms/fran101.h"
 #include "settings/forms/picker.h"
 #include "ui/datebox.h"

@@ -6,6 +6,7 @@
 #include "core/chkbi.h"
 #include "core/errorhandler.h"
 #include "core/help.h"
+#include "core/printchoices.h"
 #include "core/printlayout.h"
 #include "core/session.h"
 #include "core/sharedrows.h"
@@ -54,7 +55,7 @@ QDate serverDate() {
 }
 
 int vatMode() {
-    return int(session().dta.number(slot::kCaseVatMode).toInt64());
+    return int(session().dta.number(slot::kVatMode).toInt64());
 }
 
 } // namespace
@@ -297,8 +298,8 @@ void fbi110::activate() {
         if (master2.eof()) master2.top();
         const cases::CaseRow c = cases::CaseRow::of(work("master1"));
         const cases::CaseView v =
-            cases::caseView(c, s.dta.number(slot::kCaseVatRate), vatMode(),
-                            int(s.dta.number(slot::kCasePriceSource).toInt64()), cases::pointedOfSession(c));
+            cases::caseView(c, s.dta.number(slot::kVatRate), vatMode(),
+                            int(s.dta.number(slot::kPriceSource).toInt64()), cases::pointedOfSession(c));
         panel_->showView(v);
         kindLine_->setText(v.kindLine);
         postingLine_->setText(v.posting.text);
@@ -346,12 +347,7 @@ bool fbi110::print(PrintTarget target, const QString& pdfFile) {
 }
 
 void fbi110::paperSize() {
-    const Answer a = session().message(
-        {QString(8, QLatin1Char(' ')) +
-             QStringLiteral("กำหนด Setting Printer ขนาดกระดาษ A4 หรือ กว้าง=21 ซม. สูง=29.7 ซม. "
-                            "พิมพ์แนวนอน คลิก No แสดงการตั้งเครื่องพิมพ์"),
-         QStringLiteral("ขนาดกระดาษ"), Icon::Question, Buttons::YesNo, 1});
-    if (a == Answer::No) hw7();
+    askPaper(Paper::Landscape);
 }
 
 void fbi110::closeLater() {

@@ -1,7 +1,6 @@
 // The case's item lines on the request memos' pages: f2nob3's line list and the attachments' pages.
 #include "cases/caserow.h"
 #include "cases/codes.h"
-#include "cases/hub.h"
 #include "cases/totals.h"
 #include "core/printbuffer.h"
 #include "core/session.h"
@@ -75,14 +74,6 @@ void fillNob3Lines(const Context& c) {
             put(n++, inlineLine(lines, inside));
     }
     buffer.commit();
-}
-
-cases::CaseView itemListView() {
-    Session& s = session();
-    const cases::CaseRow c = cases::CaseRow::of(s.work()[QStringLiteral("master1")]);
-    return cases::caseView(
-        c, s.dta.number(cases::slot::kVatRate), int(s.dta.number(cases::slot::kVatMode).toInt64()),
-        int(s.dta.number(cases::slot::kPriceSource).toInt64()), cases::pointedOfSession(c));
 }
 
 } // namespace mrv::documents::requests

@@ -28,8 +28,8 @@ void CaseForm::showCase(cases::ReceiptPanel* panel) {
     Session& s = session();
     const cases::CaseRow c = cases::CaseRow::of(s.work()[QStringLiteral("master1")]);
     panel->showView(
-        cases::caseView(c, s.dta.number(slot::kCaseVatRate), int(s.dta.number(slot::kCaseVatMode).toInt64()),
-                        int(s.dta.number(slot::kCasePriceSource).toInt64()), cases::pointedOfSession(c)));
+        cases::caseView(c, s.dta.number(slot::kVatRate), int(s.dta.number(slot::kVatMode).toInt64()),
+                        int(s.dta.number(slot::kPriceSource).toInt64()), cases::pointedOfSession(c)));
 }
 
 bool CaseForm::event(QEvent* e) {

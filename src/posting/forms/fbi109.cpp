@@ -546,7 +546,7 @@ void fbi109::showProject() {
 
 void fbi109::resplit() {
     splitAmount_ = caseAmount(cases::CaseRow::of(work("master1")),
-                              int(session().dta.number(slot::kCaseVatMode).toInt64()));
+                              int(session().dta.number(slot::kVatMode).toInt64()));
     split_ = initialSplit(splitAmount_);
     showSplit();
 }
@@ -607,7 +607,7 @@ void fbi109::refresh() {
     showCase(panel_);
     // A typed split stays; only another case amount makes it anew.
     const Decimal amount = caseAmount(cases::CaseRow::of(work("master1")),
-                                      int(session().dta.number(slot::kCaseVatMode).toInt64()));
+                                      int(session().dta.number(slot::kVatMode).toInt64()));
     if (charged_ && amount != splitAmount_) resplit();
     if (pages_->currentPage() == Lines && !panel_->grid()->hasFocus())
         panel_->grid()->setFocus(Qt::OtherFocusReason);

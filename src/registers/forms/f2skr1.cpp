@@ -3,6 +3,7 @@
 #include "cases/caserow.h"
 #include "core/errorhandler.h"
 #include "core/help.h"
+#include "core/printchoices.h"
 #include "core/session.h"
 #include "core/sharedrows.h"
 #include "core/slots.h"
@@ -462,9 +463,7 @@ QWidget* f2skr1::printPage() {
     v->addLayout(bottom);
     onClick(preview_, [this] { print(PrintTarget::Preview); });
     onClick(print_, [this] { print(PrintTarget::Printer); });
-    onClick(paper_, [] {
-        if (session().message(summaryMessages().paperSize) == Answer::No) hw7();
-    });
+    onClick(paper_, [] { askPaper(summaryMessages().paperSize); });
     onClick(export_, [this] { exportMonth(); });
     return w;
 }

@@ -3,6 +3,7 @@
 #include "core/errorhandler.h"
 #include "core/help.h"
 #include "core/numtext.h"
+#include "core/printchoices.h"
 #include "core/session.h"
 #include "core/sharedrows.h"
 #include "core/thaitext.h"
@@ -251,9 +252,7 @@ QWidget* fkumbuy::printPage() {
     v->addLayout(buttons);
     onClick(preview_, [this] { printMarked(int(PrintTarget::Preview)); });
     onClick(print_, [this] { printMarked(int(PrintTarget::Printer)); });
-    onClick(paper_, [] {
-        if (session().message(registerMessages().paperSize) == Answer::No) hw7();
-    });
+    onClick(paper_, [] { askPaper(registerMessages().paperSize); });
     return w;
 }
 

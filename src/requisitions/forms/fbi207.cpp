@@ -2,6 +2,7 @@
 
 #include "cases/forms/shownbox.h"
 #include "core/help.h"
+#include "core/printchoices.h"
 #include "core/session.h"
 #include "core/slots.h"
 #include "ui/zkclass.h"
@@ -46,10 +47,10 @@ fbi207::fbi207(QWidget* parent) : Form(parent) {
     auto* modeRow = new QHBoxLayout;
     modeRow->addWidget(new QLabel(QStringLiteral("เลือกการพิมพ์ "), box));
     auto* group = new QButtonGroup(this);
-    const char* captions[] = {"พิมพ์ข้อมูล ^H", "พิมพ์ฟอร์มและข้อมูล ^K", "พิมพ์ฟอร์ม ^L"};
+    const QStringList captions = printModeCaptions();
     const Qt::Key keys[] = {Qt::Key_H, Qt::Key_K, Qt::Key_L};
     for (int i = 0; i < 3; ++i) {
-        modes_[size_t(i)] = new QRadioButton(QString::fromUtf8(captions[i]), box);
+        modes_[size_t(i)] = new QRadioButton(captions[i], box);
         group->addButton(modes_[size_t(i)]);
         modeRow->addWidget(modes_[size_t(i)]);
         bindKey(QKeyCombination(Qt::ControlModifier, keys[i]), modes_[size_t(i)]);
@@ -71,9 +72,7 @@ fbi207::fbi207(QWidget* parent) : Form(parent) {
     for (QPushButton* b : {paper_, preview_, print_, end_})
         buttons->addWidget(b);
     lay->addLayout(buttons);
-    onClick(paper_, [] {
-        if (session().message(notices::paperSize()) == Answer::No) hw7();
-    });
+    onClick(paper_, [] { askPaper(notices::paperSize()); });
     onClick(preview_, [this] { print(PrintTarget::Preview); });
     onClick(print_, [this] { print(PrintTarget::Printer); });
     onClick(end_, [this] { reject(); });

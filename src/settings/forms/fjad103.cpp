@@ -1,6 +1,9 @@
 #include "settings/forms/fjad103.h"
 
+#include "report/printers/printers.h"
+
 #include "core/help.h"
+#include "core/printchoices.h"
 #include "core/session.h"
 #include "core/sharedrows.h"
 #include "core/slots.h"
@@ -124,12 +127,7 @@ bool fjad103::print(report::Target target, const QString& pdfFile) {
 }
 
 void fjad103::paperSize() {
-    const Answer a = session().message(
-        {QString(8, QLatin1Char(' ')) +
-             QStringLiteral("กำหนด Setting Printer ขนาดกระดาษ A4 หรือ กว้าง=21 ซม. สูง=29.7 ซม. "
-                            "พิมพ์แนวตั้ง คลิก No แสดงการตั้งเครื่องพิมพ์"),
-         QStringLiteral("ขนาดกระดาษ"), Icon::Question, Buttons::YesNo, 1});
-    if (a == Answer::No) hw7();
+    askPaper(Paper::Portrait);
 }
 
 } // namespace mrv::settings

@@ -183,9 +183,9 @@ protected:
         m1.go(id);
         session.dta(slot::kCaseId) = id;
         session.dta(slot::kFingerprint) = caseFingerprint(m1);
-        session.dta(slot::kCaseVatRate) = Decimal(7);
-        session.dta(slot::kCaseVatMode) = m1.number(QStringLiteral("kidpasee"));
-        session.dta(slot::kCasePriceSource) = 4;
+        session.dta(slot::kVatRate) = Decimal(7);
+        session.dta(slot::kVatMode) = m1.number(QStringLiteral("kidpasee"));
+        session.dta(slot::kPriceSource) = 4;
         db::Cursor& m2 = session.work()[QStringLiteral("master2")];
         m2.setFilter(db::Filter::eq(QStringLiteral("idno"), id));
         m2.top();

@@ -1,10 +1,10 @@
 #pragma once
 // The one road of laid-out pages to a printer, whichever way the user prints: the preview's Print
 // through the print dialog, or straight to the run's printer. Paper printers are painted on. A PDF is
-// always written by the PDF target (pdftarget.h), so its text is the text that was typed: the print
+// always written by the PDF target (writePdfFile, report/engine.h), so its text is the text that was typed: the print
 // dialog's "Print to File (PDF)", and a printer chosen by name that makes PDF files rather than paper,
 // for which the file is asked (Qt's own PDF writer would carry private-use characters for the marks).
-#include "report/document.h"
+#include "report/engine.h"
 
 #include <QString>
 
@@ -15,9 +15,6 @@ namespace mrv::report {
 // A printer that makes PDF files, by its name or its driver's ("Microsoft Print to PDF", a CUPS-PDF
 // queue).
 bool isPdfPrinter(const QString& name, const QString& makeAndModel);
-
-// Writes the pages to a PDF file, whole or not at all. Throws PrintError.
-void writePdfFile(const Document& document, const QString& file);
 
 // The pages the printer's page range names, all of them when it names none.
 Document chosenPages(const Document& document, const QPrinter& printer);

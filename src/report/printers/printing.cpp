@@ -1,13 +1,11 @@
-#include "report/printing.h"
+#include "report/printers/printing.h"
 
 #include "core/session.h"
 #include "report/errors.h"
-#include "report/pdftarget.h"
 
 #include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace mrv::report {
@@ -37,15 +35,6 @@ QString askPdfFile(const Document& document) {
 bool isPdfPrinter(const QString& name, const QString& makeAndModel) {
     return name.contains(QLatin1String("pdf"), Qt::CaseInsensitive) ||
            makeAndModel.contains(QLatin1String("pdf"), Qt::CaseInsensitive);
-}
-
-void writePdfFile(const Document& document, const QString& file) {
-    // Written beside the target and renamed at the end, so a failed print leaves no half file.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        throw outputError(QStringLiteral("เขียนไฟล์ %1 ไม่ได้: %2").arg(file, out.errorString()));
-    if (!writePdfDocument(document, out, document.name, QStringLiteral("Marovin")) || !out.commit())
-        throw outputError(QStringLiteral("เขียนไฟล์ %1 ไม่ได้").arg(file));
 }
 
 Document chosenPages(const Document& document, const QPrinter& printer) {
