@@ -228,3 +228,88 @@ PrintPath itemPagesPrint(const char* layout, const ItemPages& p, std::vector<Pri
 }
 
 } // namespace mrv::documents::small_purchase
+
+#include "documents/continuation.h"
+
+namespace mrv::documents::small_purchase {
+
+namespace {
+
+int caseLines(const DocumentModel& m) {
+    return m.row() ? m.row()->orderline() : 0;
+}
+
+} // namespace
+
+SheetPrint addSheetPrintPage(DocumentDef& d, int page, int limit, const QString& sheetCaption,
+                             const QString& continuationCaption) {
+    SheetPrint p;
+    p.mode = d.add(parts::printModeBox(page));
+    p.vat = d.add(parts::checkBox("vat_lines", page, QStringLiteral("ภาษีมูลค่าเพิ่ม"), 1));
+    Box choice = parts::optionBox("sheet_choice", page, QStringLiteral("เลือกพิมพ์"),
+                                  {sheetCaption, continuationCaption}, 1);
+    choice.choices = [limit](const DocumentModel& m) {
+        return caseLines(m) > limit ? std::vector<int>{1, 2} : std::vector<int>{1};
+    };
+    choice.refusedTip = QStringLiteral("เลือกไม่ได้ เพราะไม่มีใบต่อ");
+    p.choice = d.add(choice);
+    const When more = [limit](const DocumentModel& m) { return caseLines(m) > limit; };
+    Box pages = parts::printedOnly(
+        parts::number("pages", page, Binding::none(), QStringLiteral("ใบต่อพัสดุมีทั้งหมด")),
+        [](const Context& c) { return db::Value(Decimal(continuation::sheetCount(c.row.orderline()))); });
+    pages.width = 3;
+    pages.readOnly = true;
+    pages.shown = more;
+    p.pages = d.add(pages);
+    Box one = parts::printedOnly(
+        parts::number("page", page, Binding::none(), QStringLiteral("หน้า ต้องการพิมพ์หน้า")), rules::number(1));
+    one.width = 3;
+    one.shown = more;
+    p.page = d.add(one);
+    d.add(parts::printButtons(page));
+
+    const BoxRef pageBox = p.page;
+    d.leaves.push_back({p.page, {{p.page, [pageBox](const Context& c) {
+                                      const int n = int(c.form.numberOf(pageBox).toInt64());
+                                      const int count = continuation::sheetCount(c.row.orderline());
+                                      return db::Value(Decimal(n >= 1 && n <= count ? n : 1));
+                                  }}}});
+    d.afterSave.push_back({p.pages, [](const Context& c) {
+                               return db::Value(Decimal(continuation::sheetCount(c.row.orderline())));
+                           }});
+    return p;
+}
+
+std::vector<PrintPath> sheetPrints(const char* layout, const SheetPrint& p, int limit, int kind,
+                                   const BoxRef& number, const BoxRef& date, std::vector<PrintSlot> own) {
+    const BoxRef vat = p.vat, page = p.page;
+    PrintPath sheet;
+    sheet.id = QStringLiteral("sheet");
+    sheet.when = rules::optionIs(p.choice, {1});
+    sheet.layouts = {QString::fromLatin1(layout)};
+    sheet.table = QStringLiteral("prtemp1");
+    sheet.buffer = Buffer{.underLock =
+                              [vat, limit](const Context& c) {
+                                  continuation::fillDocumentSheet(limit, c.form.optionOf(vat) == 1);
+                              },
+                          .dtaSlots = continuation::kSlots};
+    sheet.values = {{5, Ph::Before, rules::printMode(p.mode)}, {6, Ph::Before, rules::flags()}};
+    for (PrintSlot& s : own)
+        sheet.values.push_back(std::move(s));
+
+    PrintPath more;
+    more.id = QStringLiteral("continuation");
+    more.layouts = {QStringLiteral("re2buy2")};
+    more.table = QStringLiteral("prtemp1");
+    more.buffer = Buffer{.underLock =
+                             [vat, page, kind, number, date](const Context& c) {
+                                 continuation::fillContinuationSheet(
+                                     int(c.form.numberOf(page).toInt64()), c.form.optionOf(vat) == 1, kind,
+                                     c.form.value(number).toText(), c.form.dateOf(date));
+                             },
+                         .dtaSlots = continuation::kSlots};
+    more.values = {{5, Ph::Before, rules::printMode(p.mode)}, {6, Ph::Before, rules::flags()}};
+    return {sheet, more};
+}
+
+} // namespace mrv::documents::small_purchase

@@ -76,3 +76,21 @@ int itemPageCount(int orderline);
 PrintPath itemPagesPrint(const char* layout, const ItemPages& p, std::vector<PrintSlot> own);
 
 } // namespace mrv::documents::small_purchase
+
+namespace mrv::documents::small_purchase {
+
+// The save/print page of the forms that carry the case's lines on their own sheet up to `limit`
+// lines and on continuation sheets (re2buy2) beyond: print mode, VAT lines, the choice of the
+// sheet or a continuation sheet (which cannot be taken while the case has no more than `limit`
+// lines), the sheet count and the sheet to print.
+struct SheetPrint {
+    BoxRef mode, vat, choice, pages, page;
+};
+SheetPrint addSheetPrintPage(DocumentDef& d, int page, int limit, const QString& sheetCaption,
+                             const QString& continuationCaption);
+// Its two prints: the document sheet `layout` with the form's own slots, or continuation sheet of
+// heading kind `kind` headed by the `number` box as typed and the `date` box.
+std::vector<PrintPath> sheetPrints(const char* layout, const SheetPrint& p, int limit, int kind,
+                                   const BoxRef& number, const BoxRef& date, std::vector<PrintSlot> own);
+
+} // namespace mrv::documents::small_purchase
