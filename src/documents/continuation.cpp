@@ -26,6 +26,7 @@ QString amountField(int vatMode) {
 // The buffer blanked as pending edits of its one record.
 db::Cursor& blankBuffer() {
     db::Cursor& buf = session().work()[QStringLiteral("prtemp1")];
+    if (buf.eof()) buf.top(); // the buffer's one record
     const QString blank(kLineWidth, u' ');
     for (int n = 0; n < kBufferLines; ++n)
         buf.set(lineField(n), blank);

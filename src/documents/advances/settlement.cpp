@@ -324,8 +324,8 @@ DocumentDef build() {
                                                evidence, leftover, total, closing, borrowerName})
         d.flag(kPage1, a);
     for (const Anchor& a :
-         std::vector<Anchor>{noteTo, checked, evidenceNo, leftoverNo, financeName, financeDate, opinion,
-                             decision.box, director.name, director.pos1, directorDate})
+         std::vector<Anchor>{noteTo, checked, evidenceNo, leftoverNo, financeName, financePos, financeDate,
+                             opinion, decision.box, director.name, director.pos1, directorDate})
         d.flag(kPage2, a);
     d.flag(kPage2, evidenceDate);
     d.flag(kPage2, leftoverDate);
