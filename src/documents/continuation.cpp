@@ -1,181 +1,242 @@
 #include "documents/continuation.h"
 
-#include "core/numtext.h"
+#include "cases/caserow.h"
+#include "cases/codes.h"
+#include "core/printbuffer.h"
 #include "core/session.h"
+#include "core/slots.h"
 #include "core/thaitext.h"
+#include "db/codec.h"
+#include "db/cursor.h"
+#include "db/database.h"
+#include "db/filter.h"
+#include "documents/model.h"
+#include "documents/parts.h"
+#include "documents/rules.h"
+
+#include <algorithm>
 
 namespace mrv::documents::continuation {
 
 namespace {
 
-constexpr int kBufferLines = 101;
-constexpr int kLineWidth = 250;
+constexpr int kBufferWidth = 250;
 
-QString lineField(int n) {
-    return QStringLiteral("ln%1").arg(n);
+const QString kCarried = QStringLiteral("ยอดยกไป");
+const QString kCarriedBracketed = QStringLiteral("(ยอดยกไป)");
+const QString kWithVat = QStringLiteral("(ราคารวมภาษี)");
+const QString kWithoutVat = QStringLiteral("(ราคาไม่รวมภาษี)");
+
+QString text(const QString& s, int width) {
+    return db::padToChars(db::cutToChars(s, width), width);
 }
 
-QString cell(const Decimal& v) {
+// formnum right-aligned in 20; blank for 0.
+QString money(const Decimal& v) {
     return v.isZero() ? QString(20, u' ') : formnum(v).rightJustified(20);
 }
 
-QString amountField(int vatMode) {
-    return vatMode == 1 ? QStringLiteral("tsum7") : QStringLiteral("tsum");
-}
-
-// The buffer blanked as pending edits of its one record.
-db::Cursor& blankBuffer() {
-    db::Cursor& buf = session().work()[QStringLiteral("prtemp1")];
-    if (buf.eof()) buf.top(); // the buffer's one record
-    const QString blank(kLineWidth, u' ');
-    for (int n = 0; n < kBufferLines; ++n)
-        buf.set(lineField(n), blank);
-    return buf;
-}
-
-int vatModeOf(const db::Cursor& m1) {
-    return m1.number(QStringLiteral("kidpasee")) == Decimal(1) ? 1 : 2;
-}
-
-// The case's stored totals of the VAT mode, as the document sheet and the last sheet show them.
-void caseTotals(const db::Cursor& m1, bool vatLines) {
-    auto& dta = session().dta;
-    const bool inside = vatModeOf(m1) == 1;
-    auto stored = [&](const char* in, const char* onTop) {
-        return m1.number(QString::fromLatin1(inside ? in : onTop));
-    };
-    const Decimal total = stored("total7sum", "totalsum");
-    dta.set(23, Decimal(vatLines ? 1 : 0));
-    dta.set(14, total);
-    dta.set(25, vatLines ? stored("total7", "total") : Decimal());
-    dta.set(24, vatLines ? stored("total7vat", "totalvat") : Decimal());
-    dta.set(27, !vatLines ? QString()
-                : inside  ? QStringLiteral("(ราคารวมภาษี)")
-                          : QStringLiteral("(ราคาไม่รวมภาษี)"));
-    dta.set(15, u'(' + tmon(total).trimmed() + u')');
-    dta.set(16, QString());
-    dta.set(26, QString());
+QString words(const Decimal& amount) {
+    return u'(' + tmon(amount).trimmed() + u')';
 }
 
 } // namespace
 
-QString linePrintRow(const db::Cursor& line, int vatMode) {
-    const bool inside = vatMode == 1;
-    const qint64 order = line.number(QStringLiteral("order")).toInt64();
-    QString row = order == 0 ? QString(5, u' ') : strInt(order, 5);
-    row += line.text(QStringLiteral("raykan")).leftJustified(50, u' ', true);
-    const Decimal unit = line.number(QStringLiteral("unit"));
-    if (unit.isZero()) {
+int sheetCount(int orderline) {
+    return std::max(1, (orderline - 1) / kRowsPerSheet + 1);
+}
+
+QString sheetRow(const Line& l) {
+    QString row = l.order == 0 ? QString(5, u' ') : QString::number(l.order).rightJustified(5);
+    row += text(l.text, 50);
+    if (l.quantity.isZero()) {
         row += QString(30, u' ');
     } else {
-        QString q = formnum(unit);
+        QString q = formnum(l.quantity);
         if (q.endsWith(QStringLiteral(".00"))) q.chop(3);
         row += q.rightJustified(20);
-        row += line.text(QStringLiteral("nameunit")).leftJustified(10, u' ', true);
+        row += text(l.unit, 10);
     }
-    row += cell(line.number(inside ? QStringLiteral("pric2y7") : QStringLiteral("pric2y")));
-    row += cell(line.number(inside ? QStringLiteral("perunit7") : QStringLiteral("perunit")));
-    row += cell(line.number(amountField(vatMode)));
+    row += money(l.referencePrice) + money(l.price) + money(l.amount);
     return row;
 }
 
-int sheetCount(int lines) {
-    return std::max(0, lines - 1) / kSheetLines + 1;
+QString broughtForwardRow(const Decimal& amount) {
+    return QString(5, u' ') + text(QString(10, u' ') + QStringLiteral("ยอดยกมา"), 50) + QString(70, u' ') +
+           formnum(amount.round(2)).rightJustified(20);
 }
 
-void fillDocumentSheet(int limit, bool vatLines) {
-    Session& s = session();
-    db::Cursor& m1 = s.work()[QStringLiteral("master1")];
-    db::Cursor& m2 = s.work()[QStringLiteral("master2")];
-    db::Cursor& buf = blankBuffer();
-    const int mode = vatModeOf(m1);
-    const int lines = int(m1.number(QStringLiteral("orderline")).toInt64());
-    caseTotals(m1, vatLines);
-    if (lines > limit) {
-        QString pointer(5, u' ');
-        pointer +=
-            (QStringLiteral("ตามรายการที่แนบ ") + QString::number(sheetCount(lines)) + QStringLiteral(" หน้า"))
-                .leftJustified(50, u' ', true);
-        pointer += QString::number(m1.number(QStringLiteral("order")).toInt64()).rightJustified(20);
-        pointer += QStringLiteral("รายการ    ") + QString(40, u' ');
-        pointer += formnum(s.dta.number(14)).rightJustified(20);
-        buf.set(lineField(1), pointer);
-    } else {
-        int n = 1;
-        for (bool more = m2.top(); more && n < kBufferLines; more = m2.next())
-            buf.set(lineField(n++), linePrintRow(m2, mode));
-    }
-    buf.commit();
+QString summaryRow(int pages, qint64 numbered, const Decimal& total) {
+    return QString(5, u' ') +
+           text(QStringLiteral("ตามรายการที่แนบ ") + QString::number(pages) + QStringLiteral(" หน้า"), 50) +
+           QString::number(numbered).rightJustified(20) + text(QStringLiteral("รายการ"), 10) +
+           QString(40, u' ') + formnum(total).rightJustified(20);
 }
 
-void fillContinuationSheet(int page, bool vatLines, int headingKind, const QString& number,
-                           const QDate& date) {
-    Session& s = session();
-    db::Cursor& m1 = s.work()[QStringLiteral("master1")];
-    db::Cursor& m2 = s.work()[QStringLiteral("master2")];
-    db::Cursor& buf = blankBuffer();
-    const int mode = vatModeOf(m1);
-    const QString amount = amountField(mode);
-    const int lines = int(m1.number(QStringLiteral("orderline")).toInt64());
-    const int sheets = sheetCount(lines);
-    page = std::clamp(page, 1, sheets);
-    s.dta.set(19, QStringLiteral("%1/%2").arg(page).arg(sheets));
+Sheet buildSheet(const std::vector<Line>& lines, const Figures& f, const Request& r) {
+    Sheet s;
+    s.pageLabel = QString::number(r.page) + u'/' + QString::number(r.pages);
+    s.rows.fill(QString(kRowWidth, u' '), kBufferRows);
 
-    Decimal brought, onPage;
-    bool more = m2.top();
-    int first = 0;
-    if (page > 1) {
-        for (int i = 0; i < kSheetLines * (page - 1) && more; ++i) {
-            brought += m2.number(amount);
-            more = m2.next();
+    const size_t count = lines.size();
+    const size_t before = std::min(count, size_t(std::max(0, r.page - 1)) * kRowsPerSheet);
+    Decimal b; // the earlier sheets' amounts, unrounded
+    for (size_t i = 0; i < before; ++i)
+        b += lines[i].amount;
+    int at = 0;
+    if (r.page > 1) s.rows[at++] = broughtForwardRow(b);
+    Decimal a; // this sheet's
+    size_t next = before;
+    for (int n = 0; n < kRowsPerSheet && next < count; ++n, ++next) {
+        s.rows[at++] = sheetRow(lines[next]);
+        a += lines[next].amount;
+    }
+    s.last = next >= count;
+
+    const Decimal hundred(100);
+    const cases::CaseTotals& t = f.totals;
+    if (s.last) {
+        s.total = f.vatInside ? t.total7sum : t.totalsum;
+        if (r.vatLines) {
+            s.net = f.vatInside ? t.total7 : t.total;
+            s.vat = f.vatInside ? t.total7vat : t.totalvat;
+            s.basis = f.vatInside ? kWithVat : kWithoutVat;
         }
-        QString line(5, u' ');
-        line += (QString(10, u' ') + QStringLiteral("ยอดยกมา")).leftJustified(50, u' ');
-        line += QString(70, u' ') + formnum(brought.round(2)).rightJustified(20);
-        buf.set(lineField(0), line);
-        first = 1;
+        s.words = words(s.total);
+        return s;
     }
-    for (int n = 0; n < kSheetLines && more; ++n) {
-        buf.set(lineField(first + n), linePrintRow(m2, mode));
-        onPage += m2.number(amount);
-        more = m2.next();
-    }
-    buf.commit();
-
-    if (!more) {
-        caseTotals(m1, vatLines);
+    const Decimal c = (b + a).round(2);
+    if (!r.vatLines) {
+        s.total = c;
+        s.totalLabel = kCarried;
+    } else if (f.vatInside) {
+        s.total = c;
+        s.net = (c * hundred / (hundred + f.rate)).round(2);
+        s.vat = c - s.net;
+        s.totalLabel = kCarriedBracketed;
+        s.basis = kWithVat;
     } else {
-        const Decimal carried = (brought + onPage).round(2);
-        const Decimal rate = m1.number(QStringLiteral("pasee"));
-        const Decimal hundred(100);
-        Decimal total = carried, before, vat;
-        QString label16, label26, basis;
-        if (vatLines && mode == 1) {
-            before = (carried * hundred / (hundred + rate)).round(2);
-            vat = total - before;
-            label16 = QStringLiteral("(ยอดยกไป)");
-            basis = QStringLiteral("(ราคารวมภาษี)");
-        } else if (vatLines) {
-            before = carried;
-            vat = (carried * rate / hundred).round(2);
-            total = before + vat;
-            label26 = QStringLiteral("(ยอดยกไป)");
-            basis = QStringLiteral("(ราคาไม่รวมภาษี)");
-        } else {
-            label16 = QStringLiteral("ยอดยกไป");
-        }
-        s.dta.set(23, Decimal(vatLines ? 1 : 0));
-        s.dta.set(14, total);
-        s.dta.set(25, before);
-        s.dta.set(24, vat);
-        s.dta.set(15, QString());
-        s.dta.set(16, label16);
-        s.dta.set(26, label26);
-        s.dta.set(27, basis);
+        s.net = c;
+        s.vat = (c * f.rate / hundred).round(2);
+        s.total = s.net + s.vat;
+        s.netLabel = kCarriedBracketed;
+        s.basis = kWithoutVat;
     }
-    s.dta.set(28, Decimal(headingKind));
-    s.dta.set(46, number);
-    s.dta.set(47, date);
+    return s;
+}
+
+std::vector<Line> caseLines(const cases::CaseRow& row) {
+    db::Cursor& shared = session().work()[QStringLiteral("master2")];
+    // A view of its own: the line the hub and the lines page point at stays pointed.
+    db::Cursor c(session().database()->table(shared.def(), shared.table().year()));
+    c.setFilter(db::Filter::eq(QStringLiteral("idno"), db::Value(row.idno())) &&
+                db::Filter::ne(QStringLiteral("del"), QStringLiteral("*")));
+    const bool inside = row.kidpasee() == cases::kVatInside;
+    const QString ref = inside ? QStringLiteral("pric2y7") : QStringLiteral("pric2y");
+    const QString price = inside ? QStringLiteral("perunit7") : QStringLiteral("perunit");
+    const QString amount = inside ? QStringLiteral("tsum7") : QStringLiteral("tsum");
+    std::vector<Line> out;
+    for (bool more = c.top(); more; more = c.next())
+        out.push_back({c.number(QStringLiteral("order")).toInt64(), c.text(QStringLiteral("raykan")),
+                       c.number(QStringLiteral("unit")), c.text(QStringLiteral("nameunit")), c.number(ref),
+                       c.number(price), c.number(amount)});
+    return out;
+}
+
+Figures figuresOf(const cases::CaseRow& row) {
+    return {row.kidpasee() == cases::kVatInside, row.pasee(), row.totals()};
+}
+
+const std::vector<int>& sheetSlots() {
+    static const std::vector<int> all = {14,
+                                         15,
+                                         16,
+                                         slot::kPageLabel,
+                                         23,
+                                         24,
+                                         25,
+                                         26,
+                                         27,
+                                         slot::kContinuationHeading,
+                                         slot::kContinuationNumber,
+                                         slot::kContinuationDate};
+    return all;
+}
+
+void writeSheet(const Sheet& s, const Request& r) {
+    Session& ses = session();
+    db::Cursor& buffer = ses.work()[QStringLiteral("prtemp1")];
+    clearln();
+    for (int n = 0; n < int(s.rows.size()); ++n)
+        buffer.set(QStringLiteral("ln%1").arg(n), s.rows[n].leftJustified(kBufferWidth, u' ', true));
+    buffer.commit();
+
+    ParameterBlock& d = ses.dta;
+    d.set(slot::kPageLabel, s.pageLabel);
+    d.set(14, s.total);
+    d.set(15, s.words);
+    d.set(16, s.totalLabel);
+    d.set(23, Decimal(r.vatLines ? 1 : 0));
+    d.set(24, s.vat);
+    d.set(25, s.net);
+    d.set(26, s.netLabel);
+    d.set(27, s.basis);
+    d.set(slot::kContinuationHeading, Decimal(int(r.heading)));
+    d.set(slot::kContinuationNumber, r.number);
+    d.set(slot::kContinuationDate, r.date);
+}
+
+PageBoxes addPageBoxes(DocumentDef& d, int page) {
+    auto sheets = [](const Context& c) { return db::Value(Decimal(sheetCount(c.row.orderline()))); };
+    Box count = parts::printedOnly(
+        parts::number("sheets", page, Binding::none(), QStringLiteral("ใบต่อพัสดุมีทั้งหมด")), sheets);
+    count.width = 3;
+    count.readOnly = true;
+    const BoxRef pages = d.add(count);
+    Box chosen = parts::printedOnly(
+        parts::number("sheet", page, Binding::none(), QStringLiteral("หน้า ต้องการพิมพ์หน้า")), rules::number(1));
+    chosen.width = 3;
+    const BoxRef sheet = d.add(chosen);
+    // A sheet outside 1..N becomes 1: when the box is left, and when a save finds fewer sheets.
+    auto within = [pages, sheet](const Context& c) {
+        const int p = int(c.form.numberOf(sheet).toInt64());
+        const int n = std::max(1, int(c.form.numberOf(pages).toInt64()));
+        return db::Value(Decimal(p >= 1 && p <= n ? p : 1));
+    };
+    d.leaves.push_back({sheet, {{sheet, within}}});
+    d.afterSave.push_back({pages, sheets});
+    d.afterSave.push_back({sheet, within});
+    return {pages, sheet};
+}
+
+PrintPath printPath(const PrintSpec& spec) {
+    PrintPath p;
+    p.id = spec.id;
+    p.when = spec.when;
+    p.layouts = {kLayout};
+    p.table = QStringLiteral("prtemp1");
+    p.values = spec.values;
+    const PageBoxes boxes = spec.boxes;
+    const Heading heading = spec.heading;
+    const auto vatLines = spec.vatLines;
+    const Source number = spec.number, date = spec.date;
+    // Under the print's lock of the case row, read from the row as stored.
+    p.buffer = Buffer{.underLock =
+                          [boxes, heading, vatLines, number, date](const Context& c) {
+                              Request r;
+                              r.pages = std::max(1, int(c.form.numberOf(boxes.pages).toInt64()));
+                              r.page = std::clamp(int(c.form.numberOf(boxes.page).toInt64()), 1, r.pages);
+                              r.vatLines = !vatLines || vatLines(c);
+                              r.heading = heading;
+                              if (number) r.number = number(c).toText();
+                              const db::Value when = date ? date(c) : db::Value();
+                              r.date = when.isDate() && when.toDate().isValid() ? when.toDate()
+                                       : session().services.clock ? session().services.clock->today()
+                                                                  : QDate::currentDate();
+                              writeSheet(buildSheet(caseLines(c.row), figuresOf(c.row), r), r);
+                          },
+                      .dtaSlots = sheetSlots()};
+    return p;
 }
 
 } // namespace mrv::documents::continuation

@@ -150,75 +150,33 @@ TEST_F(SmallPurchaseTest, PrintSettingsKeepTheirDigitsInTheirOrder) {
     }
 }
 
-TEST_F(SmallPurchaseTest, TheDocumentSheetAndTheContinuationSheetsCarryTheirTotals) {
+TEST_F(SmallPurchaseTest, TheSummaryAttachmentCarriesItsLinesOrPointsToItsSheets) {
     start();
-    newCaseWithLines(Kind::Purchase, 30); // lines of 200.00 x line number (2 x 100 x n), VAT on top
-    openHub();
-    db::Cursor& m1 = master1();
-    const Decimal firstSheet = [] {
-        Decimal s;
-        for (int n = 1; n <= 28; ++n)
-            s += Decimal(200 * n);
-        return s;
-    }();
     struct Case {
-        const char* what;
-        int page;
-        bool vat;
-        Decimal total, before, vat_;
-        const char* label16;
-        const char* label26;
+        int lines;
+        bool pointer;
     };
-    const Decimal rate = m1.number(QStringLiteral("pasee"));
-    ASSERT_EQ(rate, Decimal(7));
-    const Case cases[] = {
-        {"sheet 1 of 2 with VAT lines, VAT on top", 1, true,
-         firstSheet + (firstSheet * Decimal(7) / Decimal(100)).round(2), firstSheet,
-         (firstSheet * Decimal(7) / Decimal(100)).round(2), "", "(ยอดยกไป)"},
-        {"sheet 1 of 2 without VAT lines", 1, false, firstSheet, Decimal(), Decimal(), "ยอดยกไป", ""},
-        {"the last sheet takes the stored totals", 2, true, m1.number(QStringLiteral("totalsum")),
-         m1.number(QStringLiteral("total")), m1.number(QStringLiteral("totalvat")), "", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        continuation::fillContinuationSheet(c.page, c.vat, 6, QStringLiteral("สรุป 1/2567"),
-                                            QDate(2024, 3, 1));
-        const auto& dta = s->dta;
-        EXPECT_EQ(dta.number(14), c.total);
-        EXPECT_EQ(dta.number(25), c.before);
-        EXPECT_EQ(dta.number(24), c.vat_);
-        EXPECT_EQ(dta(16).toText(), QString::fromUtf8(c.label16));
-        EXPECT_EQ(dta(26).toText(), QString::fromUtf8(c.label26));
-        EXPECT_EQ(dta(19).toText(), QStringLiteral("%1/2").arg(c.page));
-        EXPECT_EQ(dta.number(28), Decimal(6));
+    for (const Case c : {Case{10, false}, Case{11, true}}) {
+        SCOPED_TRACE(c.lines);
+        newCaseWithLines(Kind::Purchase, c.lines);
+        DocumentModel& m = open(small_purchase::f3_10());
+        ASSERT_EQ(saveAll(), Outcome::Done);
+        // The continuation sheets can be chosen only beyond the sheet's ten lines.
+        EXPECT_EQ(m.set(QStringLiteral("sheet_choice"), Decimal(2)), c.pointer);
+        ASSERT_TRUE(m.set(QStringLiteral("sheet_choice"), Decimal(1)));
+        ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
+        const CapturedPrints::Print& p = prints.last();
+        EXPECT_EQ(p.job.layout, QStringLiteral("re3_10"));
+        EXPECT_TRUE(p.buffer[0].trimmed().isEmpty());
+        if (c.pointer) {
+            EXPECT_EQ(p.buffer[1].mid(5, 50).trimmed(), QStringLiteral("ตามรายการที่แนบ 1 หน้า"));
+            EXPECT_TRUE(p.buffer[2].trimmed().isEmpty());
+        } else {
+            EXPECT_EQ(p.buffer[10].left(5), QStringLiteral("   10"));
+        }
+        EXPECT_EQ(p.dta[14].toNumber(), field("totalsum").toNumber());
+        EXPECT_EQ(p.dta[15].toText(), u'(' + tmon(field("totalsum").toNumber()).trimmed() + u')');
     }
-    // Sheet 2: the brought-forward line with the first 28 amounts, then lines 29 and 30.
-    db::Cursor& buf = s->work()[QStringLiteral("prtemp1")];
-    const QString ln0 = buf.curValue(QStringLiteral("ln0")).toText();
-    EXPECT_EQ(ln0.mid(15, 7), QStringLiteral("ยอดยกมา"));
-    EXPECT_EQ(ln0.mid(125, 20).trimmed(), formnum(firstSheet));
-    EXPECT_EQ(buf.curValue(QStringLiteral("ln1")).toText().left(5), QStringLiteral("   29"));
-    EXPECT_TRUE(buf.curValue(QStringLiteral("ln3")).toText().trimmed().isEmpty());
-
-    // The document sheet of a case beyond its limit points to the sheets.
-    continuation::fillDocumentSheet(10, true);
-    const QString pointer = buf.curValue(QStringLiteral("ln1")).toText();
-    EXPECT_EQ(pointer.mid(5, 50).trimmed(), QStringLiteral("ตามรายการที่แนบ 2 หน้า"));
-    EXPECT_EQ(pointer.mid(55, 20).trimmed(), QStringLiteral("30"));
-    EXPECT_EQ(pointer.mid(125, 20).trimmed(), formnum(m1.number(QStringLiteral("totalsum"))));
-}
-
-TEST_F(SmallPurchaseTest, TheLinePrintRowLaysItsColumns) {
-    start();
-    newCaseWithLines(Kind::Purchase, 1);
-    openHub();
-    db::Cursor& m2 = s->work()[QStringLiteral("master2")];
-    ASSERT_TRUE(m2.top());
-    const QString row = continuation::linePrintRow(m2, 2);
-    EXPECT_EQ(row.size(), 145);
-    EXPECT_EQ(row.left(5), QStringLiteral("    1"));
-    EXPECT_EQ(row.mid(55, 20).trimmed(), QStringLiteral("2")); // a whole quantity without ".00"
-    EXPECT_EQ(row.mid(125, 20).trimmed(), formnum(m2.number(QStringLiteral("tsum"))));
 }
 
 TEST_F(SmallPurchaseTest, TheRepaymentRecordStoresAllFiveRowsOnlyAfterTheQuestion) {

@@ -229,6 +229,7 @@ PrintPath itemPagesPrint(const char* layout, const ItemPages& p, std::vector<Pri
 
 } // namespace mrv::documents::small_purchase
 
+#include "cases/caserow.h"
 #include "documents/continuation.h"
 
 namespace mrv::documents::small_purchase {
@@ -237,6 +238,27 @@ namespace {
 
 int caseLines(const DocumentModel& m) {
     return m.row() ? m.row()->orderline() : 0;
+}
+
+// The document sheet of a case under the print's lock: with more than `limit` lines ln1 points to
+// the continuation sheets, else every line from ln1 on; the totals are the case's stored ones.
+void fillDocumentSheet(const Context& c, int limit, bool vatLines) {
+    const std::vector<continuation::Line> lines = continuation::caseLines(c.row);
+    const continuation::Figures f = continuation::figuresOf(c.row);
+    continuation::Request last;
+    last.pages = continuation::sheetCount(int(lines.size()));
+    last.page = last.pages;
+    last.vatLines = vatLines;
+    continuation::Sheet sheet = continuation::buildSheet(lines, f, last); // the last sheet's case totals
+    sheet.rows = QStringList(continuation::kBufferRows, QString());
+    if (int(lines.size()) > limit) {
+        sheet.rows[1] = continuation::summaryRow(last.pages, c.row.order(), sheet.total);
+    } else {
+        for (size_t i = 0; i < lines.size() && int(i) + 1 < continuation::kBufferRows; ++i)
+            sheet.rows[int(i) + 1] = continuation::sheetRow(lines[i]);
+    }
+    sheet.pageLabel.clear();
+    continuation::writeSheet(sheet, last);
 }
 
 } // namespace
@@ -253,63 +275,40 @@ SheetPrint addSheetPrintPage(DocumentDef& d, int page, int limit, const QString&
     };
     choice.refusedTip = QStringLiteral("เลือกไม่ได้ เพราะไม่มีใบต่อ");
     p.choice = d.add(choice);
+    const continuation::PageBoxes boxes = continuation::addPageBoxes(d, page);
+    p.pages = boxes.pages;
+    p.page = boxes.page;
     const When more = [limit](const DocumentModel& m) { return caseLines(m) > limit; };
-    Box pages = parts::printedOnly(
-        parts::number("pages", page, Binding::none(), QStringLiteral("ใบต่อพัสดุมีทั้งหมด")),
-        [](const Context& c) { return db::Value(Decimal(continuation::sheetCount(c.row.orderline()))); });
-    pages.width = 3;
-    pages.readOnly = true;
-    pages.shown = more;
-    p.pages = d.add(pages);
-    Box one = parts::printedOnly(
-        parts::number("page", page, Binding::none(), QStringLiteral("หน้า ต้องการพิมพ์หน้า")), rules::number(1));
-    one.width = 3;
-    one.shown = more;
-    p.page = d.add(one);
+    for (Box& b : d.boxes)
+        if (b.id == p.pages || b.id == p.page) b.shown = more;
     d.add(parts::printButtons(page));
-
-    const BoxRef pageBox = p.page;
-    d.leaves.push_back({p.page, {{p.page, [pageBox](const Context& c) {
-                                      const int n = int(c.form.numberOf(pageBox).toInt64());
-                                      const int count = continuation::sheetCount(c.row.orderline());
-                                      return db::Value(Decimal(n >= 1 && n <= count ? n : 1));
-                                  }}}});
-    d.afterSave.push_back({p.pages, [](const Context& c) {
-                               return db::Value(Decimal(continuation::sheetCount(c.row.orderline())));
-                           }});
     return p;
 }
 
 std::vector<PrintPath> sheetPrints(const char* layout, const SheetPrint& p, int limit, int kind,
                                    const BoxRef& number, const BoxRef& date, std::vector<PrintSlot> own) {
-    const BoxRef vat = p.vat, page = p.page;
+    const BoxRef vat = p.vat;
     PrintPath sheet;
     sheet.id = QStringLiteral("sheet");
     sheet.when = rules::optionIs(p.choice, {1});
     sheet.layouts = {QString::fromLatin1(layout)};
     sheet.table = QStringLiteral("prtemp1");
-    sheet.buffer = Buffer{.underLock =
-                              [vat, limit](const Context& c) {
-                                  continuation::fillDocumentSheet(limit, c.form.optionOf(vat) == 1);
-                              },
-                          .dtaSlots = continuation::kSlots};
+    sheet.buffer =
+        Buffer{.underLock =
+                   [vat, limit](const Context& c) { fillDocumentSheet(c, limit, c.form.optionOf(vat) == 1); },
+               .dtaSlots = continuation::sheetSlots()};
     sheet.values = {{5, Ph::Before, rules::printMode(p.mode)}, {6, Ph::Before, rules::flags()}};
     for (PrintSlot& s : own)
         sheet.values.push_back(std::move(s));
 
-    PrintPath more;
-    more.id = QStringLiteral("continuation");
-    more.layouts = {QStringLiteral("re2buy2")};
-    more.table = QStringLiteral("prtemp1");
-    more.buffer = Buffer{.underLock =
-                             [vat, page, kind, number, date](const Context& c) {
-                                 continuation::fillContinuationSheet(
-                                     int(c.form.numberOf(page).toInt64()), c.form.optionOf(vat) == 1, kind,
-                                     c.form.value(number).toText(), c.form.dateOf(date));
-                             },
-                         .dtaSlots = continuation::kSlots};
-    more.values = {{5, Ph::Before, rules::printMode(p.mode)}, {6, Ph::Before, rules::flags()}};
-    return {sheet, more};
+    continuation::PrintSpec spec;
+    spec.boxes = {p.pages, p.page};
+    spec.heading = continuation::Heading(kind);
+    spec.vatLines = [vat](const Context& c) { return c.form.optionOf(vat) == 1; };
+    spec.number = rules::boxOf(number); // as typed, not trimmed
+    spec.date = rules::boxOf(date);
+    spec.values = {{5, Ph::Before, rules::printMode(p.mode)}, {6, Ph::Before, rules::flags()}};
+    return {sheet, continuation::printPath(spec)};
 }
 
 } // namespace mrv::documents::small_purchase
