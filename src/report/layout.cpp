@@ -355,7 +355,8 @@ private:
                                        where);
             it.wrap = boolean(o, "wrap", false, where);
             it.stretch = boolean(o, "stretch", false, where);
-            it.shrink = boolean(o, "shrink", false, where);
+            // A value longer than its one-line box is set smaller rather than run over its neighbours.
+            it.shrink = boolean(o, "shrink", it.type == ItemType::Field && !it.wrap, where);
             it.indent = number(o, "indent", 0, where, 0, 200);
             it.dots =
                 choice<Dots>(o, "dots", Dots::None, {{"under", Dots::Under}, {"after", Dots::After}}, where);
