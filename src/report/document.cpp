@@ -276,8 +276,11 @@ private:
             case ItemType::Line:
                 if (item.printsForm(mode_) && item.penWidth > 0) {
                     const QPointF a(origin.x() + mm(item.x), origin.y() + mm(item.y));
+                    // A dotted line of its own is a fill line for the values around it: it gives way
+                    // to their marks as the dots under a value do.
+                    const bool fill = item.style == LineStyle::Dot && item.h == 0;
                     out.ops.push_back(LineOp{QLineF(a, a + QPointF(mm(item.w), mm(item.h))),
-                                             mm(item.penWidth), item.style, item.name});
+                                             mm(item.penWidth), item.style, item.name, fill});
                 }
                 break;
             case ItemType::Box:
