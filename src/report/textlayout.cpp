@@ -128,8 +128,9 @@ QFont fitted(const QString& text, const QFont& font, const TextOptions& o) {
     const auto widest = [&](const QFont& f) {
         const QFontMetricsF fm(f);
         double w = 0;
+        // The ink of a last mark or tail can reach past the advance: it too stays inside.
         for (const QString& para : paragraphs)
-            w = std::max(w, fm.horizontalAdvance(para) + o.indent);
+            w = std::max(w, std::max(fm.horizontalAdvance(para), fm.tightBoundingRect(para).right()) + o.indent);
         return w;
     };
     const double natural = widest(font);
