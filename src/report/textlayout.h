@@ -73,7 +73,7 @@ struct TextOptions {
 };
 
 // The smallest share of its size a shrinking text is set in; a longer text runs past its width.
-inline constexpr double kMinShrink = 0.45;
+inline constexpr double kMinShrink = 0.35;
 
 // How far a face's Thai ink reaches from the baseline, from its own shaped glyphs at the font's size
 // (units): above, the letters' tops, the highest single upper vowel or tone mark of everyday text

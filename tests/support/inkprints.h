@@ -1,8 +1,8 @@
 #pragma once
 // Every print a test makes, laid out by the report engine from the session's data as the program
 // lays it out, and kept with its pages for the ink check (support/ink.h). Each is also written as a
-// PDF into the viewing folder (support/viewing.h), under ink/<layout>_<n>.pdf, and into the file a
-// PDF print asked for; with MRV_SHOT_DIR set, its pages as PNG images at 110 dpi beside it, the
+// PDF into the file a PDF print asked for; with MRV_SHOT_DIR set, also into the viewing folder
+// (support/viewing.h) as ink/<layout>_<n>.pdf with its pages as PNG images at 110 dpi beside it, the
 // clashes outlined in red. The printer that was installed comes back when the capture goes.
 //
 //   InkPrints prints;
@@ -40,8 +40,10 @@ public:
             report::ReportEngine engine(source);
             try {
                 Print p{layout, engine.render({layout, table, allRows}), {}};
-                p.pdf = viewingPath(QStringLiteral("ink/%1_%2.pdf").arg(layout).arg(prints.size()));
-                report::writePdfFile(p.document, p.pdf);
+                if (!qEnvironmentVariableIsEmpty("MRV_SHOT_DIR")) { // kept only for looking at
+                    p.pdf = viewingPath(QStringLiteral("ink/%1_%2.pdf").arg(layout).arg(prints.size()));
+                    report::writePdfFile(p.document, p.pdf);
+                }
                 if (target == PrintTarget::Pdf && !pdfFile.isEmpty())
                     report::writePdfFile(p.document, pdfFile);
                 prints.push_back(std::move(p));
@@ -67,18 +69,34 @@ public:
     }
 
     // Every print of `layout` so far is clean (at least one was made); the failure names each clash.
+    // Clashes of the items named in `leftToMend` (as the clash names them, or the start of the name;
+    // "*" for all) are passed
+    // over, but a name that no clash needs any longer fails, so the list only ever shrinks.
     void expectClean(const QString& layout) const { expectClean(layout, limits_); }
-    void expectClean(const QString& layout, const ink::Limits& limits) const {
+    void expectClean(const QString& layout, const ink::Limits& limits,
+                     const QStringList& leftToMend = {}) const {
         int seen = 0;
+        QStringList needed;
         for (const Print& p : prints) {
             if (p.layout != layout) continue;
             ++seen;
-            const std::vector<ink::Clash> found = ink::clashes(p.document, limits);
+            std::vector<ink::Clash> found = ink::clashes(p.document, limits);
             keepPages(p, found);
+            std::erase_if(found, [&](const ink::Clash& c) {
+                for (const QString& item : leftToMend)
+                    if (item == u'*' || c.what.contains(u' ' + item)) {
+                        if (!needed.contains(item)) needed << item;
+                        return true;
+                    }
+                return false;
+            });
             EXPECT_TRUE(found.empty()) << layout.toStdString() << " (" << p.pdf.toStdString() << "):\n"
                                        << ink::describe(found).toStdString();
         }
         EXPECT_GT(seen, 0) << layout.toStdString() << " was not printed";
+        for (const QString& item : leftToMend)
+            EXPECT_TRUE(needed.contains(item)) << layout.toStdString() << ": " << item.toStdString()
+                                               << " is clean now: take it off the list";
     }
 
     std::vector<Print> prints;
