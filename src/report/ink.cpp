@@ -9,20 +9,39 @@ namespace mrv::report {
 namespace {
 
 struct Text {
-    QRectF box; // all its ink
-    std::vector<QRectF> glyphs;
+    std::shared_ptr<const TextBlock> block; // kept: the page's operations move on while it is asked
+    QPointF origin;
+    QRectF reach; // where its ink can be: its lines, widened by a line above and below for the marks
+    std::vector<QRectF> glyphs; // measured when a fill line comes near
+    bool measured = false;
+
+    const std::vector<QRectF>& ink() {
+        if (!measured) glyphs = block->glyphBoxes(origin);
+        measured = true;
+        return glyphs;
+    }
 };
 
 } // namespace
 
 void giveWay(Page& page) {
+    // Most pages have no fill line: nothing to measure.
+    if (std::none_of(page.ops.begin(), page.ops.end(), [](const Op& op) {
+            const auto* l = std::get_if<LineOp>(&op);
+            return l && l->fill;
+        }))
+        return;
     std::map<size_t, Text> texts;
     for (const Op& op : page.ops)
         if (const auto* t = std::get_if<TextOp>(&op)) {
             Text& text = texts[t->serial];
-            text.glyphs = t->block->glyphBoxes(t->origin);
-            for (const QRectF& g : text.glyphs)
-                text.box |= g;
+            text.block = t->block;
+            text.origin = t->origin;
+            for (const auto& p : t->block->paragraphs) {
+                const QRectF r = p->boundingRect().translated(t->origin);
+                const double line = p->lineCount() > 0 ? p->lineAt(0).height() : r.height();
+                text.reach |= r.adjusted(-line, -line, line, line);
+            }
         }
     const double gap = mm(kInkGapMm);
     std::vector<Op> out;
@@ -38,9 +57,9 @@ void giveWay(Page& page) {
         const double y = line->line.y1();
         const QRectF band(line->line.x1() - reach, y - reach, line->line.dx() + 2 * reach, 2 * reach);
         std::vector<std::pair<double, double>> blocked;
-        for (const auto& [serial, text] : texts) {
-            if (serial == line->value || !text.box.intersects(band)) continue;
-            for (const QRectF& g : text.glyphs)
+        for (auto& [serial, text] : texts) {
+            if (serial == line->value || !text.reach.intersects(band)) continue;
+            for (const QRectF& g : text.ink())
                 if (g.intersects(band)) blocked.emplace_back(g.left() - reach, g.right() + reach);
         }
         if (blocked.empty()) {

@@ -108,6 +108,9 @@ double dottedPitch(const QFont& font) {
 QString keepClauseNumbers(const QString& text) {
     // A blank run between the word and a number (Arabic or Thai digits) becomes no-break blanks.
     static const QRegularExpression clause(QStringLiteral("(ข้อ|มาตรา|พ\\.ศ\\.)( +)(?=[0-9๐-๙])"));
+    if (!text.contains(QStringLiteral("ข้อ")) && !text.contains(QStringLiteral("มาตรา")) &&
+        !text.contains(QStringLiteral("พ.ศ.")))
+        return text;
     QString out = text;
     QRegularExpressionMatchIterator it = clause.globalMatch(text);
     while (it.hasNext()) {
@@ -125,22 +128,26 @@ namespace {
 QFont fitted(const QString& text, const QFont& font, const TextOptions& o) {
     if (!o.shrink || o.wrap || o.width <= 0) return font;
     const QStringList paragraphs = text.split(u'\n');
-    const auto widest = [&](const QFont& f) {
+    const auto widest = [&](const QFont& f, bool ink) {
         const QFontMetricsF fm(f);
         double w = 0;
         // The ink of a last mark or tail can reach past the advance: it too stays inside.
         for (const QString& para : paragraphs)
-            w = std::max(w, std::max(fm.horizontalAdvance(para), fm.tightBoundingRect(para).right()) + o.indent);
+            w = std::max(w, (ink ? std::max(fm.horizontalAdvance(para), fm.tightBoundingRect(para).right())
+                                 : fm.horizontalAdvance(para)) +
+                                o.indent);
         return w;
     };
-    const double natural = widest(font);
+    // Most texts fit with room to spare: their ink is not measured.
+    if (widest(font, false) <= o.width - mm(1)) return font;
+    const double natural = widest(font, true);
     if (natural <= o.width) return font;
     QFont smaller(font);
     const int floorPx = std::max(1, int(std::ceil(font.pixelSize() * kMinShrink)));
     int px = std::max(floorPx, int(std::floor(font.pixelSize() * o.width / natural)));
     smaller.setPixelSize(px);
     // Metrics do not scale exactly with the size: step down until it fits or the floor is reached.
-    while (px > floorPx && widest(smaller) > o.width)
+    while (px > floorPx && widest(smaller, true) > o.width)
         smaller.setPixelSize(--px);
     return smaller;
 }
@@ -218,7 +225,17 @@ std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFon
     QString body = o.wrap ? keepClauseNumbers(text) : text;
     body.remove(u'\r');
     const QStringList paragraphs = body.split(u'\n');
-    auto block = setText(paragraphs, fitted(body, givenFont, o), givenFont, o);
+    auto block = setText(paragraphs, givenFont, givenFont, o);
+    if (o.shrink && !o.wrap && o.width > 0) {
+        // Set once in its own size; measured again only when it comes near its width.
+        double widest = 0;
+        for (const TextLineInfo& line : block->lines)
+            widest = std::max(widest, line.width + (line.first ? o.indent : 0));
+        if (widest > o.width - mm(1)) {
+            const QFont font = fitted(body, givenFont, o);
+            if (font != givenFont) block = setText(paragraphs, font, givenFont, o);
+        }
+    }
     if (!o.wrap || !o.shrink || o.maxLines <= 0 || int(block->lines.size()) <= o.maxLines) return block;
     // A wrapping text that needs more lines than its box holds: the largest size that fits, not below
     // kMinShrink (a longer text then takes the lines it needs).
