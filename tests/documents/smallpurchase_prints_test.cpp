@@ -108,7 +108,8 @@ protected:
                          {QStringLiteral("ran"), kSeller},
                          {QStringLiteral("namepart"), kDepartment}});
         storeCounts(lines, lines);
-        writeSlices({{"inspector1_rank", kRespRank}, {"inspector1_name", kRespName}, {"inspector1_pos", kRespPos}});
+        writeSlices(
+            {{"inspector1_rank", kRespRank}, {"inspector1_name", kRespName}, {"inspector1_pos", kRespPos}});
         return id;
     }
 
@@ -134,6 +135,11 @@ protected:
         put(memo, "dayb1", QDate(2024, 2, 5));
         put(memo, "dayb2", QDate(2024, 2, 6));
         put(memo, "dayb3", QDate(2024, 2, 7));
+        ASSERT_EQ(saveAll(), Outcome::Done);
+
+        DocumentModel& reimbursement = open(advances::f3_3());
+        put(reimbursement, "paid", amount);
+        reimbursement.leave(QStringLiteral("paid"));
         ASSERT_EQ(saveAll(), Outcome::Done);
 
         DocumentModel& advance = open(advances::f3_4());
@@ -193,7 +199,8 @@ protected:
         for (int page = 1; page <= pages; ++page)
             for (int dpi : {110, 300})
                 report::testing::pdfToPng(
-                    p.pdf, page, QDir(keep).filePath(QStringLiteral("%1_p%2_%3").arg(name).arg(page).arg(dpi)), dpi);
+                    p.pdf, page,
+                    QDir(keep).filePath(QStringLiteral("%1_p%2_%3").arg(name).arg(page).arg(dpi)), dpi);
     }
 
     void begin() {
@@ -218,36 +225,97 @@ TEST_F(SmallPurchasePrints, EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn) {
     };
     const QString memoDate = QStringLiteral("5 กุมภาพันธ์ 2567");
     const Case cases[] = {
-        {&small_purchase::f3_1(), 3, {}, "re3_1", "re3_1", 2,
-         {memoDate, QStringLiteral("20 กุมภาพันธ์ 2567"), QStringLiteral("7 กุมภาพันธ์ 2567"), kPurpose, kPlan, kProject,
-          kCause, kDepartment, kRespName, kRespPos, kOfficer, kHeadOfficer, kDirector, kDirectorPosition,
-          QStringLiteral("50,000.00")}},
-        {&small_purchase::f3_2(), 25, {}, "re3_2", "re3_2_page1", 1,
+        {&small_purchase::f3_1(),
+         3,
+         {},
+         "re3_1",
+         "re3_1",
+         2,
+         {memoDate, QStringLiteral("20 กุมภาพันธ์ 2567"), QStringLiteral("7 กุมภาพันธ์ 2567"), kPurpose, kPlan,
+          kProject, kCause, kDepartment, kRespName, kRespPos, kOfficer, kHeadOfficer, kDirector,
+          kDirectorPosition, QStringLiteral("50,000.00")}},
+        {&small_purchase::f3_2(),
+         25,
+         {},
+         "re3_2",
+         "re3_2_page1",
+         1,
          {memoDate, kPlan, kProject, kItems[0], QStringLiteral("ยอดยกไป"), QStringLiteral("1/2")}},
-        {&small_purchase::f3_2(), 25, {{"page", Decimal(2)}}, "re3_2", "re3_2_page2", 1,
+        {&small_purchase::f3_2(),
+         25,
+         {{"page", Decimal(2)}},
+         "re3_2",
+         "re3_2_page2",
+         1,
          {QStringLiteral("ยอดยกมา"), kItems[(21 - 1) % kItems.size()], kOfficer, QStringLiteral("2/2")}},
-        {&advances::f3_3(), 3, {}, "re3_3", "re3_3", 2,
+        {&advances::f3_3(),
+         3,
+         {},
+         "re3_3",
+         "re3_3",
+         2,
          {memoDate, kPlan, kProject, kSeller, kRespName, kFinance, kDirector, kDirectorPosition}},
-        {&advances::f3_4(), 3, {}, "re3_4", "re3_4", 2,
+        {&advances::f3_4(),
+         3,
+         {},
+         "re3_4",
+         "re3_4",
+         2,
          {QStringLiteral("8 กุมภาพันธ์ 2567"), QStringLiteral("9 กุมภาพันธ์ 2567"), kPlan, kProject, kBorrower,
           kBorrowerPos, kFinance, kDirector, kDirectorPosition}},
-        {&advances::f3_5(), 3, {}, "re3_5", "re3_5", 1, {kBorrower, kItems[2], QStringLiteral("1/1")}},
-        {&advances::f3_6(), 3, {}, "re3_6", "re3_6", 2,
-         {QStringLiteral("15/2567"), QStringLiteral("10 มีนาคม 2567"), kBorrower, kPlan, kProject, kSchool,
+        {&advances::f3_5(),
+         3,
+         {},
+         "re3_5",
+         "re3_5",
+         1,
+         {kRespName, kRespPos, kItems[2], QStringLiteral("1/1")}},
+        {&advances::f3_6(),
+         3,
+         {},
+         "re3_6",
+         "re3_6",
+         2,
+         {QStringLiteral("15/2567"), QStringLiteral("10 มีนาคม 2567"), kRespName, kPlan, kProject, kSchool,
           kItems[2], kDirectorPosition}},
-        {&advances::f3_6(), 30, {{"sheet_choice", Decimal(2)}, {"sheet", Decimal(2)}}, "re2buy2", "re2buy2_f3_6", 1,
+        {&advances::f3_6(),
+         30,
+         {{"sheet_choice", Decimal(2)}, {"sheet", Decimal(2)}},
+         "re2buy2",
+         "re2buy2_f3_6",
+         1,
          {QStringLiteral("15/2567"), QStringLiteral("ยอดยกมา"), QStringLiteral("2/2")}},
-        {&advances::f3_7(), 3, {}, "re3_7", "re3_7", 2,
+        {&advances::f3_7(),
+         3,
+         {},
+         "re3_7",
+         "re3_7",
+         2,
          {QStringLiteral("28 กุมภาพันธ์ 2567"), QStringLiteral("15/2567"), QStringLiteral("บร 25/2567"),
           QStringLiteral("ร 31/2567"), QStringLiteral("120.25"), kBorrower, kFinance, kDirector}},
-        {&advances::f3_8(), 3, {}, "re3_8", "re3_8", 1, {kRespName}},
-        {&small_purchase::f3_9(), 3, {}, "re3_9", "re3_9", 2,
-         {QStringLiteral("1 มีนาคม 2567"), QStringLiteral("26 กุมภาพันธ์ 2567"), memoDate, kPlan, kProject, kSeller,
-          QStringLiteral("15/2567"), QStringLiteral("บร 25/2567"), kBorrower, kDirector}},
-        {&small_purchase::f3_10(), 3, {}, "re3_10", "re3_10", 1,
-         {QStringLiteral("ศธ 04002/160"), QStringLiteral("1 มีนาคม 2567"), kSeller, kSchool, kItems[2], kBorrower,
-          kDirector}},
-        {&small_purchase::f3_10(), 30, {{"sheet_choice", Decimal(2)}}, "re2buy2", "re2buy2_f3_10", 1,
+        {&advances::f3_8(), 3, {}, "re3_8", "re3_8", 1, {kBorrower, kBorrowerPos}},
+        {&small_purchase::f3_9(),
+         3,
+         {},
+         "re3_9",
+         "re3_9",
+         2,
+         {QStringLiteral("1 มีนาคม 2567"), QStringLiteral("26 กุมภาพันธ์ 2567"), memoDate, kPlan, kProject,
+          kSeller, QStringLiteral("15/2567"), QStringLiteral("บร 25/2567"), kBorrower, kDirector}},
+        {&small_purchase::f3_10(),
+         3,
+         {},
+         "re3_10",
+         "re3_10",
+         1,
+         {QStringLiteral("ศธ 04002/160"), QStringLiteral("1 มีนาคม 2567"), kSeller, kSchool, kItems[2],
+          kBorrower, kDirector}},
+        {&small_purchase::f3_10(),
+         30,
+         {{"sheet_choice", Decimal(2)}},
+         "re2buy2",
+         "re2buy2_f3_10",
+         1,
          {QStringLiteral("ศธ 04002/160"), QStringLiteral("ยอดยกไป"), QStringLiteral("1/2"), kItems[0]}},
     };
     for (const Case& c : cases) {
@@ -267,7 +335,8 @@ TEST_F(SmallPurchasePrints, EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn) {
         const QString text = squeezed(report::testing::pdfText(p.pdf));
         EXPECT_EQ(report::testing::pdfPages(p.pdf), c.pages);
         QStringList expected = c.texts;
-        if (c.layout != QLatin1String("re2buy2") && c.layout != QLatin1String("re3_8") && c.name != "re3_2_page1")
+        if (c.layout != QLatin1String("re2buy2") && c.layout != QLatin1String("re3_8") &&
+            c.name != "re3_2_page1")
             expected << formnum(amount) << tmon(amount).trimmed();
         for (const QString& t : expected)
             EXPECT_TRUE(text.contains(squeezed(t))) << t.toStdString();
@@ -314,19 +383,22 @@ TEST_P(SmallPurchaseFlags, EachFlagLeavesOutWhatItsCheckBoxStandsBy) {
         const bool printed = std::any_of(shown.begin(), shown.end(),
                                          [&](const QString& s) { return anyContains(all, squeezed(s)); });
         EXPECT_TRUE(printed) << shown.join(u'|').toStdString();
-        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
-                                [&](const QString& s) { return anyContains(left, squeezed(s)); }))
-            << shown.join(u'|').toStdString();
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const QString& s) {
+            return anyContains(left, squeezed(s));
+        })) << shown.join(u'|').toStdString();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryForm, SmallPurchaseFlags,
-    ::testing::Values(FlagCase{&small_purchase::f3_1, {}}, FlagCase{&small_purchase::f3_2, {}},
-                      FlagCase{&advances::f3_3, {}}, FlagCase{&advances::f3_4, {}}, FlagCase{&advances::f3_5, {}},
-                      FlagCase{&advances::f3_6, {}}, FlagCase{&advances::f3_7, {}}, FlagCase{&advances::f3_8, {}},
-                      FlagCase{&small_purchase::f3_9, {}}, FlagCase{&small_purchase::f3_10, {}}),
-    [](const ::testing::TestParamInfo<FlagCase>& i) { return i.param.def().name.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(EveryForm, SmallPurchaseFlags,
+                         ::testing::Values(FlagCase{&small_purchase::f3_1, {}},
+                                           FlagCase{&small_purchase::f3_2, {}}, FlagCase{&advances::f3_3, {}},
+                                           FlagCase{&advances::f3_4, {}}, FlagCase{&advances::f3_5, {}},
+                                           FlagCase{&advances::f3_6, {}}, FlagCase{&advances::f3_7, {}},
+                                           FlagCase{&advances::f3_8, {}}, FlagCase{&small_purchase::f3_9, {}},
+                                           FlagCase{&small_purchase::f3_10, {}}),
+                         [](const ::testing::TestParamInfo<FlagCase>& i) {
+                             return i.param.def().name.toStdString();
+                         });
 
 } // namespace
 } // namespace mrv::test
