@@ -35,6 +35,19 @@ const QString kFinance = QStringLiteral("นางสาวฤดี ภู่�
 const QString kSeller = QStringLiteral("ห้างหุ้นส่วนจำกัด กาญจนาพัฒนาพื้นฐานการศึกษา");
 const QString kSchool = QStringLiteral("โรงเรียนบ้านหนองบัวศักดิ์สิทธิ์วิทยาคม");
 
+// The seller's details as the summary's attachment takes them.
+const std::pair<const char*, QString> kSellerDetails[] = {
+    {"seller_address1", QStringLiteral("99/9 หมู่ 4 ถนนมิตรภาพ ตำบลในเมือง")},
+    {"seller_address2", QStringLiteral("อำเภอเมืองขอนแก่น จังหวัดขอนแก่น 40000")},
+    {"tel1", QStringLiteral("043-123456")},
+    {"idpasee", QStringLiteral("0403556001234")},
+    {"account", QStringLiteral("123-4-56789-0")},
+    {"account_name", QStringLiteral("หจก. กาญจนาพัฒนาพื้นฐาน")},
+    {"bank", QStringLiteral("ธนาคารกรุงไทย")},
+    {"branch", QStringLiteral("สาขาถนนศรีจันทร์")},
+    {"order_no", QStringLiteral("12/2567")},
+};
+
 // Item names of 50 characters at most, as a receipt holds them.
 const QStringList kItems = {
     QStringLiteral("กระดาษถ่ายเอกสาร ขนาด A4 หนา 80 แกรม"),
@@ -187,6 +200,12 @@ protected:
         put(summary, "signer_date", QDate(2024, 3, 1));
         put(summary, "director_date", QDate(2024, 3, 4));
         ASSERT_EQ(saveAll(), Outcome::Done);
+
+        DocumentModel& attachment = open(small_purchase::f3_10());
+        for (const auto& [box, v] : kSellerDetails)
+            put(attachment, box, v);
+        put(attachment, "daysb1", QDate(2024, 2, 20));
+        ASSERT_EQ(saveAll(), Outcome::Done);
     }
 
     Decimal caseAmount() {
@@ -308,8 +327,8 @@ TEST_F(SmallPurchasePrints, EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn) {
          "re3_10",
          "re3_10",
          1,
-         {QStringLiteral("ศธ 04002/160"), QStringLiteral("1 มีนาคม 2567"), kSeller, kSchool, kItems[2],
-          kBorrower, kDirector}},
+         {QStringLiteral("ศธ 04002/160"), QStringLiteral("1 มีนาคม 2567"), QStringLiteral("20 กุมภาพันธ์ 2567"),
+          kSeller, kSchool, kItems[2], kBorrower, kDirector}},
         {&small_purchase::f3_10(),
          30,
          {{"sheet_choice", Decimal(2)}},
@@ -335,6 +354,9 @@ TEST_F(SmallPurchasePrints, EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn) {
         const QString text = squeezed(report::testing::pdfText(p.pdf));
         EXPECT_EQ(report::testing::pdfPages(p.pdf), c.pages);
         QStringList expected = c.texts;
+        if (c.layout == QLatin1String("re3_10"))
+            for (const auto& [box, v] : kSellerDetails)
+                expected << v;
         if (c.layout != QLatin1String("re2buy2") && c.layout != QLatin1String("re3_8") &&
             c.name != "re3_2_page1")
             expected << formnum(amount) << tmon(amount).trimmed();

@@ -406,6 +406,8 @@ DocumentDef build() {
         sheetPrints("re3_6", print, kSheetLimit, 5, number, dueDate,
                     {{11, Ph::Before, rankAndName(borrowerRank, borrowerName)},
                      {12, Ph::Before, rules::trimmedBox(borrowerPos)},
+                     {42, Ph::Before, rules::trimmedBox(borrowerRank)},
+                     {43, Ph::Before, rules::trimmedBox(borrowerName)},
                      {17, Ph::Before, rules::trimmedBox(office)},
                      {18, Ph::Before, rules::trimmedBox(lender)},
                      {20, Ph::Before, rules::trimmedBox(plan)},
