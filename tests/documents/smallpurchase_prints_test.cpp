@@ -105,13 +105,14 @@ protected:
         prints.pdfFolder = keep.isEmpty() ? tmp.path() : keep;
     }
 
-    // A purchase of `lines` lines of the items above (quantity 2, 100 x i baht a unit, 107 x i with
-    // VAT) in the VAT mode given, at 7 %.
-    qint64 purchase(int lines, int vatMode) {
+    // A purchase of `lines` lines of the items above (quantity 2, unit x i baht a unit, unit7 x i with
+    // VAT, the reference prices a tenth above) in the VAT mode given, at 7 %.
+    qint64 purchase(int lines, int vatMode, const Decimal& unit = Decimal(100),
+                    const Decimal& unit7 = Decimal(107)) {
         const qint64 id = newCase({Kind::Purchase, cases::Character::New, cases::Method::Specific, {}, {}});
         for (int i = 1; i <= lines; ++i) {
             db::Assignments line = fullCaseLine(id, i, QString::fromLatin1(i % 2 ? kPaperCode : kPrinterCode),
-                                                Decimal(100 * i), Decimal(107 * i));
+                                                unit * Decimal(i), unit7 * Decimal(i));
             for (auto& [name, value] : line)
                 if (name == QLatin1String("raykan")) value = kItems[(i - 1) % kItems.size()];
             table(data::master2())->append(line);
@@ -363,6 +364,107 @@ TEST_F(SmallPurchasePrints, EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn) {
         for (const QString& t : expected)
             EXPECT_TRUE(text.contains(squeezed(t))) << t.toStdString();
         keepPages(p, c.name, c.pages);
+    }
+}
+
+// The texts drawn on one line of a page (the same baseline), left to right.
+QStringList lineOf(const report::Document& doc, const QString& label) {
+    const std::vector<report::testing::DrawnText> texts = report::testing::drawnTexts(doc, 0);
+    for (const report::testing::DrawnText& l : texts) {
+        if (l.text.trimmed() != label) continue;
+        std::map<double, QString> row;
+        for (const report::testing::DrawnText& t : texts)
+            if (!t.text.trimmed().isEmpty() && std::abs(t.at.y() - l.at.y()) < 200)
+                row[t.at.x()] = t.text.trimmed();
+        QStringList out;
+        for (const auto& [x, t] : row)
+            out << t;
+        return out;
+    }
+    return {};
+}
+
+// A page before the last carries the sums of the lines of the case's VAT mode, split by the case's
+// rate, and the next page brings them forward: 20 lines of the line list, 28 of a continuation sheet.
+// Lines of 93.50 x i baht a unit (100 x i with VAT), two of each, reference prices a tenth above:
+// lines 1-20 come to 39,270.00 without VAT and 42,000.00 with it, lines 1-28 to 75,922.00 and
+// 81,200.00; the splits below worked by hand at 7 %.
+TEST_F(SmallPurchasePrints, PagesBeforeTheLastCarryTheSumsOfTheirLinesSplitByTheRate) {
+    begin();
+    const QString net = QStringLiteral("มูลค่าสินค้า"), vat = QStringLiteral("ภาษีมูลค่าเพิ่ม"),
+                  total = QStringLiteral("รวมเป็นเงิน"), forward = QStringLiteral("ยอดยกมา"),
+                  carried = QStringLiteral("(ยอดยกไป)");
+    struct Row {
+        QString label;
+        QStringList tail; // the line's last texts, left to right
+    };
+    struct Case {
+        const char* name;
+        const DocumentDef* def;
+        int vatMode;
+        std::vector<std::pair<const char*, db::Value>> options;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {"line list, VAT inside",
+         &small_purchase::f3_2(),
+         1,
+         {},
+         {{net, {net, "39,252.34", "43,177.57"}},
+          {vat, {vat, "2,747.66", "3,022.43"}},
+          {total, {carried, total, "42,000.00", "46,200.00"}}}},
+        {"line list, VAT on top",
+         &small_purchase::f3_2(),
+         2,
+         {},
+         {{net, {carried, net, "39,270.00", "43,197.00"}},
+          {vat, {vat, "2,748.90", "3,023.79"}},
+          {total, {total, "42,018.90", "46,220.79"}}}},
+        {"line list page 2, VAT inside",
+         &small_purchase::f3_2(),
+         1,
+         {{"page", Decimal(2)}},
+         {{forward, {forward, "42,000.00", "46,200.00"}}}},
+        {"line list page 2, VAT on top",
+         &small_purchase::f3_2(),
+         2,
+         {{"page", Decimal(2)}},
+         {{forward, {forward, "39,270.00", "43,197.00"}}}},
+        {"continuation, VAT inside",
+         &small_purchase::f3_10(),
+         1,
+         {{"sheet_choice", Decimal(2)}},
+         {{net, {net, "75,887.85"}}, {vat, {vat, "5,312.15"}}, {total, {carried, total, "81,200.00"}}}},
+        {"continuation, VAT on top",
+         &small_purchase::f3_10(),
+         2,
+         {{"sheet_choice", Decimal(2)}},
+         {{net, {carried, net, "75,922.00"}}, {vat, {vat, "5,314.54"}}, {total, {total, "81,236.54"}}}},
+        {"continuation sheet 2, VAT on top",
+         &small_purchase::f3_10(),
+         2,
+         {{"sheet_choice", Decimal(2)}, {"sheet", Decimal(2)}},
+         {{forward, {forward, "75,922.00"}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        purchase(30, c.vatMode, Decimal(QStringLiteral("93.50")), Decimal(100));
+        DocumentModel& m = open(*c.def);
+        ASSERT_EQ(saveAll(), Outcome::Done);
+        for (const auto& [box, v] : c.options)
+            ASSERT_TRUE(m.set(QString::fromLatin1(box), v)) << box;
+        const size_t before = prints.prints.size();
+        ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
+        ASSERT_EQ(prints.prints.size(), before + 1);
+        const CapturedPrints::Print& p = prints.last();
+        report::SessionSource source;
+        report::ReportEngine engine(source);
+        const report::Document doc = engine.render({p.job.layout, p.job.table});
+        for (const Row& r : c.rows) {
+            const QStringList line = lineOf(doc, r.label);
+            ASSERT_GE(line.size(), r.tail.size()) << r.label.toStdString();
+            EXPECT_EQ(line.mid(line.size() - r.tail.size()), r.tail) << line.join(u'|').toStdString();
+        }
     }
 }
 
