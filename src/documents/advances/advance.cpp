@@ -21,12 +21,6 @@ constexpr int kPage1 = 0, kPage2 = 1, kPrint = 2;
 
 const QString kMemo = QStringLiteral("รายงานขอซื้อ");
 
-Box printedText(const char* id, int page, const QString& label, Source from, int width) {
-    Box b = printedOnly(text(id, page, B::none(), label), std::move(from));
-    b.width = width;
-    return b;
-}
-
 DocumentDef build() {
     DocumentDef d;
     d.name = QStringLiteral("f3_4");

@@ -28,12 +28,6 @@ constexpr int kSheetLimit = 4;
 constexpr int kRows = 5;
 const QString kBackSettings = QStringLiteral("p_f3_6b");
 
-Box printedText(const char* id, int page, const QString& label, Source from, int width) {
-    Box b = printedOnly(text(id, page, B::none(), label), std::move(from));
-    b.width = width;
-    return b;
-}
-
 QString rowSlice(int row, const char* part) {
     return QStringLiteral("f3_6_row%1_%2").arg(row).arg(QString::fromLatin1(part));
 }

@@ -19,12 +19,6 @@ using Ph = PrintSlot::Phase;
 
 constexpr int kList = 0, kMore = 1, kPrint = 2;
 
-Box printedText(const char* id, int page, const QString& label, Source from, int width) {
-    Box b = printedOnly(text(id, page, B::none(), label), std::move(from));
-    b.width = width;
-    return b;
-}
-
 // The case amount of the VAT mode in Thai words, worked out again at every activation.
 Source caseWords() {
     return [](const Context& c) { return db::Value(tmon(rules::caseAmount()(c).toNumber()).trimmed()); };

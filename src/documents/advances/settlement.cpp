@@ -20,12 +20,6 @@ using Ph = PrintSlot::Phase;
 
 constexpr int kPage1 = 0, kPage2 = 1, kPrint = 2;
 
-Box printedText(const char* id, int page, const QString& label, Source from, int width) {
-    Box b = printedOnly(text(id, page, B::none(), label), std::move(from));
-    b.width = width;
-    return b;
-}
-
 // A date slice as a date, today while it is blank.
 Source sliceOrToday(const char* slice) {
     return [slice](const Context& c) {

@@ -40,6 +40,12 @@ Box printedDate(const char* id, int page, const char* slice, const QString& labe
     return b;
 }
 
+Box printedText(const char* id, int page, const QString& label, Source from, int width) {
+    Box b = parts::printedOnly(parts::text(id, page, Binding::none(), label), std::move(from));
+    b.width = width;
+    return b;
+}
+
 const BoxKind& storedAmount() {
     static const BoxKind k = [] {
         BoxKind out = kinds::money();

@@ -16,6 +16,8 @@ Box dateSlice(const char* id, int page, const char* slice, const QString& label)
 // A date box shown from a date slice and never stored (an earlier document's date), today while
 // the slice is blank.
 Box printedDate(const char* id, int page, const char* slice, const QString& label);
+// A text box shown from `from` and never stored, `width` characters wide.
+Box printedText(const char* id, int page, const QString& label, Source from, int width);
 
 // An amount in a 14-character slice whose blank slice shows the box's default (a stored 0.00 stays
 // 0.00): the kernel's money widget draws it.

@@ -37,12 +37,6 @@ Source sliceOrToday(const char* slice) {
     };
 }
 
-Box printedText(const char* id, int page, const QString& label, Source from, int width) {
-    Box b = printedOnly(text(id, page, B::none(), label), std::move(from));
-    b.width = width;
-    return b;
-}
-
 DocumentDef build() {
     DocumentDef d;
     d.name = QStringLiteral("f3_9");
