@@ -494,7 +494,7 @@ TEST_P(SmallPurchaseFlags, EachFlagLeavesOutWhatItsCheckBoxStandsBy) {
 
     const std::multiset<QString> all = drawn(p.job.layout, p.job.table, QString(n, u'1'));
     for (const Flag& f : def.flags) {
-        SCOPED_TRACE("A" + std::to_string(f.number) + " by " + f.beside.toStdString());
+        SCOPED_TRACE(QStringLiteral("A%1 by %2").arg(f.number).arg(f.beside).toStdString());
         QString digits(n, u'1');
         digits[f.number - 1] = u'0';
         const std::multiset<QString> left = minus(all, drawn(p.job.layout, p.job.table, digits));
