@@ -155,9 +155,6 @@ DocumentDef build() {
     auto memo = [](std::vector<std::pair<QString, Source>> columns, std::vector<Fill> copies) {
         return LinkRow{.name = kMemo, .columns = std::move(columns), .copies = std::move(copies)};
     };
-    const Source memoDateText = [](const Context& c) {
-        return db::Value(datetocw(c.field("d_note").toDate()));
-    };
     const std::vector<Fill> requester = {{requesterRank, responsibleRank()},
                                          {requesterName, responsibleName()},
                                          {requesterPos, responsiblePosition()}};
@@ -176,21 +173,7 @@ DocumentDef build() {
         {QStringLiteral("d_char30"), responsibleRank()},
         {QStringLiteral("d_char60"), responsibleName()},
         {QStringLiteral("d_char70"), responsiblePosition()}};
-    d.links.push_back(
-        {QStringLiteral("link_number"),
-         kPage1,
-         number,
-         {memo({{QStringLiteral("d_char25"), rules::field("nonote")}}, {{number, rules::field("nonote")}})}});
-    d.links.push_back(
-        {QStringLiteral("link_date"),
-         kPage1,
-         requestDate,
-         {memo({{QStringLiteral("d_tday"), memoDateText}}, {{requestDate, rules::field("d_note")}})}});
-    d.links.push_back({QStringLiteral("link_addressee"),
-                       kPage1,
-                       addressee,
-                       {memo({{QStringLiteral("d_char70"), rules::sliceOf("nob_addressee")}},
-                             {{addressee, rules::sliceOf("nob_addressee")}})}});
+    addMemoHeadLinks(d, kPage1, number, requestDate, addressee);
     d.links.push_back({QStringLiteral("link_requester"), kPage1, requesterName, {memo(person, requester)}});
     d.links.push_back({QStringLiteral("link_plan"),
                        kPage1,

@@ -317,24 +317,12 @@ DocumentDef build() {
     for (const auto* group : {&borrower, &planFills})
         all.insert(all.end(), group->begin(), group->end());
     d.links.push_back({QStringLiteral("link_all"), kPage1, {}, {row(kReceipt, {}, all)}});
-    d.links.push_back({QStringLiteral("link_number"),
-                       kPage1,
-                       number,
-                       {row(memo, {{QStringLiteral("d_char25"), rules::field("nonote")}},
-                            {{number, rules::field("nonote")}})}});
+    addMemoHeadLinks(d, kPage1, number, {}, addressee);
     d.links.push_back(
         {QStringLiteral("link_due"),
          kPage1,
          dueDate,
-         {row(memo,
-              {{QStringLiteral("d_tday"),
-                [](const Context& c) { return db::Value(datetocw(c.field("d_note").toDate())); }}},
-              {{dueDate, rules::field("d_note")}})}});
-    d.links.push_back({QStringLiteral("link_addressee"),
-                       kPage1,
-                       addressee,
-                       {row(memo, {{QStringLiteral("d_char70"), rules::sliceOf("nob_addressee")}},
-                            {{addressee, rules::sliceOf("nob_addressee")}})}});
+         {row(memo, {{QStringLiteral("d_tday"), memoDateText()}}, {{dueDate, rules::field("d_note")}})}});
     d.links.push_back({QStringLiteral("link_borrower"),
                        kPage1,
                        borrowerName,

@@ -162,9 +162,6 @@ DocumentDef build() {
     auto memo = [](std::vector<std::pair<QString, Source>> columns, std::vector<Fill> copies) {
         return LinkRow{.name = kMemo, .columns = std::move(columns), .copies = std::move(copies)};
     };
-    const Source memoDateText = [](const Context& c) {
-        return db::Value(datetocw(c.field("d_note").toDate()));
-    };
     const std::vector<Fill> payer = {
         {payerRank, responsibleRank()}, {payerName, responsibleName()}, {payerPos, responsiblePosition()}};
     const std::vector<Fill> memoDirector = {{director.rank, rules::sliceOf("nob_director_rank")},
@@ -175,26 +172,12 @@ DocumentDef build() {
     const std::vector<Fill> planFills = {{plan, rules::sliceOf("krongkan_plan")},
                                          {project, rules::sliceOf("krongkan_project")},
                                          {clause, rules::sliceOf("plan_clause")}};
-    d.links.push_back(
-        {QStringLiteral("link_number"),
-         kPage1,
-         number,
-         {memo({{QStringLiteral("d_char25"), rules::field("nonote")}}, {{number, rules::field("nonote")}})}});
-    d.links.push_back(
-        {QStringLiteral("link_date"),
-         kPage1,
-         memoDate,
-         {memo({{QStringLiteral("d_tday"), memoDateText}}, {{memoDate, rules::field("d_note")}})}});
-    d.links.push_back({QStringLiteral("link_addressee"),
-                       kPage1,
-                       addressee,
-                       {memo({{QStringLiteral("d_char70"), rules::sliceOf("nob_addressee")}},
-                             {{addressee, rules::sliceOf("nob_addressee")}})}});
+    addMemoHeadLinks(d, kPage1, number, memoDate, addressee);
     d.links.push_back({QStringLiteral("link_request"),
                        kPage1,
                        requestNo,
                        {memo({{QStringLiteral("d_char25"), rules::field("nonote")},
-                              {QStringLiteral("d_tday"), memoDateText}},
+                              {QStringLiteral("d_tday"), memoDateText()}},
                              {{requestNo, rules::field("nonote")}, {requestDate, rules::field("d_note")}})}});
     d.links.push_back({QStringLiteral("link_plan"),
                        kPage1,

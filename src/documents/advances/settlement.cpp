@@ -202,9 +202,6 @@ DocumentDef build() {
                   std::vector<Fill> copies) {
         return LinkRow{.name = name, .columns = std::move(columns), .copies = std::move(copies)};
     };
-    const Source memoDateText = [](const Context& c) {
-        return db::Value(datetocw(c.field("d_note").toDate()));
-    };
     const Source dueText = [](const Context& c) {
         return db::Value(datetocw(sliceOrToday("f3_6_due_date")(c).toDate()));
     };
@@ -234,21 +231,7 @@ DocumentDef build() {
                        kPage1,
                        {},
                        {row(memo, {}, memoAll), row(request, {}, finance), row(loan, {}, contractFills)}});
-    d.links.push_back({QStringLiteral("link_number"),
-                       kPage1,
-                       number,
-                       {row(memo, {{QStringLiteral("d_char25"), rules::field("nonote")}},
-                            {{number, rules::field("nonote")}})}});
-    d.links.push_back(
-        {QStringLiteral("link_date"),
-         kPage1,
-         memoDate,
-         {row(memo, {{QStringLiteral("d_tday"), memoDateText}}, {{memoDate, rules::field("d_note")}})}});
-    d.links.push_back({QStringLiteral("link_addressee"),
-                       kPage1,
-                       addressee,
-                       {row(memo, {{QStringLiteral("d_char70"), rules::sliceOf("nob_addressee")}},
-                            {{addressee, rules::sliceOf("nob_addressee")}})}});
+    addMemoHeadLinks(d, kPage1, number, memoDate, addressee);
     d.links.push_back({QStringLiteral("link_plan"),
                        kPage1,
                        plan,

@@ -123,6 +123,37 @@ Source rankAndName(const QString& rank, const QString& name) {
     };
 }
 
+LinkRow memoRow(std::vector<std::pair<QString, Source>> columns, std::vector<Fill> copies) {
+    return LinkRow{
+        .name = QStringLiteral("รายงานขอซื้อ"), .columns = std::move(columns), .copies = std::move(copies)};
+}
+
+Source memoDateText() {
+    return [](const Context& c) { return db::Value(datetocw(c.field("d_note").toDate())); };
+}
+
+void addMemoHeadLinks(DocumentDef& d, int page, const BoxRef& number, const BoxRef& date,
+                      const BoxRef& addressee) {
+    if (!number.isEmpty())
+        d.links.push_back({QStringLiteral("link_number"),
+                           page,
+                           number,
+                           {memoRow({{QStringLiteral("d_char25"), rules::field("nonote")}},
+                                    {{number, rules::field("nonote")}})}});
+    if (!date.isEmpty())
+        d.links.push_back(
+            {QStringLiteral("link_date"),
+             page,
+             date,
+             {memoRow({{QStringLiteral("d_tday"), memoDateText()}}, {{date, rules::field("d_note")}})}});
+    if (!addressee.isEmpty())
+        d.links.push_back({QStringLiteral("link_addressee"),
+                           page,
+                           addressee,
+                           {memoRow({{QStringLiteral("d_char70"), rules::sliceOf("nob_addressee")}},
+                                    {{addressee, rules::sliceOf("nob_addressee")}})}});
+}
+
 std::vector<Page> memoPages() {
     return {{QStringLiteral("หน้า 1 F2")},
             {QStringLiteral("หน้า 1 ต่อ F3")},

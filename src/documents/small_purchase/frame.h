@@ -52,6 +52,16 @@ Source rankAndName(const QString& rank, const QString& name);
 
 // "หน้า 1 F2", "หน้า 1 ต่อ F3", "บันทึก / พิมพ์ F4".
 std::vector<Page> memoPages();
+
+// The request memo ("รายงานขอซื้อ") as a row of a link list: the columns it shows and what a click
+// copies.
+LinkRow memoRow(std::vector<std::pair<QString, Source>> columns, std::vector<Fill> copies);
+// The request memo's date as its link lists show it.
+Source memoDateText();
+// The link lists of a memo's head taken from the request memo: number, date and addressee (a part
+// given none gets none).
+void addMemoHeadLinks(DocumentDef& d, int page, const BoxRef& number, const BoxRef& date,
+                      const BoxRef& addressee);
 // The legend of the three colours under "หมายเหตุ" on a data page.
 void addLegend(DocumentDef& d, int page);
 

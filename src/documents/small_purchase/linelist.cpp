@@ -119,9 +119,6 @@ DocumentDef build() {
     auto memo = [](std::vector<std::pair<QString, Source>> columns, std::vector<Fill> copies) {
         return LinkRow{.name = kMemo, .columns = std::move(columns), .copies = std::move(copies)};
     };
-    const Source memoDateText = [](const Context& c) {
-        return db::Value(datetocw(c.field("d_note").toDate()));
-    };
     d.links.push_back(
         {QStringLiteral("link_no"),
          kList,
@@ -131,7 +128,7 @@ DocumentDef build() {
         {QStringLiteral("link_date"),
          kList,
          memoDate,
-         {memo({{QStringLiteral("d_tday"), memoDateText}}, {{memoDate, rules::field("d_note")}})}});
+         {memo({{QStringLiteral("d_tday"), memoDateText()}}, {{memoDate, rules::field("d_note")}})}});
     d.links.push_back({QStringLiteral("link_year"),
                        kList,
                        year,

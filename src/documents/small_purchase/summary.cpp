@@ -180,9 +180,6 @@ DocumentDef build() {
                   std::vector<Fill> copies) {
         return LinkRow{.name = name, .columns = std::move(columns), .copies = std::move(copies)};
     };
-    const Source memoDateText = [](const Context& c) {
-        return db::Value(datetocw(c.field("d_note").toDate()));
-    };
     const std::vector<Fill> signer = {{signerRank, rules::sliceOf("inspector1_rank")},
                                       {signerName, rules::sliceOf("inspector1_name")},
                                       {signerPos, rules::sliceOf("inspector1_pos")}};
@@ -215,27 +212,13 @@ DocumentDef build() {
          kPage1,
          {},
          {row(kMemo, {}, memoAll), row(kContract, {}, contractFills), row(kSettlement, {}, receipts)}});
-    d.links.push_back({QStringLiteral("link_number"),
-                       kPage1,
-                       number,
-                       {row(kMemo, {{QStringLiteral("d_char25"), rules::field("nonote")}},
-                            {{number, rules::field("nonote")}})}});
-    d.links.push_back(
-        {QStringLiteral("link_date"),
-         kPage1,
-         reportDate,
-         {row(kMemo, {{QStringLiteral("d_tday"), memoDateText}}, {{reportDate, rules::field("d_note")}})}});
-    d.links.push_back({QStringLiteral("link_addressee"),
-                       kPage1,
-                       addressee,
-                       {row(kMemo, {{QStringLiteral("d_char70"), rules::sliceOf("nob_addressee")}},
-                            {{addressee, rules::sliceOf("nob_addressee")}})}});
+    addMemoHeadLinks(d, kPage1, number, reportDate, addressee);
     d.links.push_back({QStringLiteral("link_memo"),
                        kPage1,
                        memoNo,
                        {row(kMemo,
                             {{QStringLiteral("d_char25"), rules::field("nonote")},
-                             {QStringLiteral("d_tday"), memoDateText}},
+                             {QStringLiteral("d_tday"), memoDateText()}},
                             {{memoNo, rules::field("nonote")}, {memoDate, rules::field("d_note")}})}});
     d.links.push_back({QStringLiteral("link_plan"),
                        kPage1,
