@@ -77,7 +77,6 @@ DocumentDef build() {
                          .name = borrowerName,
                          .position = borrowerPos,
                          .date = borrowerDate});
-    addLegend(d, kPage1);
 
     // --- page 2
     const BoxRef noteTo = d.add(text("finance_addressee", kPage2, B::slice("f3_4_finance_addressee"),

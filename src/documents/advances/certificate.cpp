@@ -59,7 +59,6 @@ DocumentDef build() {
                          .name = payerName,
                          .position = payerPos,
                          .date = payerDate});
-    addLegend(d, kData);
 
     const BoxRef mode = d.add(printModeBox(kPrint));
     d.add(printButtons(kPrint));

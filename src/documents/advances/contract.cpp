@@ -144,7 +144,6 @@ DocumentDef build() {
                          .name = borrowerName,
                          .position = borrowerPos,
                          .date = borrowerDate});
-    addLegend(d, kPage1);
 
     // --- page 3: examination, approval, receipt
     const BoxRef toExaminer = d.add(

@@ -50,7 +50,6 @@ DocumentDef build() {
         d.add(Text{kList, memoDate, QStringLiteral("ที่แนบนั้นดังนี้"), {}, QStringLiteral("attached")});
     Box wordsBox = printedText("words", kList, QStringLiteral("ยอดเงิน  ตัวอักษร ("), caseWords(), 200);
     const BoxRef words = d.add(wordsBox);
-    addLegend(d, kList);
 
     const BoxRef signDate = d.add(dateSlice("signer_date", kMore, "f3_5_signer_date", {}));
     Box br = printedText("borrower_rank", kMore, {}, responsibleRank(), 30);

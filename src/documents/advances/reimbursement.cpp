@@ -77,7 +77,6 @@ DocumentDef build() {
                               u"3. ใบตรวจรับ  ตามหนังสือคณะกรรมการวินิจฉัยปัญหาการจัดซื้อจัดจ้างและการบริหารพัสดุภาครัฐ  "
                               u"ด่วนที่สุด  ที่  กค (กวจ) 0405.2/ว 804  ลงวันที่  12 พฤศจิกายน 2568"})
         d.add(Text{kPage1, paid, QString::fromUtf16(t), {}});
-    addLegend(d, kPage1);
 
     // --- page 2
     const BoxRef claimed = d.add(amountSlice(

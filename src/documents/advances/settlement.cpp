@@ -98,7 +98,6 @@ DocumentDef build() {
                          .name = borrowerName,
                          .position = borrowerPos,
                          .date = borrowerDate});
-    addLegend(d, kPage1);
 
     // --- page 2: the finance officer's note and the director's decision
     const BoxRef noteTo = d.add(text("finance_addressee", kPage2, B::slice("f3_7_finance_addressee"),

@@ -160,13 +160,6 @@ std::vector<Page> memoPages() {
             {QStringLiteral("บันทึก / พิมพ์ F4"), &kinds::savePrintPage()}};
 }
 
-void addLegend(DocumentDef& d, int page) {
-    for (const char16_t* t :
-         {u"หมายเหตุ", u"ข้อความใน Text Box  1. อักษรสีแดง/พื้นสีขาว แก้ไขส่งค่าพิมพ์ ไม่บันทึกจัดเก็บ",
-          u"2. อักษรน้ำเงิน/พื้นสีขาว แก้ไขส่งค่าพิมพ์ บันทึกจัดเก็บด้วย", u"3. อักษรน้ำเงิน/พื้นสีเทา Link ค่ามา แก้ไขไม่ได้"})
-        d.add(Text{page, {}, QString::fromUtf16(t), {}});
-}
-
 MemoPrint addMemoPrintPage(DocumentDef& d, int page, bool attachments) {
     MemoPrint p{d.add(parts::printModeBox(page)), d.add(parts::emblemBox(page))};
     if (attachments) {

@@ -62,8 +62,6 @@ Source memoDateText();
 // given none gets none).
 void addMemoHeadLinks(DocumentDef& d, int page, const BoxRef& number, const BoxRef& date,
                       const BoxRef& addressee);
-// The legend of the three colours under "หมายเหตุ" on a data page.
-void addLegend(DocumentDef& d, int page);
 
 // The save/print page of the memo-style forms: print mode, emblem, the item-list question (F6) and
 // the print buttons. `attachments` false: no item-list button.

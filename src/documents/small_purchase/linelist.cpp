@@ -75,7 +75,6 @@ DocumentDef build() {
         money("sum1", kList, B::none(), QStringLiteral("เงินงบประมาณโครงการ")), rules::field("sum1")));
     const BoxRef sum2 = d.add(printedOnly(
         money("sum2", kList, B::none(), QStringLiteral("บาท  วงเงินที่ขอซื้อในครั้งนี้")), rules::field("sum2")));
-    addLegend(d, kList);
 
     // --- page 2: the criterion and the officer
     const Digit criterion =

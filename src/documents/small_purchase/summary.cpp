@@ -89,7 +89,6 @@ DocumentDef build() {
     const BoxRef items = d.add(text("items", kPage1, B::slice("f3_9_items"),
                                     QStringLiteral("3. รายการ  จำนวน  และจำนวนเงินที่ได้จัดซื้อ"),
                                     rules::text(QStringLiteral("รายละเอียดตามเอกสารแนบท้าย"))));
-    addLegend(d, kPage1);
 
     // --- page 2
     const TextRef paid =
