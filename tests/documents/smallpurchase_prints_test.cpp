@@ -367,6 +367,22 @@ TEST_F(SmallPurchasePrints, EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn) {
     }
 }
 
+// The line list's flag 10 is the amount this time: clearing it leaves the page's VAT rows printed.
+TEST_F(SmallPurchasePrints, TheLineListsAmountFlagLeavesTheVatRowsPrinted) {
+    begin();
+    purchase(3, 2);
+    DocumentModel& m = open(small_purchase::f3_2());
+    ASSERT_EQ(saveAll(), Outcome::Done);
+    ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
+    const CapturedPrints::Print& p = prints.last();
+    QString digits(14, u'1');
+    digits[9] = u'0';
+    const std::multiset<QString> cleared = drawn(p.job.layout, p.job.table, digits);
+    EXPECT_FALSE(anyContains(cleared, QStringLiteral("วงเงินที่ขอซื้อในครั้งนี้")));
+    for (const char* kept : {"มูลค่าสินค้า", "ภาษีมูลค่าเพิ่ม", "84.00", "1,200.00"})
+        EXPECT_TRUE(cleared.count(QString::fromUtf8(kept))) << kept;
+}
+
 // The texts drawn on one line of a page (the same baseline), left to right.
 QStringList lineOf(const report::Document& doc, const QString& label) {
     const std::vector<report::testing::DrawnText> texts = report::testing::drawnTexts(doc, 0);
