@@ -2,6 +2,7 @@
 
 #include "documents/orders/orders.h"
 #include "documents/requests/requests.h"
+#include "documents/slips/slips.h"
 
 namespace mrv::documents {
 
@@ -9,7 +10,7 @@ const std::vector<const DocumentDef*>& declarations() {
     static const std::vector<const DocumentDef*> all = [] {
         std::vector<const DocumentDef*> out;
         for (const std::vector<const DocumentDef*>* family :
-             {&requests::declarations(), &orders::declarations()})
+             {&requests::declarations(), &orders::declarations(), &slips::declarations()})
             out.insert(out.end(), family->begin(), family->end());
         return out;
     }();
