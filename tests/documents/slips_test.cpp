@@ -508,3 +508,84 @@ TEST_F(SlipTest, AnotherMachinesChangeOfTheCaseClosesTheSlipBeforeItStoresOrPrin
 
 } // namespace
 } // namespace mrv::test
+
+namespace mrv::test {
+namespace {
+
+// The four layouts printed to PDF with the Thai of a real slip (stacked marks, lower vowels, long
+// names), read back: each sheet holds its own lines and the signers' names on one page.
+TEST_F(SlipTest, TheFourLayoutsPrintTheirSheetsWithTheSlipsThai) {
+    start();
+    installLayouts();
+    const QString keep = qEnvironmentVariable("MRV_KEEP_PRINTS");
+    prints.pdfFolder = keep.isEmpty() ? tmp.path() : keep;
+    slipCase(true, 45);
+    table(data::lichkout())
+        ->write(rows[0], {{QStringLiteral("chkname"), QStringLiteral("กระดาษถ่ายเอกสาร ปฏิบัติการพื้นฐาน ศักดิ์สิทธิ์")},
+                          {QStringLiteral("note"), QStringLiteral("ด่วนที่สุด")}});
+    table(data::lichkout())
+        ->write(rows[44], {{QStringLiteral("chkname"), QStringLiteral("หมึกพิมพ์กาญจนาภิเษก")}});
+    writeCaseFields({{QStringLiteral("mob"), QStringLiteral("นางสาวกาญจนา ปฏิบัติดี")},
+                     {QStringLiteral("pumob"), QStringLiteral("นายศักดิ์ชัย พื้นฐานดี")},
+                     {QStringLiteral("chay"), QStringLiteral("กิจกรรมปฏิบัติการวิทยาศาสตร์พื้นฐาน")},
+                     {QStringLiteral("fay"), QStringLiteral("กลุ่มบริหารงานวิชาการ")},
+                     {QStringLiteral("booknoout"), QStringLiteral("3")},
+                     {QStringLiteral("lagtiout"), QStringLiteral("27")}});
+    struct Case {
+        const DocumentDef* def;
+        int choice, sheet;
+        QString layout;
+        QStringList texts;
+    };
+    const QString first = QStringLiteral("กระดาษถ่ายเอกสาร ปฏิบัติการพื้นฐาน ศักดิ์สิทธิ์");
+    const Case cases[] = {
+        {&slips::f2out1(),
+         1,
+         1,
+         QStringLiteral("re2out11"),
+         {QStringLiteral("ใบเบิกพัสดุ"), QStringLiteral("ตามรายการที่แนบ 2 หน้า"), QStringLiteral("15/2567"),
+          kRequester, QStringLiteral("นางสาวกาญจนา ปฏิบัติดี"), QStringLiteral("นายศักดิ์ชัย พื้นฐานดี"), kAdmin3,
+          QStringLiteral("อนุญาตให้เบิกได้"), QStringLiteral("ผู้สั่งจ่าย")}},
+        {&slips::f2out1(),
+         2,
+         1,
+         QStringLiteral("re2out12"),
+         {QStringLiteral("ใบต่อใบเบิกพัสดุ"), first, QStringLiteral("ด่วนที่สุด"), QStringLiteral("1/2")}},
+        {&slips::f2out1(),
+         2,
+         2,
+         QStringLiteral("re2out12"),
+         {QStringLiteral("หมึกพิมพ์กาญจนาภิเษก"), QStringLiteral("2/2")}},
+        {&slips::f2out2(),
+         1,
+         1,
+         QStringLiteral("re2out21"),
+         {QStringLiteral("สำนักงานคณะกรรมการการศึกษาขั้นพื้นฐาน"), QStringLiteral("กลุ่มบริหารงานวิชาการ"),
+          QStringLiteral("ตามรายการที่แนบ 2 หน้า"), kRequester, QStringLiteral("นางสาวกาญจนา ปฏิบัติดี"),
+          QStringLiteral("อนุญาตให้เบิกจ่ายได้"), QStringLiteral("ผู้สั่งจ่าย"), QStringLiteral("ได้ตรวจ หักจำนวนแล้ว")}},
+        {&slips::f2out2(),
+         2,
+         1,
+         QStringLiteral("re2out22"),
+         {QStringLiteral("จำนวนขอเบิก"), first, QStringLiteral("1/2")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout.toStdString() + " " + std::to_string(c.sheet));
+        DocumentModel& m = open(*c.def);
+        ASSERT_EQ(saveAll(), Outcome::Done);
+        ASSERT_TRUE(m.set(QStringLiteral("sheet_choice"), Decimal(c.choice)));
+        ASSERT_TRUE(m.set(QStringLiteral("sheet"), Decimal(c.sheet)));
+        ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
+        const CapturedPrints::Print& p = prints.last();
+        ASSERT_EQ(p.job.layout, c.layout);
+        EXPECT_EQ(report::testing::pdfPages(p.pdf), 1);
+        const QString text = squeezed(report::testing::pdfText(p.pdf));
+        for (const QString& t : c.texts)
+            EXPECT_TRUE(text.contains(squeezed(t))) << t.toStdString();
+        report::testing::pdfToPng(
+            p.pdf, 1, QDir(prints.pdfFolder).filePath(c.layout + QStringLiteral("_%1").arg(c.sheet)), 110);
+    }
+}
+
+} // namespace
+} // namespace mrv::test
