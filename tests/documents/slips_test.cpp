@@ -589,3 +589,65 @@ TEST_F(SlipTest, TheFourLayoutsPrintTheirSheetsWithTheSlipsThai) {
 
 } // namespace
 } // namespace mrv::test
+
+#include "documents/forms/documentform.h"
+#include "documents/forms/sliplines.h"
+#include "support/keys.h"
+#include "ui/mastergrid.h"
+#include "ui/pageframe.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace mrv::test {
+namespace {
+
+// The slips as the user sees them: the lines' grid on the first page, the note typed into its cell
+// and left for another page stored, the unit name and a requisition's requested quantity not
+// taking typing, the continuation controls hidden for a short slip.
+TEST_F(SlipTest, TheFormsGridStoresANoteLeftForAnotherPageAndOnlyTheNoteColumnsTakeTyping) {
+    start();
+    slipCase(true, 3);
+    registerSlipWidgets();
+    openHub();
+    FormHost formHost;
+    DocumentForm f(slips::f2out2(), cases::caseContext(), formHost, prints);
+    ASSERT_TRUE(f.opened());
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("[ ปีงบประมาณ 67 ] ใบเบิกพัสดุ แบบที่ 2 รหัสใบเบิกพัสดุ %1").arg(id));
+    auto* grid = f.findChild<MasterGrid*>(QStringLiteral("slip_lines"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->headerText(2), QStringLiteral("จำนวนขอเบิก"));
+    const int note = 5, unit = 4, requested = 2;
+    EXPECT_TRUE(grid->cellEditable(0, note));
+    EXPECT_FALSE(grid->cellEditable(0, unit));
+    EXPECT_FALSE(grid->cellEditable(0, requested)); // a requisition's: linked
+    keepPicture(&f, QStringLiteral("slips/f2out2_page1.png"));
+
+    // Typed into the second line's note, then F3: the cell is left and the note stored.
+    grid->setFocus();
+    grid->setCurrentCell(1, note);
+    grid->edit(grid->model()->index(1, note));
+    QApplication::processEvents();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    typeText(editor, QStringLiteral("ห้องวิทย์"));
+    QTest::keyClick(editor, Qt::Key_F3);
+    QApplication::processEvents();
+    EXPECT_EQ(f.pages()->currentPage(), slips::kPage2);
+    EXPECT_EQ(lineText(rows[1], "note"), QStringLiteral("ห้องวิทย์"));
+    keepPicture(&f, QStringLiteral("slips/f2out2_page2.png"));
+    QTest::keyClick(&f, Qt::Key_F4);
+    QApplication::processEvents();
+    EXPECT_EQ(f.pages()->currentPage(), slips::kPage3);
+    EXPECT_FALSE(f.box(QStringLiteral("sheets"))->isVisible());
+    keepPicture(&f, QStringLiteral("slips/f2out2_page3.png"));
+    f.reject();
+}
+
+} // namespace
+} // namespace mrv::test

@@ -32,9 +32,13 @@ void slipLines(DocumentForm& form, QWidget* page, QVBoxLayout* lay, int type) {
     std::vector<GridColumn> columns;
     const QFontMetrics fm(form.font());
     for (const slips::SlipColumn& c : slips::slipColumns(type, requisition)) {
-        int width = 0;
-        if (c.field == QLatin1String("chkname")) width = fm.horizontalAdvance(QString(34, u'ก'));
-        if (c.field == QLatin1String("note")) width = fm.horizontalAdvance(QString(12, u'ก')) + 8;
+        // Room for what a column holds, so that the nine columns fit a 1024-pixel screen.
+        const int chars = c.field == QLatin1String("chkname") ? 26
+                          : c.field == QLatin1String("note")  ? 12
+                          : c.field == QLatin1String("tb")    ? 0
+                                                              : 6;
+        const int width =
+            std::max(fm.horizontalAdvance(c.header), fm.horizontalAdvance(QString(chars, u'ก'))) + 14;
         columns.push_back({c.header, c.field, c.editable, width, {}});
     }
     auto* grid = new MasterGrid(slips::slipCursor(m.row()->idno()), columns, page);
