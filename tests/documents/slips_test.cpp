@@ -448,10 +448,11 @@ TEST_F(SlipTest, ACellIsStoredUnderItsLinesCheckAndOnlyTheColumnsThatTakeTypingS
         const db::Value v =
             table(data::lichkout())
                 ->readField(rows[0], data::lichkout().fieldIndex(QString::fromLatin1(c.field)));
-        if (v.isNumber())
+        if (v.isNumber()) {
             EXPECT_EQ(v.toNumber(), Decimal(c.stored.toLatin1().constData()));
-        else
+        } else {
             EXPECT_EQ(db::rtrimmed(v.toText()), c.stored);
+        }
         EXPECT_FALSE(lines.modified());
     }
     EXPECT_FALSE(slips::slipColumns(1, true)[3].editable); // slip 1's unit name

@@ -56,12 +56,7 @@ Requisitioner addRequisitioner(DocumentDef& d, int page) {
     Box position = text("pointer", page, B::field("pointer"), QStringLiteral("ตำแหน่ง"));
     position.tip = kLinkedTip;
     r.position = linked(position);
-    d.signers.push_back({.id = QStringLiteral("requisitioner"),
-                         .page = page,
-                         .caption = QStringLiteral("ลงชื่อ ผู้เบิก"),
-                         .rank = r.rank,
-                         .name = r.name,
-                         .position = r.position});
+    addSigner(d, "requisitioner", QStringLiteral("ลงชื่อ ผู้เบิก"), r.rank, r.name, r.position);
     d.add(Text{
         page,
         r.position,
@@ -155,6 +150,17 @@ void addPrints(DocumentDef& d, const PrintPage& p, const QString& first, const Q
         fillSheet(c.row.idno(), c.row.number("orderberg").toInt64(), sheetOf(c), requested);
     }};
     d.prints.push_back(more);
+}
+
+void addSigner(DocumentDef& d, const char* id, const QString& caption, const BoxRef& rank, const BoxRef& name,
+               const BoxRef& position, const BoxRef& date) {
+    d.signers.push_back({.id = QString::fromLatin1(id),
+                         .page = kPage2,
+                         .caption = caption,
+                         .rank = rank,
+                         .name = name,
+                         .position = position,
+                         .date = date});
 }
 
 Source inspectionDateText() {

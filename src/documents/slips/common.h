@@ -46,6 +46,9 @@ PrintPage addPrintPage(DocumentDef& d);
 void addPrints(DocumentDef& d, const PrintPage& p, const QString& first, const QString& next, bool requested,
                std::vector<PrintSlot> values);
 
+// A signer block of the slip's second page.
+void addSigner(DocumentDef& d, const char* id, const QString& caption, const BoxRef& rank, const BoxRef& name,
+               const BoxRef& position = {}, const BoxRef& date = {});
 // The inspection report's date as a link list shows it.
 Source inspectionDateText();
 // A value button: puts values into boxes, no case check.

@@ -42,32 +42,18 @@ DocumentDef build() {
     approverPos.blankOf = approverName;
     const BoxRef approverPosition = d.add(approverPos);
     const BoxRef date1 = d.add(date("d_mob", kPage2, B::field("d_mob"), QStringLiteral("วันที่")));
-    d.signers.push_back({.id = QStringLiteral("approver"),
-                         .page = kPage2,
-                         .caption = QStringLiteral("อนุญาตให้เบิกได้"),
-                         .rank = approverRank,
-                         .name = approverName,
-                         .position = approverPosition,
-                         .date = date1});
+    addSigner(d, "approver", QStringLiteral("อนุญาตให้เบิกได้"), approverRank, approverName, approverPosition,
+              date1);
     d.add(Text{kPage2, approverPosition, QStringLiteral("หัวหน้าหน่วยพัสดุ"), {}});
     // The receiver on behalf and the giver who hands the goods over to them.
     const BoxRef behalfRank = d.add(rank("behalf_rank", kPage2, B::slice("out_rank1")));
     const BoxRef behalfName = d.add(text("mob", kPage2, B::field("mob"), {}));
-    d.signers.push_back({.id = QStringLiteral("behalf"),
-                         .page = kPage2,
-                         .caption = QStringLiteral("ได้มอบให้"),
-                         .rank = behalfRank,
-                         .name = behalfName});
+    addSigner(d, "behalf", QStringLiteral("ได้มอบให้"), behalfRank, behalfName);
     d.add(Text{kPage2, behalfName, QStringLiteral("เป็นผู้รับของแทน"), {}});
     const BoxRef giverRank = d.add(rank("giver_rank", kPage2, B::slice("out_rank2")));
     const BoxRef giverName = d.add(text("pumob", kPage2, B::field("pumob"), QStringLiteral("ผู้มอบ")));
     const BoxRef date2 = d.add(date("day2", kPage2, B::field("day2"), QStringLiteral("วันที่")));
-    d.signers.push_back({.id = QStringLiteral("giver"),
-                         .page = kPage2,
-                         .caption = QStringLiteral("ลงชื่อ ผู้มอบ"),
-                         .rank = giverRank,
-                         .name = giverName,
-                         .date = date2});
+    addSigner(d, "giver", QStringLiteral("ลงชื่อ ผู้มอบ"), giverRank, giverName, {}, date2);
     // The receiver: stored once a name is; before, the receiver on behalf.
     const BoxRef receiverRank = d.add(rank("receiver_rank", kPage2, B::slice("out_rank3"),
                                            unlessBlank(rules::field("mob"), rules::sliceOf("out_rank1"))));
@@ -75,12 +61,7 @@ DocumentDef build() {
                                            QStringLiteral("ผู้รับของ"), rules::field("mob")));
     d.boxes[d.boxes.size() - 2].blankOf = receiverName;
     const BoxRef date3 = d.add(date("day3", kPage2, B::field("day3"), QStringLiteral("วันที่")));
-    d.signers.push_back({.id = QStringLiteral("receiver"),
-                         .page = kPage2,
-                         .caption = QStringLiteral("ได้รับของครบถ้วนถูกต้องแล้ว"),
-                         .rank = receiverRank,
-                         .name = receiverName,
-                         .date = date3});
+    addSigner(d, "receiver", QStringLiteral("ได้รับของครบถ้วนถูกต้องแล้ว"), receiverRank, receiverName, {}, date3);
 
     // --- page 3
     PrintPage print = addPrintPage(d);

@@ -94,12 +94,7 @@ DocumentDef build() {
     const BoxRef receiverRank = d.add(rank("receiver_rank", kPage2, B::slice("out_rank3")));
     const BoxRef receiverName = d.add(text("mob", kPage2, B::field("mob"), QStringLiteral("ผู้รับของ")));
     const BoxRef received = d.add(date("day2", kPage2, B::field("day2"), QStringLiteral("วันที่")));
-    d.signers.push_back({.id = QStringLiteral("receiver"),
-                         .page = kPage2,
-                         .caption = QStringLiteral("ได้รับของไปถูกต้องแล้ว"),
-                         .rank = receiverRank,
-                         .name = receiverName,
-                         .date = received});
+    addSigner(d, "receiver", QStringLiteral("ได้รับของไปถูกต้องแล้ว"), receiverRank, receiverName, {}, received);
     const TextRef approval =
         d.add(Text{kPage2, received, QStringLiteral("อนุญาตให้เบิกจ่ายได้"), {}, QStringLiteral("approval")});
     const BoxRef approverTitle = d.add(heading("approver_title", kPage2, 20, trimmedAddress("p_out3")));
@@ -118,17 +113,9 @@ DocumentDef build() {
     const BoxRef assignerRank =
         d.add(rank("assigner_rank", kPage2, B::slice("out_rank2"),
                    unlessBlank(rules::field("mob"), rules::sliceOf("berg_rank")), assignerName));
-    d.signers.push_back({.id = QStringLiteral("assignee"),
-                         .page = kPage2,
-                         .caption = QStringLiteral("ได้มอบให้"),
-                         .rank = assigneeRank,
-                         .name = assigneeName});
+    addSigner(d, "assignee", QStringLiteral("ได้มอบให้"), assigneeRank, assigneeName);
     d.add(Text{kPage2, assigneeName, QStringLiteral("เป็นผู้รับของแทน"), {}});
-    d.signers.push_back({.id = QStringLiteral("assigner"),
-                         .page = kPage2,
-                         .caption = QStringLiteral("(ลงชื่อ)"),
-                         .rank = assignerRank,
-                         .name = assignerName});
+    addSigner(d, "assigner", QStringLiteral("(ลงชื่อ)"), assignerRank, assignerName);
 
     // --- page 3
     PrintPage print = addPrintPage(d);
