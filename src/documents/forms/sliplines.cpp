@@ -46,9 +46,13 @@ void slipLines(DocumentForm& form, QWidget* page, QVBoxLayout* lay, int type) {
     grid->horizontalHeader()->setSectionsMovable(false);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    for (int i = 0; i < int(columns.size()); ++i)
+    for (int i = 0; i < int(columns.size()); ++i) {
         if (slips::slipColumns(type, requisition)[size_t(i)].linked)
             grid->setItemDelegateForColumn(i, new LinkedColumn(grid));
+        // The item text takes what the other columns leave of the page's width.
+        if (columns[size_t(i)].field == QLatin1String("chkname"))
+            grid->horizontalHeader()->setSectionResizeMode(i, QHeaderView::Stretch);
+    }
     const int rows = 6;
     grid->setMinimumHeight(rows * (fm.height() + 6) + 30);
     grid->setMaximumHeight(rows * (fm.height() + 6) + 30);
