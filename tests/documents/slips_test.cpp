@@ -11,6 +11,8 @@
 #include "documents/slips/common.h"
 #include "support/messages.h"
 
+#include <QRegularExpression>
+
 namespace mrv::test {
 namespace {
 
@@ -532,6 +534,9 @@ TEST_F(SlipTest, TheFourLayoutsPrintTheirSheetsWithTheSlipsThai) {
                      {QStringLiteral("fay"), QStringLiteral("กลุ่มบริหารงานวิชาการ")},
                      {QStringLiteral("booknoout"), QStringLiteral("3")},
                      {QStringLiteral("lagtiout"), QStringLiteral("27")}});
+    // The rank of the receiver on behalf stands right before the name, not at the far end of its slice.
+    writeSlices({{"out_rank1", QStringLiteral("ว่าที่ร้อยตรีหญิง")}});
+    const QRegularExpression behalf(QStringLiteral("ว่าที่ร้อยตรีหญิง ?นางสาวกาญจนา ปฏิบัติดี"));
     struct Case {
         const DocumentDef* def;
         int choice, sheet;
@@ -583,6 +588,8 @@ TEST_F(SlipTest, TheFourLayoutsPrintTheirSheetsWithTheSlipsThai) {
         const QString text = squeezed(report::testing::pdfText(p.pdf));
         for (const QString& t : c.texts)
             EXPECT_TRUE(text.contains(squeezed(t))) << t.toStdString();
+        if (c.layout == QLatin1String("re2out11") || c.layout == QLatin1String("re2out21"))
+            EXPECT_TRUE(behalf.match(report::testing::pdfText(p.pdf)).hasMatch());
         report::testing::pdfToPng(
             p.pdf, 1, QDir(prints.pdfFolder).filePath(c.layout + QStringLiteral("_%1").arg(c.sheet)), 110);
     }
