@@ -1,5 +1,6 @@
 #include "documents/registry.h"
 
+#include "documents/approvals/approvals.h"
 #include "documents/requests/requests.h"
 
 namespace mrv::documents {
@@ -7,7 +8,8 @@ namespace mrv::documents {
 const std::vector<const DocumentDef*>& declarations() {
     static const std::vector<const DocumentDef*> all = [] {
         std::vector<const DocumentDef*> out;
-        for (const std::vector<const DocumentDef*>* family : {&requests::declarations()})
+        for (const std::vector<const DocumentDef*>* family :
+             {&requests::declarations(), &approvals::declarations()})
             out.insert(out.end(), family->begin(), family->end());
         return out;
     }();
