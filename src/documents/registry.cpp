@@ -1,13 +1,16 @@
 #include "documents/registry.h"
 
+#include "documents/letters/letters.h"
 #include "documents/requests/requests.h"
+#include "documents/specifications/specifications.h"
 
 namespace mrv::documents {
 
 const std::vector<const DocumentDef*>& declarations() {
     static const std::vector<const DocumentDef*> all = [] {
         std::vector<const DocumentDef*> out;
-        for (const std::vector<const DocumentDef*>* family : {&requests::declarations()})
+        for (const std::vector<const DocumentDef*>* family :
+             {&requests::declarations(), &specifications::declarations(), &letters::declarations()})
             out.insert(out.end(), family->begin(), family->end());
         return out;
     }();
