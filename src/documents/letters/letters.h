@@ -17,6 +17,10 @@ const DocumentDef& f2song1();
 const DocumentDef& f2qua1();
 const DocumentDef& f4other1();
 
+// The wording choice of f4other1's pages: an option whose choice rewrites the page's sample texts
+// (its leave rule runs after each choice).
+const BoxKind& wording();
+
 // The family, in the order of the hub's board.
 const std::vector<const DocumentDef*>& declarations();
 
