@@ -110,36 +110,44 @@ DocumentDef build() {
         print.press = [](DocumentModel& m, const Button&) { return m.print(PrintTarget::Printer); };
         d.add({preview, print});
     };
-    d.add(Text{kDelivery, {},
-               QStringLiteral("หลักฐานอื่นๆนี้  สร้างเพื่ออำนวยความสะดวก  ข้อมูลไม่ได้บันทึกจัดเก็บ  ให้จัดทำจนถึงพิมพ์ออกกระดาษ"), {}});
+    d.add(Text{kDelivery,
+               {},
+               QStringLiteral("หลักฐานอื่นๆนี้  สร้างเพื่ออำนวยความสะดวก  ข้อมูลไม่ได้บันทึกจัดเก็บ  ให้จัดทำจนถึงพิมพ์ออกกระดาษ"),
+               {}});
 
     // --- page 1: the hire delivery note
     const BoxRef title1 = field("title1", kDelivery, {}, 80, rules::text(QStringLiteral("ใบส่งมอบงานจ้าง")));
     const BoxRef place1 = field("place1", kDelivery, QStringLiteral("เขียนที่"), 80, school());
     const BoxRef date1 = today("date1", kDelivery, QStringLiteral("วันที่"));
-    const BoxRef subject1 = field("subject1", kDelivery, QStringLiteral("เรื่อง"), 80, rules::text(QStringLiteral("ส่งมอบงานจ้าง")));
-    const BoxRef to1 = field("to1", kDelivery, QStringLiteral("เรียน"), 80,
-                             [](const Context& c) { return db::Value(c.address("admin2").toText().trimmed()); });
-    const BoxRef wording1 = choice("wording1", kDelivery, QStringLiteral("เลือกรายการพิมพ์"),
-                                   {QStringLiteral("ข้อความตัวอย่าง ^M"), QStringLiteral("ข้อความบางส่วนจากตัวอย่าง ^N")});
+    const BoxRef subject1 =
+        field("subject1", kDelivery, QStringLiteral("เรื่อง"), 80, rules::text(QStringLiteral("ส่งมอบงานจ้าง")));
+    const BoxRef to1 = field("to1", kDelivery, QStringLiteral("เรียน"), 80, [](const Context& c) {
+        return db::Value(c.address("admin2").toText().trimmed());
+    });
+    const BoxRef wording1 =
+        choice("wording1", kDelivery, QStringLiteral("เลือกรายการพิมพ์"),
+               {QStringLiteral("ข้อความตัวอย่าง ^M"), QStringLiteral("ข้อความบางส่วนจากตัวอย่าง ^N")});
     const std::vector<Source> bodyLines = {
         [wording1](const Context& c) {
-            return db::Value(QStringLiteral("ตามที่") + schoolOf(c) +
-                             (firstWording(c, wording1)
-                                  ? QStringLiteral("  ได้ว่าจ้างเหมารถรับ-ส่ง  ครูและนักเรียน  เพื่อไปร่วมงานนิทรรศการทางวิชาการ")
-                                  : QStringLiteral("  ได้ว่าจ้าง")));
+            return db::Value(
+                QStringLiteral("ตามที่") + schoolOf(c) +
+                (firstWording(c, wording1)
+                     ? QStringLiteral("  ได้ว่าจ้างเหมารถรับ-ส่ง  ครูและนักเรียน  เพื่อไปร่วมงานนิทรรศการทางวิชาการ")
+                     : QStringLiteral("  ได้ว่าจ้าง")));
         },
         [wording1](const Context& c) {
-            return db::Value(firstWording(c, wording1)
-                                 ? QStringLiteral("ระดับเขตพื้นที่การศึกษา  ณ  โรงเรียนบ้านโนนสว่าง  จังหวัดขอนแก่น  ระหว่างวันที่  "
-                                                  "12-13  มกราคม  2568")
-                                 : QString());
+            return db::Value(
+                firstWording(c, wording1)
+                    ? QStringLiteral("ระดับเขตพื้นที่การศึกษา  ณ  โรงเรียนบ้านโนนสว่าง  จังหวัดขอนแก่น  ระหว่างวันที่  "
+                                     "12-13  มกราคม  2568")
+                    : QString());
         },
         [wording1](const Context& c) {
-            return db::Value(firstWording(c, wording1)
-                                 ? QStringLiteral("บัดนี้ข้าพเจ้า  ") + kContractor +
-                                       QStringLiteral("  ได้ปฏิบัติงานจ้างเสร็จเรียบร้อยแล้ว  เมื่อวันที่  13  มกราคม  2568")
-                                 : QStringLiteral("บัดนี้ข้าพเจ้า  ได้ปฏิบัติงานจ้างเสร็จเรียบร้อยแล้ว  เมื่อวันที่  "));
+            return db::Value(
+                firstWording(c, wording1)
+                    ? QStringLiteral("บัดนี้ข้าพเจ้า  ") + kContractor +
+                          QStringLiteral("  ได้ปฏิบัติงานจ้างเสร็จเรียบร้อยแล้ว  เมื่อวันที่  13  มกราคม  2568")
+                    : QStringLiteral("บัดนี้ข้าพเจ้า  ได้ปฏิบัติงานจ้างเสร็จเรียบร้อยแล้ว  เมื่อวันที่  "));
         },
         rules::text(QStringLiteral("จึงขอส่งมอบงานจ้าง  เพื่อเบิกเงินค่าจ้างต่อไป")),
     };
@@ -156,15 +164,25 @@ DocumentDef build() {
     const BoxRef rank1 = rankBox("rank1", kDelivery);
     const BoxRef name1 = field("name1", kDelivery, {}, 80, rules::text(kContractor));
     const BoxRef role1 = field("role1", kDelivery, {}, 80, rules::text(QStringLiteral("ผู้รับจ้าง")));
-    d.signers.push_back({.id = QStringLiteral("contractor"), .page = kDelivery, .caption = kSignatureLine,
-                         .rank = rank1, .name = name1, .position = role1});
+    d.signers.push_back({.id = QStringLiteral("contractor"),
+                         .page = kDelivery,
+                         .caption = kSignatureLine,
+                         .rank = rank1,
+                         .name = name1,
+                         .position = role1});
     printOf(kDelivery, "reot1",
-            {{7, Ph::Before, rules::trimmedBox(title1)},   {8, Ph::Before, rules::trimmedBox(place1)},
-             {9, Ph::Before, dateSlot(date1)},             {10, Ph::Before, rules::trimmedBox(subject1)},
-             {11, Ph::Before, rules::trimmedBox(to1)},     {12, Ph::Before, rules::trimmedBox(body[0])},
-             {13, Ph::Before, rules::trimmedBox(body[1])}, {14, Ph::Before, rules::trimmedBox(body[2])},
-             {15, Ph::Before, rules::trimmedBox(body[3])}, {16, Ph::Before, rules::trimmedBox(closing1)},
-             {17, Ph::Before, rules::trimmedBox(role1)},   {18, Ph::Before, rules::trimmedBox(name1)},
+            {{7, Ph::Before, rules::trimmedBox(title1)},
+             {8, Ph::Before, rules::trimmedBox(place1)},
+             {9, Ph::Before, dateSlot(date1)},
+             {10, Ph::Before, rules::trimmedBox(subject1)},
+             {11, Ph::Before, rules::trimmedBox(to1)},
+             {12, Ph::Before, rules::trimmedBox(body[0])},
+             {13, Ph::Before, rules::trimmedBox(body[1])},
+             {14, Ph::Before, rules::trimmedBox(body[2])},
+             {15, Ph::Before, rules::trimmedBox(body[3])},
+             {16, Ph::Before, rules::trimmedBox(closing1)},
+             {17, Ph::Before, rules::trimmedBox(role1)},
+             {18, Ph::Before, rules::trimmedBox(name1)},
              {19, Ph::Before, rules::trimmedBox(rank1)}});
 
     // --- page 2: the withholding-tax certificate (form 4235)
@@ -172,13 +190,15 @@ DocumentDef build() {
     d.add(Text{kTax, {}, QStringLiteral("แบบ 4235"), {}});
     d.add(Text{kTax, {}, QStringLiteral("ผู้มีหน้าที่หักภาษี ณ ที่จ่าย :"), {}});
     const BoxRef unit = field("unit", kTax, QStringLiteral("ส่วนราชการ"), 80, school());
-    const BoxRef payerTax = field("payer_tax", kTax, QStringLiteral("เลขประจำตัวผู้เสียภาษี"), 13, rules::address("idpasee"));
-    const BoxRef payerAddress = field("payer_address", kTax, QStringLiteral("ที่อยู่"), 120, [](const Context& c) {
-        QStringList parts;
-        for (const char* f : {"add", "tambol", "amper", "jungwat", "post"})
-            parts << c.kaddress(f).toText().trimmed();
-        return db::Value(parts.join(QStringLiteral("  ")));
-    });
+    const BoxRef payerTax =
+        field("payer_tax", kTax, QStringLiteral("เลขประจำตัวผู้เสียภาษี"), 13, rules::address("idpasee"));
+    const BoxRef payerAddress =
+        field("payer_address", kTax, QStringLiteral("ที่อยู่"), 120, [](const Context& c) {
+            QStringList parts;
+            for (const char* f : {"add", "tambol", "amper", "jungwat", "post"})
+                parts << c.kaddress(f).toText().trimmed();
+            return db::Value(parts.join(QStringLiteral("  ")));
+        });
     const BoxRef requestNo =
         field("request_no", kTax, QStringLiteral("ขอรับรองว่าได้หักเงิน ณ ที่จ่าย ตามเอกสารขอเบิกเลขที่ "), 30);
     const BoxRef requestDate = today("request_date", kTax, QStringLiteral("ลงวันที่"));
@@ -211,18 +231,29 @@ DocumentDef build() {
     const BoxRef rank2 = rankBox("rank2", kTax, rules::address("snhmoney"));
     const BoxRef name2 = field("name2", kTax, {}, 80, rules::address("nhmoney"));
     const BoxRef role2 = field("role2", kTax, {}, 80, rules::text(QStringLiteral("เจ้าหน้าที่การเงิน")));
-    d.signers.push_back({.id = QStringLiteral("payer"), .page = kTax, .caption = kSignatureLine, .rank = rank2,
-                         .name = name2, .position = role2});
+    d.signers.push_back({.id = QStringLiteral("payer"),
+                         .page = kTax,
+                         .caption = kSignatureLine,
+                         .rank = rank2,
+                         .name = name2,
+                         .position = role2});
     // The identity numbers typed here go to the print and nowhere else.
-    for (const PrintSlot& s : std::vector<PrintSlot>{
-             {7, Ph::Before, rules::trimmedBox(unit)},          {8, Ph::Before, rules::trimmedBox(payerTax)},
-             {9, Ph::Before, rules::trimmedBox(payerAddress)},  {10, Ph::Before, rules::trimmedBox(requestNo)},
-             {11, Ph::Before, dateSlot(requestDate)},           {12, Ph::Before, rules::option(orderKind)},
-             {13, Ph::Before, rules::trimmedBox(orderNo)},      {14, Ph::Before, rules::trimmedBox(payee)},
-             {15, Ph::Before, rules::trimmedBox(payeeId)},      {16, Ph::Before, rules::trimmedBox(payeeTax)},
-             {17, Ph::Before, rules::trimmedBox(payeeAddress)}, {18, Ph::Before, rules::trimmedBox(assignee)},
-             {19, Ph::Before, rules::trimmedBox(assigneeAddress)}, {24, Ph::Before, rules::trimmedBox(role2)},
-             {25, Ph::Before, rules::trimmedBox(name2)},        {26, Ph::Before, rules::trimmedBox(rank2)}})
+    for (const PrintSlot& s : std::vector<PrintSlot>{{7, Ph::Before, rules::trimmedBox(unit)},
+                                                     {8, Ph::Before, rules::trimmedBox(payerTax)},
+                                                     {9, Ph::Before, rules::trimmedBox(payerAddress)},
+                                                     {10, Ph::Before, rules::trimmedBox(requestNo)},
+                                                     {11, Ph::Before, dateSlot(requestDate)},
+                                                     {12, Ph::Before, rules::option(orderKind)},
+                                                     {13, Ph::Before, rules::trimmedBox(orderNo)},
+                                                     {14, Ph::Before, rules::trimmedBox(payee)},
+                                                     {15, Ph::Before, rules::trimmedBox(payeeId)},
+                                                     {16, Ph::Before, rules::trimmedBox(payeeTax)},
+                                                     {17, Ph::Before, rules::trimmedBox(payeeAddress)},
+                                                     {18, Ph::Before, rules::trimmedBox(assignee)},
+                                                     {19, Ph::Before, rules::trimmedBox(assigneeAddress)},
+                                                     {24, Ph::Before, rules::trimmedBox(role2)},
+                                                     {25, Ph::Before, rules::trimmedBox(name2)},
+                                                     {26, Ph::Before, rules::trimmedBox(rank2)}})
         taxSlots.push_back(s);
     printOf(kTax, "reot2", taxSlots);
 
@@ -230,8 +261,9 @@ DocumentDef build() {
     const BoxRef title3 = field("title3", kReceiptPage, {}, 80, rules::text(QStringLiteral("ใบสำคัญรับเงิน")));
     const BoxRef place3 = field("place3", kReceiptPage, QStringLiteral("เขียนที่"), 80, school());
     const BoxRef date3 = today("date3", kReceiptPage, QStringLiteral("วันที่"));
-    const BoxRef wording3 = choice("wording3", kReceiptPage, QStringLiteral("เลือกรายการพิมพ์"),
-                                   {QStringLiteral("ข้อความตัวอย่าง ^M"), QStringLiteral("ข้อความบางส่วนจากตัวอย่าง ^N")});
+    const BoxRef wording3 =
+        choice("wording3", kReceiptPage, QStringLiteral("เลือกรายการพิมพ์"),
+               {QStringLiteral("ข้อความตัวอย่าง ^M"), QStringLiteral("ข้อความบางส่วนจากตัวอย่าง ^N")});
     const auto byWording = [wording3](QString first, QString second) {
         return Source([wording3, first, second](const Context& c) {
             return db::Value(firstWording(c, wording3) ? first : second);
@@ -243,12 +275,14 @@ DocumentDef build() {
         rewrite3.push_back({b, from});
         return b;
     };
-    const BoxRef line1 = worded("line1", {}, 150,
-                                byWording(QStringLiteral("ข้าพเจ้า  ") + kReceiver + QStringLiteral("  อยู่บ้านเลขที่  45  หมู่  7  ตำบลศิลา"),
-                                          QStringLiteral("ข้าพเจ้า  อยู่บ้านเลขที่    หมู่    ตำบล")));
-    const BoxRef line2 = worded("line2", {}, 150,
-                                byWording(QStringLiteral("อำเภอเมืองขอนแก่น  จังหวัดขอนแก่น  รหัสไปรษณีย์  40000  โทรศัพท์  081-234-5678"),
-                                          QStringLiteral("อำเภอ  จังหวัด  รหัสไปรษณีย์   โทรศัพท์  ")));
+    const BoxRef line1 = worded(
+        "line1", {}, 150,
+        byWording(QStringLiteral("ข้าพเจ้า  ") + kReceiver + QStringLiteral("  อยู่บ้านเลขที่  45  หมู่  7  ตำบลศิลา"),
+                  QStringLiteral("ข้าพเจ้า  อยู่บ้านเลขที่    หมู่    ตำบล")));
+    const BoxRef line2 = worded(
+        "line2", {}, 150,
+        byWording(QStringLiteral("อำเภอเมืองขอนแก่น  จังหวัดขอนแก่น  รหัสไปรษณีย์  40000  โทรศัพท์  081-234-5678"),
+                  QStringLiteral("อำเภอ  จังหวัด  รหัสไปรษณีย์   โทรศัพท์  ")));
     const BoxRef line3 = worded("line3", {}, 150, [](const Context& c) {
         return db::Value(QStringLiteral("ได้รับเงินจาก") + schoolOf(c) + QStringLiteral("  ดังรายการต่อไปนี้"));
     });
@@ -256,37 +290,56 @@ DocumentDef build() {
     for (int r = 1; r <= 4; ++r) {
         const bool total = r == 4;
         const QByteArray key = total ? QByteArray("total") : "item" + QByteArray::number(r);
-        const QString sample = r == 1 ? QStringLiteral("สำรองจ่ายค่าวัสดุฝึกปฏิบัติงานอาชีพ  ตามใบเสร็จรับเงิน") : QString();
-        const BoxRef item = worded((key + "_text").constData(), total ? QStringLiteral("จำนวนเงิน  ตัวอักษร") : QStringLiteral("รายการ"), 80,
-                                   total ? byWording(pad(QStringLiteral("(ห้าพันบาทถ้วน)"), 80), pad(QStringLiteral("()"), 80))
-                                   : r == 1 ? byWording(pad(sample, 80), pad(QStringLiteral("สำรองจ่าย"), 80))
-                                            : rules::text(QString(80, u' ')));
+        const QString sample =
+            r == 1 ? QStringLiteral("สำรองจ่ายค่าวัสดุฝึกปฏิบัติงานอาชีพ  ตามใบเสร็จรับเงิน") : QString();
+        const BoxRef item =
+            worded((key + "_text").constData(),
+                   total ? QStringLiteral("จำนวนเงิน  ตัวอักษร") : QStringLiteral("รายการ"), 80,
+                   total    ? byWording(pad(QStringLiteral("(ห้าพันบาทถ้วน)"), 80), pad(QStringLiteral("()"), 80))
+                   : r == 1 ? byWording(pad(sample, 80), pad(QStringLiteral("สำรองจ่าย"), 80))
+                            : rules::text(QString(80, u' ')));
         const bool amount = r == 1 || total;
         const BoxRef baht = worded((key + "_baht").constData(), QStringLiteral("บาท"), 20,
                                    amount ? byWording(pad(QStringLiteral("5,000"), 20), QString(20, u' '))
                                           : rules::text(QString(20, u' ')));
         const BoxRef satang = worded((key + "_satang").constData(), QStringLiteral("ส.ต."), 2,
-                                     amount ? byWording(QStringLiteral("- "), QStringLiteral("  ")) : rules::text(QStringLiteral("  ")));
+                                     amount ? byWording(QStringLiteral("- "), QStringLiteral("  "))
+                                            : rules::text(QStringLiteral("  ")));
         receiptSlots.push_back({12 + r, Ph::Before, joinedBoxes({item, baht, satang})});
     }
     d.leaves.push_back({wording3, rewrite3});
     const BoxRef rank3a = rankBox("rank3a", kReceiptPage);
     const BoxRef receiverName = field("receiver_name", kReceiptPage, {}, 80, rules::text(kReceiver));
-    const BoxRef receiverRole = field("receiver_role", kReceiptPage, {}, 80, rules::text(QStringLiteral("ผู้รับเงิน")));
+    const BoxRef receiverRole =
+        field("receiver_role", kReceiptPage, {}, 80, rules::text(QStringLiteral("ผู้รับเงิน")));
     const BoxRef rank3b = rankBox("rank3b", kReceiptPage);
     const BoxRef payerName = field("payer_name", kReceiptPage, {}, 80);
-    const BoxRef payerRole = field("payer_role", kReceiptPage, {}, 80, rules::text(QStringLiteral("ผู้จ่ายเงิน")));
-    d.signers.push_back({.id = QStringLiteral("receiver"), .page = kReceiptPage, .caption = kSignatureLine,
-                         .rank = rank3a, .name = receiverName, .position = receiverRole});
-    d.signers.push_back({.id = QStringLiteral("paid_by"), .page = kReceiptPage, .caption = kSignatureLine,
-                         .rank = rank3b, .name = payerName, .position = payerRole});
-    for (const PrintSlot& s : std::vector<PrintSlot>{
-             {7, Ph::Before, rules::trimmedBox(title3)},        {8, Ph::Before, rules::trimmedBox(place3)},
-             {9, Ph::Before, dateSlot(date3)},                  {10, Ph::Before, rules::trimmedBox(line1)},
-             {11, Ph::Before, rules::trimmedBox(line2)},        {12, Ph::Before, rules::trimmedBox(line3)},
-             {17, Ph::Before, rules::trimmedBox(receiverRole)}, {18, Ph::Before, rules::trimmedBox(receiverName)},
-             {19, Ph::Before, rules::trimmedBox(payerRole)},    {20, Ph::Before, rules::trimmedBox(payerName)},
-             {21, Ph::Before, rules::trimmedBox(rank3a)},       {22, Ph::Before, rules::trimmedBox(rank3b)}})
+    const BoxRef payerRole =
+        field("payer_role", kReceiptPage, {}, 80, rules::text(QStringLiteral("ผู้จ่ายเงิน")));
+    d.signers.push_back({.id = QStringLiteral("receiver"),
+                         .page = kReceiptPage,
+                         .caption = kSignatureLine,
+                         .rank = rank3a,
+                         .name = receiverName,
+                         .position = receiverRole});
+    d.signers.push_back({.id = QStringLiteral("paid_by"),
+                         .page = kReceiptPage,
+                         .caption = kSignatureLine,
+                         .rank = rank3b,
+                         .name = payerName,
+                         .position = payerRole});
+    for (const PrintSlot& s : std::vector<PrintSlot>{{7, Ph::Before, rules::trimmedBox(title3)},
+                                                     {8, Ph::Before, rules::trimmedBox(place3)},
+                                                     {9, Ph::Before, dateSlot(date3)},
+                                                     {10, Ph::Before, rules::trimmedBox(line1)},
+                                                     {11, Ph::Before, rules::trimmedBox(line2)},
+                                                     {12, Ph::Before, rules::trimmedBox(line3)},
+                                                     {17, Ph::Before, rules::trimmedBox(receiverRole)},
+                                                     {18, Ph::Before, rules::trimmedBox(receiverName)},
+                                                     {19, Ph::Before, rules::trimmedBox(payerRole)},
+                                                     {20, Ph::Before, rules::trimmedBox(payerName)},
+                                                     {21, Ph::Before, rules::trimmedBox(rank3a)},
+                                                     {22, Ph::Before, rules::trimmedBox(rank3b)}})
         receiptSlots.push_back(s);
     printOf(kReceiptPage, "reot3", receiptSlots);
 
@@ -301,8 +354,9 @@ DocumentDef build() {
     };
     const Source text1 = byChoice(QString(), QStringLiteral("ข้าพเจ้า    ได้จ่ายเงินส่วนตัวทดรองสำหรับเป็นเงินค่า  "));
     const Source text2 = byChoice(QString(), QStringLiteral("ตาม    เลขที่    ลงวันที่"));
-    const Source text3 = byChoice(QStringLiteral("จำนวนเงินตามใบสำคัญรับเงิน  1  ฉบับ  ข้าพเจ้าได้จ่ายเงินส่วนตัวทดรองไปก่อนแล้ว"),
-                                  QStringLiteral("จำนวนเงิน    บาท ( บาทถ้วน )"));
+    const Source text3 =
+        byChoice(QStringLiteral("จำนวนเงินตามใบสำคัญรับเงิน  1  ฉบับ  ข้าพเจ้าได้จ่ายเงินส่วนตัวทดรองไปก่อนแล้ว"),
+                 QStringLiteral("จำนวนเงิน    บาท ( บาทถ้วน )"));
     const Source role = byChoice(QStringLiteral("ผู้สำรองจ่าย"), QStringLiteral("ผู้จ่ายเงิน"));
     const BoxRef adv1 = field("advance1", kAdvance, {}, 150, text1);
     const BoxRef adv2 = field("advance2", kAdvance, {}, 150, text2);
@@ -314,17 +368,23 @@ DocumentDef build() {
     d.leaves.push_back({wording4, {{adv1, text1}, {adv2, text2}, {adv3, text3}, {role4, role}}});
     const BoxRef rank4 = rankBox("rank4", kAdvance);
     const BoxRef name4 = field("name4", kAdvance, {}, 60);
-    d.signers.push_back({.id = QStringLiteral("advancer"), .page = kAdvance, .caption = kSignatureLine,
-                         .rank = rank4, .name = name4, .position = role4});
+    d.signers.push_back({.id = QStringLiteral("advancer"),
+                         .page = kAdvance,
+                         .caption = kSignatureLine,
+                         .rank = rank4,
+                         .name = name4,
+                         .position = role4});
     Button pick = personPicker("staff_pick", kAdvance, kinds::staff(), QStringLiteral("เลือกจากบุคลากร F11"),
                                QStringLiteral("เลือกจากบุคลากร"), rank4, name4, {});
     d.add(pick);
     printOf(kAdvance, "reot4",
             {{7, Ph::Before, rules::option(wording4)},
-             {8, Ph::Before, [adv1, wording4](const Context& c) {
+             {8, Ph::Before,
+              [adv1, wording4](const Context& c) {
                   return db::Value(firstWording(c, wording4) ? QString() : c.form.textOf(adv1).trimmed());
               }},
-             {9, Ph::Before, [adv2, wording4](const Context& c) {
+             {9, Ph::Before,
+              [adv2, wording4](const Context& c) {
                   return db::Value(firstWording(c, wording4) ? QString() : c.form.textOf(adv2).trimmed());
               }},
              {10, Ph::Before, rules::trimmedBox(adv3)},

@@ -24,7 +24,7 @@ using B = Binding;
 using Ph = PrintSlot::Phase;
 
 constexpr int kPage1 = 0, kPage2 = 1;
-constexpr int kSheetLines = 13;      // lines the quotation sheet carries itself
+constexpr int kSheetLines = 13;       // lines the quotation sheet carries itself
 constexpr int kContinuationRows = 28; // lines of a continuation sheet
 constexpr int kLineWidth = 250;
 
@@ -64,10 +64,11 @@ void fillSheet(const Context& c) {
         buffer.set(QStringLiteral("ln%1").arg(n), line.leftJustified(kLineWidth, u' ', true));
     };
     if (c.row.orderline() > kSheetLines) {
-        const QString text =
-            QStringLiteral("ตามรายการที่แนบ ") + QString::number(sheetCount(c.row.orderline())) + QStringLiteral(" หน้า");
-        put(1, QString(5, u' ') + db::padToChars(text, 50) + QString::number(c.row.order()).rightJustified(20) +
-                   QStringLiteral("รายการ    ") + QString(40, u' ') +
+        const QString text = QStringLiteral("ตามรายการที่แนบ ") +
+                             QString::number(sheetCount(c.row.orderline())) + QStringLiteral(" หน้า");
+        put(1, QString(5, u' ') + db::padToChars(text, 50) +
+                   QString::number(c.row.order()).rightJustified(20) + QStringLiteral("รายการ    ") +
+                   QString(40, u' ') +
                    formnum(cases::caseAmount(c.row.totals(), c.row.kidpasee())).rightJustified(20));
     } else {
         // The case's lines in their order, from a view of its own: the hub's pointed line stays.
@@ -89,14 +90,22 @@ Source caseTotal(int slot, const BoxRef& vatSplit) {
         const bool split = c.form.optionOf(vatSplit) == 1;
         const Decimal total = cases::caseAmount(t, c.row.kidpasee());
         switch (slot) {
-        case 14: return db::Value(total);
-        case 15: return db::Value(u'(' + tmon(total).trimmed() + u')');
-        case 23: return db::Value(Decimal(split ? 1 : 0));
-        case 24: return db::Value(split ? (inside ? t.total7vat : t.totalvat) : Decimal());
-        case 25: return db::Value(split ? (inside ? t.total7 : t.total) : Decimal());
+        case 14:
+            return db::Value(total);
+        case 15:
+            return db::Value(u'(' + tmon(total).trimmed() + u')');
+        case 23:
+            return db::Value(Decimal(split ? 1 : 0));
+        case 24:
+            return db::Value(split ? (inside ? t.total7vat : t.totalvat) : Decimal());
+        case 25:
+            return db::Value(split ? (inside ? t.total7 : t.total) : Decimal());
         case 27:
-            return db::Value(!split ? QString() : inside ? QStringLiteral("(ราคารวมภาษี)") : QStringLiteral("(ราคาไม่รวมภาษี)"));
-        default: return db::Value(QString());
+            return db::Value(!split   ? QString()
+                             : inside ? QStringLiteral("(ราคารวมภาษี)")
+                                      : QStringLiteral("(ราคาไม่รวมภาษี)"));
+        default:
+            return db::Value(QString());
         }
     };
 }
@@ -123,18 +132,24 @@ DocumentDef build() {
     const BoxRef phone = printed("phone", QStringLiteral("โทรศัพท์"), rules::field("tel1"), 20);
     const BoxRef taxId = printed("tax_id", QStringLiteral("เลขประจำตัวผู้เสียภาษี"), rules::field("idpasee"), 16);
     const BoxRef commerce = printed("commerce", QStringLiteral("เลขทะเบียนพาณิชย์"), rules::field("panit"), 16);
-    const BoxRef nationality = d.add(text("nationality", kPage1, B::slice("qua_nationality"), QStringLiteral("สัญชาติ")));
+    const BoxRef nationality =
+        d.add(text("nationality", kPage1, B::slice("qua_nationality"), QStringLiteral("สัญชาติ")));
     const BoxRef race = d.add(text("race", kPage1, B::slice("qua_race"), QStringLiteral("เชื้อชาติ")));
     const BoxRef province = printed(
         "province", QStringLiteral("และ/หรือผู้มีอำนาจผูกพันนิติบุคคลตามหนังสือรับรองของสำนักงานทะเบียนหุ้นส่วนบริษัทจังหวัด"),
         rules::field("nsale3"), 70);
     const BoxRef certificate = printed("certificate", QStringLiteral("ที่"), rules::field("tee"), 16);
-    const BoxRef certDate = printed("cert_date", QStringLiteral("ลงวันที่"), [](const Context& c) {
-        const QDate day = c.row.date("daysb3");
-        return db::Value(daytoc(day) + u' ' + monthtoc(day) + u' ' + yeartoc(day));
-    }, 30);
-    const BoxRef account = printed("account", QStringLiteral("เลขบัญชีเงินฝากธนาคาร"), rules::sliceOf("bank_account_number"), 20);
-    const BoxRef accountName = printed("account_name", QStringLiteral("ชื่อบัญชี"), rules::sliceOf("bank_account_name"), 70);
+    const BoxRef certDate = printed(
+        "cert_date", QStringLiteral("ลงวันที่"),
+        [](const Context& c) {
+            const QDate day = c.row.date("daysb3");
+            return db::Value(daytoc(day) + u' ' + monthtoc(day) + u' ' + yeartoc(day));
+        },
+        30);
+    const BoxRef account =
+        printed("account", QStringLiteral("เลขบัญชีเงินฝากธนาคาร"), rules::sliceOf("bank_account_number"), 20);
+    const BoxRef accountName =
+        printed("account_name", QStringLiteral("ชื่อบัญชี"), rules::sliceOf("bank_account_name"), 70);
     const BoxRef bank = printed("bank", QStringLiteral("ธนาคาร"), rules::sliceOf("bank_name"), 70);
     const BoxRef branch = printed("branch", QStringLiteral("สาขา"), rules::sliceOf("bank_branch"), 70);
     d.add(Text{kPage1, branch, QStringLiteral("ขอเสนอราคาพัสดุดังต่อไปนี้"), {}});
@@ -145,44 +160,57 @@ DocumentDef build() {
     const BoxRef delivery = d.add(text("delivery", kPage1, B::slice("qua_delivery_days"),
                                        QStringLiteral("กำหนดส่งมอบพัสดุตามรายการข้างต้น  ภายใน")));
     d.add(Text{kPage1, delivery, QStringLiteral("วัน"), {}});
-    const BoxRef offerDate = d.add(date("offer_date", kPage1, B::field("d_qua2"), QStringLiteral("เสนอมา ณ วันที่")));
-    const BoxRef signerRank = d.add(rank("signer_rank", kPage1, B::slice("qua_signer_rank"), rules::address("snhpasdo")));
+    const BoxRef offerDate =
+        d.add(date("offer_date", kPage1, B::field("d_qua2"), QStringLiteral("เสนอมา ณ วันที่")));
+    const BoxRef signerRank =
+        d.add(rank("signer_rank", kPage1, B::slice("qua_signer_rank"), rules::address("snhpasdo")));
     const BoxRef signerName =
         d.add(text("signer_name", kPage1, B::slice("qua_signer_name"), {}, rules::address("nhpasdo")));
     d.boxes[d.boxes.size() - 2].blankOf = signerName;
-    Box signerPosBox = text("signer_pos", kPage1, B::slice("qua_signer_pos"), {}, rules::text(QStringLiteral("หัวหน้าเจ้าหน้าที่")));
+    Box signerPosBox = text("signer_pos", kPage1, B::slice("qua_signer_pos"), {},
+                            rules::text(QStringLiteral("หัวหน้าเจ้าหน้าที่")));
     signerPosBox.blankOf = signerName;
     const BoxRef signerPos = d.add(signerPosBox);
-    d.signers.push_back({.id = QStringLiteral("agreed"), .page = kPage1,
-                         .caption = kSignatureLine + QStringLiteral("ผู้ตกลงราคา"), .rank = signerRank,
-                         .name = signerName, .position = signerPos});
+    d.signers.push_back({.id = QStringLiteral("agreed"),
+                         .page = kPage1,
+                         .caption = kSignatureLine + QStringLiteral("ผู้ตกลงราคา"),
+                         .rank = signerRank,
+                         .name = signerName,
+                         .position = signerPos});
     Box vendorRankBox = printedOnly(rank("vendor_rank", kPage1, B::none()), rules::text({}));
     vendorRankBox.width = 30;
     const BoxRef vendorRank = d.add(vendorRankBox);
     const BoxRef vendorSigner = printed("vendor_signer", {}, rules::field("nsale"), 70);
     const BoxRef vendorLine = printed("vendor_line", {}, rules::field("ran"), 70);
-    d.signers.push_back({.id = QStringLiteral("offered"), .page = kPage1,
-                         .caption = kSignatureLine + QStringLiteral("ผู้เสนอราคา"), .rank = vendorRank,
-                         .name = vendorSigner, .position = vendorLine});
+    d.signers.push_back({.id = QStringLiteral("offered"),
+                         .page = kPage1,
+                         .caption = kSignatureLine + QStringLiteral("ผู้เสนอราคา"),
+                         .rank = vendorRank,
+                         .name = vendorSigner,
+                         .position = vendorLine});
 
     // --- page 2: the sheet to print
     const BoxRef mode = d.add(printModeBox(kPage2));
     Box sheetBox = optionBox("sheet", kPage2, QStringLiteral("เลือกพิมพ์"),
                              {QStringLiteral("พิมพ์ใบเสนอราคา ^M"), QStringLiteral("พิมพ์ใบต่อใบเสนอราคา ^N")}, 1);
     // The continuation sheets only for a case the quotation sheet cannot hold.
-    const auto continues = [](const DocumentModel& m) { return m.row() && m.row()->orderline() > kSheetLines; };
+    const auto continues = [](const DocumentModel& m) {
+        return m.row() && m.row()->orderline() > kSheetLines;
+    };
     sheetBox.choices = [continues](const DocumentModel& m) {
         return continues(m) ? std::vector<int>{1, 2} : std::vector<int>{1};
     };
     sheetBox.refusedTip = QStringLiteral("เลือกไม่ได้ เพราะไม่มีใบต่อ");
     const BoxRef sheet = d.add(sheetBox);
-    Box countBox = printedOnly(number("sheets", kPage2, B::none(), QStringLiteral("ใบต่อมีทั้งหมด")),
-                               [](const Context& c) { return db::Value(Decimal(sheetCount(c.row.orderline()))); });
+    Box countBox =
+        printedOnly(number("sheets", kPage2, B::none(), QStringLiteral("ใบต่อมีทั้งหมด")),
+                    [](const Context& c) { return db::Value(Decimal(sheetCount(c.row.orderline()))); });
     countBox.width = 3;
     countBox.readOnly = true;
     countBox.shown = continues;
     const BoxRef sheets = d.add(countBox);
-    Box pageBox = printedOnly(number("sheet_no", kPage2, B::none(), QStringLiteral("หน้า ต้องการพิมพ์หน้า")), rules::number(1));
+    Box pageBox = printedOnly(number("sheet_no", kPage2, B::none(), QStringLiteral("หน้า ต้องการพิมพ์หน้า")),
+                              rules::number(1));
     pageBox.width = 3;
     pageBox.shown = continues;
     const BoxRef sheetNo = d.add(pageBox);
@@ -195,10 +223,12 @@ DocumentDef build() {
     d.add(Text{kPage2, vatSplit, QStringLiteral("หากรายการไม่เกิน 13 รายการ จะไม่มีพิมพ์ใบต่อใบเสนอราคา"), {}});
 
     // --- buttons
-    d.add(dateButtons(quoteDate, kPage1, {DateButton::FiscalStart, DateButton::Server, DateButton::FiscalEnd}));
+    d.add(
+        dateButtons(quoteDate, kPage1, {DateButton::FiscalStart, DateButton::Server, DateButton::FiscalEnd}));
     d.add(copyDate(quoteDate, kPage1, {offerDate}));
     d.add(dateButtons(offerDate, kPage1, {DateButton::Server}));
-    d.add(personPicker("signer_staff", kPage1, kinds::staff(), {}, kStaffTip, signerRank, signerName, signerPos));
+    d.add(personPicker("signer_staff", kPage1, kinds::staff(), {}, kStaffTip, signerRank, signerName,
+                       signerPos));
     d.add(printAll(kPage1));
     std::vector<Button> printing = printButtons(kPage2);
     printing.resize(3); // no stored print settings: preview, print, paper
@@ -207,10 +237,10 @@ DocumentDef build() {
     view.caption = QStringLiteral("รายการ F4");
     d.add(view);
 
-    for (const Anchor& a :
-         std::vector<Anchor>{quoteNo, writtenAt, quoteDate, vendor, through, address, phone, taxId, commerce,
-                             nationality, race, province, certificate, certDate, account, accountName, bank, branch,
-                             validity, delivery, offerDate, signerName, signerPos, vendorSigner})
+    for (const Anchor& a : std::vector<Anchor>{
+             quoteNo,  writtenAt,   quoteDate, vendor,   through,     address,    phone,     taxId,
+             commerce, nationality, race,      province, certificate, certDate,   account,   accountName,
+             bank,     branch,      validity,  delivery, offerDate,   signerName, signerPos, vendorSigner})
         d.flag(kPage1, a);
 
     for (const BoxRef& b : {quoteNo, quoteDate, nationality, race, validity, delivery, signerName, signerPos,
@@ -219,14 +249,14 @@ DocumentDef build() {
     d.settings = {{}, {mode}};
 
     const std::vector<PrintSlot> vendorSlots = {
-        {7, Ph::Before, rules::trimmedBox(writtenAt)},   {8, Ph::Before, rules::trimmedBox(vendor)},
-        {9, Ph::Before, rules::trimmedBox(through)},     {10, Ph::Before, rules::trimmedBox(address)},
-        {11, Ph::Before, rules::trimmedBox(phone)},      {12, Ph::Before, rules::trimmedBox(taxId)},
-        {13, Ph::Before, rules::trimmedBox(commerce)},   {17, Ph::Before, rules::trimmedBox(account)},
+        {7, Ph::Before, rules::trimmedBox(writtenAt)},    {8, Ph::Before, rules::trimmedBox(vendor)},
+        {9, Ph::Before, rules::trimmedBox(through)},      {10, Ph::Before, rules::trimmedBox(address)},
+        {11, Ph::Before, rules::trimmedBox(phone)},       {12, Ph::Before, rules::trimmedBox(taxId)},
+        {13, Ph::Before, rules::trimmedBox(commerce)},    {17, Ph::Before, rules::trimmedBox(account)},
         {18, Ph::Before, rules::trimmedBox(accountName)}, {20, Ph::Before, rules::trimmedBox(bank)},
-        {21, Ph::Before, rules::trimmedBox(province)},   {22, Ph::Before, rules::trimmedBox(certificate)},
-        {29, Ph::Before, rules::trimmedBox(certDate)},   {30, Ph::Before, rules::trimmedBox(vendorSigner)},
-        {31, Ph::Before, rules::trimmedBox(vendorLine)}, {32, Ph::Before, rules::trimmedBox(branch)},
+        {21, Ph::Before, rules::trimmedBox(province)},    {22, Ph::Before, rules::trimmedBox(certificate)},
+        {29, Ph::Before, rules::trimmedBox(certDate)},    {30, Ph::Before, rules::trimmedBox(vendorSigner)},
+        {31, Ph::Before, rules::trimmedBox(vendorLine)},  {32, Ph::Before, rules::trimmedBox(branch)},
         {33, Ph::Before, rules::trimmedBox(vendorRank)},
     };
     PrintPath quotation;

@@ -72,21 +72,23 @@ DocumentDef build() {
     Box dateBox = date("letter_date", kPage1, B::slice("song_date"), QStringLiteral("วันที่"));
     dateBox.source = rules::serverDate();
     const BoxRef letterDate = d.add(dateBox);
-    const BoxRef subject = d.add(
-        text("subject", kPage1, B::slice("song_subject"), QStringLiteral("เรื่อง"), byKind(QStringLiteral("ขอเบิกเงินงบประมาณ"))));
-    const BoxRef addressee = d.add(text("addressee", kPage1, B::slice("song_addressee"), QStringLiteral("เรียน"),
-                                        rules::text(QStringLiteral("ผู้อำนวยการสำนักงานเขตพื้นที่การศึกษาประถมศึกษา"))));
-    const BoxRef reference = d.add(
-        text("reference", kPage1, B::slice("song_reference"), QStringLiteral("อ้างถึง"), rules::text(referenceLine())));
-    const BoxRef sets =
-        d.add(text("sets", kPage1, B::slice("song_sets"), QStringLiteral("สิ่งที่ส่งมาด้วย  เอกสารหลักฐานขอเบิกเงิน  จำนวน"),
-                   rules::text(QStringLiteral("1").rightJustified(10))));
+    const BoxRef subject = d.add(text("subject", kPage1, B::slice("song_subject"), QStringLiteral("เรื่อง"),
+                                      byKind(QStringLiteral("ขอเบิกเงินงบประมาณ"))));
+    const BoxRef addressee =
+        d.add(text("addressee", kPage1, B::slice("song_addressee"), QStringLiteral("เรียน"),
+                   rules::text(QStringLiteral("ผู้อำนวยการสำนักงานเขตพื้นที่การศึกษาประถมศึกษา"))));
+    const BoxRef reference = d.add(text("reference", kPage1, B::slice("song_reference"),
+                                        QStringLiteral("อ้างถึง"), rules::text(referenceLine())));
+    const BoxRef sets = d.add(text("sets", kPage1, B::slice("song_sets"),
+                                   QStringLiteral("สิ่งที่ส่งมาด้วย  เอกสารหลักฐานขอเบิกเงิน  จำนวน"),
+                                   rules::text(QStringLiteral("1").rightJustified(10))));
     d.add(Text{kPage1, sets, QStringLiteral("ชุด"), {}});
     const BoxRef bodySchool = printed("body_school", kPage1, QStringLiteral("ตามหนังสือที่อ้างถึง"), school, 70);
-    const BoxRef budgetText = d.add(text("budget_text", kPage1, B::slice("song_budget_text"), QStringLiteral("ได้รับ"),
-                                         byKind(QStringLiteral("งบประมาณ"))));
-    const BoxRef items = d.add(text("item_count", kPage1, B::slice("song_item_count"), QStringLiteral("จำนวน"),
-                                    rules::text(QStringLiteral("1").rightJustified(10))));
+    const BoxRef budgetText = d.add(text("budget_text", kPage1, B::slice("song_budget_text"),
+                                         QStringLiteral("ได้รับ"), byKind(QStringLiteral("งบประมาณ"))));
+    const BoxRef items =
+        d.add(text("item_count", kPage1, B::slice("song_item_count"), QStringLiteral("จำนวน"),
+                   rules::text(QStringLiteral("1").rightJustified(10))));
     d.add(Text{kPage1, items, QStringLiteral("รายการ"), {}});
     const BoxRef evidence =
         d.add(money("evidence", kPage1, B::slice("song_evidence_amount"), QStringLiteral("เป็นจำนวนเงิน")));
@@ -95,12 +97,14 @@ DocumentDef build() {
     // --- page 2: the money table and the signer
     const BoxRef allotted =
         d.add(money("allotted", kPage2, B::slice("song_allotted"), QStringLiteral("ยอดเงินที่ได้รับอนุมัติ/จัดสรร")));
-    const BoxRef disbursed = d.add(money("disbursed", kPage2, B::slice("song_disbursed"), QStringLiteral("เบิกไปแล้ว")));
+    const BoxRef disbursed =
+        d.add(money("disbursed", kPage2, B::slice("song_disbursed"), QStringLiteral("เบิกไปแล้ว")));
     // What remains is worked out from the boxes, never stored; it may fall below zero and prints so.
     const Source remainingOf = [allotted, disbursed](const Context& c) {
         return db::Value((c.form.numberOf(allotted) - c.form.numberOf(disbursed)).round(2));
     };
-    Box remainingBox = printedOnly(money("remaining", kPage2, B::none(), QStringLiteral("คงเหลือ")), remainingOf);
+    Box remainingBox =
+        printedOnly(money("remaining", kPage2, B::none(), QStringLiteral("คงเหลือ")), remainingOf);
     remainingBox.readOnly = true;
     const BoxRef remaining = d.add(remainingBox);
     const BoxRef asked = d.add(money("asked", kPage2, B::slice("song_asked"), QStringLiteral("ขอเบิกครั้งนี้")));
@@ -116,9 +120,14 @@ DocumentDef build() {
     Box signDateBox = date("sign_date", kPage2, B::slice("song_sign_date"), {});
     signDateBox.source = rules::serverDate();
     const BoxRef signDate = d.add(signDateBox);
-    d.signers.push_back({.id = QStringLiteral("signer"), .page = kPage2, .caption = kSignatureLine,
-                         .rank = signer.rank, .name = signer.name, .position = signer.pos1,
-                         .position2 = signer.pos2, .date = signDate});
+    d.signers.push_back({.id = QStringLiteral("signer"),
+                         .page = kPage2,
+                         .caption = kSignatureLine,
+                         .rank = signer.rank,
+                         .name = signer.name,
+                         .position = signer.pos1,
+                         .position2 = signer.pos2,
+                         .date = signDate});
     const BoxRef footSchool = printed("foot_school", kPage2, {}, school, 70);
     const BoxRef phone =
         printed("phone", kPage2, QStringLiteral("โทร."), rules::kaddress("telschool"), 70, addressTip);
@@ -126,7 +135,8 @@ DocumentDef build() {
     const BoxRef emblem = d.add(emblemBox(kPage3));
 
     // --- buttons
-    d.add(dateButtons(letterDate, kPage1, {DateButton::FiscalStart, DateButton::Server, DateButton::FiscalEnd},
+    d.add(dateButtons(letterDate, kPage1,
+                      {DateButton::FiscalStart, DateButton::Server, DateButton::FiscalEnd},
                       kServerTip + u' '));
     d.add(copyDate(letterDate, kPage1, {signDate}));
     d.add(valueDialogButton(kPage1, evidence, {{evidence, rules::caseAmount()}}));
@@ -146,18 +156,26 @@ DocumentDef build() {
     const Source itemCount = [](const Context& c) {
         return db::Value(QString::number(c.row.order()).rightJustified(10));
     };
-    d.links.push_back({QStringLiteral("link_date"), kPage1, letterDate,
+    d.links.push_back({QStringLiteral("link_date"),
+                       kPage1,
+                       letterDate,
                        {valueRow(kReceipt, "d_tday", rules::field("daybj"), {letterDate}),
                         valueRow(kRequestMemo, "d_tday", rules::field("d_note"), {letterDate}),
                         valueRow(kApprovalReport, "d_tday", rules::field("d_anu"), {letterDate})}});
-    d.links.push_back({QStringLiteral("link_addressee"), kPage1, addressee,
+    d.links.push_back({QStringLiteral("link_addressee"),
+                       kPage1,
+                       addressee,
                        {valueRow(kRequestMemo, "d_char70_1", rules::sliceOf("nob_addressee"), {addressee}),
                         valueRow(kApprovalReport, "d_char70_1", approvalAddressee(), {addressee})}});
-    d.links.push_back({QStringLiteral("link_number"), kPage1, number,
+    d.links.push_back({QStringLiteral("link_number"),
+                       kPage1,
+                       number,
                        {valueRow(kRequestMemo, "d_char25", rules::field("nonote"), {number}),
                         valueRow(kApprovalReport, "d_char25", rules::sliceOf("anu_number"), {number})}});
     d.links.push_back({QStringLiteral("link_evidence"), kPage1, evidence, amountRows({evidence})});
-    d.links.push_back({QStringLiteral("link_items"), kPage1, items,
+    d.links.push_back({QStringLiteral("link_items"),
+                       kPage1,
+                       items,
                        {{.name = kRequestMemo,
                          .columns = {{QStringLiteral("d_num5"), rules::field("order")}},
                          .copies = {{items, itemCount}}}}});
@@ -168,25 +186,33 @@ DocumentDef build() {
     const SignerBoxes signerBoxes{signer.rank, signer.name, signer.pos1, signer.pos2, signDate};
     const Cited byRequest = requestDirector();
     const Cited byApproval = approvalDirector(DateFallback::ApprovalDate);
-    d.links.push_back({QStringLiteral("link_signer"), kPage2, signer.name,
+    d.links.push_back({QStringLiteral("link_signer"),
+                       kPage2,
+                       signer.name,
                        {signerRow(kRequestMemo, signerBoxes, byRequest),
                         signerRow(kApprovalReport, signerBoxes, byApproval)}});
     std::vector<Fill> fromReceipt = {{letterDate, rules::field("daybj")},
                                      {evidence, rules::caseAmount()},
                                      {asked, rules::caseAmount()},
                                      nextAgain};
-    std::vector<Fill> fromRequest = {{number, rules::field("nonote")},     {letterDate, rules::field("d_note")},
-                                     {addressee, rules::sliceOf("nob_addressee")}, {items, itemCount},
-                                     {evidence, rules::field("sum2")},      {asked, rules::field("sum2")},
+    std::vector<Fill> fromRequest = {{number, rules::field("nonote")},
+                                     {letterDate, rules::field("d_note")},
+                                     {addressee, rules::sliceOf("nob_addressee")},
+                                     {items, itemCount},
+                                     {evidence, rules::field("sum2")},
+                                     {asked, rules::field("sum2")},
                                      nextAgain};
-    std::vector<Fill> fromApproval = {{number, rules::sliceOf("anu_number")}, {letterDate, rules::field("d_anu")},
-                                      {addressee, approvalAddressee()},     {evidence, rules::field("anu3")},
-                                      {asked, rules::field("anu3")},         nextAgain};
+    std::vector<Fill> fromApproval = {
+        {number, rules::sliceOf("anu_number")}, {letterDate, rules::field("d_anu")},
+        {addressee, approvalAddressee()},       {evidence, rules::field("anu3")},
+        {asked, rules::field("anu3")},          nextAgain};
     for (const Fill& f : fills(signerBoxes, byRequest))
         fromRequest.push_back(f);
     for (const Fill& f : fills(signerBoxes, byApproval))
         fromApproval.push_back(f);
-    d.links.push_back({QStringLiteral("link_all"), kPage1, {},
+    d.links.push_back({QStringLiteral("link_all"),
+                       kPage1,
+                       {},
                        {{.name = kReceipt, .columns = {}, .copies = fromReceipt},
                         {.name = kRequestMemo, .columns = {}, .copies = fromRequest},
                         {.name = kApprovalReport, .columns = {}, .copies = fromApproval}}});
@@ -195,18 +221,19 @@ DocumentDef build() {
 
     // --- element flags: A11 is never shown; A19 stands with the signature date
     const When never = [](const DocumentModel&) { return false; };
-    const std::pair<Anchor, When> pageOne[] = {
-        {sender, {}},    {address1, {}},   {address2, {}}, {number, {}},     {letterDate, {}}, {subject, {}},
-        {addressee, {}}, {reference, {}},  {sets, {}},     {bodySchool, {}}, {budgetText, never}, {evidence, {}}};
+    const std::pair<Anchor, When> pageOne[] = {{sender, {}},     {address1, {}},      {address2, {}},
+                                               {number, {}},     {letterDate, {}},    {subject, {}},
+                                               {addressee, {}},  {reference, {}},     {sets, {}},
+                                               {bodySchool, {}}, {budgetText, never}, {evidence, {}}};
     for (const auto& [a, shown] : pageOne)
         d.flag(kPage1, a, shown);
-    for (const Anchor& a : std::vector<Anchor>{allotted, disbursed, remaining, asked, next, signer.name, signDate,
-                                               footSchool, phone})
+    for (const Anchor& a : std::vector<Anchor>{allotted, disbursed, remaining, asked, next, signer.name,
+                                               signDate, footSchool, phone})
         d.flag(kPage2, a);
 
-    for (const BoxRef& b : {subject, addressee, evidence, signDate, sets, budgetText, items, allotted, disbursed,
-                            asked, number, letterDate, reference, signer.pos2, signer.name, signer.pos1,
-                            signer.rank})
+    for (const BoxRef& b :
+         {subject, addressee, evidence, signDate, sets, budgetText, items, allotted, disbursed, asked, number,
+          letterDate, reference, signer.pos2, signer.name, signer.pos1, signer.rank})
         d.save.push_back(SaveItem::box(b));
     d.settings = {QStringLiteral("p_song"), {mode, emblem}};
 
@@ -240,7 +267,8 @@ DocumentDef build() {
         {18, Ph::Before,
          [](const Context& c) {
              const db::Value v = c.slice("song_evidence_amount");
-             return db::Value(QStringLiteral("เป็นจำนวนเงิน  ") + formnum(v.isNumber() ? v.toNumber() : Decimal()) +
+             return db::Value(QStringLiteral("เป็นจำนวนเงิน  ") +
+                              formnum(v.isNumber() ? v.toNumber() : Decimal()) +
                               QStringLiteral("  บาท  และขอเบิกเงินรายละเอียดดังนี้"));
          }},
         {19, Ph::Before, figure(allotted)},

@@ -66,13 +66,16 @@ int pagesOf(const DocumentModel& m, const Paging& p) {
 }
 
 // The help buttons of the line page: the reference-price sources and the useful life.
-void addLineHelp(DocumentDef& d) {
+void addLineHelp(DocumentDef& d, const BoxRef& beside) {
     Button prices =
         helpButton("reference_prices", kList, {}, QStringLiteral("คลิกเพื่อดูแบบ ราคากลาง"), rakaklang);
+    prices.beside = beside;
     prices.captionOf = [](const Context& c) { return cases::priceButtonCaption(c.row.price2y()); };
     d.add(prices);
-    d.add(helpButton("useful_life", kList, QStringLiteral("? อายุการใช้งาน"),
-                     QStringLiteral("อายุการใช้งาน กำหนดได้ที่ ตั้งค่าโอนและบันทึกโอนลงทะเบียน"), hw5));
+    Button life = helpButton("useful_life", kList, QStringLiteral("? อายุการใช้งาน"),
+                             QStringLiteral("อายุการใช้งาน กำหนดได้ที่ ตั้งค่าโอนและบันทึกโอนลงทะเบียน"), hw5);
+    life.beside = beside;
+    d.add(life);
 }
 
 // The print of one page: mode, flags, the page label, whether this page carries what prints on every
@@ -125,7 +128,7 @@ DocumentDef buildBj3() {
                                           {QStringLiteral("ทุกหน้า"), QStringLiteral("เฉพาะหน้าสุดท้าย")}, 1));
     const Paging paging = addPaging(d, QStringLiteral("ข้อมูลทั้งหมดมี"));
 
-    addLineHelp(d);
+    addLineHelp(d, caseId);
     d.add(printAll(kList));
     d.add(printButtons(kPrint));
 
@@ -133,8 +136,18 @@ DocumentDef buildBj3() {
     d.flag(kList, project);
     d.flag(kPrint, Anchor::words(QStringLiteral("พิมพ์ภาษีมูลค่าเพิ่ม")));
     d.flag(kPrint, Anchor::words(QStringLiteral("พิมพ์เลขหน้า")));
-    d.flag(kPrint, Anchor::words(QStringLiteral("รวมราคาที่จะซื้อครั้งนี้.................................")));
-    d.flag(kPrint, Anchor::words(QStringLiteral("รวมราคากลางที่จะซื้อครั้งนี้......................")));
+    // The two total lines stand on rows of their own under "รายละเอียดการพิมพ์", each with its flag.
+    d.add(Text{kPrint, {}, QStringLiteral("รายละเอียดการพิมพ์"), {}});
+    d.flag(kPrint, d.add(Text{kPrint,
+                              {},
+                              QStringLiteral("รวมราคาที่จะซื้อครั้งนี้................................."),
+                              {},
+                              QStringLiteral("total_line")}));
+    d.flag(kPrint, d.add(Text{kPrint,
+                              {},
+                              QStringLiteral("รวมราคากลางที่จะซื้อครั้งนี้......................"),
+                              {},
+                              QStringLiteral("reference_line")}));
     d.settings = {QStringLiteral("p_bj3"), {mode, totals}};
 
     const auto total = [](bool reference, bool words) {
@@ -252,7 +265,7 @@ DocumentDef buildBj4() {
     d.add(dateButtons(headDate, kList, {DateButton::Server}));
     d.add(fillButton("head_date_memo", kList, QStringLiteral("ให้ค่าตรงกับรายงานขอซื้อ-ขอจ้าง"),
                      {{headDate, rules::field("dayb2")}}));
-    addLineHelp(d);
+    addLineHelp(d, projectNumber);
     d.add(printAll(kList));
     d.add(printButtons(kPrint));
 

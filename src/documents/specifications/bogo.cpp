@@ -24,8 +24,13 @@ DocumentDef build() {
     d.pages = {{QStringLiteral("หน้า 1 F2")}, {QStringLiteral("บันทึก / พิมพ์ F3"), &kinds::savePrintPage()}};
 
     const BoxRef caseId = d.add(caseIdBox(kPage1));
-    d.add(Text{kPage1, {}, QStringLiteral("ตารางแสดงวงเงินงบประมาณที่ได้รับจัดสรรและรายละเอียดค่าใช้จ่าย"), {}});
-    d.add(Text{kPage1, {}, QStringLiteral("แบบ บก.06"), {}});
+    const TextRef heading = d.add(Text{kPage1,
+                                       {},
+                                       QStringLiteral("ตารางแสดงวงเงินงบประมาณที่ได้รับจัดสรรและรายละเอียดค่าใช้จ่าย"),
+                                       {},
+                                       QStringLiteral("heading")});
+    const TextRef formName =
+        d.add(Text{kPage1, {}, QStringLiteral("แบบ บก.06"), {}, QStringLiteral("form_name")});
     d.add(Text{kPage1, caseId, QStringLiteral("การจัดซื้อ"), QStringLiteral("การจัดจ้าง ที่มิใช่งานก่อสร้าง")});
     const BoxRef project =
         d.add(text("project", kPage1, B::slice("krongkan_project"), QStringLiteral("1. ชื่อโครงการ")));
@@ -44,6 +49,7 @@ DocumentDef build() {
                                QStringLiteral("ใช้ราคาอื่นใดตามหลักเกณฑ์ วิธีการ หรือแนวทางปฏิบัติของหน่วยงานของรัฐนั้นๆ")},
                               1),
                     [](const Context& c) { return db::Value(Decimal(c.form.caseContext().priceSource)); });
+    sourceBox.kind = &optionColumn();
     sourceBox.readOnly = true;
     sourceBox.tip = QStringLiteral("Link จากการแก้ไขใบเสร็จ");
     const BoxRef source = d.add(sourceBox);
@@ -70,7 +76,7 @@ DocumentDef build() {
                                          {officerName, rules::sliceOf("drafter_name")},
                                          {officerPos, rules::sliceOf("drafter_pos")}};
     auto letter = [](const char* id, const QString& caption, const QString& tip, std::vector<Fill> fills,
-                     const BoxRef& beside) {
+                     const Anchor& beside) {
         Button b = fillButton(id, kPage1, tip, std::move(fills), beside);
         b.caption = caption;
         return b;
@@ -96,12 +102,12 @@ DocumentDef build() {
                                byAppointment};
     linkB.insert(linkB.end(), appointed.begin(), appointed.end());
     d.add(letter("link_b", QStringLiteral("Link ขออนุมัติแต่งตั้ง จนท.กำหนดรายละเอียดคุณลักษณะเฉพาะฯละจัดทำราคากลาง B"),
-                 {}, linkB, budget));
+                 {}, linkB, heading));
     std::vector<Fill> linkC = {byApproval};
     linkC.insert(linkC.end(), appointed.begin(), appointed.end());
     Button c =
         letter("link_c", QStringLiteral("Link ขอความเห็นชอบรายละเอียดคุณลักษณะเฉพาะพัสดุและจัดทำราคากลางของงานซื้อ C"),
-               {}, linkC, budget);
+               {}, linkC, formName);
     c.captionOf = [](const Context& ctx) {
         return ctx.form.hire()
                    ? QStringLiteral("Link ขอความเห็นชอบรายละเอียดคุณลักษณะเฉพาะพัสดุและจัดทำราคากลางของงานจ้าง C")

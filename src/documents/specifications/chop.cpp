@@ -67,13 +67,15 @@ DocumentDef build() {
                                       QStringLiteral("report")});
     const TextRef closing = d.add(
         Text{kPage1, copy, QStringLiteral("จึงเรียนมาเพื่อโปรดพิจารณาเห็นชอบ"), {}, QStringLiteral("closing")});
+    // The signature line stands on a row of its own above the drafter's boxes.
+    d.add(Text{kPage1, copy, kSignatureLine + QStringLiteral("หัวหน้าเจ้าหน้าที่กำหนดรายละเอียดคุณลักษณะ"), {}});
     const BoxRef officerRank = d.add(rank("officer_rank", kPage1, B::slice("drafter_rank")));
     const BoxRef officerName = d.add(text("officer_name", kPage1, B::slice("drafter_name"), {}));
     const BoxRef officerPos = d.add(text("officer_pos", kPage1, B::slice("drafter_pos"), {}));
     const BoxRef officerDate = d.add(serverDated("officer_date", kPage1, B::slice("chop_officer_date"), {}));
     d.signers.push_back({.id = QStringLiteral("officer"),
                          .page = kPage1,
-                         .caption = kSignatureLine + QStringLiteral("หัวหน้าเจ้าหน้าที่กำหนดรายละเอียดคุณลักษณะ"),
+                         .caption = {},
                          .rank = officerRank,
                          .name = officerName,
                          .position = officerPos,
@@ -125,7 +127,7 @@ DocumentDef build() {
     a2.caption = QStringLiteral("A");
     std::vector<Fill> both = appointment;
     both.insert(both.end(), appointed.begin(), appointed.end());
-    Button a3 = fillButton("appointment_link", kPage1, {}, both, klangNumber);
+    Button a3 = fillButton("appointment_link", kPage1, {}, both, klangDate);
     a3.caption = QStringLiteral("Link ขออนุมัติแต่งตั้ง จนท. กำหนดรายละเอียดคุณลักษณะเฉพาะฯ และจัดทำราคากลาง A");
     d.add({a1, a2, a3});
     d.add(valueDialogButton(kPage1, klangNumber, {}));

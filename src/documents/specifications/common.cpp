@@ -9,6 +9,15 @@ namespace mrv::documents::specifications {
 
 using namespace parts;
 
+const BoxKind& optionColumn() {
+    static const BoxKind k = [] {
+        BoxKind c = kinds::option();
+        c.name = QStringLiteral("option_column");
+        return c;
+    }();
+    return k;
+}
+
 Box serverDated(const char* id, int page, Binding bind, const QString& label) {
     Box b = date(id, page, std::move(bind), label);
     b.source = rules::serverDate();

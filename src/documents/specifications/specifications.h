@@ -25,6 +25,9 @@ const DocumentDef& f2tang();
 // The family, in the order of the hub's board.
 const std::vector<const DocumentDef*>& declarations();
 
+// A choice shown as a column of its options (the six reference-price sources).
+const BoxKind& optionColumn();
+
 // --- pieces the family's forms share
 // A date box in a slice or field that shows the server date while not yet written.
 Box serverDated(const char* id, int page, Binding bind, const QString& label);
