@@ -75,10 +75,12 @@ const BoxKind& option();
 const BoxKind& check();
 
 // Pages: a page of boxes; the save/print page; a page of boxes under the case's receipt shown
-// read-only with its pointed line (caselines.h).
+// read-only with its pointed line (caselines.h); the save/print page of a document that prints the
+// case's lines on continuation sheets (continuation.h), whose boxes choose the sheet.
 const PageKind& dataPage();
 const PageKind& savePrintPage();
 const PageKind& caseLinesPage();
+const PageKind& continuationPage();
 
 // Pickers of the settings: the signers (signing position), the committee (official position), the
 // supplies officers, a department's supplies officer or head (the chooser always ends on a

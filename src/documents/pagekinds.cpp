@@ -1,5 +1,5 @@
-// The page kinds the kernel brings: a page of boxes, the save/print page, and a page of boxes under
-// the case's receipt shown read-only.
+// The page kinds the kernel brings: a page of boxes, the save/print page, a page of boxes under the
+// case's receipt shown read-only, and the save/print page that chooses a continuation sheet.
 #include "documents/kinds.h"
 
 namespace mrv::documents::kinds {
@@ -16,6 +16,11 @@ const PageKind& savePrintPage() {
 
 const PageKind& caseLinesPage() {
     static const PageKind k{QStringLiteral("case_lines"), false};
+    return k;
+}
+
+const PageKind& continuationPage() {
+    static const PageKind k{QStringLiteral("continuation"), true};
     return k;
 }
 

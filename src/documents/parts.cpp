@@ -255,6 +255,12 @@ Box emblemBox(int page) {
     return b;
 }
 
+Box hiddenChoice(const char* boxId, int page, QStringList options, int preset) {
+    Box b = optionBox(boxId, page, {}, std::move(options), preset);
+    b.hidden = true;
+    return b;
+}
+
 std::vector<Button> printButtons(int page) {
     Button keep = buttonOf(QStringLiteral("keep_settings"), page, {}, QStringLiteral("เก็บค่าตั้งพิมพ์ไว้ใช้ครั้งต่อไป"),
                            [](DocumentModel& m, const Button&) { return m.keepSettings(); });

@@ -80,6 +80,9 @@ Button viewer();
 // one, "หัวกระดาษพิมพ์ " (1-5).
 Box printModeBox(int page);
 Box emblemBox(int page);
+// A choice the stored print settings keep that the form never shows (a tax wording no print reads):
+// it takes its digit when the settings are restored, and a settings save writes that digit back.
+Box hiddenChoice(const char* id, int page, QStringList options, int preset);
 // Preview, print, paper size, keep and restore the settings.
 std::vector<Button> printButtons(int page);
 

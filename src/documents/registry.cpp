@@ -1,6 +1,7 @@
 #include "documents/registry.h"
 
 #include "documents/letters/letters.h"
+#include "documents/orders/orders.h"
 #include "documents/requests/requests.h"
 #include "documents/specifications/specifications.h"
 
@@ -10,7 +11,8 @@ const std::vector<const DocumentDef*>& declarations() {
     static const std::vector<const DocumentDef*> all = [] {
         std::vector<const DocumentDef*> out;
         for (const std::vector<const DocumentDef*>* family :
-             {&requests::declarations(), &specifications::declarations(), &letters::declarations()})
+             {&requests::declarations(), &orders::declarations(), &specifications::declarations(),
+              &letters::declarations()})
             out.insert(out.end(), family->begin(), family->end());
         return out;
     }();

@@ -117,7 +117,11 @@ BoxWidget dateWidget() {
                 d->setReadOnly(b.readOnly);
                 QObject::connect(d, &DateBox::dateEntered, &f, [&f, id, d](const QDate& day) {
                     runGuarded([&] {
-                        if (!f.model().set(id, day)) d->setDate(f.model().dateOf(id));
+                        // An accepted date leaves the box as any box is left: its leave rules run.
+                        if (!f.model().set(id, day))
+                            d->setDate(f.model().dateOf(id));
+                        else
+                            f.model().leave(id);
                         f.afterModel();
                     });
                 });

@@ -62,6 +62,7 @@ std::map<QString, PagePart> kernelPageParts() {
     return {
         {kinds::savePrintPage().name, titleLine},
         {kinds::caseLinesPage().name, caseLines},
+        {kinds::continuationPage().name, titleLine},
     };
 }
 
