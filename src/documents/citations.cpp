@@ -2,6 +2,7 @@
 
 #include "core/thaitext.h"
 #include "db/codec.h"
+#include "documents/approval.h"
 #include "documents/model.h"
 #include "documents/rules.h"
 
@@ -81,13 +82,13 @@ LinkRow signerRow(const QString& source, const SignerBoxes& b, const Cited& cite
     for (const auto& [box, value, column] : columns)
         if (!box->isEmpty() && *value)
             row.columns.emplace_back(QString::fromLatin1(column),
-                                     std::string_view(column) == "d_tday" ? dateText(*value) : *value);
+                                     std::string_view(column) == "d_tday" ? rules::shownDate(*value) : *value);
     return row;
 }
 
 LinkRow valueRow(const QString& source, const char* column, const Source& value, std::vector<BoxRef> boxes) {
     LinkRow row{.name = source, .columns = {{QString::fromLatin1(column), value}}, .copies = {}};
-    if (std::string_view(column) == "d_tday") row.columns.front().second = dateText(value);
+    if (std::string_view(column) == "d_tday") row.columns.front().second = rules::shownDate(value);
     for (const BoxRef& b : boxes)
         row.copies.push_back({b, value});
     return row;
@@ -100,11 +101,5 @@ Source dateOr(Source date, Source fallback) {
     };
 }
 
-Source dateText(Source date) {
-    return [date = std::move(date)](const Context& c) {
-        const db::Value v = date(c);
-        return db::Value(v.isDate() && v.toDate().isValid() ? datetocw(v.toDate()) : QString());
-    };
-}
 
 } // namespace mrv::documents::citations

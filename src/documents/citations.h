@@ -42,7 +42,5 @@ LinkRow valueRow(const QString& source, const char* column, const Source& value,
 
 // A date source, or `fallback` while it gives no date.
 Source dateOr(Source date, Source fallback);
-// The Thai date text of a date source, for a link list's d_tday column.
-Source dateText(Source date);
 
 } // namespace mrv::documents::citations

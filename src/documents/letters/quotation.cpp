@@ -11,6 +11,7 @@
 #include "db/codec.h"
 #include "db/cursor.h"
 #include "db/database.h"
+#include "documents/continuation.h"
 #include "documents/letters/letters.h"
 #include "documents/model.h"
 #include "documents/rules.h"
@@ -25,59 +26,25 @@ using Ph = PrintSlot::Phase;
 
 constexpr int kPage1 = 0, kPage2 = 1;
 constexpr int kSheetLines = 13;       // lines the quotation sheet carries itself
-constexpr int kContinuationRows = 28; // lines of a continuation sheet
 constexpr int kLineWidth = 250;
 
-int sheetCount(int orderline) {
-    return (std::max(orderline, 1) - 1) / kContinuationRows + 1;
-}
-
-QString cell(const Decimal& v) {
-    return v.isZero() ? QString(20, u' ') : formnum(v).rightJustified(20);
-}
-
-// number 5, item 50, quantity 20 (".00" dropped), unit 10, reference unit price, unit price and
-// amount 20 each, with VAT when the case's prices include it.
-QString itemLine(const db::Cursor& m2, bool inside) {
-    const qint64 order = m2.number(QStringLiteral("order")).toInt64();
-    QString line = order == 0 ? QString(5, u' ') : QString::number(order).rightJustified(5);
-    line += db::padToChars(db::cutToChars(m2.text(QStringLiteral("raykan")), 50), 50);
-    const Decimal unit = m2.number(QStringLiteral("unit"));
-    QString q = unit.isZero() ? QString() : formnum(unit);
-    if (q.endsWith(QStringLiteral(".00"))) q.chop(3);
-    line += q.rightJustified(20);
-    line += unit.isZero() ? QString(10, u' ')
-                          : db::padToChars(db::cutToChars(m2.text(QStringLiteral("nameunit")), 10), 10);
-    line += cell(m2.number(inside ? QStringLiteral("pric2y7") : QStringLiteral("pric2y")));
-    line += cell(m2.number(inside ? QStringLiteral("perunit7") : QStringLiteral("perunit")));
-    line += cell(m2.number(inside ? QStringLiteral("tsum7") : QStringLiteral("tsum")));
-    return line;
-}
-
-// The quotation sheet's lines from ln1 (ln0 blank): the case's lines, or while it has more than the
-// sheet holds, one line that names the attached sheets.
+// The quotation sheet's lines from ln1 (ln0 blank): the case's lines as the continuation sheets
+// write them, or while the case has more than the sheet holds, one row that names the sheets.
 void fillSheet(const Context& c) {
     db::Cursor& buffer = session().work()[QStringLiteral("prtemp1")];
     clearln();
-    const bool inside = c.row.kidpasee() == cases::kVatInside;
     auto put = [&buffer](int n, const QString& line) {
         buffer.set(QStringLiteral("ln%1").arg(n), line.leftJustified(kLineWidth, u' ', true));
     };
     if (c.row.orderline() > kSheetLines) {
-        const QString text = QStringLiteral("ตามรายการที่แนบ ") +
-                             QString::number(sheetCount(c.row.orderline())) + QStringLiteral(" หน้า");
-        put(1, QString(5, u' ') + db::padToChars(text, 50) +
-                   QString::number(c.row.order()).rightJustified(20) + QStringLiteral("รายการ    ") +
-                   QString(40, u' ') +
-                   formnum(cases::caseAmount(c.row.totals(), c.row.kidpasee())).rightJustified(20));
+        put(1, continuation::summaryRow(continuation::sheetCount(c.row.orderline()), c.row.order(),
+                                        cases::caseAmount(c.row.totals(), c.row.kidpasee())));
     } else {
-        // The case's lines in their order, from a view of its own: the hub's pointed line stays.
-        db::Cursor& shared = session().work()[QStringLiteral("master2")];
-        db::Cursor lines(session().database()->table(shared.def(), shared.table().year()));
-        lines.setFilter(shared.filter());
         int n = 1;
-        for (bool more = lines.top(); more && n <= kSheetLines; more = lines.next())
-            put(n++, itemLine(lines, inside));
+        for (const continuation::Line& l : continuation::caseLines(c.row)) {
+            if (n > kSheetLines) break;
+            put(n++, continuation::sheetRow(l));
+        }
     }
     buffer.commit();
 }
@@ -191,7 +158,7 @@ DocumentDef build() {
 
     // --- page 2: the sheet to print
     const BoxRef mode = d.add(printModeBox(kPage2));
-    Box sheetBox = optionBox("sheet", kPage2, QStringLiteral("เลือกพิมพ์"),
+    Box sheetBox = optionBox("sheet_kind", kPage2, QStringLiteral("เลือกพิมพ์"),
                              {QStringLiteral("พิมพ์ใบเสนอราคา ^M"), QStringLiteral("พิมพ์ใบต่อใบเสนอราคา ^N")}, 1);
     // The continuation sheets only for a case the quotation sheet cannot hold.
     const auto continues = [](const DocumentModel& m) {
@@ -202,23 +169,12 @@ DocumentDef build() {
     };
     sheetBox.refusedTip = QStringLiteral("เลือกไม่ได้ เพราะไม่มีใบต่อ");
     const BoxRef sheet = d.add(sheetBox);
-    Box countBox =
-        printedOnly(number("sheets", kPage2, B::none(), QStringLiteral("ใบต่อมีทั้งหมด")),
-                    [](const Context& c) { return db::Value(Decimal(sheetCount(c.row.orderline()))); });
-    countBox.width = 3;
-    countBox.readOnly = true;
-    countBox.shown = continues;
-    const BoxRef sheets = d.add(countBox);
-    Box pageBox = printedOnly(number("sheet_no", kPage2, B::none(), QStringLiteral("หน้า ต้องการพิมพ์หน้า")),
-                              rules::number(1));
-    pageBox.width = 3;
-    pageBox.shown = continues;
-    const BoxRef sheetNo = d.add(pageBox);
-    d.leaves.push_back({sheetNo, {{sheetNo, [sheetNo, sheets](const Context& c) {
-                                       const int n = int(c.form.numberOf(sheetNo).toInt64());
-                                       const int count = std::max(1, int(c.form.numberOf(sheets).toInt64()));
-                                       return db::Value(Decimal(n >= 1 && n <= count ? n : 1));
-                                   }}}});
+    const continuation::PageBoxes sheetBoxes = continuation::addPageBoxes(d, kPage2);
+    for (Box& b : d.boxes)
+        if (b.id == sheetBoxes.pages || b.id == sheetBoxes.page) {
+            if (b.id == sheetBoxes.pages) b.label = QStringLiteral("ใบต่อมีทั้งหมด");
+            b.shown = continues;
+        }
     const BoxRef vatSplit = d.add(checkBox("vat_split", kPage2, QStringLiteral("พิมพ์ภาษีมูลค่าเพิ่ม"), 1));
     d.add(Text{kPage2, vatSplit, QStringLiteral("หากรายการไม่เกิน 13 รายการ จะไม่มีพิมพ์ใบต่อใบเสนอราคา"), {}});
 
@@ -270,7 +226,15 @@ DocumentDef build() {
     quotation.values.push_back({6, Ph::Before, rules::flags()});
     for (int slot : {14, 15, 16, 23, 24, 25, 26, 27})
         quotation.values.push_back({slot, Ph::UnderLock, caseTotal(slot, vatSplit)});
-    d.prints = {quotation};
+    continuation::PrintSpec sheets;
+    sheets.when = rules::optionIs(sheet, {2});
+    sheets.boxes = sheetBoxes;
+    sheets.heading = continuation::Heading::Quotation;
+    sheets.vatLines = [vatSplit](const Context& c) { return c.form.optionOf(vatSplit) == 1; };
+    sheets.values = vendorSlots;
+    sheets.values.push_back({5, Ph::Before, rules::printMode(mode)});
+    sheets.values.push_back({6, Ph::Before, rules::text(QStringLiteral("1"))});
+    d.prints = {quotation, continuation::printPath(sheets)};
     return d;
 }
 
