@@ -1,8 +1,10 @@
 #include "documents/registry.h"
 
+#include "documents/advances/advances.h"
 #include "documents/letters/letters.h"
 #include "documents/orders/orders.h"
 #include "documents/requests/requests.h"
+#include "documents/small_purchase/smallpurchase.h"
 #include "documents/specifications/specifications.h"
 
 namespace mrv::documents {
@@ -12,7 +14,7 @@ const std::vector<const DocumentDef*>& declarations() {
         std::vector<const DocumentDef*> out;
         for (const std::vector<const DocumentDef*>* family :
              {&requests::declarations(), &orders::declarations(), &specifications::declarations(),
-              &letters::declarations()})
+              &letters::declarations(), &small_purchase::declarations(), &advances::declarations()})
             out.insert(out.end(), family->begin(), family->end());
         return out;
     }();
