@@ -14,7 +14,8 @@ namespace {
 using namespace documents;
 using cases::Kind;
 
-const QString kStory = QStringLiteral("จัดซื้อวัสดุวิทยาศาสตร์และอุปกรณ์ห้องปฏิบัติการสำหรับการเรียนการสอนนักเรียนชั้นมัธยมศึกษาตอนต้น");
+const QString kStory =
+    QStringLiteral("จัดซื้อวัสดุวิทยาศาสตร์และอุปกรณ์ห้องปฏิบัติการสำหรับการเรียนการสอนนักเรียนชั้นมัธยมศึกษาตอนต้น");
 const QString kDrafter = QStringLiteral("นางกาญจนา ศักดิ์ปฏิบัติพื้นฐาน");
 const QString kVendor = QStringLiteral("ห้างหุ้นส่วนจำกัด ศักดิ์ดีพาณิชย์การไฟฟ้าและวัสดุก่อสร้าง");
 
@@ -41,52 +42,129 @@ TEST_F(PaperLayoutsTest, EveryLayoutPrintsItsDocumentWithTheCasesThaiTexts) {
         int page = -1;                                        // the page printed from (-1: the save page)
         QString layout;
         QStringList texts;
+        int pages = 1; // what the document takes for these values
     };
     const QString amount = QStringLiteral("48,500.25");
     const Case cases[] = {
-        {&specifications::f2klang(), Kind::Purchase, 2,
-         {{"number", QStringLiteral("ศธ 04002/77")}, {"budget", Decimal("48500.25")}, {"drafter_name", kDrafter},
-          {"drafter_pos", QStringLiteral("ครูชำนาญการพิเศษ")}, {"memo_date", QDate(2024, 2, 4)}},
-         {}, -1, QStringLiteral("re2klang"),
-         {QStringLiteral("บันทึกข้อความ"), QStringLiteral("ขออนุมัติแต่งตั้งเจ้าหน้าที่กำหนดรายละเอียดคุณลักษณะเฉพาะพัสดุ"), kStory,
-          kDrafter, amount, tmon(Decimal("48500.25")), QStringLiteral("4 กุมภาพันธ์ 2567"), kDirector, kActing2,
-          kAdmin3, kHeadOfficer, QStringLiteral("เห็นชอบ"), QStringLiteral("อนุมัติ")}},
-        {&specifications::f2chop(), Kind::Hire, 2, {{"officer_name", kDrafter}, {"number", QStringLiteral("ศธ 04002/80")}}, {}, -1,
+        {&specifications::f2klang(),
+         Kind::Purchase,
+         2,
+         {{"number", QStringLiteral("ศธ 04002/77")},
+          {"budget", Decimal("48500.25")},
+          {"drafter_name", kDrafter},
+          {"drafter_pos", QStringLiteral("ครูชำนาญการพิเศษ")},
+          {"memo_date", QDate(2024, 2, 4)}},
+         {},
+         -1,
+         QStringLiteral("re2klang"),
+         {QStringLiteral("บันทึกข้อความ"), QStringLiteral("ขออนุมัติแต่งตั้งเจ้าหน้าที่กำหนดรายละเอียดคุณลักษณะเฉพาะพัสดุ"),
+          kStory, kDrafter, amount, tmon(Decimal("48500.25")), QStringLiteral("4 กุมภาพันธ์ 2567"), kDirector,
+          kActing2, kAdmin3, kHeadOfficer, QStringLiteral("เห็นชอบ"), QStringLiteral("อนุมัติ")},
+         2},
+        {&specifications::f2chop(),
+         Kind::Hire,
+         2,
+         {{"officer_name", kDrafter}, {"number", QStringLiteral("ศธ 04002/80")}},
+         {},
+         -1,
          QStringLiteral("re2chop"),
          {QStringLiteral("ของงานจ้าง"), kDrafter, QStringLiteral("ศธ 04002/80"), kStory, kDirector}},
-        {&specifications::f2bogo06(), Kind::Purchase, 2,
-         {{"budget", Decimal("48500.25")}, {"officer_name", kDrafter}, {"project", QStringLiteral("โครงการพัฒนาห้องปฏิบัติการวิทยาศาสตร์")}},
-         {}, -1, QStringLiteral("re2bogo"),
+        {&specifications::f2bogo06(),
+         Kind::Purchase,
+         2,
+         {{"budget", Decimal("48500.25")},
+          {"officer_name", kDrafter},
+          {"project", QStringLiteral("โครงการพัฒนาห้องปฏิบัติการวิทยาศาสตร์")}},
+         {},
+         -1,
+         QStringLiteral("re2bogo"),
          {QStringLiteral("แบบ บก.06"), amount, kDrafter, QStringLiteral("โครงการพัฒนาห้องปฏิบัติการวิทยาศาสตร์"),
           QStringLiteral("17 พฤษภาคม 2567")}},
-        {&specifications::f2bj3(), Kind::Purchase, 25, {}, {{"page", Decimal(2)}}, -1, QStringLiteral("re2bj3"),
-         {QStringLiteral("ยอดยกมา"), QStringLiteral("รายการที่ 25"), QStringLiteral("2/2"), QStringLiteral("รวมราคากลางที่จะซื้อครั้งนี้")}},
-        {&specifications::f2bj4(), Kind::Hire, 3, {{"project_number", QStringLiteral("12/2567")}}, {}, -1, QStringLiteral("re2bj4"),
+        {&specifications::f2bj3(),
+         Kind::Purchase,
+         25,
+         {},
+         {{"page", Decimal(2)}},
+         -1,
+         QStringLiteral("re2bj3"),
+         {QStringLiteral("ยอดยกมา"), QStringLiteral("รายการที่ 25"), QStringLiteral("2/2"),
+          QStringLiteral("รวมราคากลางที่จะซื้อครั้งนี้")}},
+        {&specifications::f2bj4(),
+         Kind::Hire,
+         3,
+         {{"project_number", QStringLiteral("12/2567")}},
+         {},
+         -1,
+         QStringLiteral("re2bj4"),
          {QStringLiteral("รายละเอียดแนบท้ายรายงานขอจ้าง"), QStringLiteral("12/2567"), kOfficer, kHeadOfficer,
           QStringLiteral("รายการที่ 3")}},
-        {&specifications::f2tang(), Kind::Purchase, 2, {{"number", QStringLiteral("45/2567")}, {"member1_name", kDrafter}}, {}, -1,
+        {&specifications::f2tang(),
+         Kind::Purchase,
+         2,
+         {{"number", QStringLiteral("45/2567")}, {"member1_name", kDrafter}},
+         {},
+         -1,
          QStringLiteral("re2tang"),
-         {QStringLiteral("คำสั่ง") + kTestSchool, QStringLiteral("ที่  45/2567"), QStringLiteral("แต่งตั้งผู้ตรวจรับพัสดุ"), kDrafter,
-          QStringLiteral("สั่ง ณ วันที่"), kDirector, kActing2}},
-        {&letters::f2prakad1(), Kind::Purchase, 3, {{"vendor", kVendor}, {"offer", Decimal("48500.25")}}, {}, -1,
+         {QStringLiteral("คำสั่ง") + kTestSchool, QStringLiteral("ที่  45/2567"),
+          QStringLiteral("แต่งตั้งผู้ตรวจรับพัสดุ"), kDrafter, QStringLiteral("สั่ง ณ วันที่"), kDirector, kActing2}},
+        {&letters::f2prakad1(),
+         Kind::Purchase,
+         3,
+         {{"vendor", kVendor}, {"offer", Decimal("48500.25")}},
+         {},
+         -1,
          QStringLiteral("re2prak1"),
          {QStringLiteral("ประกาศผู้ชนะการเสนอราคาซื้อ"), kVendor, amount, tmon(Decimal("48500.25")), kDirector,
           QStringLiteral("พฤษภาคม")}},
-        {&letters::f2song1(), Kind::Purchase, 1,
-         {{"allotted", Decimal("500")}, {"disbursed", Decimal("120.25")}, {"asked", Decimal("400")}}, {}, -1,
+        {&letters::f2song1(),
+         Kind::Purchase,
+         1,
+         {{"allotted", Decimal("500")}, {"disbursed", Decimal("120.25")}, {"asked", Decimal("400")}},
+         {},
+         -1,
          QStringLiteral("re2song1"),
-         {QStringLiteral("ขอเบิกเงินงบประมาณค่าซื้อ"), QStringLiteral("379.75"), QStringLiteral("-20.25"), kDirector,
-          QStringLiteral("ขอแสดงความนับถือ")}},
-        {&letters::f2qua1(), Kind::Purchase, 5, {{"number", QStringLiteral("QT-018")}}, {}, -1, QStringLiteral("re2qua1"),
-         {QStringLiteral("ใบเสนอราคา"), QStringLiteral("QT-018"), QStringLiteral("รายการที่ 5"), QStringLiteral("ผู้เสนอราคา"),
-          QStringLiteral("ผู้ตกลงราคา")}},
-        {&letters::f4other1(), Kind::Hire, 1, {}, {}, 0, QStringLiteral("reot1"),
+         {QStringLiteral("ขอเบิกเงินงบประมาณค่าซื้อ"), QStringLiteral("379.75"), QStringLiteral("-20.25"),
+          kDirector, QStringLiteral("ขอแสดงความนับถือ")}},
+        {&letters::f2qua1(),
+         Kind::Purchase,
+         13,
+         {{"number", QStringLiteral("QT-018")}},
+         {},
+         -1,
+         QStringLiteral("re2qua1"),
+         {QStringLiteral("ใบเสนอราคา"), QStringLiteral("QT-018"), QStringLiteral("รายการที่ 13"),
+          QStringLiteral("ผู้เสนอราคา"), QStringLiteral("ผู้ตกลงราคา")}},
+        {&letters::f4other1(),
+         Kind::Hire,
+         1,
+         {},
+         {},
+         0,
+         QStringLiteral("reot1"),
          {QStringLiteral("ใบส่งมอบงานจ้าง"), QStringLiteral("ผู้รับจ้าง"), QStringLiteral("17 พฤษภาคม 2567")}},
-        {&letters::f4other1(), Kind::Hire, 1, {{"payee", kVendor}}, {}, 1, QStringLiteral("reot2"),
+        {&letters::f4other1(),
+         Kind::Hire,
+         1,
+         {{"payee", kVendor}},
+         {},
+         1,
+         QStringLiteral("reot2"),
          {QStringLiteral("หนังสือรับรองการหักภาษี ณ ที่จ่าย"), kVendor, QStringLiteral("ภาษีเงินได้บุคคลธรรมดา")}},
-        {&letters::f4other1(), Kind::Hire, 1, {}, {}, 2, QStringLiteral("reot3"),
+        {&letters::f4other1(),
+         Kind::Hire,
+         1,
+         {},
+         {},
+         2,
+         QStringLiteral("reot3"),
          {QStringLiteral("ใบสำคัญรับเงิน"), QStringLiteral("ห้าพันบาทถ้วน"), QStringLiteral("ผู้รับเงิน")}},
-        {&letters::f4other1(), Kind::Hire, 1, {{"name4", kDrafter}}, {}, 3, QStringLiteral("reot4"),
+        {&letters::f4other1(),
+         Kind::Hire,
+         1,
+         {{"name4", kDrafter}},
+         {},
+         3,
+         QStringLiteral("reot4"),
          {QStringLiteral("ข้าพเจ้าได้จ่ายเงินส่วนตัวทดรองไปก่อนแล้ว"), kDrafter}},
     };
     for (const Case& c : cases) {
@@ -94,12 +172,16 @@ TEST_F(PaperLayoutsTest, EveryLayoutPrintsItsDocumentWithTheCasesThaiTexts) {
         newCaseWithLines(c.kind, c.lines);
         writeCaseFields({{QStringLiteral("story"), kStory}, {QStringLiteral("ran"), kVendor}});
         DocumentModel& m = open(*c.def);
-        if (c.page >= 0) ASSERT_EQ(m.showPage(c.page), Outcome::Done);
+        if (c.page >= 0) {
+            ASSERT_EQ(m.showPage(c.page), Outcome::Done);
+        }
         for (const auto& [box, v] : c.boxes) {
             ASSERT_TRUE(m.set(QString::fromLatin1(box), v)) << box;
             m.leave(QString::fromLatin1(box));
         }
-        if (c.page < 0) ASSERT_EQ(saveAll(), Outcome::Done);
+        if (c.page < 0) {
+            ASSERT_EQ(saveAll(), Outcome::Done);
+        }
         for (const auto& [box, v] : c.print)
             ASSERT_TRUE(m.set(QString::fromLatin1(box), v)) << box;
         ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
@@ -110,10 +192,10 @@ TEST_F(PaperLayoutsTest, EveryLayoutPrintsItsDocumentWithTheCasesThaiTexts) {
         for (const QString& t : c.texts)
             EXPECT_TRUE(text.contains(squeezed(t))) << t.toStdString();
         const int pages = report::testing::pdfPages(p.pdf);
-        EXPECT_GE(pages, 1);
+        EXPECT_EQ(pages, c.pages);
         for (int page = 1; page <= pages; ++page)
-            report::testing::pdfToPng(p.pdf, page,
-                                      QDir(prints.pdfFolder).filePath(c.layout + QStringLiteral("_p%1").arg(page)));
+            report::testing::pdfToPng(
+                p.pdf, page, QDir(prints.pdfFolder).filePath(c.layout + QStringLiteral("_p%1").arg(page)));
     }
 }
 
