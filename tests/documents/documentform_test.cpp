@@ -404,6 +404,21 @@ TEST_F(DocumentFormTest, ACtrlKeyOfferedOnSeveralPagesChoosesOnTheShownPageOnly)
     EXPECT_EQ(f.model().optionOf(QStringLiteral("wording1")), 1);
 }
 
+// An amount typed and left reaches the model and runs the box's leave rules: the cover letter's
+// balances follow what was typed as the user tabs on.
+TEST_F(DocumentFormTest, AnAmountLeftRunsItsLeaveRulesAndTheWorkedOutBoxesShowThem) {
+    start();
+    newCaseWithLines(Kind::Purchase, 1);
+    show(letters::f2song1());
+    press(Qt::Key_F3);
+    enterAndLeave(box<MoneyBox>("allotted"), QStringLiteral("1500.50"), box<MoneyBox>("disbursed"));
+    enterAndLeave(box<MoneyBox>("disbursed"), QStringLiteral("200.25"), box<MoneyBox>("asked"));
+    EXPECT_EQ(box<MoneyBox>("remaining")->value(), Decimal("1300.25"));
+    enterAndLeave(box<MoneyBox>("asked"), QStringLiteral("1400"), box<MoneyBox>("allotted"));
+    EXPECT_EQ(box<MoneyBox>("next")->value(), Decimal("-99.75"));
+    EXPECT_EQ(form->model().numberOf(QStringLiteral("next")), Decimal("-99.75"));
+}
+
 TEST_F(DocumentFormTest, EveryPageOfEveryDeclarationFitsTheScreen) {
     start();
     for (const DocumentDef* d : declarations()) {
