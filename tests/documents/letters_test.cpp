@@ -16,7 +16,8 @@ using letters::f2qua1;
 using letters::f2song1;
 using letters::f4other1;
 
-const QString kStory = QStringLiteral("จัดซื้อวัสดุวิทยาศาสตร์และอุปกรณ์ห้องปฏิบัติการสำหรับการเรียนการสอนนักเรียนชั้นมัธยมศึกษาตอนต้นโรงเรียน");
+const QString kStory =
+    QStringLiteral("จัดซื้อวัสดุวิทยาศาสตร์และอุปกรณ์ห้องปฏิบัติการสำหรับการเรียนการสอนนักเรียนชั้นมัธยมศึกษาตอนต้นโรงเรียน");
 
 class LettersTest : public DocumentTest {
 protected:
@@ -26,7 +27,8 @@ protected:
 TEST_F(LettersTest, TheAnnouncementStartsFromTheRequestAndTheReceiptAndPrintsItsWords) {
     start();
     newCaseWithLines(Kind::Purchase, 3);
-    writeCaseFields({{QStringLiteral("story"), kStory}, {QStringLiteral("ran"), QStringLiteral("ร้านศักดิ์ดีพาณิชย์")}});
+    writeCaseFields(
+        {{QStringLiteral("story"), kStory}, {QStringLiteral("ran"), QStringLiteral("ร้านศักดิ์ดีพาณิชย์")}});
     DocumentModel& m = open(f2prakad1());
     EXPECT_EQ(m.textOf(QStringLiteral("subject")), kStory.left(80));
     EXPECT_EQ(m.textOf(QStringLiteral("item_count")), QStringLiteral("3").rightJustified(10));
@@ -35,7 +37,8 @@ TEST_F(LettersTest, TheAnnouncementStartsFromTheRequestAndTheReceiptAndPrintsIts
               u'(' + tmon(caseTotal()).trimmed() + QStringLiteral(")  นั้น"));
     ASSERT_TRUE(m.set(QStringLiteral("offer"), Decimal("1234.50")));
     m.leave(QStringLiteral("offer"));
-    EXPECT_EQ(m.textOf(QStringLiteral("offer_words")).trimmed(), QStringLiteral("(หนึ่งพันสองร้อยสามสิบสี่บาทห้าสิบสตางค์)"));
+    EXPECT_EQ(m.textOf(QStringLiteral("offer_words")).trimmed(),
+              QStringLiteral("(หนึ่งพันสองร้อยสามสิบสี่บาทห้าสิบสตางค์)"));
     ASSERT_TRUE(m.set(QStringLiteral("date"), QDate(2024, 3, 5)));
     ASSERT_EQ(saveAll(), Outcome::Done);
     EXPECT_EQ(storedSlice("prakad_offer"), QStringLiteral("1234.50").rightJustified(14));
@@ -49,7 +52,8 @@ TEST_F(LettersTest, TheAnnouncementStartsFromTheRequestAndTheReceiptAndPrintsIts
         QString text;
     };
     const Slot expected[] = {
-        {7, QStringLiteral("เรื่อง  ประกาศผู้ชนะการเสนอราคาซื้อ  ") + kStory.left(80) + QStringLiteral("  โดยวิธีเฉพาะเจาะจง")},
+        {7, QStringLiteral("เรื่อง  ประกาศผู้ชนะการเสนอราคาซื้อ  ") + kStory.left(80) +
+                QStringLiteral("  โดยวิธีเฉพาะเจาะจง")},
         {8, formnum(caseTotal())},
         {9, tmon(caseTotal()).trimmed()},
         {10, QStringLiteral("1,234.50")},
@@ -66,6 +70,20 @@ TEST_F(LettersTest, TheAnnouncementStartsFromTheRequestAndTheReceiptAndPrintsIts
     // An amount stored as 0.00 cannot be kept: the case total shows again.
     writeSlices({{"prakad_budget", QStringLiteral("0.00").rightJustified(14)}});
     EXPECT_EQ(open(f2prakad1()).numberOf(QStringLiteral("ceiling")), caseTotal());
+}
+
+// A case opened from the case list leaves the school's row where it was, past its end after a
+// search: the dates that start from the server date take it all the same.
+TEST_F(LettersTest, TheServerDateShowsWhereverTheSchoolsRowWasLeft) {
+    start();
+    newCaseWithLines(Kind::Purchase, 1);
+    db::Cursor& k = s->work()[QStringLiteral("kaddress")];
+    k.bottom();
+    k.next();
+    ASSERT_TRUE(k.eof());
+    DocumentModel& m = open(f2prakad1());
+    for (const char* box : {"date", "sign_date"})
+        EXPECT_EQ(m.dateOf(QString::fromLatin1(box)), QDate(2024, 5, 17)) << box;
 }
 
 TEST_F(LettersTest, TheCoverLetterWorksOutWhatRemainsAndPrintsItsStoredLines) {
