@@ -4,6 +4,7 @@
 #include "db/codec.h"
 #include "documents/approval.h"
 #include "documents/model.h"
+#include "documents/parts.h"
 #include "documents/rules.h"
 
 namespace mrv::documents::citations {
@@ -81,8 +82,9 @@ LinkRow signerRow(const QString& source, const SignerBoxes& b, const Cited& cite
         {&b.date, &cited.date, "d_tday"}};
     for (const auto& [box, value, column] : columns)
         if (!box->isEmpty() && *value)
-            row.columns.emplace_back(QString::fromLatin1(column),
-                                     std::string_view(column) == "d_tday" ? rules::shownDate(*value) : *value);
+            row.columns.emplace_back(QString::fromLatin1(column), std::string_view(column) == "d_tday"
+                                                                      ? rules::shownDate(*value)
+                                                                      : *value);
     return row;
 }
 
@@ -94,12 +96,22 @@ LinkRow valueRow(const QString& source, const char* column, const Source& value,
     return row;
 }
 
+std::vector<LinkRow> dateRows(const BoxRef& box) {
+    return {valueRow(parts::kReceipt, "d_tday", rules::field("daybj"), {box}),
+            valueRow(kRequestMemo, "d_tday", rules::field("d_note"), {box}),
+            valueRow(kApprovalReport, "d_tday", rules::field("d_anu"), {box})};
+}
+
+std::vector<LinkRow> addresseeRows(const BoxRef& box) {
+    return {valueRow(kRequestMemo, "d_char70_1", rules::sliceOf("nob_addressee"), {box}),
+            valueRow(kApprovalReport, "d_char70_1", approvalAddressee(), {box})};
+}
+
 Source dateOr(Source date, Source fallback) {
     return [date = std::move(date), fallback = std::move(fallback)](const Context& c) {
         const db::Value d = date(c);
         return d.isDate() && d.toDate().isValid() ? d : fallback(c);
     };
 }
-
 
 } // namespace mrv::documents::citations

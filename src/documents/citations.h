@@ -40,6 +40,12 @@ LinkRow signerRow(const QString& source, const SignerBoxes& boxes, const Cited& 
 // A one-value row: the value shown in `column` and copied into every box.
 LinkRow valueRow(const QString& source, const char* column, const Source& value, std::vector<BoxRef> boxes);
 
+// The dates a document takes from the earlier ones (the receipt's, the request memo's, the approval
+// report's) and the addressees the request memo and the approval report were sent to, as link rows
+// that copy into `box`.
+std::vector<LinkRow> dateRows(const BoxRef& box);
+std::vector<LinkRow> addresseeRows(const BoxRef& box);
+
 // A date source, or `fallback` while it gives no date.
 Source dateOr(Source date, Source fallback);
 

@@ -156,12 +156,7 @@ DocumentDef build() {
             r.copies.push_back(words);
         d.links.push_back(l);
     }
-    d.links.push_back({QStringLiteral("link_date"),
-                       kPage1,
-                       announced,
-                       {valueRow(kReceipt, "d_tday", rules::field("daybj"), {announced}),
-                        valueRow(kRequestMemo, "d_tday", rules::field("d_note"), {announced}),
-                        valueRow(kApprovalReport, "d_tday", rules::field("d_anu"), {announced})}});
+    d.links.push_back({QStringLiteral("link_date"), kPage1, announced, dateRows(announced)});
     const SignerBoxes signerBoxes{signer.rank, signer.name, signer.pos1, signer.pos2, signDate};
     const Cited byRequest = requestDirector();
     const Cited byApproval = approvalDirector(DateFallback::ApprovalDate);

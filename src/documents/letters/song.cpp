@@ -156,17 +156,8 @@ DocumentDef build() {
     const Source itemCount = [](const Context& c) {
         return db::Value(QString::number(c.row.order()).rightJustified(10));
     };
-    d.links.push_back({QStringLiteral("link_date"),
-                       kPage1,
-                       letterDate,
-                       {valueRow(kReceipt, "d_tday", rules::field("daybj"), {letterDate}),
-                        valueRow(kRequestMemo, "d_tday", rules::field("d_note"), {letterDate}),
-                        valueRow(kApprovalReport, "d_tday", rules::field("d_anu"), {letterDate})}});
-    d.links.push_back({QStringLiteral("link_addressee"),
-                       kPage1,
-                       addressee,
-                       {valueRow(kRequestMemo, "d_char70_1", rules::sliceOf("nob_addressee"), {addressee}),
-                        valueRow(kApprovalReport, "d_char70_1", approvalAddressee(), {addressee})}});
+    d.links.push_back({QStringLiteral("link_date"), kPage1, letterDate, dateRows(letterDate)});
+    d.links.push_back({QStringLiteral("link_addressee"), kPage1, addressee, addresseeRows(addressee)});
     d.links.push_back({QStringLiteral("link_number"),
                        kPage1,
                        number,

@@ -146,22 +146,13 @@ DocumentDef build() {
     }
 
     // --- link lists
-    d.links.push_back({QStringLiteral("link_date"),
-                       kPage1,
-                       memoDate,
-                       {valueRow(kReceipt, "d_tday", rules::field("daybj"), {memoDate}),
-                        valueRow(kRequestMemo, "d_tday", rules::field("d_note"), {memoDate}),
-                        valueRow(kApprovalReport, "d_tday", rules::field("d_anu"), {memoDate})}});
+    d.links.push_back({QStringLiteral("link_date"), kPage1, memoDate, dateRows(memoDate)});
     d.links.push_back({QStringLiteral("link_number"),
                        kPage1,
                        number,
                        {valueRow(kRequestMemo, "d_char25", rules::field("nonote"), {number}),
                         valueRow(kApprovalReport, "d_char25", approvalNumber(), {number})}});
-    d.links.push_back({QStringLiteral("link_addressee"),
-                       kPage1,
-                       addressee,
-                       {valueRow(kRequestMemo, "d_char70_1", rules::sliceOf("nob_addressee"), {addressee}),
-                        valueRow(kApprovalReport, "d_char70_1", approvalAddressee(), {addressee})}});
+    d.links.push_back({QStringLiteral("link_addressee"), kPage1, addressee, addresseeRows(addressee)});
     d.links.push_back({QStringLiteral("link_story"),
                        kPage1,
                        story,
