@@ -4,6 +4,7 @@
 #include "documents/letters/letters.h"
 #include "documents/orders/orders.h"
 #include "documents/requests/requests.h"
+#include "documents/slips/slips.h"
 #include "documents/small_purchase/smallpurchase.h"
 #include "documents/specifications/specifications.h"
 
@@ -14,7 +15,8 @@ const std::vector<const DocumentDef*>& declarations() {
         std::vector<const DocumentDef*> out;
         for (const std::vector<const DocumentDef*>* family :
              {&requests::declarations(), &orders::declarations(), &specifications::declarations(),
-              &letters::declarations(), &small_purchase::declarations(), &advances::declarations()})
+              &letters::declarations(), &small_purchase::declarations(), &advances::declarations(),
+              &slips::declarations()})
             out.insert(out.end(), family->begin(), family->end());
         return out;
     }();
