@@ -247,7 +247,8 @@ void Database::removeStaleJournal(Attached& a, const QString& file) {
     busyBudgetMs_ = 0;
     execSql(QStringLiteral("BEGIN"));
     try {
-        execSql(QStringLiteral("DELETE FROM %1.%2 WHERE 0").arg(sql::ident(a.schema), sql::ident(a.anyTable)));
+        execSql(
+            QStringLiteral("DELETE FROM %1.%2 WHERE 0").arg(sql::ident(a.schema), sql::ident(a.anyTable)));
         QFile::remove(journal);
     } catch (const DbError&) {
         // Another machine is writing the file: the journal may be its own.
@@ -380,7 +381,24 @@ Transaction Database::transaction() {
     return Transaction(*this);
 }
 
+void Database::beginRead() {
+    if (readers_++ > 0 || txDepth_ > 0) return; // inside a transaction its reads are one state already
+    execSql(QStringLiteral("BEGIN"));
+    readBegun_ = true;
+}
+
+void Database::endRead() {
+    if (readers_ <= 0) throw std::logic_error("end of a read that did not begin");
+    if (--readers_ > 0 || !readBegun_) return;
+    readBegun_ = false;
+    if (!sqlite3_get_autocommit(db_)) execSql(QStringLiteral("COMMIT"));
+    for (auto& [schema, a] : attached_)
+        for (auto& [name, t] : a.tables)
+            t->touch();
+}
+
 void Database::beginTx() {
+    if (readBegun_) throw std::logic_error("a write inside a read transaction");
     if (txDepth_ == 0) {
         // Deferred: no file is locked until the transaction touches it (enter()).
         execSql(QStringLiteral("BEGIN"));
