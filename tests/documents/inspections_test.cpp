@@ -42,11 +42,16 @@ struct Form {
     int flags;  // element flags, the VAT box last
     int digits; // of the stored print settings
 };
-const Form kForms[] = {
-    {&inspections::f2rub1(), Kind::Purchase, 33, 35}, {&inspections::f2rubj1(), Kind::Hire, 31, 33},
-    {&inspections::f2rub2(), Kind::Purchase, 36, 38}, {&inspections::f2rubj2(), Kind::Hire, 34, 36},
-    {&inspections::f2rub3(), Kind::Purchase, 33, 34},
-};
+// Built when a test first asks: a declaration made while the program's statics are still being set
+// up would miss its texts.
+const std::vector<Form>& forms() {
+    static const std::vector<Form> all = {
+        {&inspections::f2rub1(), Kind::Purchase, 33, 35}, {&inspections::f2rubj1(), Kind::Hire, 31, 33},
+        {&inspections::f2rub2(), Kind::Purchase, 36, 38}, {&inspections::f2rubj2(), Kind::Hire, 34, 36},
+        {&inspections::f2rub3(), Kind::Purchase, 33, 34},
+    };
+    return all;
+}
 
 bool type1or2(const DocumentDef* d) {
     return d != &inspections::f2rub3();
@@ -54,7 +59,7 @@ bool type1or2(const DocumentDef* d) {
 
 TEST_F(InspectionsTest, ABlankCaseOpensWithEachFormsDefaults) {
     start();
-    for (const Form& f : kForms) {
+    for (const Form& f : forms()) {
         SCOPED_TRACE(f.def->name.toStdString());
         prepare(f.kind);
         DocumentModel& m = open(*f.def);
@@ -94,7 +99,7 @@ TEST_F(InspectionsTest, ABlankCaseOpensWithEachFormsDefaults) {
 
 TEST_F(InspectionsTest, TheSaveWritesItsBoxesAndTheDueDateOnlyWhenChanged) {
     start();
-    for (const Form& f : {kForms[0], kForms[1]}) {
+    for (const Form& f : {forms()[0], forms()[1]}) {
         SCOPED_TRACE(f.def->name.toStdString());
         prepare(f.kind);
         const QDate due(2024, 3, 9), song(2024, 3, 1);
@@ -254,7 +259,7 @@ TEST_F(InspectionsTest, AValueDialogSavedWhileAType2FormIsOpenIsKeptByItsSave) {
 
 TEST_F(InspectionsTest, PrintSettingsDigitForDigit) {
     start();
-    for (const Form& f : kForms) {
+    for (const Form& f : forms()) {
         SCOPED_TRACE(f.def->name.toStdString());
         prepare(f.kind);
         DocumentModel& m = open(*f.def);
