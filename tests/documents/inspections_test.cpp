@@ -97,6 +97,33 @@ TEST_F(InspectionsTest, ABlankCaseOpensWithEachFormsDefaults) {
     EXPECT_TRUE(m.visible(QStringLiteral("insp3_name")));
 }
 
+TEST_F(InspectionsTest, APostedCasesReportNumberIsShownOnlyAndKept) {
+    start();
+    for (const DocumentDef* def : {&inspections::f2rub2(), &inspections::f2rub3()}) {
+        SCOPED_TRACE(def->name.toStdString());
+        prepare(Kind::Purchase);
+        writeCaseFields({{QStringLiteral("nonote"), QStringLiteral("ศธ 04001/55")}});
+        writeSlices({{"rub_receipt_number", QStringLiteral("ร. 5/2567")}});
+        // Not posted: typed, and the request memo's number offered.
+        DocumentModel& open1 = open(*def);
+        EXPECT_TRUE(open1.visible(QStringLiteral("rub_number")));
+        EXPECT_FALSE(open1.visible(QStringLiteral("rub_number_posted")));
+        ASSERT_EQ(open1.pickLink(QStringLiteral("link_number"), 1), Outcome::Done);
+        EXPECT_EQ(open1.textOf(QStringLiteral("rub_number")).trimmed(), QStringLiteral("ศธ 04001/55"));
+
+        writeCaseFields({{QStringLiteral("trantabian"), true}});
+        DocumentModel& m = open(*def);
+        EXPECT_FALSE(m.visible(QStringLiteral("rub_number")));
+        EXPECT_TRUE(m.visible(QStringLiteral("rub_number_posted")));
+        EXPECT_EQ(m.textOf(QStringLiteral("rub_number_posted")).trimmed(), QStringLiteral("ร. 5/2567"));
+        EXPECT_FALSE(m.set(QStringLiteral("rub_number"), QStringLiteral("ร. 9/2567")));
+        // The whole-document pick of the request memo leaves it too.
+        ASSERT_EQ(m.pickLink(QStringLiteral("link_all"), 2), Outcome::Done);
+        ASSERT_EQ(saveAll(), Outcome::Done);
+        EXPECT_EQ(storedSlice("rub_receipt_number").trimmed(), QStringLiteral("ร. 5/2567"));
+    }
+}
+
 TEST_F(InspectionsTest, TheSaveWritesItsBoxesAndTheDueDateOnlyWhenChanged) {
     start();
     for (const Form& f : {forms()[0], forms()[1]}) {
