@@ -326,6 +326,37 @@ TEST_F(InspectionsTest, PrintSettingsDigitForDigit) {
     }
 }
 
+TEST_F(InspectionsTest, Type3PrintsItsAmountsAndTheInspectorAsShownWordedByTheCase) {
+    start();
+    for (const Kind kind : {Kind::Purchase, Kind::Hire}) {
+        SCOPED_TRACE(int(kind));
+        prepare(kind);
+        writeSlices({{"inspector1_rank", QStringLiteral("ว่าที่ร้อยตรี")}});
+        DocumentModel& m = open(inspections::f2rub3());
+        EXPECT_EQ(m.options(*m.def().box(QStringLiteral("print_choice"))).first(),
+                  kind == Kind::Hire ? QStringLiteral("พิมพ์ใบตรวจรับการจัดจ้าง ^M")
+                                     : QStringLiteral("พิมพ์ใบตรวจรับการจัดซื้อ ^M"));
+        host.onValueDialog = [] {
+            typeIntoTheValueDialog({Decimal("2500.00"), Decimal("0.00"), false, Decimal("0.20"), 0}, true);
+        };
+        ASSERT_EQ(m.press(QStringLiteral("value_dialog")), Outcome::Done);
+        host.onValueDialog = nullptr;
+        const QString typed = QStringLiteral("นายสมศักดิ์ ตรวจแทน");
+        ASSERT_TRUE(m.set(QStringLiteral("inspector_name"), typed));
+        ASSERT_EQ(saveAll(), Outcome::Done);
+        ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
+        const CapturedPrints::Print& p = prints.last();
+        EXPECT_EQ(p.job.layout, QStringLiteral("re2rub4"));
+        EXPECT_EQ(p.dta[20].toText(), QStringLiteral("2,500.00"));
+        EXPECT_EQ(p.dta[21].toText(), QStringLiteral("0.00"));
+        EXPECT_EQ(p.dta[41].toText(), padded(QStringLiteral("ว่าที่ร้อยตรี"), 30) + padded(typed, 60));
+        // Printed, never stored: the request memo's inspector at the next opening.
+        EXPECT_EQ(storedSlice("inspector1_name").trimmed(), QStringLiteral("นางกาญจนา ใจงาม"));
+        EXPECT_EQ(open(inspections::f2rub3()).textOf(QStringLiteral("inspector_name")).trimmed(),
+                  QStringLiteral("นางกาญจนา ใจงาม"));
+    }
+}
+
 TEST_F(InspectionsTest, Type3InvoiceNumberFromTheReceiptsBookAndNumber) {
     start();
     prepare(Kind::Hire);

@@ -418,7 +418,7 @@ SaveItem amountsWrite() {
 // --- the print page
 
 PrintPage addPrintPage(DocumentDef& d, const QStringList& wording, const QString& reportChoice, bool append,
-                       const QString& note) {
+                       const QString& note, const QString& hireReportChoice) {
     PrintPage p;
     Box mode = printModeBox(kPrint);
     mode.label = QStringLiteral("พิมพ์แบบ ");
@@ -429,6 +429,7 @@ PrintPage addPrintPage(DocumentDef& d, const QStringList& wording, const QString
     Box choice = optionBox("print_choice", kPrint, QStringLiteral("เลือกพิมพ์ "),
                            {reportChoice, QStringLiteral("พิมพ์รายการตรวจรับ ^N")}, 1);
     choice.refusedTip = QStringLiteral("เลือกไม่ได้ เพราะไม่มีรายการตรวจรับ");
+    if (!hireReportChoice.isEmpty()) choice.hireOptions = {hireReportChoice, choice.options[1]};
     choice.choices = [](const DocumentModel& m) {
         return m.row() && m.row()->orderline() > 0 ? std::vector<int>{1, 2} : std::vector<int>{1};
     };

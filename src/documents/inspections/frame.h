@@ -114,8 +114,9 @@ struct PrintPage {
 // The print mode, the wording (types 1 and 2: "ใบสั่งซื้อ"/"ตกลงซื้อ"), the choice between the report
 // and the continuation list (refused without lines), the append box (types 1 and 2), the sheets,
 // the VAT flag last, the buttons and the note on the due date.
+// `hireReportChoice`: the report choice's hire wording, where it differs.
 PrintPage addPrintPage(DocumentDef& d, const QStringList& wording, const QString& reportChoice, bool append,
-                       const QString& note);
+                       const QString& note, const QString& hireReportChoice = {});
 // The continuation sheet under the inspection heading, and the report by `layout`; the mode and the
 // flags in dta(5), dta(6) for both.
 void addPrints(DocumentDef& d, const PrintPage& p, QStringList layouts,

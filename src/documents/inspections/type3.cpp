@@ -208,8 +208,8 @@ DocumentDef build() {
         d.flag(kPage2, beside);
 
     // --- the print page
-    const PrintPage print =
-        addPrintPage(d, {}, QStringLiteral("พิมพ์ใบตรวจรับการจัดซื้อ ^M"), false, kType3DueNote);
+    const PrintPage print = addPrintPage(d, {}, QStringLiteral("พิมพ์ใบตรวจรับการจัดซื้อ ^M"), false, kType3DueNote,
+                                         QStringLiteral("พิมพ์ใบตรวจรับการจัดจ้าง ^M"));
     d.settings.field = QStringLiteral("p_rub3");
 
     // --- buttons of page 1
