@@ -105,11 +105,12 @@ struct Box {
     Source source;  // the default; none: blank
     BoxRef blankOf; // the box whose stored value decides whether the default shows (itself when empty)
     Write write = Write::Always;
-    bool readOnly = false;   // shown, never typed into
-    bool hidden = false;     // carried, never shown
-    When shown;              // shown only while it holds (empty: always)
-    QStringList options;     // choices: captions of 1..n
-    QStringList hireOptions; // their hire wording, where it differs
+    bool readOnly = false; // shown, never typed into
+    bool hidden = false;   // carried, never shown
+    When shown;            // shown only while it holds (empty: always)
+    QStringList options;   // choices: captions of 1..n
+    // Their hire wording, where it differs.
+    QStringList hireOptions;
     // The choices that may be taken (empty: all).
     std::function<std::vector<int>(const DocumentModel&)> choices;
     // The tip of the choices that cannot be taken now (empty: `tip` on all).
