@@ -263,6 +263,51 @@ TEST_F(InspectionsTest, AFreshCasesType1PrintPaysTheCaseAmountInFiguresAndWords)
     }
 }
 
+TEST_F(InspectionsTest, TheReportsSlotsAndLayoutFollowThePrintPageAndTheArrangementChosen) {
+    start();
+    struct Case {
+        const DocumentDef* def;
+        bool append;
+        int arrangement; // chosen on page 2; the request memo stored 2
+        QString layout;
+        bool second, third; // inspector rows handed
+    };
+    const Case cases[] = {
+        {&inspections::f2rub1(), true, 1, "re2rub2", false, false},
+        {&inspections::f2rub1(), false, 3, "re2rub1", true, false},
+        {&inspections::f2rubj1(), true, 4, "re2rubj3", true, true},
+        {&inspections::f2rub2(), true, 3, "re2rub23", true, false},
+        {&inspections::f2rubj2(), true, 1, "re2rubj22", false, false},
+        {&inspections::f2rubj2(), false, 2, "re2rubj1", true, true},
+    };
+    const QString blank(90, u' ');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout.toStdString());
+        const bool hire = c.def == &inspections::f2rubj1() || c.def == &inspections::f2rubj2();
+        prepare(hire ? Kind::Hire : Kind::Purchase);
+        DocumentModel& m = open(*c.def);
+        ASSERT_TRUE(m.set(QStringLiteral("arrangement"), Decimal(c.arrangement)));
+        ASSERT_TRUE(m.set(QStringLiteral("report_to"), QStringLiteral("โรงเรียนบ้านหนองบัวศักดิ์สิทธิ์")));
+        ASSERT_EQ(saveAll(), Outcome::Done);
+        ASSERT_TRUE(m.set(QStringLiteral("append_memo"), Decimal(c.append ? 1 : 0)));
+        ASSERT_TRUE(m.set(QStringLiteral("wording"), Decimal(2)));
+        ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
+        const CapturedPrints::Print& p = prints.last();
+        EXPECT_EQ(p.job.layout, c.layout);
+        EXPECT_EQ(p.dta[10].toNumber(), Decimal(c.arrangement));
+        EXPECT_EQ(p.dta[20].toNumber(), Decimal(2));
+        EXPECT_EQ(p.dta[21].toText().mid(30).trimmed(), QStringLiteral("นางกาญจนา ใจงาม"));
+        EXPECT_EQ(p.dta[22].toText() == blank, !c.second);
+        EXPECT_EQ(p.dta[41].toText() == blank, !c.third);
+        // The director's school: dta(43) on a purchase, dta(9) on a hire (whose dta(8) is the buyer).
+        EXPECT_EQ(p.dta[hire ? 9 : 43].toText(), QStringLiteral("โรงเรียนบ้านหนองบัวศักดิ์สิทธิ์"));
+        EXPECT_EQ(p.dta[hire ? 8 : 9].toText(), s->school);
+        if (!hire) {
+            EXPECT_EQ(p.dta[42].toText(), QStringLiteral("ร้านศักดิ์ชัยพาณิชย์"));
+        }
+    }
+}
+
 TEST_F(InspectionsTest, AValueDialogSavedWhileAType2FormIsOpenIsKeptByItsSave) {
     start();
     prepare(Kind::Purchase);
