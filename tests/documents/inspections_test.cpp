@@ -157,6 +157,40 @@ TEST_F(InspectionsTest, TheSaveWritesItsBoxesAndTheDueDateOnlyWhenChanged) {
     }
 }
 
+TEST_F(InspectionsTest, TheWholeDocumentListCopiesEachEarlierDocumentsValues) {
+    start();
+    prepare(Kind::Purchase);
+    const QDate receipt(2024, 2, 20), ordered(2024, 2, 10);
+    writeCaseFields({{QStringLiteral("daybj"), receipt},
+                     {QStringLiteral("daysb1"), ordered},
+                     {QStringLiteral("n_dmob"), Decimal(15)},
+                     {QStringLiteral("nonote"), QStringLiteral("ศธ 04001/55")},
+                     {QStringLiteral("story"), QStringLiteral("ซื้อวัสดุสำนักงาน")}});
+    DocumentModel& m = open(inspections::f2rub1());
+    // The order: its number with five blanks, its date, and the due date as the inspection dates; the
+    // order's own due date is the order date plus its delivery days until the order stores one.
+    ASSERT_EQ(m.pickLink(QStringLiteral("link_all"), 4), Outcome::Done);
+    EXPECT_EQ(m.textOf(QStringLiteral("order_number")), padded(QStringLiteral("  15/2567      "), 30));
+    EXPECT_EQ(m.dateOf(QStringLiteral("dayrub2")), ordered);
+    for (const char* box : {"daypasadu1", "daypasadu2", "daypasadu3"})
+        EXPECT_EQ(m.dateOf(QString::fromLatin1(box)), QDate(2024, 2, 25)) << box;
+    writeSlices({{"buy_due_date", QStringLiteral("01/03/24")}});
+    ASSERT_EQ(m.pickLink(QStringLiteral("link_all"), 4), Outcome::Done);
+    EXPECT_EQ(m.dateOf(QStringLiteral("daypasadu1")), QDate(2024, 3, 1));
+    // The receipt: its date into the report's dates, the letter number from the receipt's book.
+    ASSERT_TRUE(m.set(QStringLiteral("letter_number"), QStringLiteral("ไม่มี")));
+    ASSERT_EQ(m.pickLink(QStringLiteral("link_all"), 1), Outcome::Done);
+    for (const char* box : {"dayrub1", "daykrob", "daypasadu1", "daypasadu2", "daypasadu3"})
+        EXPECT_EQ(m.dateOf(QString::fromLatin1(box)), receipt) << box;
+    EXPECT_EQ(m.textOf(QStringLiteral("letter_number")).trimmed(), QStringLiteral("7/123"));
+    EXPECT_EQ(m.dateOf(QStringLiteral("dayrub2")), ordered); // not the receipt's
+    // The request memo: its number while not posted, its subject into both texts.
+    ASSERT_EQ(m.pickLink(QStringLiteral("link_all"), 2), Outcome::Done);
+    EXPECT_EQ(m.textOf(QStringLiteral("rub_number")).trimmed(), QStringLiteral("ศธ 04001/55"));
+    EXPECT_EQ(m.textOf(QStringLiteral("bought")).trimmed(), QStringLiteral("ซื้อวัสดุสำนักงาน"));
+    EXPECT_EQ(m.textOf(QStringLiteral("delivered")).trimmed(), QStringLiteral("ซื้อวัสดุสำนักงาน"));
+}
+
 // The value dialog as the hub opens it on the case, with the figures typed, saved or dropped.
 struct Typed {
     Decimal value, vat;
