@@ -187,8 +187,7 @@ BoxWidget optionWidget() {
 BoxWidget checkWidget() {
     return {
         .make = [](DocumentForm& f, const Box& b, QWidget* parent) -> QWidget* {
-            // Its label stands before it as every box's does: the check box itself carries no text.
-            auto* c = new QCheckBox(parent);
+            auto* c = new QCheckBox(f.model().label(b), parent);
             const QString id = b.id;
             QObject::connect(c, &QCheckBox::clicked, &f, [&f, id](bool on) {
                 runGuarded([&] {
