@@ -1,6 +1,7 @@
 #include "documents/registry.h"
 
 #include "documents/advances/advances.h"
+#include "documents/approvals/approvals.h"
 #include "documents/inspections/inspections.h"
 #include "documents/orders/orders.h"
 #include "documents/requests/requests.h"
@@ -13,8 +14,9 @@ const std::vector<const DocumentDef*>& declarations() {
     static const std::vector<const DocumentDef*> all = [] {
         std::vector<const DocumentDef*> out;
         for (const std::vector<const DocumentDef*>* family :
-             {&requests::declarations(), &orders::declarations(), &inspections::declarations(),
-              &small_purchase::declarations(), &advances::declarations(), &slips::declarations()})
+             {&requests::declarations(), &approvals::declarations(), &orders::declarations(),
+              &inspections::declarations(), &small_purchase::declarations(), &advances::declarations(),
+              &slips::declarations()})
             out.insert(out.end(), family->begin(), family->end());
         return out;
     }();
