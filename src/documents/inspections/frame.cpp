@@ -140,6 +140,26 @@ Source considerationAddressee() {
 
 // --- boxes
 
+Box shownOnly(const char* boxId, int page, int width, const QString& label, Source from) {
+    Box b = printedOnly(text(boxId, page, B::none(), label), std::move(from));
+    b.width = width;
+    return b;
+}
+
+Box linkedAmount(const char* boxId, int page, const BoxKind& kind, const QString& label, Source from,
+                 const QString& tip) {
+    Box b;
+    b.id = id(boxId);
+    b.page = page;
+    b.kind = &kind;
+    b.label = label;
+    b.load = Load::Default;
+    b.source = std::move(from);
+    b.readOnly = true;
+    b.tip = tip;
+    return b;
+}
+
 ReportNumber addReportNumber(DocumentDef& d) {
     const When posted = [](const DocumentModel& m) { return m.row() && m.row()->posted(); };
     ReportNumber n;
@@ -349,16 +369,7 @@ AmountBoxes addAmounts(DocumentDef& d, int page, const QString& valueLabel, bool
     a.taxLabel = d.add(label);
     auto linked = [&](const char* boxId, const BoxKind& kind, const QString& caption, Source from,
                       bool tipped) {
-        Box b;
-        b.id = id(boxId);
-        b.page = page;
-        b.kind = &kind;
-        b.label = caption;
-        b.load = Load::Default;
-        b.source = std::move(from);
-        b.readOnly = true;
-        if (tipped) b.tip = kAmountTip;
-        return b;
+        return linkedAmount(boxId, page, kind, caption, std::move(from), tipped ? kAmountTip : QString());
     };
     a.value =
         d.add(linked("goods_value", kinds::money(), valueLabel, amount(&Amounts::value), valueAndDaysTip));

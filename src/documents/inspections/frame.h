@@ -36,6 +36,11 @@ Source days();                           // its days of late delivery
 Source storedTaxLabel();                 // the dialog's tax wording, trimmed
 
 // --- boxes
+// A print-only box: its default at every opening, never stored.
+Box shownOnly(const char* id, int page, int width, const QString& label, Source from);
+// A read-only box the value dialog's figures fill, shown from `from` at every opening.
+Box linkedAmount(const char* id, int page, const BoxKind& kind, const QString& label, Source from,
+                 const QString& tip);
 // The report number ("เลขที่ ร."): typed while the case is not posted (its link list stands by it
 // and hides with it), shown read-only with its tooltip once it is posted; the posting owns it then.
 struct ReportNumber {

@@ -27,26 +27,6 @@ QString trimmed(const db::Value& v) {
     return v.isText() ? v.toText().trimmed() : QString();
 }
 
-// A print-only box of the page: its default at every opening.
-Box shownOnly(const char* id, int width, const QString& label, Source from) {
-    Box b = printedOnly(text(id, kPage1, B::none(), label), std::move(from));
-    b.width = width;
-    return b;
-}
-
-Box linkedAmount(const char* id, const BoxKind& kind, const QString& label, Source from, const QString& tip) {
-    Box b;
-    b.id = QString::fromLatin1(id);
-    b.page = kPage1;
-    b.kind = &kind;
-    b.label = label;
-    b.load = Load::Default;
-    b.source = std::move(from);
-    b.readOnly = true;
-    b.tip = tip;
-    return b;
-}
-
 DocumentDef build(const Variant& v) {
     const bool hire = v.hire, type2 = v.type2;
     const QString kind = hire ? QStringLiteral("(จ้าง)") : QStringLiteral("(ซื้อ)");
@@ -68,15 +48,15 @@ DocumentDef build(const Variant& v) {
                {}});
     const BoxRef caseId = d.add(caseIdBox(kPage1));
     const ReportNumber number = addReportNumber(d);
-    const BoxRef place = d.add(shownOnly("place", 200, QStringLiteral("เขียนที่"), school));
+    const BoxRef place = d.add(shownOnly("place", kPage1, 200, QStringLiteral("เขียนที่"), school));
     const BoxRef reportDate = addDate(d, "dayrub1", kPage1, "dayrub1", QStringLiteral("วันที่"));
-    const BoxRef buyer = d.add(shownOnly("buyer", 200, QStringLiteral("ตามที่"), school));
+    const BoxRef buyer = d.add(shownOnly("buyer", kPage1, 200, QStringLiteral("ตามที่"), school));
     Box boughtBox =
         text("bought", kPage1, B::slice("rub_bought"), QStringLiteral("ได้จัดซื้อ"), rules::field("anu2"));
     boughtBox.hireLabel = QStringLiteral("ได้ทำสัญญาจ้าง");
     const BoxRef bought = d.add(boughtBox);
     const BoxRef seller =
-        hire ? BoxRef() : d.add(shownOnly("seller", 70, QStringLiteral("จาก"), rules::field("ran")));
+        hire ? BoxRef() : d.add(shownOnly("seller", kPage1, 70, QStringLiteral("จาก"), rules::field("ran")));
     const BoxRef orderNumber =
         d.add(text("order_number", kPage1, B::slice("rub_order_number"),
                    QStringLiteral("ตามสัญญา/") + order + QStringLiteral(" เลขที่"),
@@ -116,20 +96,20 @@ DocumentDef build(const Variant& v) {
     const QString amountTip =
         type2 ? QStringLiteral("Link จากหน้า 1 ต่อ F3")
               : QStringLiteral("แก้ไขที่ ปุ่มคำสั่ง มูลค่าสินค้าหรือบริการ (ปุ่มด้านบนรูป เปิดเอกสารสีน้ำเงิน)");
-    Box daysBox = linkedAmount("late_days", kinds::number(), QStringLiteral("โดยส่งมอบเกินกำหนดจำนวน"), days(),
-                               amountTip);
+    Box daysBox = linkedAmount("late_days", kPage1, kinds::number(), QStringLiteral("โดยส่งมอบเกินกำหนดจำนวน"),
+                               days(), amountTip);
     daysBox.width = 5;
     const BoxRef lateDays = d.add(daysBox);
     const BoxRef lateRate =
-        d.add(linkedAmount("late_rate", kinds::money(), QStringLiteral("วัน  คิดค่าปรับในอัตราร้อยละ"),
+        d.add(linkedAmount("late_rate", kPage1, kinds::money(), QStringLiteral("วัน  คิดค่าปรับในอัตราร้อยละ"),
                            amount(&Amounts::rate), amountTip));
-    Box fineBox = linkedAmount("fine", kinds::money(), QStringLiteral("รวมเป็นเงินทั้งสิ้น"),
+    Box fineBox = linkedAmount("fine", kPage1, kinds::money(), QStringLiteral("รวมเป็นเงินทั้งสิ้น"),
                                amount(&Amounts::penalty), amountTip);
     if (!type2) fineBox.hireLabel = QStringLiteral("รวมเป็นเงินค่าปรับทั้งสิ้น");
     const BoxRef fine = d.add(fineBox);
     // What is payable: the case amount while the value dialog was never saved, not a 0.00.
     Box payableBox = linkedAmount(
-        "payable", kinds::money(), QStringLiteral("บาท  ผู้ขายควรได้รับเงินเป็นจำนวนเงินทั้งสิ้น"),
+        "payable", kPage1, kinds::money(), QStringLiteral("บาท  ผู้ขายควรได้รับเงินเป็นจำนวนเงินทั้งสิ้น"),
         [](const Context& c) { return db::Value(payable(c.row, c.vatMode())); }, amountTip);
     payableBox.hireLabel = QStringLiteral("บาท  ผู้รับจ้างควรได้รับค่าจ้างเป็นจำนวนเงิน");
     const BoxRef payableTo = d.add(payableBox);
@@ -138,7 +118,7 @@ DocumentDef build(const Variant& v) {
         date("daypasadu3", kPage1, B::field("daypasadu3"), QStringLiteral("จึงออกหนังสือสำคัญฉบับนี้ให้ไว้  วันที่"));
     issuedBox.hireLabel = QStringLiteral("จึงออกหนังสือสำคัญฉบับนี้ให้ไว้  ณ วันที่");
     const BoxRef issued = d.add(issuedBox);
-    Box directorOf = shownOnly("report_to", 200, QStringLiteral("จึงขอรายงานต่อผู้อำนวยการ"), school);
+    Box directorOf = shownOnly("report_to", kPage1, 200, QStringLiteral("จึงขอรายงานต่อผู้อำนวยการ"), school);
     directorOf.hireLabel = QStringLiteral("จึงเสนอรายงานต่อผู้อำนวยการ");
     const BoxRef reportTo = d.add(directorOf);
     d.add(Text{kPage1, reportTo, QStringLiteral("เพื่อโปรดทราบตามนัยข้อ  175 (4)  แห่งระเบียบ"),

@@ -23,12 +23,6 @@ QDate dateIn(const db::Value& v) {
     return v.isDate() ? v.toDate() : QDate();
 }
 
-Box shownOnly(const char* id, int page, int width, const QString& label, Source from) {
-    Box b = printedOnly(text(id, page, B::none(), label), std::move(from));
-    b.width = width;
-    return b;
-}
-
 // The signer's value of a document, or the default while the document names nobody (a field).
 Source unlessBlankField(const char* nameField, Source stored, Source fallback) {
     return [=](const Context& c) { return trimmed(c.field(nameField)).isEmpty() ? fallback(c) : stored(c); };
