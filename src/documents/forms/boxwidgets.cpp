@@ -103,10 +103,15 @@ BoxWidget moneyWidget() {
     return {.make = [](DocumentForm& f, const Box& b, QWidget* parent) -> QWidget* {
                 auto* m = new MoneyBox(!b.readOnly, parent);
                 const QString id = b.id;
+                // The amount reaches the model as the box is left, then the box's leave rules run on it
+                // (what they work out from the amount, such as a balance, shows at once).
                 QObject::connect(m, &MoneyBox::amountEdited, &f,
                                  [&f, id, m](const Decimal&, const Decimal& now) {
                                      runGuarded([&] {
-                                         if (!f.model().set(id, now)) m->setValue(f.model().numberOf(id));
+                                         if (f.model().set(id, now))
+                                             f.model().leave(id);
+                                         else
+                                             m->setValue(f.model().numberOf(id));
                                          f.afterModel();
                                      });
                                  });
@@ -156,8 +161,9 @@ BoxWidget optionWidget() {
                 h->setSpacing(4);
                 auto* group = new QButtonGroup(frame);
                 const QString id = b.id;
-                for (int n = 1; n <= int(b.options.size()); ++n) {
-                    auto* r = new QRadioButton(b.options[n - 1], frame);
+                const QStringList& captions = f.model().options(b);
+                for (int n = 1; n <= int(captions.size()); ++n) {
+                    auto* r = new QRadioButton(captions[n - 1], frame);
                     r->setObjectName(DocumentForm::optionName(id, n));
                     group->addButton(r, n);
                     h->addWidget(r);
