@@ -16,14 +16,10 @@ using cases::Kind;
 
 constexpr int kLines = 25; // over a page of every item list
 
-// The loan's repayment record (its back page) is left out: its row amounts are text boxes that the
-// layout prints through formnum, which refuses a text such as the long one these prints type. The
-// assignment orders' second layouts and the inspection reports' first ones are not reached by the
+// The assignment orders' second layouts and the inspection reports' first ones are not reached by the
 // choices and pages these steps try.
-const QString kNotPrintedForm = QStringLiteral("f3_6");
-const QStringList kNotPrinted = {QStringLiteral("re3_6b"), QStringLiteral("re2out12"),
-                                 QStringLiteral("re2out22"), QStringLiteral("re2rub1"),
-                                 QStringLiteral("re2rubj1")};
+const QStringList kNotPrinted = {QStringLiteral("re2out12"), QStringLiteral("re2out22"),
+                                 QStringLiteral("re2rub1"), QStringLiteral("re2rubj1")};
 
 // Pages that cannot keep 20 mm at their foot and still hold what the page must (16 pt on the memos'
 // 7.4 mm lines, 21 item rows with their signers across a landscape page): the margin they keep, mm.
@@ -136,7 +132,6 @@ protected:
         }
         // A print path may follow the page shown (a back page of its own).
         for (int page = 0; page < int(m.def().pages.size()); ++page) {
-            if (m.def().name == kNotPrintedForm && page == int(m.def().pages.size()) - 1) break;
             const QStringList done = printed();
             if (std::all_of(layouts.begin(), layouts.end(),
                             [&](const QString& l) { return done.contains(l); }))

@@ -10,6 +10,7 @@
 #include "documents/advances/advances.h"
 #include "documents/continuation.h"
 #include "documents/small_purchase/smallpurchase.h"
+#include "support/inkprints.h"
 
 namespace mrv::test {
 namespace {
@@ -218,6 +219,36 @@ TEST_F(SmallPurchaseTest, TheRepaymentRecordStoresAllFiveRowsOnlyAfterTheQuestio
     EXPECT_EQ(part("cr29", 241, 14), QString(14, u'#'));
     EXPECT_EQ(part("cr28", 1, 136), QString(136, u'#'));
     EXPECT_EQ(part("cr28", 197, 58), QString(58, u'#'));
+}
+
+// The record prints with every row ticked whether or not its rows were stored: a row amount never
+// written (or holding what is not an amount) prints blank, one stored prints as an amount.
+TEST_F(SmallPurchaseTest, TheRepaymentRecordPrintsRowsNotYetStoredBlank) {
+    start();
+    installLayouts();
+    prints.pdfFolder = tmp.path(); // the model's prints reach the report engine
+    InkPrints printed;
+    newCaseWithLines(Kind::Purchase, 1);
+    sentinel(); // a field never written by this form: what a slice holds there is no amount
+    DocumentModel& m = open(advances::f3_6());
+    ASSERT_EQ(m.showPage(4), Outcome::Done);
+    ASSERT_EQ(m.press(QStringLiteral("back_print_all")), Outcome::Done);
+    ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
+
+    ASSERT_TRUE(m.set(QStringLiteral("row2_amount"), Decimal(QStringLiteral("1500.50"))));
+    s.desktop.messages.answers = {Answer::Ok, Answer::Ok};
+    ASSERT_EQ(m.press(QStringLiteral("back_preview")), Outcome::Done);
+
+    ASSERT_EQ(printed.prints.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        QHash<QString, QString> shown;
+        for (const ink::Mark& mark : ink::marks(printed.prints[i].document, 0))
+            if (mark.kind == ink::Mark::Kind::Glyph) shown[mark.item] = mark.text;
+        SCOPED_TRACE(i == 0 ? "before the rows are stored" : "after");
+        EXPECT_FALSE(shown.contains(QStringLiteral("amount1")));
+        EXPECT_FALSE(shown.contains(QStringLiteral("outstanding2")));
+        EXPECT_EQ(shown.value(QStringLiteral("amount2")), i == 0 ? QString() : QStringLiteral("1,500.50"));
+    }
 }
 
 TEST_F(SmallPurchaseTest, TheSettlementTotalsItsAmountsAndHandsThemInWords) {
