@@ -33,7 +33,6 @@ const QHash<QString, double> kBottomKept = {
 // past the right margin or into a table's head, a value touching the line under it, signers below
 // the bottom margin.
 const QHash<QString, QStringList> kLeftToMend = {
-    {QStringLiteral("re2out21"), {"affiliation", "assignee_sign.signer_name", "assigner.signer_name"}},
     {QStringLiteral("re3_2"),
      {"clause", "plan", "project", "sum1_unit", "sum2_unit", "officer.rank", "officer.signer_position",
       "page_footer.page_label"}},
