@@ -40,7 +40,6 @@ const QHash<QString, QStringList> kLeftToMend = {
      {"estimator", "memo_date", "borrower.rank", "borrower.signer_position", "item_totals_ref.before_mark",
       "page_footer.page_label"}},
 
-    {QStringLiteral("re3_10"), {"title_f", "title_rows53."}},
     {QStringLiteral("re2bj4"), {"head.rank", "kind", "officer.rank"}},
     {QStringLiteral("re2prak1"), {"decision", "heading"}},
     {QStringLiteral("re2qua1"), {"vendor.signer_name"}},
