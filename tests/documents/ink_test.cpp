@@ -26,20 +26,14 @@ const QStringList kNotPrinted = {QStringLiteral("re2out12"), QStringLiteral("re2
 const QHash<QString, double> kBottomKept = {
     {QStringLiteral("re2nob31"), 11}, {QStringLiteral("re2nob32"), 10}, {QStringLiteral("re2noj2"), 14},
     {QStringLiteral("re2bj11"), 8},   {QStringLiteral("re2bj12"), 8},   {QStringLiteral("re2bj21"), 8},
-    {QStringLiteral("re2bj22"), 8},
+    {QStringLiteral("re2bj22"), 8},   {QStringLiteral("re3_2"), 8},     {QStringLiteral("re3_5"), 8},
 };
 
 // What the check still finds in layouts other branches brought, left for their next pass: values set
 // past the right margin or into a table's head, a value touching the line under it, signers below
 // the bottom margin.
 const QHash<QString, QStringList> kLeftToMend = {
-    {QStringLiteral("re3_2"),
-     {"clause", "plan", "project", "sum1_unit", "sum2_unit", "officer.rank", "officer.signer_position",
-      "page_footer.page_label"}},
-    {QStringLiteral("re3_5"),
-     {"estimator", "memo_date", "borrower.rank", "borrower.signer_position", "item_totals_ref.before_mark",
-      "page_footer.page_label"}},
-
+    {QStringLiteral("re3_5"), {"item_totals_ref.before_mark"}},
     {QStringLiteral("re2bj4"), {"head.rank", "kind", "officer.rank"}},
     {QStringLiteral("re2prak1"), {"decision", "heading"}},
     {QStringLiteral("re2qua1"), {"vendor.signer_name"}},
