@@ -4,6 +4,7 @@
 // rule or another text, and none enters the right or bottom margin (support/ink.h).
 #include "docfixture.h"
 
+#include "data/lichkout.h"
 #include "documents/registry.h"
 #include "support/inkprints.h"
 #include "support/longthai.h"
@@ -16,10 +17,8 @@ using cases::Kind;
 
 constexpr int kLines = 25; // over a page of every item list
 
-// The assignment orders' second layouts and the inspection reports' first ones are not reached by the
-// choices and pages these steps try.
-const QStringList kNotPrinted = {QStringLiteral("re2out12"), QStringLiteral("re2out22"),
-                                 QStringLiteral("re2rub1"), QStringLiteral("re2rubj1")};
+// The inspection reports' first layouts are not reached by the choices and pages these steps try.
+const QStringList kNotPrinted = {QStringLiteral("re2rub1"), QStringLiteral("re2rubj1")};
 
 // Pages that cannot keep 20 mm at their foot and still hold what the page must (16 pt on the memos'
 // 7.4 mm lines, 21 item rows with their signers across a landscape page): the margin they keep, mm.
@@ -33,6 +32,10 @@ const QHash<QString, double> kBottomKept = {
 // past the right margin or into a table's head, a value touching the line under it, signers below
 // the bottom margin.
 const QHash<QString, QStringList> kLeftToMend = {
+    {QStringLiteral("re2out11"), {"slip_lines.value"}},
+    {QStringLiteral("re2out12"), {"slip_lines.value", "office"}},
+    {QStringLiteral("re2out21"), {"slip_lines_requested.value"}},
+    {QStringLiteral("re2out22"), {"slip_lines_requested.value"}},
     {QStringLiteral("re3_5"), {"item_totals_ref.before_mark"}},
     {QStringLiteral("re2bj4"), {"head.rank", "kind", "officer.rank"}},
     {QStringLiteral("re2prak1"), {"decision", "heading"}},
@@ -68,6 +71,19 @@ protected:
             if (lines->readField(r, idno) == db::Value(Decimal(id)))
                 lines->write(r, {{QStringLiteral("raykan"), longThai(50, int(r))},
                                  {QStringLiteral("nameunit"), longThai(10, int(r) + 5)}});
+        // The requisition slips' own lines: continuation sheets for a purchase (printed first), a full
+        // first sheet for a hire.
+        const int slipLines = kind == Kind::Purchase ? kLines : 16;
+        auto slips = table(data::lichkout());
+        for (int i = 1; i <= slipLines; ++i)
+            slips->append({{QStringLiteral("idno"), id},
+                           {QStringLiteral("order"), i},
+                           {QStringLiteral("chkname"), longThai(50, i)},
+                           {QStringLiteral("unit"), Decimal(QStringLiteral("99999.99"))},
+                           {QStringLiteral("unitout"), Decimal(QStringLiteral("99999.99"))},
+                           {QStringLiteral("nameunit"), longThai(10, i + 3)},
+                           {QStringLiteral("note"), longThai(12, i + 7)}});
+        writeCaseFields({{QStringLiteral("orderberg"), slipLines}});
     }
 
     // Every box the user types into takes the longest value of its kind.
