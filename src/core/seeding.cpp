@@ -156,12 +156,6 @@ void seedYear(db::Database& db, int yy, const QString& school, const std::vector
     for (const db::TableDef* t : {&data::sub(), &data::lisub(), &data::lichkout()})
         db.table(*t, yy)->zap();
 
-    for (const db::TableDef* t : data::localWorkCopies()) {
-        auto local = db.table(*t);
-        local->zap();
-        placeholder(*local);
-    }
-
     auto bokoso = db.table(data::bokoso(), yy);
     bokoso->zap();
     bokoso->append({{QStringLiteral("get"), QStringLiteral("#")},
@@ -176,6 +170,15 @@ void seedYear(db::Database& db, int yy, const QString& school, const std::vector
                   {QStringLiteral("krongkan"), QStringLiteral("งบกลาง")}});
 
     tx.commit();
+
+    // This machine's work copies, in its own file: a transaction of their own.
+    auto own = db.transaction();
+    for (const db::TableDef* t : data::localWorkCopies()) {
+        auto local = db.table(*t);
+        local->zap();
+        placeholder(*local);
+    }
+    own.commit();
 }
 
 void run() {

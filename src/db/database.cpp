@@ -117,7 +117,10 @@ Database::Database(const QString& localFolder) : vfs_(std::make_unique<ShareVfs>
         }
         clearStatements();
         configure(db_, a.schema);
-        attached_.emplace(a.schema, std::move(a));
+        a.anyTable = firstTable(a.schema);
+        const QString schema = a.schema;
+        attached_.emplace(schema, std::move(a));
+        removeStaleJournal(attached_.at(schema), path);
     } catch (...) {
         clearStatements();
         sqlite3_close(db_);
@@ -221,11 +224,7 @@ void Database::attach(Folder kind, const QString& folder, Use use, int year) {
     }
     try {
         configure(db_, a.schema);
-        // Reading the file recovers a transaction a killed writer left in it.
-        sql::Stmt probe(db_, prepare(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type='table' "
-                                                    "AND name NOT LIKE 'sqlite%' ORDER BY rowid LIMIT 1")
-                                         .arg(sql::ident(a.schema))));
-        if (probe.step()) a.anyTable = probe.text(0);
+        a.anyTable = firstTable(a.schema);
     } catch (const DbError& e) {
         clearStatements();
         execSql(QStringLiteral("DETACH DATABASE ") + sql::ident(a.schema));
@@ -238,6 +237,14 @@ void Database::attach(Folder kind, const QString& folder, Use use, int year) {
     vfs_->removeStaleSuperJournals();
 }
 
+QString Database::firstTable(const QString& schema) {
+    // Reading the file recovers a transaction a killed writer left in it.
+    sql::Stmt probe(db_, prepare(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type='table' "
+                                                "AND name NOT LIKE 'sqlite%' ORDER BY rowid LIMIT 1")
+                                     .arg(sql::ident(schema))));
+    return probe.step() ? probe.text(0) : QString();
+}
+
 void Database::removeStaleJournal(Attached& a, const QString& file) {
     QString journal = file + QStringLiteral("-journal");
     if (a.anyTable.isEmpty() || !QFileInfo::exists(journal)) return;
@@ -247,7 +254,8 @@ void Database::removeStaleJournal(Attached& a, const QString& file) {
     busyBudgetMs_ = 0;
     execSql(QStringLiteral("BEGIN"));
     try {
-        execSql(QStringLiteral("DELETE FROM %1.%2 WHERE 0").arg(sql::ident(a.schema), sql::ident(a.anyTable)));
+        execSql(
+            QStringLiteral("DELETE FROM %1.%2 WHERE 0").arg(sql::ident(a.schema), sql::ident(a.anyTable)));
         QFile::remove(journal);
     } catch (const DbError&) {
         // Another machine is writing the file: the journal may be its own.
@@ -386,6 +394,7 @@ void Database::beginTx() {
         execSql(QStringLiteral("BEGIN"));
         reserved_.clear();
         reservedMaxKey_ = -1;
+        wroteOwn_ = wroteShared_ = false;
     } else {
         execSql(QStringLiteral("SAVEPOINT sp%1").arg(txDepth_));
     }
@@ -460,8 +469,17 @@ int Database::fileKey(const Attached& a) {
     return a.kind == Folder::Data ? 0 : 1 + a.year;
 }
 
-void Database::enter(const Table& t) {
-    if (txDepth_ == 0 || t.folderKind() == Folder::Local) return;
+void Database::enter(const Table& t, bool write) {
+    if (txDepth_ == 0) return;
+    const bool own = t.folderKind() == Folder::Local;
+    if (write) {
+        if (own ? wroteShared_ : wroteOwn_)
+            throw std::logic_error("one transaction writes " + t.def().name().toStdString() +
+                                   (own ? " of this machine's own file after a shared file"
+                                        : " of a shared file after this machine's own file"));
+        (own ? wroteOwn_ : wroteShared_) = true;
+    }
+    if (own) return;
     const QString& schema = t.schemaName();
     if (reserved_.count(schema)) return;
     std::vector<Attached*> files;

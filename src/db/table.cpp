@@ -71,7 +71,12 @@ void Table::requireOpen() const {
 
 void Table::use() const {
     requireOpen();
-    db_->enter(*this);
+    db_->enter(*this, false);
+}
+
+void Table::useToWrite() const {
+    requireOpen();
+    db_->enter(*this, true);
 }
 
 void Table::requireExclusive(const char* what) const {
@@ -129,7 +134,7 @@ Encoded encodeAll(const TableDef& def, const Assignments& values, TextOverflow o
 } // namespace
 
 qint64 Table::append(const Assignments& values) {
-    use();
+    useToWrite();
     Encoded e = encodeAll(def_, values, db_->textOverflow());
     if (appendSql_.isEmpty() || e.fields != appendCols_) {
         if (e.fields.empty()) {
@@ -180,7 +185,7 @@ bool Table::isDeleted(qint64 recno) {
 }
 
 void Table::write(qint64 recno, const Assignments& values) {
-    use();
+    useToWrite();
     if (values.empty()) return;
     Encoded e = encodeAll(def_, values, db_->textOverflow());
     QStringList sets;
@@ -201,7 +206,7 @@ void Table::write(qint64 recno, const Assignments& values) {
 }
 
 void Table::setDeleted(qint64 recno, bool deleted) {
-    use();
+    useToWrite();
     sql::Stmt st(db_->handle(),
                  db_->prepare(QStringLiteral("UPDATE %1 SET _del=? WHERE recno=?").arg(sqlName_)));
     st.bind(1, std::int64_t(deleted ? 1 : 0));
@@ -213,7 +218,7 @@ void Table::setDeleted(qint64 recno, bool deleted) {
 }
 
 void Table::updateWhere(const Assignments& values, const Filter& where, bool includeDeleted) {
-    use();
+    useToWrite();
     if (values.empty()) return;
     Encoded e = encodeAll(def_, values, db_->textOverflow());
     QStringList sets;
@@ -233,7 +238,7 @@ void Table::updateWhere(const Assignments& values, const Filter& where, bool inc
 }
 
 void Table::deleteWhere(const Filter& where) {
-    use();
+    useToWrite();
     std::vector<Bound> binds;
     QString cond = where.toSql(def_, binds);
     sql::Stmt st(
@@ -247,7 +252,7 @@ void Table::deleteWhere(const Filter& where) {
 
 void Table::pack() {
     requireExclusive("pack");
-    use();
+    useToWrite();
     Transaction tx(*db_);
     db_->execSql(QStringLiteral("DELETE FROM %1 WHERE _del=1").arg(sqlName_));
     qint64 count = 0, last = 0;
@@ -283,13 +288,13 @@ void Table::pack() {
 
 void Table::zap() {
     requireExclusive("zap");
-    use();
+    useToWrite();
     db_->execSql(QStringLiteral("DELETE FROM ") + sqlName_);
     touch();
 }
 
 void Table::reindex(const QString& tagName) {
-    use();
+    useToWrite();
     for (const auto& tag : def_.tags()) {
         if (!tagName.isEmpty() && tag.name.compare(tagName, Qt::CaseInsensitive) != 0) continue;
         for (const QString& ix :

@@ -73,6 +73,8 @@ public:
     void requireOpen() const;
     // requireOpen, and the transaction's file lock before a statement runs (Database::enter).
     void use() const;
+    // The same before a statement that changes the table.
+    void useToWrite() const;
     const QString& schemaName() const { return schema_; }
     const QString& selectList() const { return selectList_; }
     std::vector<Value> decodeRow(struct sqlite3_stmt* st, int firstCol) const;
