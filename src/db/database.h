@@ -125,6 +125,9 @@ public:
     bool waitFor(Wait w) const { return w == Wait::Forever || (w == Wait::Default && waitForLocks_); }
     void waitStep();
     LockFile& lockFileOf(Folder kind, int year);
+    // The lock file to take a new lock in; throws DbError 1002 when it is no longer the one in its
+    // folder (removed or replaced while this instance had it open).
+    LockFile& lockFileToTake(Folder kind, int year);
     // The highest lock order key of a table (other than `except`) on which this instance holds a
     // lock; -1 if none. See lockOrderKey().
     int highestHeldKey(const Table* except) const;
@@ -139,6 +142,7 @@ private:
         QString schema;
         QString folder;
         Use use = Use::Shared;
+        std::unique_ptr<LockFile> fileMark; // the use, marked on the database file
         std::unique_ptr<LockFile> lock;
         std::map<QString, std::shared_ptr<Table>> tables;
         QString anyTable; // a table of the file, to take the file's write lock by
@@ -146,6 +150,9 @@ private:
     // The place of a folder's file in the order in which write locks on files are taken.
     static int fileKey(const Attached& a);
     void reserve(std::vector<Attached*> files);
+    // The use of a folder, in the mode of a.use: marked on its database file, then in its lock file,
+    // which is made only while nobody else uses the folder. Throws DbError 1705 or 2005.
+    void takeUse(Attached& a, const QString& file, const QString& lockPath, const QString& refused);
     // The first table of an attached file (empty: none); reading it recovers the file.
     QString firstTable(const QString& schema);
     void removeStaleJournal(Attached& a, const QString& file);

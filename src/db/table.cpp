@@ -328,7 +328,7 @@ void Table::checkOrder(Wait wait) const {
 }
 
 bool Table::takeRange(std::uint64_t start, std::uint64_t len, bool exclusive, Wait wait) {
-    LockFile& lf = db_->lockFileOf(kind_, year_);
+    LockFile& lf = db_->lockFileToTake(kind_, year_);
     auto mode = exclusive ? LockFile::Mode::Exclusive : LockFile::Mode::Shared;
     while (!lf.tryLock(start, len, mode)) {
         if (!db_->waitFor(wait)) return false;

@@ -119,6 +119,9 @@ Result deleteline(Receipt& r) {
     if (r.master2.eof()) return {Outcome::NoLine, {}};
     ReceiptWrite w(r, LineLock::Table);
     if (std::optional<Result> refused = w.begin(true)) return *refused;
+    // A line deleted and another added elsewhere leave the fingerprint as it was: the line at the
+    // pointer may be another one now.
+    if (!pointedLineUnchanged(r)) return {Outcome::LineChanged, notices::kLineChanged};
     const std::optional<ReceiptLine> line = pointedLine(r);
     if (!line) return {Outcome::NoLine, {}};
     const std::shared_ptr<db::Table>& m2 = w.linesPtr();
@@ -167,6 +170,7 @@ Result changeCode(Receipt& r, const CodeChange& change, bool wholeTable) {
     if (r.master2.eof()) return {Outcome::NoLine, {}};
     ReceiptWrite w(r, wholeTable ? LineLock::Table : LineLock::Row);
     if (std::optional<Result> refused = w.begin(true)) return *refused;
+    if (!pointedLineUnchanged(r)) return {Outcome::LineChanged, notices::kLineChanged};
     const std::optional<ReceiptLine> line = pointedLine(r);
     if (!line) return {Outcome::NoLine, {}};
     if (!line->coded()) return {Outcome::NoLine, notices::kNoTransferCode};

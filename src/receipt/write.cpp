@@ -1,6 +1,7 @@
 #include "receipt/write.h"
 
 #include "cases/totals.h"
+#include "core/writechecks.h"
 #include "db/cursor.h"
 
 namespace mrv::receipt {
@@ -88,6 +89,13 @@ std::optional<ReceiptLine> pointedLine(const Receipt& r) {
     const db::Value del = row[size_t(t.def().fieldIndex(QStringLiteral("del")))];
     if (idno.toNumber() != Decimal(r.idno()) || del.toText() == QStringLiteral("*")) return std::nullopt;
     return l;
+}
+
+bool pointedLineUnchanged(Receipt& r) {
+    if (rowUnchanged(r.master2, rowCheckOf(QStringLiteral("master2")).fields)) return true;
+    r.master2.revert();
+    r.master2.refresh();
+    return false;
 }
 
 } // namespace mrv::receipt
