@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "size.h"
 #include <chrono>
 #include <memory>
 
@@ -23,7 +24,7 @@ namespace {
 using namespace mrv;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kLines = 100000;
+const int kLines = mrv::bench::scaled(100000);
 constexpr int kYear = 67;
 
 QString makeInstallation(const QString& at) {

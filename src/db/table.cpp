@@ -217,6 +217,71 @@ void Table::setDeleted(qint64 recno, bool deleted) {
         throw DbError(5, QStringLiteral("record %1 of %2 is out of range").arg(recno).arg(def_.name()));
 }
 
+std::vector<qint64> Table::recnos(const Filter& where) {
+    use();
+    std::vector<Bound> binds;
+    const QString cond = where.toSql(def_, binds);
+    sql::Stmt st(
+        db_->handle(),
+        db_->prepare(
+            QStringLiteral("SELECT recno FROM %1 WHERE _del=0 AND %2 ORDER BY recno").arg(sqlName_, cond)));
+    for (size_t i = 0; i < binds.size(); ++i)
+        bindBound(st, int(i) + 1, binds[i]);
+    std::vector<qint64> out;
+    while (st.step())
+        out.push_back(st.int64(0));
+    return out;
+}
+
+std::vector<Decimal> Table::sums(const QStringList& fields, const Filter& where) {
+    use();
+    QStringList cols;
+    std::vector<int> decimals;
+    for (const QString& name : fields) {
+        const int i = def_.fieldIndex(name);
+        if (i < 0 || def_.field(i).type != FieldType::Number)
+            throw std::logic_error("no number field " + name.toStdString() + " in " +
+                                   def_.name().toStdString());
+        cols << QStringLiteral("coalesce(sum(%1), 0)").arg(sql::ident(name));
+        decimals.push_back(def_.field(i).decimals);
+    }
+    std::vector<Bound> binds;
+    const QString cond = where.toSql(def_, binds);
+    sql::Stmt st(db_->handle(), db_->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE _del=0 AND %3")
+                                                 .arg(cols.join(QLatin1Char(',')), sqlName_, cond)));
+    for (size_t i = 0; i < binds.size(); ++i)
+        bindBound(st, int(i) + 1, binds[i]);
+    st.step();
+    std::vector<Decimal> out;
+    for (size_t i = 0; i < decimals.size(); ++i)
+        out.push_back(Decimal::fromScaled(st.int64(int(i)), decimals[i]));
+    return out;
+}
+
+void Table::copyFields(qint64 from, qint64 to, const QStringList& fields) {
+    useToWrite();
+    if (fields.isEmpty()) return;
+    if (copySql_.isEmpty() || fields != copyCols_) {
+        QStringList cols;
+        for (const QString& name : fields) {
+            if (def_.fieldIndex(name) < 0)
+                throw std::logic_error("no field " + name.toStdString() + " in " + def_.name().toStdString());
+            cols << sql::ident(name);
+        }
+        const QString list = cols.join(QLatin1Char(','));
+        copySql_ = QStringLiteral("UPDATE %1 SET (%2) = (SELECT %2 FROM %1 WHERE recno=?1) WHERE recno=?2")
+                       .arg(sqlName_, list);
+        copyCols_ = fields;
+    }
+    sql::Stmt st(db_->handle(), db_->prepare(copySql_));
+    st.bind(1, std::int64_t(from));
+    st.bind(2, std::int64_t(to));
+    st.exec();
+    touch();
+    if (sqlite3_changes(db_->handle()) == 0)
+        throw DbError(5, QStringLiteral("record %1 of %2 is out of range").arg(to).arg(def_.name()));
+}
+
 void Table::updateWhere(const Assignments& values, const Filter& where, bool includeDeleted) {
     useToWrite();
     if (values.empty()) return;

@@ -7,6 +7,7 @@
 #include "db/schema.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <set>
 #include <utility>
@@ -41,6 +42,13 @@ public:
     bool isDeleted(qint64 recno);
     void write(qint64 recno, const Assignments& values);
     void setDeleted(qint64 recno, bool deleted);
+
+    // The record numbers of the live rows matching `where`, in record order.
+    std::vector<qint64> recnos(const Filter& where);
+    // The sums of number fields over the live rows matching `where`.
+    std::vector<Decimal> sums(const QStringList& fields, const Filter& where);
+    // Row `to` takes the stored values of `fields` from row `from`, read and written by SQLite alone.
+    void copyFields(qint64 from, qint64 to, const QStringList& fields);
 
     // Bulk changes over the rows matching `where` (deleted rows only when asked).
     void updateWhere(const Assignments& values, const Filter& where, bool includeDeleted);
@@ -99,6 +107,9 @@ private:
     // The last append's fields and statement text: loops append the same fields row after row.
     std::vector<int> appendCols_;
     QString appendSql_;
+    // The same for copyFields.
+    QStringList copyCols_;
+    QString copySql_;
 };
 
 // DDL of a table and of its tags, in a schema of the connection.

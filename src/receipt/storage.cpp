@@ -67,28 +67,11 @@ Result insertline(Receipt& r, const NewLine& line) {
     const qint64 idno = w.stored().idno();
     const qint64 row = takeRow(m2, idno);
 
-    // Each later line of the case moves into the row before it; the last row takes the new line.
-    // One pass over the case's lines gives both the lines to move and the amounts of the totals:
-    // moving a line does not change the case's amounts, and the new line has none.
-    std::vector<std::pair<qint64, db::Assignments>> later;
-    std::vector<cases::LineAmounts> amounts;
-    {
-        db::Cursor c(m2);
-        c.setFilter(caseFilter(idno));
-        for (bool ok = c.top(); ok; ok = c.next()) {
-            amounts.push_back({c.number(QStringLiteral("tsum")), c.number(QStringLiteral("tsum7")),
-                               c.number(QStringLiteral("ktsum")), c.number(QStringLiteral("ktsum7"))});
-            if (c.recno() <= row) continue;
-            db::Assignments content;
-            content.reserve(size_t(contentFields().size()));
-            for (const QString& f : contentFields())
-                content.emplace_back(f, c.value(f));
-            later.emplace_back(c.recno(), std::move(content));
-        }
-    }
+    // Each later line of the case moves into the row before it, row to row inside the file; the last
+    // row takes the new line. Moving lines does not change the case's amounts, and the new line has none.
     qint64 target = row;
-    for (auto& [recno, content] : later) {
-        m2->write(target, content);
+    for (const qint64 recno : m2->recnos(linesAfter(idno, row))) {
+        m2->copyFields(recno, target, contentFields());
         target = recno;
     }
     db::Assignments fresh = {{QStringLiteral("idno"), idno},
@@ -105,7 +88,7 @@ Result insertline(Receipt& r, const NewLine& line) {
 
     cases::CaseWrite cw;
     cw.derive = [&](const cases::CaseRow& stored) {
-        db::Assignments a = cases::computeTotals(amounts, stored.pasee()).assignments();
+        db::Assignments a = totalsOf(m2, stored, Totals::All);
         a.emplace_back(QStringLiteral("order"), stored.order() + (line.numbered ? 1 : 0));
         a.emplace_back(QStringLiteral("orderline"), stored.orderline() + 1);
         return a;

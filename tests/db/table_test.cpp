@@ -210,6 +210,33 @@ TEST_F(EngineTest, BulkChangesAndReindex) {
     EXPECT_EQ(names(c), (S{"b"}));
 }
 
+// What a caller finds, sums and moves inside the file keeps to the live rows of its filter, and a row
+// copy takes the named fields alone.
+TEST_F(EngineTest, RowsFoundSummedAndCopiedInTheFile) {
+    auto d = open(1);
+    addPeople(*d, {"a", "b", "c", "d"}); // ages 20..23
+    auto t = d->table(peopleDef());
+    for (qint64 r = 1; r <= 4; ++r)
+        t->write(r, {{QStringLiteral("amount"), Decimal(r) / 4},
+                     {QStringLiteral("note"), QStringLiteral("n%1").arg(r)}});
+    t->setDeleted(3, true);
+    const Filter older = Filter::ge(QStringLiteral("age"), 21);
+    EXPECT_EQ(t->recnos(older), (std::vector<qint64>{2, 4}));
+    EXPECT_EQ(t->sums({QStringLiteral("amount"), QStringLiteral("age")}, older),
+              (std::vector<Decimal>{Decimal("1.5"), Decimal(44)}));
+    EXPECT_EQ(t->sums({QStringLiteral("amount")}, Filter::eq(QStringLiteral("name"), QStringLiteral("none"))),
+              std::vector<Decimal>{Decimal(0)});
+    EXPECT_THROW(t->sums({QStringLiteral("name")}, Filter()), std::logic_error);
+
+    t->copyFields(4, 1, {QStringLiteral("amount"), QStringLiteral("note")});
+    EXPECT_EQ(t->readField(1, peopleDef().fieldIndex(QStringLiteral("amount"))), Value(Decimal(1)));
+    EXPECT_EQ(t->readField(1, peopleDef().fieldIndex(QStringLiteral("note"))), Value(QStringLiteral("n4")));
+    EXPECT_EQ(t->readField(1, peopleDef().fieldIndex(QStringLiteral("name"))).toText().trimmed(), "a");
+    EXPECT_EQ(conditionOf([&] { t->copyFields(1, 9, {QStringLiteral("note")}); }), 5);
+    EXPECT_NE(conditionOf([&] { t->copyFields(9, 1, {QStringLiteral("note")}); }), 0); // no row to copy
+    EXPECT_EQ(t->readField(1, peopleDef().fieldIndex(QStringLiteral("note"))), Value(QStringLiteral("n4")));
+}
+
 TEST_F(EngineTest, TextWidthsCountThaiMarksAsCharacters) {
     auto d = open(1);
     auto t = d->table(linesDef(), 66);
