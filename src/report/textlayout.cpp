@@ -79,8 +79,17 @@ std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFon
     const double shift = (pitch - natural) / 2; // the glyph line sits in the middle of its slot
     block->descent = fm.descent();
 
-    QString body = text;
-    body.remove(u'\r');
+    // No control character reaches the shapers (Pango aborts on a NUL): a tab prints as a blank, the
+    // others as nothing; line feeds alone break the text.
+    QString body;
+    body.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\n' || (u >= 0x20 && u != 0x7F && (u < 0x80 || u > 0x9F)))
+            body += c;
+        else if (u == u'\t')
+            body += u' ';
+    }
     const QStringList paragraphs = body.split(u'\n');
     double y = 0;
     for (const QString& para : paragraphs) {

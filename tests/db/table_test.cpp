@@ -237,6 +237,28 @@ TEST_F(EngineTest, RowsFoundSummedAndCopiedInTheFile) {
     EXPECT_EQ(t->readField(1, peopleDef().fieldIndex(QStringLiteral("note"))), Value(QStringLiteral("n4")));
 }
 
+// No stored text holds a control character (a NUL in a printed text aborted the PDF output): a field
+// drops them all, a memo keeps its tabs and line breaks.
+TEST_F(EngineTest, StoredTextsHoldNoControlCharacters) {
+    auto d = open(1);
+    auto t = d->table(peopleDef());
+    QString name = QStringLiteral("สม");
+    name += QChar(0);
+    name += QStringLiteral("ชาย\t\x1b\x7f");
+    name += QChar(0x9B);
+    QString note = QStringLiteral("บรรทัด 1\r\nบรรทัด\t2");
+    note += QChar(0);
+    note += QStringLiteral("\x07จบ");
+    const qint64 r = t->append({{QStringLiteral("name"), name}, {QStringLiteral("note"), note}});
+    EXPECT_EQ(t->readField(r, 0).toText().trimmed(), QStringLiteral("สมชาย"));
+    EXPECT_EQ(t->readField(r, peopleDef().fieldIndex(QStringLiteral("note"))).toText(),
+              QStringLiteral("บรรทัด 1\r\nบรรทัด\t2จบ"));
+    // A comparison operand is a stored text too: the name is found as it was stored.
+    db::Cursor c(t);
+    c.setFilter(Filter::eq(QStringLiteral("name"), QStringLiteral("สมชาย")));
+    EXPECT_TRUE(c.top());
+}
+
 TEST_F(EngineTest, TextWidthsCountThaiMarksAsCharacters) {
     auto d = open(1);
     auto t = d->table(linesDef(), 66);
