@@ -37,8 +37,17 @@ QString indexName(const TableDef& def, const TagDef& tag) {
     return def.name() + QStringLiteral("__") + tag.name;
 }
 
+namespace {
+// The deleted marks on their own: the rows in view of a whole table or a run of records are counted
+// from the few deleted ones in this small index, never by reading every row.
+QString deletedMarksSql(const TableDef& def, const QString& schema) {
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1.%2 ON %3 (_del)")
+        .arg(sql::ident(schema), sql::ident(def.name() + QStringLiteral("___del")), sql::ident(def.name()));
+}
+} // namespace
+
 QStringList createIndexSql(const TableDef& def, const QString& schema) {
-    QStringList out;
+    QStringList out{deletedMarksSql(def, schema)};
     for (const auto& tag : def.tags()) {
         QStringList cols = tagKeySql(def, tag);
         cols << QStringLiteral("recno"); // equal keys keep their record order
@@ -217,6 +226,18 @@ void Table::setDeleted(qint64 recno, bool deleted) {
         throw DbError(5, QStringLiteral("record %1 of %2 is out of range").arg(recno).arg(def_.name()));
 }
 
+qint64 Table::deletedIn(qint64 first, qint64 last) {
+    use();
+    sql::Stmt st(
+        db_->handle(),
+        db_->prepare(
+            QStringLiteral("SELECT count(*) FROM %1 WHERE _del=1 AND recno BETWEEN ? AND ?").arg(sqlName_)));
+    st.bind(1, std::int64_t(first));
+    st.bind(2, std::int64_t(last));
+    st.step();
+    return st.int64(0);
+}
+
 std::vector<qint64> Table::recnos(const Filter& where) {
     use();
     std::vector<Bound> binds;
@@ -360,6 +381,7 @@ void Table::zap() {
 
 void Table::reindex(const QString& tagName) {
     useToWrite();
+    if (tagName.isEmpty()) db_->execSql(deletedMarksSql(def_, schema_)); // missing from older files
     for (const auto& tag : def_.tags()) {
         if (!tagName.isEmpty() && tag.name.compare(tagName, Qt::CaseInsensitive) != 0) continue;
         for (const QString& ix :

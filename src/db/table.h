@@ -43,6 +43,8 @@ public:
     void write(qint64 recno, const Assignments& values);
     void setDeleted(qint64 recno, bool deleted);
 
+    // The rows marked deleted among records first..last.
+    qint64 deletedIn(qint64 first, qint64 last);
     // The record numbers of the live rows matching `where`, in record order.
     std::vector<qint64> recnos(const Filter& where);
     // The sums of number fields over the live rows matching `where`.

@@ -237,6 +237,38 @@ TEST_F(EngineTest, RowsFoundSummedAndCopiedInTheFile) {
     EXPECT_EQ(t->readField(1, peopleDef().fieldIndex(QStringLiteral("note"))), Value(QStringLiteral("n4")));
 }
 
+// The rows in view of a whole table or a run of records are counted from the deleted marks alone; the
+// figures are those of a walk over the rows, at the ends and beyond them too.
+TEST_F(EngineTest, CountsOfARunOfRecordsAreThoseOfAWalk) {
+    auto d = open(1);
+    addPeople(*d, {"a", "b", "c", "d", "e", "f", "g"});
+    auto t = d->table(peopleDef());
+    for (qint64 r : {1, 4, 5})
+        t->setDeleted(r, true);
+    const auto walked = [&t](const Filter& f, bool showDeleted) {
+        Cursor c(t);
+        c.setShowDeleted(showDeleted);
+        c.setFilter(f);
+        qint64 n = 0;
+        for (bool ok = c.top(); ok; ok = c.next())
+            ++n;
+        return n;
+    };
+    const std::pair<qint64, qint64> runs[] = {{1, 7}, {1, 1}, {2, 4},  {4, 5},
+                                              {5, 9}, {0, 3}, {8, 20}, {6, 2}};
+    for (bool showDeleted : {false, true}) {
+        SCOPED_TRACE(showDeleted ? "deleted shown" : "deleted hidden");
+        Cursor c(t);
+        c.setShowDeleted(showDeleted);
+        EXPECT_EQ(c.count(), walked(Filter(), showDeleted));
+        for (const auto& [first, last] : runs) {
+            c.setFilter(Filter::recnoIn(first, last));
+            EXPECT_EQ(c.count(), walked(Filter::recnoIn(first, last), showDeleted)) << first << ".." << last;
+        }
+    }
+    EXPECT_EQ(Cursor(t).count(), 4);
+}
+
 // No stored text holds a control character (a NUL in a printed text aborted the PDF output): a field
 // drops them all, a memo keeps its tabs and line breaks.
 TEST_F(EngineTest, StoredTextsHoldNoControlCharacters) {
