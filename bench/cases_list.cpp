@@ -4,15 +4,7 @@
 // row needs at the least). Reported as `list_ms`, `sqlite_ms`, `ratio` = list / bare and the rows the list
 // read.
 #include "cases/forms/fbi101.h"
-#include "core/paths.h"
-#include "core/services.h"
 #include "core/session.h"
-#include "core/workdata.h"
-#include "data/address.h"
-#include "data/kaddress.h"
-#include "data/login.h"
-#include "data/open_pd.h"
-#include "data/tables.h"
 #include "db/database.h"
 #include "db/decimal.h"
 #include "ui/mastergrid.h"
@@ -20,7 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -29,6 +20,7 @@
 #include "../tests/cases/caseyear.h"
 #include "againstbare.h"
 #include "benchapp.h"
+#include "benchyear.h"
 #include "size.h"
 
 namespace {
@@ -45,48 +37,9 @@ void press(QWidget* w, Qt::Key k) {
     QApplication::sendEvent(w, &key);
 }
 
-class Quiet : public MessageService {
-public:
-    Answer show(const Message&) override { return Answer::Ok; }
-};
-
-// An installation with one year of kCases cases, and a session that has opened that year as the
-// case list's menu entry does.
-struct CaseYear {
-    QTemporaryDir tmp;
-    QString program, dataFolder, yearFolder;
-    Quiet quiet;
-    std::unique_ptr<SessionScope> scope;
-
-    CaseYear() {
-        program = QDir(tmp.path()).filePath(QStringLiteral("PROGRAM"));
-        dataFolder = QDir(program).filePath(QStringLiteral("DATA"));
-        yearFolder = yearFolderPath(dataFolder, QStringLiteral("67"));
-        QDir().mkpath(yearFolder);
-        db::Database::createFolder(program, db::Folder::Local, data::localTables());
-        db::Database::createFolder(dataFolder, db::Folder::Data, data::dataFolderTables());
-        db::Database::createFolder(yearFolder, db::Folder::Year, data::yearFolderTables());
-        {
-            db::Database d(program);
-            d.attach(db::Folder::Data, dataFolder, db::Use::Exclusive);
-            d.table(data::open_pd())->append({{QStringLiteral("version"), Decimal("4.04")}});
-            d.table(data::kaddress())
-                ->append({{QStringLiteral("schoolname"), QStringLiteral("โรงเรียนบ้านหนองบัว")}});
-            d.table(data::login())->append({{QStringLiteral("cusername"), QStringLiteral("ADMIN")}});
-            d.attach(db::Folder::Year, yearFolder, db::Use::Exclusive, kYear);
-            d.table(data::address(), kYear)->append({{QStringLiteral("pasee"), Decimal("7.00")}});
-        }
-        scope = std::make_unique<SessionScope>(Services{&quiet, nullptr, nullptr, nullptr, nullptr, nullptr});
-        Session& s = session();
-        s.programFolder = program;
-        s.pathdata = dataFolder;
-        s.setDatabase(std::make_unique<db::Database>(program));
-        opendata();
-        usedata();
-        openYear(QStringLiteral("67"));
-        test::fillCases(*s.database(), kYear, kCases, QDate(2023, 10, 2));
-    }
-    QString file() const { return QDir(yearFolder).filePath(db::databaseFileName(db::Folder::Year)); }
+// A year of kCases cases.
+struct CaseYear : bench::SessionYear {
+    CaseYear() { test::fillCases(*session().database(), kYear, kCases, QDate(2023, 10, 2)); }
 };
 
 // The columns the list shows, of every case.

@@ -3,14 +3,10 @@
 // same day's earlier backup (`cp -r` then copies over its own earlier copy). The benchmark times the
 // exit backup's copy (the data held for exclusive use, as at exit); `cp -r` is timed alongside and
 // reported as `cp_ms`, with `ratio` = backup / cp.
+#include "benchinstall.h"
 #include "core/exitbackup.h"
-#include "data/master2.h"
-#include "db/database.h"
-#include "db/table.h"
-#include "setup/installer.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -27,56 +23,19 @@ using Clock = std::chrono::steady_clock;
 const int kLines = mrv::bench::scaled(100000);
 constexpr int kYear = 67;
 
-QString makeInstallation(const QString& at) {
-    const QString resources = setup::defaultResourcesFolder();
-    setup::Settings s = setup::readSettings(setup::defaultSettingsFile(resources));
-    setup::fillBlankPasswords(s);
-    const QString program = QDir(at).filePath(QStringLiteral("MRV404"));
-    setup::install(program, s, setup::sourcesIn(resources));
-    return program;
-}
-
-void addLines(const QString& program, int count) {
-    db::Database db(program);
-    db.attach(db::Folder::Year, QDir(program).filePath(QStringLiteral("DATA/DATA%1").arg(kYear)),
-              db::Use::Exclusive, kYear);
-    auto lines = db.table(data::master2(), kYear);
-    auto tx = db.transaction();
-    for (int i = 0; i < count; ++i)
-        lines->append(
-            {{QStringLiteral("idno"), i / 20 + 1},
-             {QStringLiteral("order"), i % 20 + 1},
-             {QStringLiteral("raykan"), QStringLiteral("กระดาษถ่ายเอกสาร A4 80 แกรม รายการที่ %1").arg(i)},
-             {QStringLiteral("unit"), Decimal(i % 50 + 1)},
-             {QStringLiteral("nameunit"), QStringLiteral("รีม")},
-             {QStringLiteral("perunit"), Decimal("125.50")},
-             {QStringLiteral("tsum"), Decimal(i % 50 + 1) * Decimal("125.50")}});
-    tx.commit();
-}
-
 // The installations, made once: a fresh one and one with the year's lines.
 struct Installations {
     QTemporaryDir tmp{QDir::tempPath() + QStringLiteral("/mrvbenchXXXXXX")};
     QString fresh, lines;
     Installations() {
-        fresh = makeInstallation(tmp.filePath(QStringLiteral("fresh")));
-        lines = makeInstallation(tmp.filePath(QStringLiteral("lines")));
-        addLines(lines, kLines);
+        fresh = bench::makeFullInstallation(tmp.filePath(QStringLiteral("fresh")));
+        lines = bench::makeFullInstallation(tmp.filePath(QStringLiteral("lines")));
+        bench::addLines(lines, kYear, kLines);
     }
 };
 const Installations& installations() {
     static const Installations i;
     return i;
-}
-
-qint64 treeBytes(const QString& folder) {
-    qint64 n = 0;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        n += it.fileInfo().size();
-    }
-    return n;
 }
 
 double ms(Clock::duration d) {
@@ -119,7 +78,7 @@ void BM_ExitBackupAgainstCp(benchmark::State& state) {
         ++runs;
         state.ResumeTiming();
     }
-    state.counters["MB"] = double(treeBytes(data)) / 1e6;
+    state.counters["MB"] = double(bench::treeBytes(data)) / 1e6;
     state.counters["backup_ms"] = backupMs / runs;
     state.counters["cp_ms"] = cpMs / runs;
     state.counters["ratio"] = backupMs / cpMs;

@@ -9,7 +9,7 @@ MRV_PACKAGES=(
     libsqlite3-dev libsodium-dev libxlsxwriter-dev libzint-dev libthai0
     libpango1.0-dev libcairo2-dev
     fonts-tlwg-laksaman-ttf fonts-tlwg-garuda-ttf
-    poppler-utils zbar-tools
+    poppler-utils zbar-tools unzip
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
 )

@@ -1,4 +1,5 @@
 // The entry of the tests that build widgets: the widget layer installed as the program installs it.
+#include "report/printers/printers.h"
 #include "report/sessionsource.h"
 #include "support/testmain.h"
 #include "ui/uilayer.h"

@@ -1,27 +1,20 @@
 // mrvwin: the program's only entry point. It runs in its program folder (the current folder). Here the
 // subsystems are joined: the core's hooks, the gates, the printer of the run and the forms behind the
 // menu codes.
-#include "cases/forms/register.h"
-#include "cases/forms/reportslices.h"
-#include "cases/forms/toolforms.h"
+#include "app/registerforms.h"
+#include "cases/reportslices.h"
 #include "cases/hub.h"
 #include "catalogue/access.h"
-#include "catalogue/forms/register.h"
-#include "catalogue/forms/registeraccounts.h"
 #include "catalogue/snapshot.h"
 #include "core/apphooks.h"
 #include "core/dispatcher.h"
 #include "core/formregistry.h"
 #include "core/help.h"
-#include "core/pack.h"
 #include "core/session.h"
 #include "data/mysystem.h"
-#include "documents/forms/register.h"
-#include "receipt/forms/register.h"
-#include "report/engine.h"
+#include "report/printers/printers.h"
 #include "report/expression.h"
 #include "report/sessionsource.h"
-#include "settings/forms/register.h"
 #include "ui/application.h"
 #include "ui/desktopservices.h"
 #include "ui/fmonitor.h"
@@ -35,31 +28,11 @@
 #include "users/accounts.h"
 #include "users/forms/fusepas101.h"
 #include "users/forms/gates.h"
-#include "users/forms/register.h"
 
 #include <QDir>
 #include <QLabel>
 
 namespace {
-
-// The registry of forms: the core's own, then each subsystem's, one line each. A form that is not
-// listed is shown disabled wherever it would be opened.
-void registerForms() {
-    mrv::FormRegistry& r = mrv::formRegistry();
-    r.add(QStringLiteral("printer"), QStringLiteral("กำหนด เครื่องพิมพ์"), 4,
-          QStringLiteral("the printer of every later print of this run"), mrv::chooseRunPrinter);
-    r.add(QStringLiteral("delrein"), QStringLiteral("กระชับข้อมูล/เรียงลำดับใหม่"), 0,
-          QStringLiteral("pack and reindex of the chosen year, the data taken for this machine alone"),
-          mrv::delrein);
-    mrv::users::registerForms(r);
-    mrv::settings::registerForms(r);
-    mrv::cases::registerForms(r);
-    mrv::catalogue::registerForms(r);
-    mrv::catalogue::registerAccountForms(r);
-    mrv::cases::registerCaseToolForms(r);
-    mrv::documents::registerForms(r);
-    mrv::receipt::registerForms(r);
-}
 
 void wireHooks(mrv::Startup& startup) {
     using namespace mrv;
@@ -125,7 +98,7 @@ int main(int argc, char** argv) {
     mrv::SessionScope session(mrv::desktopServices());
     mrv::Startup startup({QDir::currentPath()});
     wireHooks(startup);
-    registerForms();
+    mrv::registerProgramForms(mrv::formRegistry());
     if (!startup.run()) return 1; // refused to start (folder, second copy) or left at its first forms
     return app.exec();
 }

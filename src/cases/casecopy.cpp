@@ -32,13 +32,13 @@ db::Assignments fieldsOf(const db::TableDef& def, const std::vector<db::Value>& 
     return a;
 }
 
-void set(db::Assignments& a, const char* field, const db::Value& v) {
+void set(db::Assignments& a, const QString& field, const db::Value& v) {
     for (auto& [name, value] : a)
-        if (name == QLatin1String(field)) {
+        if (name == field) {
             value = v;
             return;
         }
-    a.emplace_back(QString::fromLatin1(field), v);
+    a.emplace_back(field, v);
 }
 
 } // namespace
@@ -101,15 +101,25 @@ void CaseCopy::cancel() {
 }
 
 CopyResult CaseCopy::copy() {
+    return copyStandingCase({{QStringLiteral("edit_log"), true},
+                             {QStringLiteral("trantabian"), false},
+                             {QStringLiteral("chayngob"), kNoProject},
+                             {QStringLiteral("nongob"), 0},
+                             {QStringLiteral("orderngob"), 0},
+                             {QStringLiteral("usengob"), QString()}},
+                            QStringLiteral("master2"), kCopied);
+}
+
+CopyResult copyStandingCase(const db::Assignments& overrides, const QString& linesAlias, const Notice& done) {
     WorkingSet& work = session().work();
     db::Cursor& address = work[QStringLiteral("address")];
     db::Cursor& master1 = work[QStringLiteral("master1")];
-    db::Cursor& master2 = work[QStringLiteral("master2")];
+    db::Cursor& lineCursor = work[linesAlias];
     if (address.eof()) address.top();
     if (master1.eof()) return {CopyOutcome::Gone, 0, {notices::kCaseGone}};
     db::Table& settings = address.table();
     db::Table& cases = master1.table();
-    db::Table& lines = master2.table();
+    db::Table& lines = lineCursor.table();
     const qint64 settingsRow = address.recno();
     const qint64 source = master1.recno();
 
@@ -127,16 +137,12 @@ CopyResult CaseCopy::copy() {
             .toInt64();
 
     db::Assignments fields = fieldsOf(def, row);
-    set(fields, "edit_log", true);
-    set(fields, "trantabian", false);
-    set(fields, "chayngob", kNoProject);
-    set(fields, "nongob", 0);
-    set(fields, "orderngob", 0);
-    set(fields, "usengob", QString());
+    for (const auto& [name, value] : overrides)
+        set(fields, name, value);
 
     std::vector<db::Assignments> copied;
     {
-        db::Cursor c(master2.table().database().table(lines.def(), lines.year()));
+        db::Cursor c(lines.database().table(lines.def(), lines.year()));
         c.setFilter(linesOf(sourceId));
         for (bool ok = c.top(); ok; ok = c.next()) {
             std::vector<db::Value> values;
@@ -150,20 +156,20 @@ CopyResult CaseCopy::copy() {
     const qint64 id = appendCaseRow(cases, settings, settingsRow, fields);
     // Always at the end: free rows are not reused by a copy.
     for (db::Assignments& line : copied) {
-        set(line, "del", QStringLiteral(" "));
-        set(line, "idno", id);
+        set(line, QStringLiteral("del"), QStringLiteral(" "));
+        set(line, QStringLiteral("idno"), id);
         lines.append(line);
     }
     tx.commit();
 
     master1.setFilter({});
     master1.go(id);
-    master2.setFilter({});
-    master2.top();
+    lineCursor.setFilter({});
+    lineCursor.top();
     address.refresh();
     CopyResult r{CopyOutcome::Copied, id, {}};
     if (std::optional<Notice> n = newIdNotice(id, counter + 1)) r.notices.push_back(*n);
-    r.notices.push_back(kCopied);
+    r.notices.push_back(done);
     return r;
 }
 

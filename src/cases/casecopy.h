@@ -11,6 +11,7 @@
 #include "cases/caseview.h"
 #include "cases/notice.h"
 #include "core/services.h"
+#include "db/table.h"
 
 #include <QString>
 #include <QStringList>
@@ -80,6 +81,13 @@ private:
     bool hasSource_ = false;
     CopySource source_;
 };
+
+// The copy of the case master1 stands on, as a new case of the year: every field of its row with
+// `overrides`, and its live lines of the working-set table `linesAlias` appended after every row
+// (free rows are not reused), all under the locks of the settings row, master1 and the line table
+// in one transaction. Copied: master1 stands on the new case, master1 and the lines unfiltered, and
+// the notices end with `done`.
+CopyResult copyStandingCase(const db::Assignments& overrides, const QString& linesAlias, const Notice& done);
 
 // The chooser fbi113 over master1 as the copy filtered it.
 class CopyChooser {

@@ -357,3 +357,27 @@ PressOutcome Hub::pressLetter(QChar letter) {
 }
 
 } // namespace mrv::cases
+
+namespace mrv::cases {
+
+CaseContext caseContext() {
+    const Session& s = session();
+    const db::Cursor& master1 = cursor("master1");
+    CaseContext c;
+    if (!master1.eof()) {
+        c.recno = master1.recno();
+        c.id = CaseRow::of(master1).idno();
+    }
+    c.fingerprint = s.dta.text(slot::kFingerprint);
+    c.vatRate = s.dta.number(slot::kVatRate);
+    const int mode = int(s.dta.number(slot::kVatMode).toInt64());
+    // A hub not yet refreshed: the case's own mode.
+    c.vatMode = mode == kVatInside || mode == kVatOnTop
+                    ? mode
+                    : (master1.eof() ? kVatOnTop : CaseRow::of(master1).kidpasee());
+    const int source = int(s.dta.number(slot::kPriceSource).toInt64());
+    c.priceSource = source >= 1 ? source : 1;
+    return c;
+}
+
+} // namespace mrv::cases

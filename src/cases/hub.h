@@ -8,6 +8,7 @@
 // pressFixed / pressBoard for the buttons, handing over how a form is opened by its name.
 #include "cases/board.h"
 #include "cases/caserow.h"
+#include "core/slots.h"
 
 #include <QString>
 
@@ -17,23 +18,22 @@
 
 namespace mrv::cases {
 
-// The case-context slots of dta.
-namespace slot {
-constexpr int kKindWord = 2;
-constexpr int kMethodText = 3;
-constexpr int kFormName = 4;
-constexpr int kTypeCode = 35;
-constexpr int kKindCode = 36;
-constexpr int kAssetMode = 49;
-constexpr int kCaseId = 51;
-constexpr int kCatalogueMode = 52;
-constexpr int kFingerprint = 53;
-constexpr int kVatRate = 57;
-constexpr int kVatMode = 58;
-constexpr int kPriceSource = 59;
-constexpr int kBoardPage = 61;
-constexpr int kFirstActivation = 62;
-} // namespace slot
+// The case-context slots of dta: the one slot table's names.
+namespace slot = ::mrv::slot;
+
+// What a form of the case takes from the hub that opened it: the case row and the context the hub
+// worked out (the VAT mode and rate, the reference-price source), with the fingerprint its guards
+// compare. The hub also leaves it in the dta slots, where layouts and older forms read it.
+struct CaseContext {
+    qint64 recno = 0; // master1's row of the case
+    qint64 id = 0;    // master1.idno
+    QString fingerprint;
+    Decimal vatRate;
+    int vatMode = 2; // 1 prices include VAT, 2 VAT on top
+    int priceSource = 1;
+};
+// The context of the case the session's hub shows (master1's row and the hub's slots).
+CaseContext caseContext();
 
 QString hubTitle(const QString& yy, qint64 idno);
 // "1. " + the kind and the method as the hub's first line shows them.

@@ -4,6 +4,7 @@
 #include "catalogue/listpager.h"
 #include "catalogue/messages.h"
 #include "core/numtext.h"
+#include "core/printchoices.h"
 #include "core/session.h"
 #include "data/chk101.h"
 #include "db/database.h"
@@ -225,7 +226,7 @@ DiscrepancyPrint::Screen DiscrepancyPrint::screen() {
     v.pageLabel = QStringLiteral("ต้องการพิมพ์หน้าที่ ");
     v.previewButton = QStringLiteral("ภาพก่อนพิมพ์ / พิมพ์ F8");
     v.printButton = QStringLiteral("พิมพ์ F9");
-    v.paperAdvice = paperSizeAdvice();
+    v.paperAdvice = paperQuestion(Paper::Portrait);
     return v;
 }
 

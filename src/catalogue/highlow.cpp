@@ -8,6 +8,7 @@
 #include "catalogue/snapshot.h"
 #include "core/numtext.h"
 #include "core/printbuffer.h"
+#include "core/printchoices.h"
 #include "core/session.h"
 #include "core/thaitext.h"
 #include "data/tpd11tmp.h"
@@ -133,7 +134,7 @@ HighLowReport::Screen HighLowReport::screen() {
     v.serverTip = QStringLiteral("วันเดือนปี ปัจจุบันของเครื่องคอมพิวเตอร์แม่ข่าย (Server) ");
     v.allButton = QStringLiteral("ทั้งหมด F8");
     v.belowButton = QStringLiteral("คงเหลือน้อยกว่าต่ำสุด F9");
-    v.paperAdvice = paperSizeAdvice();
+    v.paperAdvice = paperQuestion(Paper::Portrait);
     v.help = {QStringLiteral("126 หรือ 5-2"), QStringLiteral("แสดง/พิมพ์ ปริมาณสูงสุด-ต่ำสุด-คงเหลือ วัสดุสิ้นเปลือง")};
     return v;
 }

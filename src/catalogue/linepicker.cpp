@@ -50,7 +50,7 @@ Appended appendPointedKind(const Browser& browser) {
 ReceiptLinesPage receiptLinesPage() {
     Session& s = session();
     const cases::CaseRow c = cases::CaseRow::of(s.work()[QStringLiteral("master1")]);
-    const int source = int(s.dta.number(slot::kCasePriceSource).toInt64());
+    const int source = int(s.dta.number(slot::kPriceSource).toInt64());
     ReceiptLinesPage p;
     p.caption = QStringLiteral("ใบเสร็จข้างล่างนี้  ต้องจบออกจากจากฟอร์มนี้จึงจะแก้ไขได้");
     p.vatInside = c.kidpasee() == cases::kVatInside;

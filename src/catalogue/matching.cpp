@@ -47,26 +47,4 @@ db::Filter suffixRule(db::Table& table, const db::Filter& scope, const QString& 
     return recnosFilter(hits);
 }
 
-db::Filter recnosFilter(const std::vector<qint64>& recnos) {
-    std::vector<qint64> sorted = recnos;
-    std::sort(sorted.begin(), sorted.end());
-    std::vector<db::Filter> parts;
-    for (size_t i = 0; i < sorted.size();) {
-        size_t j = i;
-        while (j + 1 < sorted.size() && sorted[j + 1] <= sorted[j] + 1)
-            ++j;
-        parts.push_back(db::Filter::recnoIn(sorted[i], sorted[j]));
-        i = j + 1;
-    }
-    if (parts.empty()) return !db::Filter();
-    while (parts.size() > 1) {
-        std::vector<db::Filter> joined;
-        for (size_t i = 0; i + 1 < parts.size(); i += 2)
-            joined.push_back(parts[i] || parts[i + 1]);
-        if (parts.size() % 2) joined.push_back(parts.back());
-        parts = std::move(joined);
-    }
-    return parts.front();
-}
-
 } // namespace mrv::catalogue

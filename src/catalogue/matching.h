@@ -2,6 +2,7 @@
 // The matching rules of the searches and of the marking by entry, as engine conditions with bound
 // values: what the user types is never part of a statement, so "%", "_" and "'" match only
 // themselves.
+#include "core/picker.h"
 #include "db/filter.h"
 #include "db/schema.h"
 #include "db/table.h"
@@ -21,8 +22,7 @@ db::Filter prefixRule(const db::TableDef& def, const QString& field, const QStri
 // and those that pass are handed back by record number. An empty text lets every row through.
 db::Filter suffixRule(db::Table& table, const db::Filter& scope, const QString& field, const QString& text);
 
-// Record numbers as a condition: runs of consecutive numbers as ranges, joined in a balanced tree so
-// that a long list stays shallow for the SQL parser. No number: no row.
-db::Filter recnosFilter(const std::vector<qint64>& recnos);
+// Record numbers as a condition: the picker framework's (core/picker.h).
+using mrv::recnosFilter;
 
 } // namespace mrv::catalogue

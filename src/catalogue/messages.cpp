@@ -94,10 +94,4 @@ QString scanHint() {
     return QStringLiteral("(หยุดคีย์ 0 แล้ว Enter)");
 }
 
-Message paperSizeAdvice() {
-    return {QStringLiteral("        กำหนด Setting Printer ขนาดกระดาษ A4 หรือ กว้าง=21 ซม. สูง=29.7 ซม. "
-                           "พิมพ์แนวตั้ง คลิก No แสดงการตั้งเครื่องพิมพ์"),
-            QStringLiteral("ขนาดกระดาษ"), Icon::Question, Buttons::YesNo, 1};
-}
-
 } // namespace mrv::catalogue

@@ -29,7 +29,4 @@ QString savedNotice(); // the passing notice after a save
 QString scanTip();     // tooltip of every scan box
 QString scanHint();    // the hint beside the catalogue's scan boxes
 
-// Labels.
-Message paperSizeAdvice();
-
 } // namespace mrv::catalogue

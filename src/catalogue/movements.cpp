@@ -67,9 +67,13 @@ Movement issueMovement(MovementSource source, const KindKey& key, qint64 documen
 }
 
 qint64 writeMovement(db::Table& typd12, const Movement& m) {
-    requireTableLock(typd12, "a movement written");
-    const db::Assignments row = {
-        {QStringLiteral("del"), QStringLiteral(" ")},
+    db::FreeRows rows(typd12);
+    return writeMovement(rows, m);
+}
+
+qint64 writeMovement(db::FreeRows& typd12Rows, const Movement& m) {
+    requireTableLock(typd12Rows.table(), "a movement written");
+    return typd12Rows.take({
         {QStringLiteral("typepd1"), fitted(m.key.type, kTypeCodeWidth)},
         {QStringLiteral("chanit"), fitted(m.key.kind, kKindCodeWidth)},
         {QStringLiteral("code"), QString(sourceCode(m.source))},
@@ -88,15 +92,7 @@ qint64 writeMovement(db::Table& typd12, const Movement& m) {
         {QStringLiteral("jay"), m.jay},
         {QStringLiteral("ssum"), Decimal()},
         {QStringLiteral("note"), QString()},
-    };
-    db::Cursor free = cursorOn(typd12);
-    free.setShowDeleted(true);
-    free.setFilter(db::Filter::eq(QStringLiteral("del"), QStringLiteral("*")));
-    if (!free.top()) return typd12.append(row);
-    const qint64 recno = free.recno();
-    typd12.write(recno, row);
-    typd12.setDeleted(recno, false);
-    return recno;
+    });
 }
 
 qint64 freeMovements(db::Table& typd12, MovementSource source, qint64 id, const QDate& withdrawn) {

@@ -10,6 +10,7 @@
 //   writeMovement(*typd12, receiveMovement(kind, ...));
 //   tx.commit();
 #include "db/decimal.h"
+#include "db/freerows.h"
 #include "db/table.h"
 
 #include <QDate>
@@ -65,6 +66,8 @@ Movement issueMovement(MovementSource source, const KindKey& key, qint64 documen
 // the row held them, the balance is 0. The caller holds the whole table's lock (std::logic_error
 // otherwise) and, when it writes other tables too, the transaction that joins them.
 qint64 writeMovement(db::Table& typd12, const Movement& m);
+// The same for a writer that takes many rows in one run: the free rows are read once.
+qint64 writeMovement(db::FreeRows& typd12Rows, const Movement& m);
 
 // The withdrawal of one posting or cut: every row with its source and id is freed (texts and codes
 // blank, numbers 0, del "*", day1 the day of the withdrawal, marked deleted). Answers how many.

@@ -2,6 +2,7 @@
 
 #include "catalogue/accountrule.h"
 #include "catalogue/codes.h"
+#include "core/printchoices.h"
 #include "core/session.h"
 #include "data/tpd12tmp.h"
 #include "db/database.h"
@@ -113,7 +114,7 @@ AccountPagePrint::Screen AccountPagePrint::screen() {
     v.previewButton = QStringLiteral("ภาพก่อนพิมพ์ / พิมพ์ F8");
     v.printButton = QStringLiteral("พิมพ์ F9");
     v.printTip = QStringLiteral("พิมพ์โดยไม่ต้องแสดงภาพก่อนพิมพ์");
-    v.paperAdvice = landscapePaperAdvice();
+    v.paperAdvice = paperQuestion(Paper::LandscapeCard);
     return v;
 }
 

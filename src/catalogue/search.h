@@ -9,37 +9,22 @@
 // the type, the same view as the catalogue form's kind list.
 #include "catalogue/registers.h"
 
+#include "core/picker.h"
 #include "db/cursor.h"
 #include "db/filter.h"
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace mrv::catalogue {
 
-enum class MatchRule { Prefix, Suffix }; // see matching.h
-
-struct SearchOption {
-    QString caption; // with its key: "รหัสประเภท F11"
-    QString field;
-    MatchRule rule = MatchRule::Prefix;
-    int width = 50; // characters the box takes
-};
-
-struct SearchColumn {
-    QString header, field;
-};
-
+// A search is a picker of the one framework (core/picker.h) whose options match by the prefix and
+// suffix rules (matching.h) within its base rows, whose every column chooses, and which leaves its
+// table with the base rows (`scoped`).
 struct SearchDef {
-    QString title;
-    QString alias;   // the working-set table listed
-    db::Filter base; // the rows the dialog lists at all
-    std::vector<SearchColumn> columns;
-    std::vector<SearchOption> options;
-    int startOption = 0;
-    QString hint; // the line above the list
-    bool onTop = false;
+    PickerDef picker;
     // The kind search shows its type above the list: label, code and name.
     QString typeLabel, typeCode, typeName;
 };
@@ -58,46 +43,37 @@ SearchDef kindSearch(Register r);
 // Goods barcodes.
 SearchDef goodsSearch();
 
+// The steps of a search: those of the framework's PickerRun, by the search's own words.
 class SearchRun {
 public:
     // The opening: the table's pending edits thrown away, the base filter set, the current row
     // remembered (and put into dta(4)).
     explicit SearchRun(const SearchDef& def);
-    ~SearchRun(); // an unfinished run is a cancel
     SearchRun(const SearchRun&) = delete;
     SearchRun& operator=(const SearchRun&) = delete;
 
     const SearchDef& def() const { return def_; }
-    db::Cursor& cursor() const { return cursor_; }
-    // The row current at the opening; 0 when the table stood at its end.
-    qint64 openedOn() const { return opened_; }
+    db::Cursor& cursor() const { return run_->cursor(); }
+    qint64 openedOn() const { return run_->openedOn(); }
 
     // Another option chosen, the first row, or the last row: the base rows only, on the first (or
     // last) of them. The box keeps its text; it filters again only when it changes.
-    void selectOption();
-    void first();
-    void last();
+    void selectOption() { first(); }
+    void first() { run_->first(); }
+    void last() { run_->last(); }
     // The typed text of option `option` changed.
-    void type(int option, const QString& text);
-    // Whether a row is listed now.
-    bool listed(qint64 recno) const;
+    void type(int option, const QString& text) { run_->search(option, text); }
+    bool listed(qint64 recno) const { return run_->listed(recno); }
     // A click on (or Enter in) a listed row: dta(4) = its number, base filter only, the row current.
     // False (nothing done) for a row not listed.
     bool choose(qint64 recno);
     // Esc: base filter only, the row of the opening current again.
-    void cancel();
-
-    bool finished() const { return finished_; }
+    void cancel() { run_->cancel(); }
+    bool finished() const { return run_->finished(); }
 
 private:
     SearchDef def_;
-    db::Cursor& cursor_;
-    qint64 opened_ = 0;
-    bool finished_ = false;
+    std::unique_ptr<PickerRun> run_; // on def_.picker
 };
-
-// The condition of one option's typed text (bound values only).
-db::Filter searchCondition(db::Cursor& c, const SearchOption& option, const QString& text,
-                           const db::Filter& base);
 
 } // namespace mrv::catalogue

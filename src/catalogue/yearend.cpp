@@ -8,6 +8,7 @@
 #include "catalogue/prices.h"
 #include "core/numtext.h"
 #include "core/printbuffer.h"
+#include "core/printchoices.h"
 #include "core/session.h"
 #include "data/typd1.h"
 #include "data/typd11.h"
@@ -79,7 +80,7 @@ YearEndScreen yearEndScreen() {
     v.yearText = QStringLiteral("เพื่อตรวจสอบพัสดุประจำปี ปีงบประมาณ");
     v.year = QStringLiteral("25") + yy;
     v.printButton = QStringLiteral("ภาพก่อนพิมพ์ / พิมพ์ F8");
-    v.paperAdvice = paperSizeAdvice();
+    v.paperAdvice = paperQuestion(Paper::Portrait);
     v.help = {QStringLiteral("122 หรือ 4-1"), QStringLiteral("พิมพ์วัสดุสิ้นเปลืองคงเหลือ")};
     return v;
 }

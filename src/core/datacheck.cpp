@@ -1,5 +1,6 @@
 #include "core/datacheck.h"
 
+#include "core/dataswap.h"
 #include "core/numtext.h"
 #include "core/session.h"
 #include "core/version.h"
@@ -27,6 +28,12 @@ QStringList requiredDataFiles() {
 }
 
 bool chkfiles(const QString& pathdata) {
+    // A restore cut off midway: the data as it was, or as it was to become. A failure here shows as
+    // the missing files below.
+    try {
+        finishDataSwap(pathdata);
+    } catch (const db::DbError&) {
+    }
     for (const QString& f : requiredDataFiles())
         if (!QFileInfo(QDir(pathdata).filePath(f)).isFile()) return false;
     return true;

@@ -37,6 +37,8 @@ public:
     // Empty when the user cancels. `filters` in Qt's form: "รูปภาพ (*.jpg *.bmp)".
     virtual QString openFile(const QString& title, const QString& startFolder, const QString& filters) = 0;
     virtual QString chooseFolder(const QString& title, const QString& startFolder) = 0;
+    // A file to write, starting at `startPath` (a folder and a proposed name); empty when cancelled.
+    virtual QString saveFile(const QString& title, const QString& startPath, const QString& filters) = 0;
 };
 
 class PrinterChooser {

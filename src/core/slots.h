@@ -8,19 +8,22 @@ namespace mrv::slot {
 // --- scratch (4): everybody's, never relied on after another form was opened
 inline constexpr int kEntryValue = 4;   // a box's value when it got the focus, put back on a refusal
 inline constexpr int kPickedRecord = 4; // a picker's record: the opening row, then the chosen one
-inline constexpr int kDocumentName = 4; // the case hub: the name of the document form to open
+inline constexpr int kFormName = 4;     // the case hub: the name of the document form to open
 inline constexpr int kChosenYear = 4;   // a year chooser: the fiscal year picked, 60..99 (0 none)
 
-// --- the case context, valid while a case hub is open
-inline constexpr int kCaseKind = 2;         // kind word of the case ("จัดซื้อ", ...), from sb
-inline constexpr int kCaseMethod = 3;       // procurement-method text of the case, from sb
-inline constexpr int kCaseId = 51;          // master1.idno of the case
-inline constexpr int kFingerprint = 53;     // the case fingerprint ChkBi compares
-inline constexpr int kCaseVatRate = 57;     // master1.pasee, percent
-inline constexpr int kCaseVatMode = 58;     // 1 prices include VAT, 2 VAT on top
-inline constexpr int kCasePriceSource = 59; // reference-price source 1..6
-inline constexpr int kHubPage = 61;         // the hub's page at its next activation
-inline constexpr int kHubFirstActivation = 62;
+// --- the case context, valid while a case hub is open (the hub writes them; cases::CaseContext is
+// what forms take of them)
+inline constexpr int kKindWord = 2;     // kind word of the case ("จัดซื้อ", ...), from sb
+inline constexpr int kMethodText = 3;   // procurement-method text of the case, from sb
+inline constexpr int kTypeCode = 35;    // the pointed line's type code
+inline constexpr int kKindCode = 36;    // the pointed line's kind code
+inline constexpr int kCaseId = 51;      // master1.idno of the case
+inline constexpr int kFingerprint = 53; // the case fingerprint ChkBi compares
+inline constexpr int kVatRate = 57;     // master1.pasee, percent
+inline constexpr int kVatMode = 58;     // 1 prices include VAT, 2 VAT on top
+inline constexpr int kPriceSource = 59; // reference-price source 1..6
+inline constexpr int kBoardPage = 61;   // the hub's page at its next activation
+inline constexpr int kFirstActivation = 62;
 
 // --- prints
 inline constexpr int kPrintMode = 5;    // 1 data only, 2 form and data, 3 form only; a list's title

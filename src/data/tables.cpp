@@ -8,6 +8,7 @@
 #include "data/da.h"
 #include "data/excel_1.h"
 #include "data/excel_2.h"
+#include "data/excel_skr1.h"
 #include "data/group.h"
 #include "data/kaddress.h"
 #include "data/kgroup.h"
@@ -25,6 +26,7 @@
 #include "data/ran.h"
 #include "data/screenpic.h"
 #include "data/sinka.h"
+#include "data/srupngob.h"
 #include "data/sub.h"
 #include "data/subsum.h"
 #include "data/tpd11tmp.h"
@@ -57,7 +59,8 @@ const TableList& yearFolderTables() {
 const TableList& localTables() {
     static const TableList t{&mysystem(), &prtemp1(),  &screenpic(), &da(),       &tpd1tmp(),
                              &tpd11tmp(), &tpd12tmp(), &tpd3tmp(),   &tpd31tmp(), &tpd32tmp(),
-                             &subsum(),   &chk101(),   &excel_1(),   &excel_2()};
+                             &subsum(),   &chk101(),   &excel_1(),   &excel_2(),
+                             &excel_skr1(), &srupngob()};
     return t;
 }
 

@@ -102,6 +102,8 @@ bool syncFolder(const QString& path) {
 #endif
 }
 
+} // namespace
+
 std::filesystem::path fsPath(const QString& p) {
 #ifdef _WIN32
     return std::filesystem::path(p.toStdWString());
@@ -110,8 +112,7 @@ std::filesystem::path fsPath(const QString& p) {
 #endif
 }
 
-// Swaps two folders in one step; false where the system or the file system cannot.
-bool exchange(const QString& a, const QString& b) {
+bool exchangeFolders(const QString& a, const QString& b) {
 #if defined(__linux__) && defined(RENAME_EXCHANGE)
     return renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD, QFile::encodeName(b).constData(),
                      RENAME_EXCHANGE) == 0;
@@ -121,6 +122,8 @@ bool exchange(const QString& a, const QString& b) {
     return false;
 #endif
 }
+
+namespace {
 
 void moveTo(const QString& from, const QString& to) {
     std::error_code ec;
@@ -396,7 +399,7 @@ void BackupTree::commit() {
 
     if (!QFileInfo::exists(d.target)) {
         moveTo(d.staging, d.target);
-    } else if (exchange(d.staging, d.target)) {
+    } else if (exchangeFolders(d.staging, d.target)) {
         // The staging folder now holds the earlier backup.
         syncFolder(d.parent);
         d.committed = true;

@@ -4,10 +4,16 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 namespace mrv::db {
+
+// A path as the system's file calls take it.
+std::filesystem::path fsPath(const QString& path);
+// Swaps two folders in one step; false where the system or the file system cannot.
+bool exchangeFolders(const QString& a, const QString& b);
 
 // Copies the database in `source` to `target` as one snapshot, on disk when this returns. The copy is
 // written beside the target and put in its place only once complete, so a failure leaves an earlier

@@ -1,5 +1,7 @@
 #include "documents/declaration.h"
 
+#include <stdexcept>
+
 namespace mrv::documents {
 
 namespace {
@@ -11,6 +13,28 @@ template <class T> const T* byId(const std::vector<T>& items, const QString& id)
 }
 
 } // namespace
+
+BoxRef DocumentDef::add(Box b) {
+    if (box(b.id)) throw std::logic_error(name.toStdString() + " has box " + b.id.toStdString() + " twice");
+    BoxRef ref(b.id);
+    boxes.push_back(std::move(b));
+    return ref;
+}
+
+TextRef DocumentDef::add(Text t) {
+    TextRef ref(t.id);
+    texts.push_back(std::move(t));
+    return ref;
+}
+
+void DocumentDef::add(std::vector<Button> bs) {
+    for (Button& b : bs)
+        buttons.push_back(std::move(b));
+}
+
+void DocumentDef::flag(int page, const Anchor& beside, When shown) {
+    flags.push_back({int(flags.size()) + 1, page, beside, std::move(shown)});
+}
 
 const Box* DocumentDef::box(const QString& id) const {
     return byId(boxes, id);
@@ -26,7 +50,7 @@ const LinkList* DocumentDef::link(const QString& id) const {
 
 int DocumentDef::savePage() const {
     for (size_t i = 0; i < pages.size(); ++i)
-        if (pages[i].savePrint) return int(i);
+        if (pages[i].kind->saves) return int(i);
     return -1;
 }
 

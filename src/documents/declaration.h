@@ -5,8 +5,14 @@
 // and its prints. One widget-free model runs any declaration (model.h); one Qt form renders it.
 //
 // Boxes are bound to a field of master1 or to a named slice of the slice map, never to a position
-// of their own. Rules that are truly a form's own (a cascade, a layout choice, an amount in words)
-// are small functions named where they are declared (rules.h holds the shared ones).
+// of their own. A box, page and picker has a kind (kinds.h): the kernel knows no kind by name, so a
+// family may bring its own. Boxes are added with DocumentDef::add, which hands back the box's
+// handle: signers, flags, buttons, leave rules, settings and the save list take handles, so a box
+// that was never added cannot be named. Rules that are truly a form's own (a cascade, a layout
+// choice, an amount in words) are small functions named where they are declared (rules.h holds the
+// shared ones).
+#include "documents/kinds.h"
+
 #include "db/value.h"
 
 #include <QString>
@@ -20,21 +26,45 @@ namespace mrv::documents {
 
 class DocumentModel;
 struct Context;
+struct DocumentDef;
+
+// A box as the declaration names it: only DocumentDef::add makes one. It reads as the box's id.
+class BoxRef : public QString {
+public:
+    BoxRef() = default; // none: a part a block or button does not take
+
+private:
+    explicit BoxRef(const QString& id) : QString(id) {}
+    friend struct DocumentDef;
+};
+
+// A fixed wording that something may stand by (an element flag), as DocumentDef::add hands it back.
+class TextRef : public QString {
+public:
+    TextRef() = default;
+
+private:
+    explicit TextRef(const QString& id) : QString(id) {}
+    friend struct DocumentDef;
+};
+
+// What a button, list or flag stands by: a box, a named wording, or (a flag) words of its own.
+class Anchor : public QString {
+public:
+    Anchor() = default;
+    Anchor(const BoxRef& b) : QString(b) {}  // NOLINT: a box is an anchor
+    Anchor(const TextRef& t) : QString(t) {} // NOLINT
+    static Anchor words(const QString& w) { return Anchor(w); }
+
+private:
+    explicit Anchor(const QString& w) : QString(w) {}
+};
 
 // What a box shows when its stored value is not yet written, a button puts into a box, a link list
 // offers: a value worked out from the case row, the settings tables, the session or the other boxes.
 using Source = std::function<db::Value(const Context&)>;
 // A condition over the form's state: whether a box is shown, a print path taken.
 using When = std::function<bool(const DocumentModel&)>;
-
-enum class BoxKind {
-    Text,   // fixed width; the value always exactly that width
-    Number, // whole number of up to `width` digits (the mask "99999")
-    Money,  // two decimals, 0 up to 99,999,999,999.99
-    Date,   // the date pair: a Thai date text shown, the date stored
-    Option, // one of `options`, numbered from 1
-    Check,  // 0 or 1
-};
 
 // Where a box's value lives.
 struct Binding {
@@ -44,6 +74,7 @@ struct Binding {
     static Binding none() { return {}; }
     static Binding field(const char* f) { return {Kind::Field, QString::fromLatin1(f)}; }
     static Binding slice(const char* s) { return {Kind::Slice, QString::fromLatin1(s)}; }
+    static Binding slice(const QString& s) { return {Kind::Slice, s}; }
     bool bound() const { return kind != Kind::None; }
 };
 
@@ -63,7 +94,7 @@ enum class Load {
 struct Box {
     QString id;
     int page = 0; // index of its page; hidden boxes stand on a page too
-    BoxKind kind = BoxKind::Text;
+    const BoxKind* kind = &kinds::text();
     Binding bind;
     int width = 0;            // characters of a text, digits of a number; 0: the binding's width
     QString label, hireLabel; // screen label (the hire wording when it differs)
@@ -71,50 +102,28 @@ struct Box {
     std::function<QString(const DocumentModel&)> labelOf;
     QString tip;
     Load load = Load::StoredElseDefault;
-    Source source;   // the default; none: blank
-    QString blankOf; // the box whose stored value decides whether the default shows (itself when empty)
+    Source source;  // the default; none: blank
+    BoxRef blankOf; // the box whose stored value decides whether the default shows (itself when empty)
     Write write = Write::Always;
     bool readOnly = false; // shown, never typed into
     bool hidden = false;   // carried, never shown
     When shown;            // shown only while it holds (empty: always)
-    QStringList options;   // Option: captions of 1..n
-    // Option: the choices that may be taken (empty: all).
+    QStringList options;   // choices: captions of 1..n
+    // The choices that may be taken (empty: all).
     std::function<std::vector<int>(const DocumentModel&)> choices;
+    // The tip of the choices that cannot be taken now (empty: `tip` on all).
+    QString refusedTip;
 };
-
-// The people pickers and choosers a form calls through its host.
-enum class Picker {
-    Staff,             // fnamebu2: rank, name, signing position
-    Committee,         // fnamebu3: rank, name, official position (inspectors)
-    Officer,           // fperson3: the supplies officers
-    DepartmentOfficer, // fedpart2: a department's supplies officer
-    DepartmentHead,    // fedpart2: a department's head
-    Department,        // fedpart1: name, number, abbreviation
-    Project,           // fjad104: plan, project
-};
-
-enum class Action {
-    Pick,            // a picker; an accepted choice fills `targets` (and `alsoSets`)
-    Fill,            // `fills`: fixed values, settings values, dates, the copy-date button
-    PrintAll,        // ticks (true) or clears every element flag
-    ValueDialog,     // f2money, then `fills` from the case row as stored
-    Help,            // `help`: an explanation or a manual; writes nothing
-    Viewer,          // the case viewer f2a
-    Attachments,     // the question between the item-list attachments f2bj1 and f2bj2
-    PaperHelp,       // the paper-size question
-    KeepSettings,    // stores the print settings
-    RestoreSettings, // takes them back from where they are stored
-    Preview,         // the print to the preview window
-    Print,           // the print straight to the printer
-};
-
-// What an accepted person pick hands on: which part of the pick goes into which box.
-enum class Part { Rank, Name, Position, Id };
 
 struct Fill {
-    QString box;
+    BoxRef box;
     Source value;
 };
+
+struct Button;
+// What a button does: the model's own steps (model.h) or a family's. Buttons are pressed through
+// DocumentModel::press, which has checked visibility and, where `checks`, the case first.
+using Press = std::function<Outcome(DocumentModel&, const Button&)>;
 
 struct Button {
     QString id;
@@ -122,18 +131,19 @@ struct Button {
     QString caption; // with its key at the end where it has one ("ผู้ตรวจรับพัสดุ F7")
     QString key; // a key of a button whose caption names none ("F9")
     QString tip, hireTip;
-    QString beside; // the box it stands by
-    Action action = Action::Fill;
+    Anchor beside; // what it stands by
+    Press press;
+    // The picture of a button without a caption: "pick", "fill", "default", "value", "keep",
+    // "restore" (the forms library draws each); empty: an arrow.
+    QString look;
     bool checks = false; // the case check (ChkBi) first
     When shown;
-    // Pick: the boxes of the person's rank, name and position (an empty id: that part is not taken),
-    // or of a department's name, number and abbreviation, or of a plan and project.
-    Picker picker = Picker::Staff;
+    // A picker: its kind, and the boxes of the parts it hands back in the kind's order (an empty
+    // handle: that part is not taken).
+    const PickerKind* picker = nullptr;
     QStringList targets;
-    std::vector<std::pair<QString, Part>> alsoSets; // an accepted pick also fills these
-    std::vector<Fill> fills;                        // Fill, ValueDialog
-    bool on = true;                                 // PrintAll: tick or clear
-    std::function<void()> help;                     // Help
+    std::vector<std::pair<BoxRef, QString>> alsoSets; // an accepted pick also fills these from parts
+    std::vector<Fill> fills;                          // what a fill or the value dialog puts in boxes
     // A caption worked out from the case (the reference-price source "ราคากลาง 3").
     std::function<QString(const Context&)> captionOf;
 };
@@ -144,8 +154,8 @@ struct Signer {
     QString id; // "officer"
     int page = 0;
     QString caption; // the block's wording ("ลงชื่อ....หัวหน้าเจ้าหน้าที่", "เห็นชอบ")
-    QString rank, name, position, position2, date; // box ids; empty for a part the block has not
-    When captionShown;                             // the caption shows only while it holds (empty: always)
+    BoxRef rank, name, position, position2, date; // none for a part the block has not
+    When captionShown;                            // the caption shows only while it holds (empty: always)
 };
 
 // One source of a link list and what it offers.
@@ -158,20 +168,20 @@ struct LinkRow {
 struct LinkList {
     QString id;
     int page = 0;
-    QString beside; // the box it stands by; empty for a memo-wide list
+    Anchor beside; // empty for a memo-wide list
     std::vector<LinkRow> rows;
 };
 
 struct Flag {
     int number = 0; // 1..n over the pages in page order
     int page = 0;
-    QString beside; // the box or text it stands by
+    Anchor beside;
     When shown;
 };
 
 // Leaving a box, changed or not, fills others (a purpose copied into the reason).
 struct LeaveRule {
-    QString box;
+    BoxRef box;
     std::vector<Fill> fills;
 };
 
@@ -193,20 +203,20 @@ struct SaveItem {
     SaveRule rule;
     // A rule: the boxes whose values it writes, and every field and slice it may write.
     QStringList boxes, writes;
-    static SaveItem box(const QString& id) { return {Kind::Box, id, {}, {}, {}, {}}; }
+    static SaveItem box(const BoxRef& id) { return {Kind::Box, id, {}, {}, {}, {}}; }
     static SaveItem fixed(const char* field, const db::Value& v) {
         return {Kind::Fixed, QString::fromLatin1(field), v, {}, {}, {}};
     }
-    static SaveItem named(const QString& name, SaveRule r, QStringList boxes, QStringList writes) {
-        return {Kind::Rule, name, {}, std::move(r), std::move(boxes), std::move(writes)};
+    static SaveItem named(const QString& name, SaveRule r, std::vector<BoxRef> boxes, QStringList writes) {
+        return {Kind::Rule, name, {}, std::move(r), {boxes.begin(), boxes.end()}, std::move(writes)};
     }
 };
 
-// address.p_<doc>: the digit of each option box in order (the print mode first), then one digit
+// address.p_<doc>: the digit of each choice box in order (the print mode first), then one digit
 // per element flag.
 struct Settings {
-    QString field;      // "p_nob1"
-    QStringList digits; // option and check boxes, print mode first
+    QString field;              // "p_nob1"
+    std::vector<BoxRef> digits; // choice boxes, print mode first
 };
 
 // A slot of dta the print fills.
@@ -217,11 +227,13 @@ struct PrintSlot {
     Source value;
 };
 
-// What fills the print buffer prtemp1 before the layout runs.
-enum class Buffer {
-    None,
-    ItemPage, // the core's item-page builder addln (it locks the case row itself)
-    Rule,     // the path's own `fillBuffer`, under the case row's lock
+// What fills the print buffer prtemp1 before the layout runs: under the case row's lock (the path's
+// `lock`), or by itself (the core's item-page builder takes the lock itself). Each buffer names the
+// dta slots it fills, so that they are cleared before every print.
+struct Buffer {
+    std::function<void(const Context&)> underLock;
+    std::function<void()> byItself;
+    std::vector<int> dtaSlots;
 };
 
 // One way of printing: the first path whose `when` holds is taken.
@@ -232,8 +244,7 @@ struct PrintPath {
     std::function<QString(const DocumentModel&)> layout; // which one (empty: the first)
     QString table = QStringLiteral("master1");           // the printed table's current row
     bool lock = true; // the case row locked while its under-lock slots and buffer are filled
-    Buffer buffer = Buffer::None;
-    std::function<void(const Context&)> fillBuffer;
+    std::optional<Buffer> buffer;
     std::vector<PrintSlot> values; // the dta slots it fills
     // In place of a print (a question that opens another form): the path's whole action.
     std::function<void(DocumentModel&)> instead;
@@ -241,14 +252,13 @@ struct PrintPath {
 
 struct Page {
     QString caption; // "หน้า 1 F2": its key at the end
-    bool savePrint = false;
-    bool itemList = false; // carries the read-only list of the case's lines
+    const PageKind* kind = &kinds::dataPage();
 };
 
 // Fixed wording of a page, placed after a box (or at the page's top when `after` is empty).
 struct Text {
     int page = 0;
-    QString after;
+    BoxRef after;
     QString text, hireText;
     QString id; // the name an element flag beside it gives (empty: none stands by it)
 };
@@ -274,6 +284,15 @@ struct DocumentDef {
     std::vector<Fill> afterSave;
     Settings settings;
     std::vector<PrintPath> prints;
+
+    // A box into the form; its handle names it everywhere else.
+    BoxRef add(Box b);
+    // A wording; a named one (t.id) hands back the handle a flag stands by.
+    TextRef add(Text t);
+    void add(Button b) { buttons.push_back(std::move(b)); }
+    void add(std::vector<Button> bs);
+    // The next element flag on a page, numbered on from the last.
+    void flag(int page, const Anchor& beside, When shown = {});
 
     const Box* box(const QString& id) const;
     const Button* button(const QString& id) const;

@@ -1,9 +1,10 @@
 #pragma once
-// What a document form asks of whatever shows it: the pickers and choosers, the value dialog, the case
-// viewer, another form by its name, and the report engine. The Qt form implements DocumentHost over
-// the shared pickers; tests answer it. A picker answers nothing when it was cancelled: the model then
-// leaves every box as it was.
+// What a document form asks of whatever shows it: a picker of a kind, another form by its name (the
+// value dialog f2money, the case viewer f2a, a second document), and the report engine. The Qt form
+// implements DocumentHost over the registered pickers (forms/formhost.h); tests answer it. A picker
+// answers nothing when it was cancelled: the model then leaves every box as it was.
 #include "core/printlayout.h"
+#include "documents/kinds.h"
 
 #include <QString>
 
@@ -11,40 +12,14 @@
 
 namespace mrv::documents {
 
-// A person as a picker hands it back: the person buffer's three parts (rank 30, name 60, position
-// 60) and, for the personnel pickers, the staff number of the row chosen.
-struct Person {
-    QString rank, name, position;
-    qint64 idno = 0;
-};
-
-struct Department {
-    QString part; // kgroup.part
-    qint64 idno = 0;
-    QString yopart;
-};
-
-struct Project {
-    QString plan;    // boko.part
-    QString project; // boko.krongkan
-};
-
 class DocumentHost {
 public:
     virtual ~DocumentHost() = default;
-    // fnamebu2 (signing position), fnamebu3 (official position) or fperson3, with the buffer loaded
-    // from the block's boxes as they stand.
-    virtual std::optional<Person> staff(const Person& loaded) = 0;
-    virtual std::optional<Person> committee(const Person& loaded) = 0;
-    virtual std::optional<Person> officer(const Person& loaded) = 0;
-    // fedpart2: the department's supplies officer, or its head.
-    virtual std::optional<Person> departmentPerson(bool head) = 0;
-    virtual std::optional<Department> department() = 0; // fedpart1
-    virtual std::optional<Project> project() = 0;       // fjad104
-    virtual void valueDialog() = 0;                     // f2money on the case; it stores its own figures
-    virtual void caseViewer() = 0;                      // f2a
-    // Another form by its name (hide this one, run it modally, show this one again).
-    virtual void openForm(const QString& name) = 0;
+    // The kind's picker, handed the parts of the boxes a button names as they stand (cut to the
+    // kind's widths); the parts of the choice, or none after a cancel.
+    virtual std::optional<Picked> pick(const PickerKind& kind, const Picked& loaded) = 0;
+    // Another form by its name, run modally; `hide`: this one hides meanwhile and shows again after.
+    virtual void openForm(const QString& name, bool hide) = 0;
 };
 
 // The report engine behind a print: the layout for the current row of `table`.

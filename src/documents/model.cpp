@@ -7,8 +7,6 @@
 #include "cases/notice.h"
 #include "cases/slices.h"
 #include "core/chkbi.h"
-#include "core/help.h"
-#include "core/printbuffer.h"
 #include "core/printsettings.h"
 #include "core/session.h"
 #include "data/master1.h"
@@ -24,22 +22,7 @@ namespace mrv::documents {
 
 namespace {
 
-const Decimal kMaxMoney("99999999999.99");
 const QString kMaster1 = QStringLiteral("master1");
-
-bool notWritten(const db::Value& v) {
-    switch (v.kind()) {
-    case db::Value::Kind::Text:
-        return v.toText().trimmed().isEmpty();
-    case db::Value::Kind::Number:
-        return v.toNumber().isZero();
-    case db::Value::Kind::Date:
-        return !v.toDate().isValid();
-    case db::Value::Kind::Logical:
-        return !v.toBool();
-    }
-    return true;
-}
 
 Decimal numberIn(const db::Value& v) {
     if (v.isNumber()) return v.toNumber();
@@ -68,8 +51,8 @@ db::Value Context::slice(const char* name) const {
     return cases::sliceValue(s, row.value(s.field).toText());
 }
 
-db::Value Context::box(const char* id) const {
-    return form.value(QString::fromLatin1(id));
+db::Value Context::box(const QString& id) const {
+    return form.value(id);
 }
 
 db::Value Context::address(const char* name) const {
@@ -100,8 +83,7 @@ db::Value Context::first(const char* table, const char* name) const {
 }
 
 int Context::vatMode() const {
-    const int mode = int(session().dta.number(cases::slot::kVatMode).toInt64());
-    return mode == cases::kVatInside || mode == cases::kVatOnTop ? mode : row.kidpasee();
+    return form.caseContext().vatMode;
 }
 
 QString Context::yy() const {
@@ -114,8 +96,9 @@ QString Context::school() const {
 
 // --- DocumentModel
 
-DocumentModel::DocumentModel(const DocumentDef& def, DocumentHost& host, ReportOutput& reports)
-    : def_(def), host_(host), reports_(reports) {}
+DocumentModel::DocumentModel(const DocumentDef& def, const cases::CaseContext& context, DocumentHost& host,
+                             ReportOutput& reports)
+    : def_(def), case_(context), host_(host), reports_(reports) {}
 
 const Box& DocumentModel::boxDef(const QString& id) const {
     if (const Box* b = def_.box(id)) return *b;
@@ -133,7 +116,7 @@ int DocumentModel::width(const QString& id) const {
     case Binding::Kind::None:
         break;
     }
-    return b.kind == BoxKind::Option || b.kind == BoxKind::Check ? 1 : 0;
+    return b.kind->width;
 }
 
 db::Value DocumentModel::read(const Box& b, const cases::CaseRow& row) const {
@@ -151,23 +134,7 @@ db::Value DocumentModel::read(const Box& b, const cases::CaseRow& row) const {
 }
 
 db::Value DocumentModel::normalized(const Box& b, const db::Value& v) const {
-    switch (b.kind) {
-    case BoxKind::Text: {
-        const QString t = v.isText() ? v.toText() : v.isNumber() ? v.toNumber().toString() : QString();
-        const int w = width(b.id);
-        return w > 0 ? db::padToChars(db::cutToChars(t, w), w) : t;
-    }
-    case BoxKind::Number:
-        return numberIn(v).trunc();
-    case BoxKind::Money:
-        return numberIn(v).round(2);
-    case BoxKind::Option:
-    case BoxKind::Check:
-        return numberIn(v).trunc();
-    case BoxKind::Date:
-        return v.isDate() ? v.toDate() : QDate();
-    }
-    return v;
+    return b.kind->normalize(v, width(b.id));
 }
 
 const db::Value& DocumentModel::value(const QString& box) const {
@@ -208,8 +175,7 @@ void DocumentModel::put(const QString& box, const db::Value& v) {
 
 bool DocumentModel::sliceYears(const QString& box) const {
     const Box& b = boxDef(box);
-    return b.kind == BoxKind::Date && b.bind.kind == Binding::Kind::Slice &&
-           cases::slice(b.bind.name).kind == cases::SliceKind::Date8;
+    return b.bind.kind == Binding::Kind::Slice && cases::slice(b.bind.name).kind == cases::SliceKind::Date8;
 }
 
 std::vector<int> DocumentModel::choices(const QString& box) const {
@@ -224,35 +190,7 @@ std::vector<int> DocumentModel::choices(const QString& box) const {
 bool DocumentModel::set(const QString& box, const db::Value& v) {
     if (closed_) return false;
     const Box& b = boxDef(box);
-    if (b.readOnly) return false;
-    switch (b.kind) {
-    case BoxKind::Text:
-        if (!v.isText()) return false;
-        break;
-    case BoxKind::Number: {
-        if (!v.isNumber() || v.toNumber().sign() < 0 || !v.toNumber().isInteger()) return false;
-        const int digits = width(box);
-        if (digits > 0 && v.toNumber().toString().size() > digits) return false;
-        break;
-    }
-    case BoxKind::Money:
-        if (!v.isNumber() || v.toNumber().sign() < 0 || v.toNumber() > kMaxMoney) return false;
-        break;
-    case BoxKind::Date: {
-        if (!v.isDate() || !v.toDate().isValid() || v.toDate().year() <= 1602) return false;
-        if (sliceYears(box) && !cases::fitsShortDate(v.toDate())) return false;
-        break;
-    }
-    case BoxKind::Option: {
-        if (!v.isNumber()) return false;
-        const std::vector<int> c = choices(box);
-        if (std::find(c.begin(), c.end(), int(v.toNumber().toInt64())) == c.end()) return false;
-        break;
-    }
-    case BoxKind::Check:
-        if (!v.isNumber() || (v.toNumber() != Decimal(0) && v.toNumber() != Decimal(1))) return false;
-        break;
-    }
+    if (b.readOnly || !b.kind->accepts(v, *this, b)) return false;
     put(box, v);
     return true;
 }
@@ -324,8 +262,9 @@ Outcome DocumentModel::open() {
             v = b.source ? b.source(ctx) : db::Value(QString());
         } else {
             v = read(b, *row_);
-            const db::Value decider = b.blankOf.isEmpty() ? v : read(boxDef(b.blankOf), *row_);
-            if (notWritten(decider) && b.source) v = b.source(ctx);
+            const Box& decides = b.blankOf.isEmpty() ? b : boxDef(b.blankOf);
+            const db::Value decider = b.blankOf.isEmpty() ? v : read(decides, *row_);
+            if (decides.kind->blank(decider) && b.source) v = b.source(ctx);
         }
         v = normalized(b, v);
         boxes_[b.id] = {v, v};
@@ -349,13 +288,16 @@ Outcome DocumentModel::activate() {
 }
 
 Outcome DocumentModel::afterHost() {
-    return activate();
+    const Outcome o = activate();
+    // A form it opened may have stored the case and taken its fingerprint again.
+    if (o == Outcome::Done) case_.fingerprint = cases::caseContext().fingerprint;
+    return o;
 }
 
 Outcome DocumentModel::showPage(int index) {
     if (closed_ || index < 0 || index >= int(def_.pages.size())) return Outcome::Nothing;
     page_ = index;
-    if (!def_.pages[size_t(index)].savePrint) {
+    if (!def_.pages[size_t(index)].kind->saves) {
         mark_ = true;
         return Outcome::Done;
     }
@@ -367,7 +309,7 @@ Outcome DocumentModel::showPage(int index) {
 
 cases::CaseWrite DocumentModel::saveWrite() const {
     cases::CaseWrite w;
-    w.fingerprint = session().dta.text(cases::slot::kFingerprint);
+    w.fingerprint = case_.fingerprint;
     w.document = true;
     std::vector<std::pair<QString, db::Value>> openFields, openSlices;
     std::vector<SaveRule> rules;
@@ -456,71 +398,47 @@ void DocumentModel::fill(const std::vector<Fill>& fills, const cases::CaseRow& r
         put(f.box, f.value(ctx));
 }
 
+Outcome DocumentModel::fill(const std::vector<Fill>& fills) {
+    if (const std::optional<cases::CaseRow> stored = storedRow()) fill(fills, *stored);
+    return Outcome::Done;
+}
+
+void DocumentModel::setAllFlags(bool on) {
+    flags_.assign(flags_.size(), on);
+}
+
+Outcome DocumentModel::openForm(const QString& name, bool hide) {
+    if (closed_) return Outcome::Closed;
+    host_.openForm(name, hide);
+    return afterHost();
+}
+
 Outcome DocumentModel::pick(const Button& b) {
-    auto target = [&b](int i) { return i < b.targets.size() ? b.targets[i] : QString(); };
-    auto textOr = [this](const QString& id) { return id.isEmpty() ? QString() : textOf(id); };
-    switch (b.picker) {
-    case Picker::Department: {
-        const std::optional<Department> d = host_.department();
-        if (afterHost() == Outcome::Closed) return Outcome::Closed;
-        if (!d) return Outcome::Nothing;
-        if (!target(0).isEmpty()) put(target(0), d->part);
-        if (!target(1).isEmpty()) put(target(1), Decimal(d->idno));
-        if (!target(2).isEmpty()) put(target(2), d->yopart);
-        return Outcome::Done;
-    }
-    case Picker::Project: {
-        const std::optional<Project> p = host_.project();
-        if (afterHost() == Outcome::Closed) return Outcome::Closed;
-        if (!p) return Outcome::Nothing;
-        if (!target(0).isEmpty()) put(target(0), p->plan);
-        if (!target(1).isEmpty()) put(target(1), p->project);
-        return Outcome::Done;
-    }
-    default:
-        break;
-    }
-    // A person: the buffer loaded with the block's own parts (the first 60 characters of a position).
-    const Person mine{textOr(target(0)), textOr(target(1)), db::cutToChars(textOr(target(2)), 60)};
-    std::optional<Person> p;
-    switch (b.picker) {
-    case Picker::Staff:
-        p = host_.staff(mine);
-        break;
-    case Picker::Committee:
-        p = host_.committee(mine);
-        break;
-    case Picker::Officer:
-        p = host_.officer(mine);
-        break;
-    case Picker::DepartmentOfficer:
-    case Picker::DepartmentHead:
-        p = host_.departmentPerson(b.picker == Picker::DepartmentHead);
-        break;
-    default:
-        break;
-    }
+    if (!b.picker)
+        throw std::logic_error(def_.name.toStdString() + ": " + b.id.toStdString() + " has no picker");
+    const PickerKind& k = *b.picker;
+    auto cut = [&k](const QString& part, db::Value v) {
+        auto w = k.widths.find(part);
+        if (w != k.widths.end() && v.isText()) v = db::cutToChars(v.toText(), w->second);
+        return v;
+    };
+    // The picker is handed the parts of the boxes as they stand.
+    Picked loaded;
+    for (qsizetype i = 0; i < k.parts.size(); ++i)
+        loaded[k.parts[i]] =
+            cut(k.parts[i], i < b.targets.size() && !b.targets[i].isEmpty() ? db::Value(textOf(b.targets[i]))
+                                                                            : db::Value(QString()));
+    const std::optional<Picked> got = host_.pick(k, loaded);
     if (afterHost() == Outcome::Closed) return Outcome::Closed;
-    if (!p) return Outcome::Nothing; // cancelled: every box as it was
-    const QString parts[] = {p->rank, p->name, db::cutToChars(p->position, 60)};
-    for (int i = 0; i < 3; ++i)
-        if (!target(i).isEmpty()) put(target(i), parts[i]);
-    for (const auto& [box, part] : b.alsoSets) {
-        switch (part) {
-        case Part::Rank:
-            put(box, p->rank);
-            break;
-        case Part::Name:
-            put(box, p->name);
-            break;
-        case Part::Position:
-            put(box, db::cutToChars(p->position, 60));
-            break;
-        case Part::Id:
-            put(box, Decimal(p->idno));
-            break;
-        }
-    }
+    if (!got) return Outcome::Nothing; // cancelled: every box as it was
+    auto part = [&](const QString& name) {
+        auto it = got->find(name);
+        return cut(name, it == got->end() ? db::Value(QString()) : it->second);
+    };
+    for (qsizetype i = 0; i < k.parts.size() && i < b.targets.size(); ++i)
+        if (!b.targets[i].isEmpty()) put(b.targets[i], part(k.parts[i]));
+    for (const auto& [box, name] : b.alsoSets)
+        put(box, part(name));
     return Outcome::Done;
 }
 
@@ -530,67 +448,18 @@ Outcome DocumentModel::press(const QString& id) {
     if (!b) throw std::logic_error(def_.name.toStdString() + " has no button " + id.toStdString());
     if (!visible(id)) return Outcome::Nothing;
     if (b->checks && !guard()) return Outcome::Closed;
-    switch (b->action) {
-    case Action::Pick:
-        return pick(*b);
-    case Action::Fill:
-        if (const std::optional<cases::CaseRow> stored = storedRow()) fill(b->fills, *stored);
-        return Outcome::Done;
-    case Action::PrintAll:
-        flags_.assign(flags_.size(), b->on);
-        return Outcome::Done;
-    case Action::ValueDialog: {
-        host_.valueDialog();
-        if (afterHost() == Outcome::Closed) return Outcome::Closed;
-        // Saved or cancelled, the boxes it names take the case's figures as stored now.
-        if (const std::optional<cases::CaseRow> stored = storedRow()) fill(b->fills, *stored);
-        return Outcome::Done;
-    }
-    case Action::Viewer:
-        host_.caseViewer();
-        return afterHost();
-    case Action::Attachments:
-        return askAttachments();
-    case Action::Help:
-        if (b->help) b->help();
-        return Outcome::Done;
-    case Action::PaperHelp: {
-        const Answer a = session().message(
-            {QString(8, u' ') +
-                 QStringLiteral("กำหนด Setting Printer ขนาดกระดาษ A4 หรือ กว้าง=21 ซม. สูง=29.7 ซม. "
-                                "พิมพ์แนวตั้ง คลิก No แสดงการตั้งเครื่องพิมพ์"),
-             QStringLiteral("ขนาดกระดาษ"), Icon::Question, Buttons::YesNo, 1});
-        if (a == Answer::No) hw7();
-        return Outcome::Done;
-    }
-    case Action::KeepSettings:
-        return keepSettings();
-    case Action::RestoreSettings:
-        restoreSettings();
-        return Outcome::Done;
-    case Action::Preview:
-        return print(PrintTarget::Preview);
-    case Action::Print:
-        return print(PrintTarget::Printer);
-    }
-    return Outcome::Nothing;
-}
-
-Outcome DocumentModel::askAttachments() {
-    if (closed_) return Outcome::Closed;
-    const Answer a = session().message(
-        {QString(8, u' ') + QStringLiteral("เลือก Yes แบบที่ 1 (เจ้าหน้าที่ / หัวหน้าเจ้าหน้าที่ ลงชื่อ) / "
-                                           "เลือก No แบบที่ 2 (หัวหน้าเจ้าหน้าที่ / ผู้อำนวยการฯ ลงชื่อ) / "
-                                           "เลือก Cancel ยกเลิก"),
-         QStringLiteral("พิมพ์รายละเอียดแนบท้ายบันทึกข้อความ"), Icon::Question, Buttons::YesNoCancel, 1});
-    if (a != Answer::Yes && a != Answer::No) return Outcome::Nothing;
-    host_.openForm(a == Answer::Yes ? QStringLiteral("f2bj1") : QStringLiteral("f2bj2"));
-    return afterHost();
+    return b->press ? b->press(*this, *b) : Outcome::Nothing;
 }
 
 QString DocumentModel::buttonCaption(const Button& b) const {
     if (b.captionOf && row_) return b.captionOf(context(*row_));
     return b.caption;
+}
+
+QString DocumentModel::choiceTip(const Box& b, int n) const {
+    if (b.refusedTip.isEmpty()) return b.tip;
+    const std::vector<int> c = choices(b.id);
+    return std::find(c.begin(), c.end(), n) == c.end() ? b.refusedTip : b.tip;
 }
 
 // --- link lists
@@ -626,7 +495,7 @@ Outcome DocumentModel::pickLink(const QString& id, int row) {
 
 QString DocumentModel::settingsText() const {
     PrintSettings s;
-    for (qsizetype i = 0; i < def_.settings.digits.size(); ++i) {
+    for (size_t i = 0; i < def_.settings.digits.size(); ++i) {
         const int d = optionOf(def_.settings.digits[i]);
         if (i == 0)
             s.mode = d;
@@ -642,8 +511,8 @@ void DocumentModel::restoreSettings() {
     if (def_.settings.field.isEmpty()) return;
     const int options = int(def_.settings.digits.size()) - 1;
     const PrintSettings s = restorePrintSettings(def_.settings.field, options, int(flags_.size()));
-    for (qsizetype i = 0; i < def_.settings.digits.size(); ++i)
-        boxes_[def_.settings.digits[i]].value = Decimal(i == 0 ? s.mode : s.options[size_t(i - 1)]);
+    for (size_t i = 0; i < def_.settings.digits.size(); ++i)
+        boxes_[def_.settings.digits[i]].value = Decimal(i == 0 ? s.mode : s.options[i - 1]);
     for (size_t i = 0; i < flags_.size(); ++i)
         flags_[i] = s.flags[i] == 1;
 }
@@ -673,9 +542,7 @@ std::vector<int> DocumentModel::printSlots() const {
     for (const PrintPath& p : def_.prints) {
         for (const PrintSlot& s : p.values)
             numbers.insert(s.slot);
-        if (p.buffer == Buffer::ItemPage)
-            for (int s : {10, 13, 14, 15, 16, 17, 18, 20, 23, 24, 25, 26, 27})
-                numbers.insert(s);
+        if (p.buffer) numbers.insert(p.buffer->dtaSlots.begin(), p.buffer->dtaSlots.end());
     }
     return {numbers.begin(), numbers.end()};
 }
@@ -683,7 +550,7 @@ std::vector<int> DocumentModel::printSlots() const {
 Outcome DocumentModel::print(PrintTarget target) {
     if (closed_) return Outcome::Closed;
     // What the boxes show is what prints: edits not yet stored are stored first.
-    if (mark_ && def_.pages[size_t(page_)].savePrint) {
+    if (mark_ && def_.pages[size_t(page_)].kind->saves) {
         const Outcome saved = save();
         if (saved != Outcome::Done) return saved;
     }
@@ -719,13 +586,13 @@ Outcome DocumentModel::print(PrintTarget target) {
             const db::RowLock lock(master1); // a lock this program already held stays held
             if (!lock.held()) {
                 refusal = cases::notices::kLockRefused;
-            } else if (cases::storedFingerprint(master1) != s.dta.text(cases::slot::kFingerprint)) {
+            } else if (cases::storedFingerprint(master1) != case_.fingerprint) {
                 refusal = cases::notices::kCaseChanged; // the guard under the lock of the figures it prints
                 closed_ = true;
             } else if ((row = storedRow())) {
                 fillPhase(PrintSlot::Phase::Before, *row);
                 fillPhase(PrintSlot::Phase::UnderLock, *row);
-                if (path->buffer == Buffer::Rule && path->fillBuffer) path->fillBuffer(context(*row));
+                if (path->buffer && path->buffer->underLock) path->buffer->underLock(context(*row));
             }
         }
         if (refusal) {
@@ -740,7 +607,7 @@ Outcome DocumentModel::print(PrintTarget target) {
         fillPhase(PrintSlot::Phase::Before, *row);
         fillPhase(PrintSlot::Phase::UnderLock, *row);
     }
-    if (path->buffer == Buffer::ItemPage) addln();
+    if (path->buffer && path->buffer->byItself) path->buffer->byItself();
     fillPhase(PrintSlot::Phase::After, *row);
 
     const QString layout = path->layout ? path->layout(*this) : path->layouts.value(0);

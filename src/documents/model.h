@@ -1,8 +1,8 @@
 #pragma once
 // The widget-free model that runs a document declaration on the case the hub shows (master1 on the
-// case row, master2 filtered to its lines, the case context in dta). The Qt form is a thin binding:
-// it shows the declaration's pages, boxes, buttons, lists and flags with the values here, and
-// forwards every event:
+// case row, master2 filtered to its lines) with the case context the hub handed over. The Qt form is
+// a thin binding: it shows the declaration's pages, boxes, buttons, lists and flags with the values
+// here, and forwards every event:
 //
 //   opening          open()                     a box left       leave(id)
 //   a box typed in   set(id, value)             a button         press(id)
@@ -11,7 +11,7 @@
 //   Esc              close()
 //
 // After each call it reads closed() (the case changed: the form closes) and repaints. Messages are
-// shown through the session's message service, pickers and dialogs through the DocumentHost.
+// shown through the session's message service, pickers and other forms through the DocumentHost.
 //
 // The rules that hold for every form:
 // - showing a data page sets the visited mark; showing the save/print page with the mark set saves;
@@ -23,6 +23,7 @@
 // - the print slots of the form are cleared before each print.
 #include "cases/caserow.h"
 #include "cases/casewriter.h"
+#include "cases/hub.h"
 #include "documents/declaration.h"
 #include "documents/host.h"
 
@@ -36,7 +37,7 @@
 namespace mrv::documents {
 
 // What rules read: the case row (as loaded at the opening; as stored for buttons, link lists, the
-// save and the print), the form's boxes, the settings rows and the session.
+// save and the print), the form's boxes and case context, the settings rows and the session.
 struct Context {
     const cases::CaseRow& row;
     const DocumentModel& form;
@@ -44,7 +45,7 @@ struct Context {
     db::Value field(const char* name) const { return row.value(QString::fromLatin1(name)); }
     // A named slice of the row as a value of its kind (text; an amount, or blank; a date).
     db::Value slice(const char* name) const;
-    db::Value box(const char* id) const;
+    db::Value box(const QString& id) const;
     // The year's settings row and the school's row, as stored now.
     db::Value address(const char* name) const;
     db::Value kaddress(const char* name) const;
@@ -52,23 +53,18 @@ struct Context {
     // first row in record order (namebu, kgroup), read without moving the table.
     db::Value current(const char* table, const char* name) const;
     db::Value first(const char* table, const char* name) const;
-    int vatMode() const; // dta(58): 1 prices include VAT
+    int vatMode() const; // the hub's: 1 prices include VAT
     QString yy() const;
     QString school() const;
 };
 
-enum class Outcome {
-    Done,
-    Nothing, // nothing to do: the save/print page shown again without a data page, a Cancel
-    Refused, // a message was shown; nothing written or printed; the form stays
-    Closed,  // the case changed under the form (the guard's message was shown); it closes
-};
-
 class DocumentModel {
 public:
-    DocumentModel(const DocumentDef& def, DocumentHost& host, ReportOutput& reports = sessionReports());
+    DocumentModel(const DocumentDef& def, const cases::CaseContext& context, DocumentHost& host,
+                  ReportOutput& reports = sessionReports());
 
     const DocumentDef& def() const { return def_; }
+    const cases::CaseContext& caseContext() const { return case_; }
 
     // The opening: every box from the case row or its default, the stored print settings, the first
     // page shown (which sets the visited mark), the activation check.
@@ -88,6 +84,8 @@ public:
     }
     QString tip(const Button& b) const { return hire_ && !b.hireTip.isEmpty() ? b.hireTip : b.tip; }
     QString buttonCaption(const Button& b) const;
+    // The tip of choice n of a box: its refused wording while it cannot be taken.
+    QString choiceTip(const Box& b, int n) const;
     // The case as the opening loaded it.
     const cases::CaseRow* row() const { return row_ ? &*row_ : nullptr; }
     QString text(const Text& t) const { return hire_ && !t.hireText.isEmpty() ? t.hireText : t.text; }
@@ -100,7 +98,7 @@ public:
     int optionOf(const QString& box) const;
     // The value the opening loaded (the "changed?" tests compare with it).
     const db::Value& loaded(const QString& box) const;
-    // A box typed into. False when the value is refused (a negative amount, a number beyond its
+    // A box typed into. False when its kind refuses the value (a negative amount, a number beyond its
     // mask, a date that does not exist or that an 8-character slice cannot carry, an option that
     // cannot be taken): the box keeps its value.
     bool set(const QString& box, const db::Value& v);
@@ -108,7 +106,7 @@ public:
     void leave(const QString& box);
     // Whether a box, button or element flag ("A12") shows now.
     bool visible(const QString& id) const;
-    // The options of an option box that may be taken now.
+    // The options of a choice box that may be taken now.
     std::vector<int> choices(const QString& box) const;
     // A date box that feeds an 8-character slice: its years are 2000-2099.
     bool sliceYears(const QString& box) const;
@@ -132,8 +130,15 @@ public:
     // Row k (from 1) picked: its values copied into the boxes, read again from the case row.
     Outcome pickLink(const QString& list, int row);
 
-    // The question between the item-list attachments, and the form it opens.
-    Outcome askAttachments();
+    // --- what buttons do (Button::press calls these)
+    // The boxes take values worked out from the case as stored now.
+    Outcome fill(const std::vector<Fill>& fills);
+    // The button's picker; an accepted choice fills its targets and what it also sets.
+    Outcome pick(const Button& b);
+    // Another form by its name (this one hidden meanwhile, or not); the case check once it has closed.
+    Outcome openForm(const QString& name, bool hide = true);
+    // Every element flag ticked or cleared.
+    void setAllFlags(bool on);
 
     // --- print settings
     void restoreSettings();
@@ -155,13 +160,13 @@ private:
     std::optional<cases::CaseRow> storedRow() const;
     bool guard();        // ChkBi; false (and closed) when the case changed
     Outcome afterHost(); // the activation check once a window the form opened has closed
-    Outcome pick(const Button& b);
     Outcome save();
     cases::CaseWrite saveWrite() const;
     void fill(const std::vector<Fill>& fills, const cases::CaseRow& row);
     std::vector<int> printSlots() const;
 
     const DocumentDef& def_;
+    cases::CaseContext case_;
     DocumentHost& host_;
     ReportOutput& reports_;
     std::map<QString, State> boxes_;

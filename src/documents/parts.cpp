@@ -1,5 +1,7 @@
 #include "documents/parts.h"
 
+#include "core/printchoices.h"
+#include "documents/model.h"
 #include "documents/rules.h"
 
 namespace mrv::documents::parts {
@@ -10,35 +12,44 @@ QString id(const char* s) {
     return QString::fromLatin1(s);
 }
 
-} // namespace
-
-Box text(const char* boxId, int page, Binding bind, const QString& label, Source source) {
+Box boxOf(const char* boxId, int page, const BoxKind& kind, Binding bind, const QString& label,
+          Source source) {
     Box b;
     b.id = id(boxId);
     b.page = page;
-    b.kind = BoxKind::Text;
+    b.kind = &kind;
     b.bind = std::move(bind);
     b.label = label;
     b.source = std::move(source);
     return b;
 }
 
-Box number(const char* boxId, int page, Binding bind, const QString& label, Source source) {
-    Box b = text(boxId, page, std::move(bind), label, std::move(source));
-    b.kind = BoxKind::Number;
+Button buttonOf(const QString& buttonId, int page, const QString& caption, const QString& tip, Press press) {
+    Button b;
+    b.id = buttonId;
+    b.page = page;
+    b.caption = caption;
+    b.tip = tip;
+    b.press = std::move(press);
     return b;
+}
+
+} // namespace
+
+Box text(const char* boxId, int page, Binding bind, const QString& label, Source source) {
+    return boxOf(boxId, page, kinds::text(), std::move(bind), label, std::move(source));
+}
+
+Box number(const char* boxId, int page, Binding bind, const QString& label, Source source) {
+    return boxOf(boxId, page, kinds::number(), std::move(bind), label, std::move(source));
 }
 
 Box money(const char* boxId, int page, Binding bind, const QString& label) {
-    Box b = text(boxId, page, std::move(bind), label);
-    b.kind = BoxKind::Money;
-    return b;
+    return boxOf(boxId, page, kinds::money(), std::move(bind), label, {});
 }
 
 Box date(const char* boxId, int page, Binding bind, const QString& label) {
-    Box b = text(boxId, page, std::move(bind), label);
-    b.kind = BoxKind::Date;
-    return b;
+    return boxOf(boxId, page, kinds::date(), std::move(bind), label, {});
 }
 
 Box hidden(Box b, Write write) {
@@ -47,61 +58,79 @@ Box hidden(Box b, Write write) {
     return b;
 }
 
-Box rank(const char* boxId, int page, Binding bind, Source source, const char* blankOf) {
+Box rank(const char* boxId, int page, Binding bind, Source source, const BoxRef& blankOf) {
     Box b = text(boxId, page, std::move(bind), QString(), std::move(source));
     b.tip = kRankTip;
-    if (blankOf) b.blankOf = id(blankOf);
+    b.blankOf = blankOf;
     return b;
 }
 
-std::vector<Box> directorSigner(int page, const char* slicePrefix, const QString& caption) {
+Box printedOnly(Box b, Source from) {
+    b.load = Load::Default;
+    b.source = std::move(from);
+    b.write = Write::Never;
+    return b;
+}
+
+Box optionBox(const char* boxId, int page, const QString& label, QStringList options, int preset) {
+    Box b =
+        printedOnly(boxOf(boxId, page, kinds::option(), Binding::none(), label, {}), rules::number(preset));
+    b.options = std::move(options);
+    return b;
+}
+
+Box checkBox(const char* boxId, int page, const QString& label, int preset) {
+    return printedOnly(boxOf(boxId, page, kinds::check(), Binding::none(), label, {}), rules::number(preset));
+}
+
+DirectorBlock directorSigner(DocumentDef& d, int page, const char* slicePrefix, const QString& caption) {
     const auto slice = [slicePrefix](const char* part) {
-        return Binding{Binding::Kind::Slice, id(slicePrefix) + QStringLiteral("_director_") + id(part)};
+        return Binding::slice(id(slicePrefix) + QStringLiteral("_director_") + id(part));
     };
-    std::vector<Box> out;
-    out.push_back(rank("director_rank", page, slice("rank"), rules::address("sadmin1"), "director_name"));
-    out.push_back(text("director_name", page, slice("name"), caption, rules::address("admin1")));
+    DirectorBlock block;
+    // The rank stands first but shows its default with the name's, which is added after it.
+    block.rank = d.add(rank("director_rank", page, slice("rank"), rules::address("sadmin1")));
+    block.name = d.add(text("director_name", page, slice("name"), caption, rules::address("admin1")));
+    d.boxes[d.boxes.size() - 2].blankOf = block.name;
     for (int line = 1; line <= 2; ++line) {
         Box p = text(line == 1 ? "director_pos1" : "director_pos2", page, slice(line == 1 ? "pos1" : "pos2"),
                      {}, rules::directorPosition(line));
-        p.blankOf = QStringLiteral("director_name");
+        p.blankOf = block.name;
         if (line == 2) p.shown = [](const DocumentModel&) { return rules::actingDirector(); };
-        out.push_back(p);
+        (line == 1 ? block.pos1 : block.pos2) = d.add(p);
     }
-    return out;
+    return block;
 }
 
-std::vector<Button> directorButtons(int page) {
+std::vector<Button> directorButtons(int page, const DirectorBlock& director) {
     Button acting = fillButton("director_default", page, QStringLiteral("ให้ค่าเป็น ชื่อ/ตำแหน่ง ตามกำหนดเจ้าหน้าที่"),
-                               {{QStringLiteral("director_rank"), rules::address("sadmin1")},
-                                {QStringLiteral("director_name"), rules::address("admin1")},
-                                {QStringLiteral("director_pos1"), rules::address("admin2_1")},
-                                {QStringLiteral("director_pos2"), rules::address("admin2_2")}},
-                               "director_name");
+                               {{director.rank, rules::address("sadmin1")},
+                                {director.name, rules::address("admin1")},
+                                {director.pos1, rules::address("admin2_1")},
+                                {director.pos2, rules::address("admin2_2")}},
+                               director.name);
     acting.shown = [](const DocumentModel&) { return rules::actingDirector(); };
-    return {personPicker("director_staff", page, Picker::Staff, {}, kStaffTip, "director_rank",
-                         "director_name", "director_pos1"),
+    return {personPicker("director_staff", page, kinds::staff(), {}, kStaffTip, director.rank, director.name,
+                         director.pos1),
             acting};
 }
 
 Box caseIdBox(int page) {
-    Box b = number("case_id", page, Binding::none(), QStringLiteral("รหัสใบเสร็จ"), rules::caseId());
+    Box b =
+        printedOnly(number("case_id", page, Binding::none(), QStringLiteral("รหัสใบเสร็จ")), rules::caseId());
     b.width = 6;
     b.readOnly = true;
-    b.load = Load::Default;
-    b.write = Write::Never;
     return b;
 }
 
 Box officeLine(int page) {
-    Box b = text("office", page, Binding::none(), QStringLiteral("ส่วนราชการ"), rules::officeLine(1));
+    Box b =
+        printedOnly(text("office", page, Binding::none(), QStringLiteral("ส่วนราชการ")), rules::officeLine(1));
     b.width = 200;
-    b.load = Load::Default;
-    b.write = Write::Never;
     return b;
 }
 
-std::vector<Button> officeLineButtons(int page) {
+std::vector<Button> officeLineButtons(int page, const BoxRef& office) {
     const std::pair<const char*, const char16_t*> tips[] = {
         {"office_address", u"ให้ค่าเป็น ชื่อสำนักงาน ที่อยู่"},
         {"office_province", u"ให้ค่าเป็น ชื่อสำนักงาน สังกัดระดับจังหวัด"},
@@ -110,140 +139,150 @@ std::vector<Button> officeLineButtons(int page) {
     std::vector<Button> out;
     for (int rule = 1; rule <= 3; ++rule)
         out.push_back(fillButton(tips[rule - 1].first, page, QString::fromUtf16(tips[rule - 1].second),
-                                 {{QStringLiteral("office"), rules::officeLine(rule)}}, "office"));
+                                 {{office, rules::officeLine(rule)}}, office));
     return out;
 }
 
 Button fillButton(const char* buttonId, int page, const QString& tip, std::vector<Fill> fills,
-                  const char* beside) {
-    Button b;
-    b.id = id(buttonId);
-    b.page = page;
-    b.tip = tip;
-    b.action = Action::Fill;
+                  Anchor beside) {
+    Button b = buttonOf(id(buttonId), page, {}, tip,
+                        [](DocumentModel& m, const Button& self) { return m.fill(self.fills); });
     b.checks = true;
+    b.look = tip.startsWith(QStringLiteral("ให้ค่าเป็น")) ? QStringLiteral("default") : QStringLiteral("fill");
     b.fills = std::move(fills);
-    b.beside = beside ? id(beside) : (b.fills.empty() ? QString() : b.fills.front().box);
+    b.beside = !beside.isEmpty() ? beside : b.fills.empty() ? Anchor() : Anchor(b.fills.front().box);
     return b;
 }
 
-std::vector<Button> dateButtons(const char* box, int page, std::initializer_list<DateButton> kinds,
+std::vector<Button> dateButtons(const BoxRef& box, int page, std::initializer_list<DateButton> kinds,
                                 const QString& serverTip) {
     std::vector<Button> out;
+    auto make = [&](const char* suffix, const QString& tip, Source value) {
+        const QByteArray name = (box + QString::fromLatin1(suffix)).toLatin1();
+        out.push_back(fillButton(name.constData(), page, tip, {{box, std::move(value)}}));
+    };
     for (DateButton k : kinds) {
         switch (k) {
         case DateButton::FiscalStart:
-            out.push_back(fillButton((id(box) + QStringLiteral("_fy_start")).toLatin1().constData(), page,
-                                     QStringLiteral("วันเดือนปี เริ่มต้นปีงบประมาณ"),
-                                     {{id(box), rules::fiscalYearStart()}}));
+            make("_fy_start", QStringLiteral("วันเดือนปี เริ่มต้นปีงบประมาณ"), rules::fiscalYearStart());
             break;
         case DateButton::Server:
-            out.push_back(fillButton((id(box) + QStringLiteral("_server")).toLatin1().constData(), page,
-                                     serverTip, {{id(box), rules::serverDate()}}));
+            make("_server", serverTip, rules::serverDate());
             break;
         case DateButton::FiscalEnd:
-            out.push_back(fillButton((id(box) + QStringLiteral("_fy_end")).toLatin1().constData(), page,
-                                     QStringLiteral("วันเดือนปี สิ้นสุดปีงบประมาณ"),
-                                     {{id(box), rules::fiscalYearEnd()}}));
+            make("_fy_end", QStringLiteral("วันเดือนปี สิ้นสุดปีงบประมาณ"), rules::fiscalYearEnd());
             break;
         }
     }
     return out;
 }
 
-Button copyDate(const char* from, int page, std::initializer_list<const char*> to) {
+Button copyDate(const BoxRef& from, int page, std::initializer_list<BoxRef> to) {
     std::vector<Fill> fills;
-    for (const char* target : to)
-        fills.push_back({id(target), rules::boxOf(from)});
+    for (const BoxRef& target : to)
+        fills.push_back({target, rules::boxOf(from)});
     return fillButton("copy_date", page, QStringLiteral("Link วันเดือนปี ไปทุกช่อง ของฟอร์มนี้"), std::move(fills),
                       from);
 }
 
-Button personPicker(const char* buttonId, int page, Picker picker, const QString& caption, const QString& tip,
-                    const char* rankBox, const char* nameBox, const char* positionBox) {
-    Button b;
-    b.id = id(buttonId);
-    b.page = page;
-    b.caption = caption;
-    b.tip = tip;
-    b.action = Action::Pick;
+Button personPicker(const char* buttonId, int page, const PickerKind& picker, const QString& caption,
+                    const QString& tip, const BoxRef& first, const BoxRef& second, const BoxRef& third) {
+    Button b = buttonOf(id(buttonId), page, caption, tip,
+                        [](DocumentModel& m, const Button& self) { return m.pick(self); });
+    b.look = QStringLiteral("pick");
     b.checks = true;
-    b.picker = picker;
-    b.targets = {rankBox ? id(rankBox) : QString(), nameBox ? id(nameBox) : QString(),
-                 positionBox ? id(positionBox) : QString()};
-    b.beside = nameBox ? id(nameBox) : positionBox ? id(positionBox) : QString();
+    b.picker = &picker;
+    b.targets = {first, second, third};
+    b.beside = !second.isEmpty() ? Anchor(second) : !third.isEmpty() ? Anchor(third) : Anchor();
     return b;
 }
 
+Button valueDialogButton(int page, const BoxRef& beside, std::vector<Fill> fills) {
+    Button b = buttonOf(QStringLiteral("value_dialog"), page, {}, QStringLiteral("มูลค่าสินค้าหรือบริการ"),
+                        [](DocumentModel& m, const Button& self) {
+                            if (m.openForm(QStringLiteral("f2money"), false) == Outcome::Closed)
+                                return Outcome::Closed;
+                            return m.fill(self.fills);
+                        });
+    b.look = QStringLiteral("value");
+    b.beside = beside;
+    b.fills = std::move(fills);
+    return b;
+}
+
+Button helpButton(const char* buttonId, int page, const QString& caption, const QString& tip,
+                  std::function<void()> help) {
+    return buttonOf(id(buttonId), page, caption, tip,
+                    [help = std::move(help)](DocumentModel&, const Button&) {
+                        help();
+                        return Outcome::Done;
+                    });
+}
+
 std::vector<Button> printAll(int page) {
-    Button on;
-    on.id = QStringLiteral("print_all");
-    on.page = page;
-    on.caption = QStringLiteral("พิมพ์");
-    on.tip = QStringLiteral("พิมพ์ทุกรายการ");
-    on.action = Action::PrintAll;
-    on.checks = true;
-    on.on = true;
-    Button off = on;
-    off.id = QStringLiteral("print_none");
-    off.caption = QStringLiteral("ไม่พิมพ์");
-    off.tip = QStringLiteral("ไม่พิมพ์ทุกรายการ");
-    off.on = false;
-    return {on, off};
+    auto make = [page](const char* buttonId, const QString& caption, const QString& tip, bool on) {
+        Button b = buttonOf(id(buttonId), page, caption, tip, [on](DocumentModel& m, const Button&) {
+            m.setAllFlags(on);
+            return Outcome::Done;
+        });
+        b.checks = true;
+        return b;
+    };
+    return {make("print_all", QStringLiteral("พิมพ์"), QStringLiteral("พิมพ์ทุกรายการ"), true),
+            make("print_none", QStringLiteral("ไม่พิมพ์"), QStringLiteral("ไม่พิมพ์ทุกรายการ"), false)};
 }
 
 Button viewer() {
-    Button b;
-    b.id = QStringLiteral("viewer");
-    b.page = -1;
-    b.caption = QStringLiteral("รายการ F5");
-    b.action = Action::Viewer;
+    Button b =
+        buttonOf(QStringLiteral("viewer"), -1, QStringLiteral("รายการ F5"), {},
+                 [](DocumentModel& m, const Button&) { return m.openForm(QStringLiteral("f2a"), false); });
     b.checks = true;
     return b;
 }
 
 Box printModeBox(int page) {
-    Box b;
-    b.id = QStringLiteral("mode");
-    b.page = page;
-    b.kind = BoxKind::Option;
-    b.label = QStringLiteral("เลือกรายการพิมพ์");
-    b.options = {QStringLiteral("พิมพ์ข้อมูล ^H"), QStringLiteral("พิมพ์ฟอร์มและข้อมูล ^K"),
-                 QStringLiteral("พิมพ์ฟอร์ม ^L")};
-    b.load = Load::Default;
-    b.source = rules::number(2);
-    b.write = Write::Never;
-    return b;
+    return optionBox("mode", page, kPrintModeHeading, printModeCaptions(), 2);
 }
 
 Box emblemBox(int page) {
-    Box b = printModeBox(page);
-    b.id = QStringLiteral("emblem");
-    b.label = QStringLiteral("หัวกระดาษพิมพ์ ");
-    b.options = {QStringLiteral("ตราครุฑ"), QStringLiteral("ตราเสมา"), QStringLiteral("ตรา สพฐ"),
-                 QStringLiteral("ตราโรงเรียน"), QStringLiteral("ไม่พิมพ์ตรา")};
+    Box b = optionBox("emblem", page, QStringLiteral("หัวกระดาษพิมพ์ "),
+                      {QStringLiteral("ตราครุฑ"), QStringLiteral("ตราเสมา"), QStringLiteral("ตรา สพฐ"),
+                       QStringLiteral("ตราโรงเรียน"), QStringLiteral("ไม่พิมพ์ตรา")},
+                      1);
     b.tip = QStringLiteral("ตราโรงเรียน กำหนดที่ เมนู กำหนดตราโรงเรียน");
-    b.source = rules::number(1);
+    return b;
+}
+
+Box hiddenChoice(const char* boxId, int page, QStringList options, int preset) {
+    Box b = optionBox(boxId, page, {}, std::move(options), preset);
+    b.hidden = true;
     return b;
 }
 
 std::vector<Button> printButtons(int page) {
-    auto make = [page](const char* buttonId, Action a, const QString& caption, const QString& tip) {
-        Button b;
-        b.id = id(buttonId);
-        b.page = page;
-        b.caption = caption;
-        b.tip = tip;
-        b.action = a;
-        return b;
-    };
+    Button keep = buttonOf(QStringLiteral("keep_settings"), page, {}, QStringLiteral("เก็บค่าตั้งพิมพ์ไว้ใช้ครั้งต่อไป"),
+                           [](DocumentModel& m, const Button&) { return m.keepSettings(); });
+    keep.look = QStringLiteral("keep");
+    Button restore = buttonOf(QStringLiteral("restore_settings"), page, {},
+                              QStringLiteral("ให้ค่าตั้งพิมพ์ ตามที่เก็บไว้"), [](DocumentModel& m, const Button&) {
+                                  m.restoreSettings();
+                                  return Outcome::Done;
+                              });
+    restore.look = QStringLiteral("restore");
     return {
-        make("preview", Action::Preview, QStringLiteral("ภาพก่อนพิมพ์ / พิมพ์ F8"), {}),
-        make("print", Action::Print, QStringLiteral("พิมพ์ F9"), QStringLiteral("พิมพ์โดยไม่ต้องแสดงภาพก่อนพิมพ์")),
-        make("paper", Action::PaperHelp, QStringLiteral("ขนาดกระดาษ F7"),
-             QStringLiteral("วิธีตั้งศึกษาจาก วิธีใช้/การตั้งเครื่องพิมพ์")),
-        make("keep_settings", Action::KeepSettings, {}, QStringLiteral("เก็บค่าตั้งพิมพ์ไว้ใช้ครั้งต่อไป")),
-        make("restore_settings", Action::RestoreSettings, {}, QStringLiteral("ให้ค่าตั้งพิมพ์ ตามที่เก็บไว้")),
+        buttonOf(QStringLiteral("preview"), page, QStringLiteral("ภาพก่อนพิมพ์ / พิมพ์ F8"), {},
+                 [](DocumentModel& m, const Button&) { return m.print(PrintTarget::Preview); }),
+        buttonOf(QStringLiteral("print"), page, QStringLiteral("พิมพ์ F9"),
+                 QStringLiteral("พิมพ์โดยไม่ต้องแสดงภาพก่อนพิมพ์"),
+                 [](DocumentModel& m, const Button&) { return m.print(PrintTarget::Printer); }),
+        buttonOf(QStringLiteral("paper"), page, QStringLiteral("ขนาดกระดาษ F7"),
+                 QStringLiteral("วิธีตั้งศึกษาจาก วิธีใช้/การตั้งเครื่องพิมพ์"),
+                 [](DocumentModel&, const Button&) {
+                     askPaper(Paper::Portrait);
+                     return Outcome::Done;
+                 }),
+        keep,
+        restore,
     };
 }
 

@@ -38,7 +38,7 @@ Source sliceOf(const char* name) {
     return [name](const Context& c) { return c.slice(name); };
 }
 
-Source boxOf(const char* id) {
+Source boxOf(const QString& id) {
     return [id](const Context& c) { return c.box(id); };
 }
 
@@ -125,16 +125,16 @@ Source directorPosition(int line) {
     };
 }
 
-Source printMode(const char* box) {
+Source printMode(const QString& box) {
     return [box](const Context& c) {
-        const int mode = c.form.optionOf(QString::fromLatin1(box));
+        const int mode = c.form.optionOf(box);
         return db::Value(Decimal(mode >= 1 && mode <= 3 ? mode : 2));
     };
 }
 
-Source emblem(const char* box) {
+Source emblem(const QString& box) {
     return [box](const Context& c) {
-        const int choice = c.form.optionOf(QString::fromLatin1(box));
+        const int choice = c.form.optionOf(box);
         if (choice == 4) {
             const QString file = trimmedText(c.kaddress("imagepp1"));
             return db::Value(Decimal(!file.isEmpty() && QFileInfo(file).isFile() ? 4 : 5));
@@ -147,12 +147,12 @@ Source flags() {
     return [](const Context& c) { return db::Value(c.form.flagDigits()); };
 }
 
-Source option(const char* box) {
-    return [box](const Context& c) { return db::Value(Decimal(c.form.optionOf(QString::fromLatin1(box)))); };
+Source option(const QString& box) {
+    return [box](const Context& c) { return db::Value(Decimal(c.form.optionOf(box))); };
 }
 
-Source trimmedBox(const char* id) {
-    return [id](const Context& c) { return db::Value(c.form.textOf(QString::fromLatin1(id)).trimmed()); };
+Source trimmedBox(const QString& id) {
+    return [id](const Context& c) { return db::Value(c.form.textOf(id).trimmed()); };
 }
 
 Source words(const char* name) {
@@ -172,10 +172,10 @@ Source anyFlag(std::initializer_list<int> n) {
     };
 }
 
-When optionIs(const char* box, std::initializer_list<int> values) {
+When optionIs(const QString& box, std::initializer_list<int> values) {
     const std::vector<int> v(values);
     return [box, v](const DocumentModel& m) {
-        return std::find(v.begin(), v.end(), m.optionOf(QString::fromLatin1(box))) != v.end();
+        return std::find(v.begin(), v.end(), m.optionOf(box)) != v.end();
     };
 }
 
@@ -183,16 +183,16 @@ When flagSet(int n) {
     return [n](const DocumentModel& m) { return m.flag(n); };
 }
 
-SaveRule dueDateCascade(const char* daysBox, const char* memoDateBox) {
+SaveRule dueDateCascade(const QString& daysBox, const QString& memoDateBox) {
     return [daysBox, memoDateBox](const Context& c) {
         RuleWrites w;
-        const QString days = QString::fromLatin1(daysBox);
+        const QString& days = daysBox;
         const Decimal now = c.form.numberOf(days);
         // Changed against what this form loaded, not against what is stored now.
         const db::Value& before = c.form.loaded(days);
         if (before.isNumber() && before.toNumber() == now) return w;
         const int n = int(now.toInt64());
-        const QDate memo = c.form.dateOf(QString::fromLatin1(memoDateBox));
+        const QDate memo = c.form.dateOf(memoDateBox);
         const QDate due = memo.isValid() ? memo.addDays(n) : QDate();
         const QDate order = c.row.date("daysb1");
         w.fields = {{QStringLiteral("w_day"), now},

@@ -13,7 +13,7 @@ Source text(const QString& t);
 Source number(int n);
 Source field(const char* name);   // the case row's field
 Source sliceOf(const char* name); // a slice of the case row, as a value of its kind
-Source boxOf(const char* id);     // another box of the form, as it stands
+Source boxOf(const QString& id);  // another box of the form, as it stands
 Source address(const char* name); // the year's settings row
 Source kaddress(const char* name);
 Source currentRow(const char* table, const char* name); // where the table stands (namepas)
@@ -41,24 +41,24 @@ Source directorPosition(int line);
 bool actingDirector();
 
 // --- print slots
-Source printMode(const char* box);            // the option; no choice prints form and data
-Source emblem(const char* box);               // 4 only when the school's picture file exists, else 5
+Source printMode(const QString& box);         // the option; no choice prints form and data
+Source emblem(const QString& box);            // 4 only when the school's picture file exists, else 5
 Source flags();                               // dta(6): the element flags as "0"/"1"
-Source option(const char* box);               // an option box's number
-Source trimmedBox(const char* id);            // a text box without its blanks
+Source option(const QString& box);            // an option box's number
+Source trimmedBox(const QString& id);         // a text box without its blanks
 Source words(const char* field);              // the stored amount in Thai words, trimmed
 Source anyFlag(std::initializer_list<int> n); // 1 when one of the flags is ticked, else 0
 Source amountText(const char* field);         // formnum of a stored amount
 
 // --- conditions
-When optionIs(const char* box, std::initializer_list<int> values);
+When optionIs(const QString& box, std::initializer_list<int> values);
 When flagSet(int n);
 
 // --- the delivery-date cascade of the request memos, inside their save. Only when the days box
 // differs from the days this form loaded: w_day and n_dmob the days; d_anu1, daymob and d_song the
 // memo date written by this save plus the days; the order's due date c_re1 [1,8] the stored order
 // date daysb1 plus the days, as dd/mm/yy.
-SaveRule dueDateCascade(const char* daysBox, const char* memoDateBox);
+SaveRule dueDateCascade(const QString& daysBox, const QString& memoDateBox);
 inline const QStringList kCascadeWrites = {QStringLiteral("w_day"),  QStringLiteral("d_anu1"),
                                            QStringLiteral("daymob"), QStringLiteral("d_song"),
                                            QStringLiteral("n_dmob"), QStringLiteral("buy_due_date")};

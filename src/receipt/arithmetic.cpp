@@ -144,14 +144,16 @@ Stale applyCell(LineMoney& m, MoneyCell cell, const Decimal& value, int vatMode,
 
 CellEntry enterCell(MoneyCell cell, const Decimal& before, const Decimal& typed, bool durable) {
     CellEntry e;
-    e.value = typed;
-    if (typed == before) {
+    // The line keeps two decimals: what is worked out from the value is worked out from what is kept,
+    // so the printed price times the quantity is the printed amount.
+    e.value = typed.round(2);
+    if (e.value == before) {
         e.unchanged = true;
         return e;
     }
     const bool priceOrQuantity =
         cell == MoneyCell::Quantity || cell == MoneyCell::RefPrice || cell == MoneyCell::Price;
-    if (priceOrQuantity && typed.sign() < 0) e.value = before;
+    if (priceOrQuantity && e.value.sign() < 0) e.value = before;
     if (cell == MoneyCell::Quantity && durable && !e.value.isInteger()) {
         e.value = before;
         e.fractionRefused = true;

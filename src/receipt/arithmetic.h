@@ -36,8 +36,9 @@ struct Stale {
 // receipt writes them; the useful life goes back to " 0" when the actual money changes.
 Stale applyCell(LineMoney& m, MoneyCell cell, const Decimal& value, int vatMode, const Decimal& rate);
 
-// What the grid keeps of a typed value: the value before the edit for a negative quantity or unit
-// price, and for a quantity with a fraction on a durable line (which also gets a message).
+// What the grid keeps of a typed value: the value rounded to the line's two decimals, before any
+// amount is worked out from it; the value before the edit for a negative quantity or unit price, and
+// for a quantity with a fraction on a durable line (which also gets a message).
 struct CellEntry {
     bool unchanged = false; // the value typed is the value the cell held: nothing happens
     Decimal value;          // what is stored

@@ -1,21 +1,20 @@
 #pragma once
-// The report engine: a named layout, laid out over the print's data, to a PDF file, a printer or the
-// preview window (from which the user prints).
+// The report engine without widgets: a named layout, laid out over the print's data into pages of
+// drawing operations, or written to a PDF file. The preview window and the printers are the
+// printers part (report/printers/printers.h), which only what shows or prints links.
 //
 //   mrv::report::ReportEngine engine(source);           // layouts from <program folder>/reports
-//   engine.preview({"rejad101", "prtemp1"}, parent);    // or print(...), writePdf(..., file)
+//   engine.writePdf({"rejad101", "prtemp1"}, file);     // or render(...) for the pages
 //
 // Failures: a missing or unreadable layout throws db::DbError(condition::kLayoutMissing); a fault in a
-// layout or one of its expressions throws LayoutError naming the layout and the item; no printer, or
-// output that cannot be written, throws PrintError with a Thai message for the caller to show.
+// layout or one of its expressions throws LayoutError naming the layout and the item; output that
+// cannot be written throws PrintError with a Thai message for the caller to show.
 
 #include "db/error.h"
 #include "report/datasource.h"
 #include "report/document.h"
 #include "report/layout.h"
 
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QString>
 #include <QStringList>
 
@@ -30,37 +29,12 @@ struct PrintRequest {
     bool allRows = false; // detail band once per row of the table, from its first row
 };
 
-// The run's printer, as menu code 104's printer chooser sets it; empty for the system's default.
-void setRunPrinter(const QString& name);
-QString runPrinter();
-
-// The printers a print can go to.
-struct PrinterSet {
-    QStringList names;
-    QString defaultName;
-    static PrinterSet system();
-};
-// The chosen printer when it is there, else the default, else any; empty when there is no printer.
-std::optional<QString> choosePrinter(const QString& chosen, const PrinterSet& printers);
+// Writes the pages to a PDF file through the PDF target, whole or not at all. Throws PrintError.
+void writePdfFile(const Document& document, const QString& file);
 
 // Registers every .ttf file of a folder with the application's font database (once per file).
 // Answers how many files are registered from it.
 int registerFonts(const QString& folder);
-
-// The preview window: shows the laid-out pages; its print button prints them.
-class PreviewWindow : public QPrintPreviewDialog {
-    Q_OBJECT
-public:
-    PreviewWindow(std::shared_ptr<const Document> document, std::unique_ptr<QPrinter> printer,
-                  QWidget* parent);
-    ~PreviewWindow() override;
-    const Document& document() const { return *document_; }
-    int pageCount() const;
-
-private:
-    std::shared_ptr<const Document> document_;
-    std::unique_ptr<QPrinter> printer_;
-};
 
 class ReportEngine {
 public:
@@ -70,18 +44,7 @@ public:
 
     Layout load(const QString& name) const;
     Document render(const PrintRequest& request);
-
     void writePdf(const PrintRequest& request, const QString& file);
-    // Straight to the run's printer (or the default), without a dialog.
-    void print(const PrintRequest& request);
-    void print(const PrintRequest& request, const PrinterSet& printers);
-    // The preview window, not yet shown; preview() shows it modally.
-    std::unique_ptr<PreviewWindow> openPreview(const PrintRequest& request, QWidget* parent = nullptr);
-    void preview(const PrintRequest& request, QWidget* parent = nullptr);
-
-    // The message and title shown when there is no printer.
-    static QString noPrinterMessage();
-    static QString noPrinterTitle();
 
 private:
     DataSource& data_;

@@ -4,8 +4,6 @@
 #include "report/engine.h"
 #include "report/errors.h"
 
-#include <QApplication>
-
 namespace mrv::report {
 
 std::optional<db::Value> SessionSource::field(const QString& table, const QString& name) const {
@@ -50,38 +48,6 @@ QString SessionSource::programFolder() const {
 
 QString SessionSource::dataFolder() const {
     return session().pathdata;
-}
-
-bool printLayout(const QString& layout, const QString& table, Target target, bool allRows,
-                 const QString& pdfFile) {
-    SessionSource source;
-    ReportEngine engine(source);
-    PrintRequest request{layout, table, allRows};
-    try {
-        switch (target) {
-        case Target::Preview:
-            engine.preview(request, QApplication::activeModalWidget());
-            break;
-        case Target::Printer:
-            engine.print(request);
-            break;
-        case Target::Pdf:
-            engine.writePdf(request, pdfFile);
-            break;
-        }
-        return true;
-    } catch (const PrintError& e) {
-        session().refuse(e.message(), e.title());
-    } catch (const LayoutError& e) {
-        session().refuse(e.message(), QStringLiteral("โปรแกรมผิดพลาด"));
-    }
-    return false;
-}
-
-void installSessionPrinting() {
-    installLayoutPrinter(
-        [](const QString& layout, const QString& table, PrintTarget target, bool allRows,
-           const QString& pdfFile) { return report::printLayout(layout, table, target, allRows, pdfFile); });
 }
 
 } // namespace mrv::report

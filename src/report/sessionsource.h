@@ -18,12 +18,4 @@ public:
 
 using Target = PrintTarget;
 
-// Prints a layout from the session's data: the current row of `table` (or all its rows). A print
-// that cannot be delivered (no printer, an unwritable file) and a fault in the layout are shown in a
-// message box; a missing layout goes to the error handler (condition 1923). True when it printed.
-bool printLayout(const QString& layout, const QString& table, Target target, bool allRows = false,
-                 const QString& pdfFile = {});
-// Makes printLayout the printer behind printReport, for the rules (core/printlayout.h).
-void installSessionPrinting();
-
 } // namespace mrv::report

@@ -3,6 +3,7 @@
 #include "core/numtext.h"
 #include "core/printbuffer.h"
 #include "core/session.h"
+#include "core/sharedrows.h"
 #include "core/slots.h"
 #include "core/thaitext.h"
 #include "settings/allocation.h"
@@ -25,6 +26,16 @@ Decimal handedAmount(const QString& figures, int piece) {
 }
 
 } // namespace
+
+std::array<SummarySigner, 4> defaultSummarySigners() {
+    db::Cursor& a = addressRow();
+    std::array<SummarySigner, 4> s;
+    s[2] = {true, a.text(QStringLiteral("sadmin5")), a.text(QStringLiteral("admin5")),
+            a.text(QStringLiteral("admin6"))};
+    s[3] = {true, a.text(QStringLiteral("snhmoney")), a.text(QStringLiteral("nhmoney")),
+            QStringLiteral("เจ้าหน้าที่การเงิน").leftJustified(60, QLatin1Char(' '))};
+    return s;
+}
 
 QString summarySignatureLine(const SummarySigner& s) {
     const QString rank = s.rank.trimmed();

@@ -14,6 +14,10 @@ struct SummarySigner {
     QString rank, name, position;
 };
 
+// The signers a summary print starts with: rows 1 and 2 blank and unticked, 3 the allocation-control
+// officer and 4 the finance officer of the year's settings, both ticked.
+std::array<SummarySigner, 4> defaultSummarySigners();
+
 // One signature line of the buffer: the signature part (55 characters: "ลงชื่อ" and 49 dots, or
 // "ลงชื่อ " with the rank and dots up to 55), the position padded to 60, "( name )".
 QString summarySignatureLine(const SummarySigner& s);

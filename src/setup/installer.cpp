@@ -9,6 +9,7 @@
 #include "data/bokoso.h"
 #include "data/chk101.h"
 #include "data/da.h"
+#include "data/excel_skr1.h"
 #include "data/group.h"
 #include "data/kaddress.h"
 #include "data/kgroup.h"
@@ -19,6 +20,7 @@
 #include "data/prtemp1.h"
 #include "data/ran.h"
 #include "data/screenpic.h"
+#include "data/srupngob.h"
 #include "data/tables.h"
 #include "data/tpd11tmp.h"
 #include "data/tpd12tmp.h"
@@ -323,6 +325,8 @@ void writeLocalTables(db::Database& db) {
     for (const db::TableDef* t : data::localWorkCopies())
         appendDeleted(*db.table(*t), {});
     appendDeleted(*db.table(data::chk101()), {{QStringLiteral("del"), "*"}});
+    appendDeleted(*db.table(data::excel_skr1()), {});
+    appendDeleted(*db.table(data::srupngob()), {});
     tx.commit();
 }
 

@@ -99,6 +99,9 @@ public:
     QString chooseFolder(const QString& title, const QString& startFolder) override {
         return QFileDialog::getExistingDirectory(dialogParent(), title, startFolder);
     }
+    QString saveFile(const QString& title, const QString& startPath, const QString& filters) override {
+        return QFileDialog::getSaveFileName(dialogParent(), title, startPath, filters);
+    }
 };
 
 class DesktopPrinters : public PrinterChooser {

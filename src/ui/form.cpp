@@ -3,7 +3,9 @@
 #include "core/errorhandler.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
@@ -12,6 +14,8 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace mrv {
 
@@ -62,6 +66,10 @@ void Form::onClick(QAbstractButton* button, std::function<void()> action) {
     connect(button, &QAbstractButton::clicked, this, [action]() { runGuarded(action); });
 }
 
+bool Form::bound(QKeyCombination key) const {
+    return std::any_of(bindings_.begin(), bindings_.end(), [key](const Binding& b) { return b.key == key; });
+}
+
 bool Form::pressKey(QKeyCombination key) {
     for (const auto& b : bindings_) {
         if (b.key != key) continue;
@@ -102,6 +110,19 @@ void Form::runHidden(const std::function<void()>& child) {
     showAgain();
 }
 
+namespace {
+
+// The widget is the editor of a grid cell being edited (an item view's editors stand on its viewport).
+bool inCellEditor(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* view = qobject_cast<const QAbstractItemView*>(p->parentWidget());
+            view && p == view->viewport())
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return QDialog::eventFilter(watched, event);
@@ -111,10 +132,11 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     auto* ke = static_cast<QKeyEvent*>(event);
     Qt::KeyboardModifiers mods = ke->modifiers() & ~Qt::KeypadModifier;
     QKeyCombination key(mods, Qt::Key(ke->key()));
-    bool bound = false;
-    for (const auto& b : bindings_)
-        if (b.key == key) bound = true;
-    if (!bound) {
+    // The cell's editor takes its Esc: the edit is dropped and the cell keeps its value. Pressing the
+    // form's Esc button instead would move the focus first, and leaving the cell would store it.
+    if (key == QKeyCombination(Qt::Key_Escape) && inCellEditor(w))
+        return QDialog::eventFilter(watched, event);
+    if (!bound(key)) {
         // A key that a caption names does nothing with Shift, Ctrl or Alt held: do not let the box or
         // the dialog take it either.
         QKeyCombination bare(Qt::Key(ke->key()));
@@ -192,6 +214,17 @@ void Form::hideEvent(QHideEvent* e) {
         filtering_ = false;
     }
     QDialog::hideEvent(e);
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    const QKeyCombination esc(Qt::Key_Escape);
+    if (!bound(esc) || !isVisible()) {
+        QDialog::closeEvent(e);
+        return;
+    }
+    // The close box goes the way of the form's Esc; its button closes the form when its checks let it.
+    e->ignore();
+    pressKey(esc);
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {

@@ -3,6 +3,9 @@
 // press their buttons, caught before the focused box sees the key; the focus first moves to the
 // button, so the box being left runs its leave rules, and only then is the button pressed. A key
 // named in a caption acts only without Shift, Ctrl or Alt. Button actions run under the error handler.
+// Esc while a grid cell is being edited cancels that edit (the cell shows its value of before); only
+// an Esc with no cell edit open is the form's own. The title bar's close box is the form's own Esc:
+// its button runs the form's exit checks and decides whether the form closes.
 #include <QDialog>
 #include <QKeyCombination>
 
@@ -48,6 +51,7 @@ protected:
     void fitScreen();
     void hideEvent(QHideEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     struct Binding {
@@ -56,6 +60,8 @@ private:
         std::function<void()> action;
     };
     std::vector<Binding> bindings_;
+    bool bound(QKeyCombination key) const;
+
     bool filtering_ = false;
     bool fitted_ = false;
 };

@@ -3,6 +3,7 @@
 #include "core/errorhandler.h"
 #include "ui/noticelabel.h"
 #include "ui/programlook.h"
+#include "ui/progresswindow.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -18,6 +19,7 @@ void installUiLayer() {
         }
     });
     installNoticeDisplay();
+    installProgressWindow();
 }
 
 } // namespace mrv

@@ -3,6 +3,7 @@
 #include "core/password.h"
 #include "core/retrylock.h"
 #include "core/session.h"
+#include "db/codec.h"
 #include "db/table.h"
 #include "users/accounts.h"
 #include "users/currentuser.h"
@@ -12,14 +13,6 @@ namespace mrv::users {
 
 namespace {
 const QString kWrongTitle = QStringLiteral("รหัสผ่านไม่ถูกต้อง");
-
-// Trailing blanks never count in a password (compared in place: no copy of either is made).
-QStringView significant(const QString& t) {
-    qsizetype n = t.size();
-    while (n > 0 && t.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return QStringView(t).left(n);
-}
 } // namespace
 
 bool oldPasswordRight(QString& typed) {
@@ -35,7 +28,8 @@ Message wrongPasswordRefusal() {
 
 OwnSave saveOwnPassword(const QString& newName, const QString& first, const QString& second) {
     if (first.trimmed().isEmpty() || second.trimmed().isEmpty()) return OwnSave::Blank;
-    if (significant(first) != significant(second)) return OwnSave::Mismatch;
+    // Trailing blanks never count in a password.
+    if (db::rtrimmed(first) != db::rtrimmed(second)) return OwnSave::Mismatch;
     const qint64 recno = currentUser().recno;
     if (recno <= 0) return OwnSave::NobodyLoggedIn;
     // A save that is refused tells that the new password is the administrator's, and one that goes

@@ -252,7 +252,7 @@ TEST_F(CaseChooserTest, PrintsTwentyEightRowsOfTheListFromTheCurrentOne) {
     EXPECT_EQ(rows, 28);
     EXPECT_EQ(report::testing::pdfPages(pdf), 1);
     EXPECT_EQ(master1().recno(), 145);
-    report::testing::keepForViewing(pdf, QStringLiteral("/tmp/tools_rebised"));
+    report::testing::keepForViewing(pdf, QStringLiteral("tools_rebised"));
 
     // From one of the last rows: the rest, then the list's first row.
     master1().go(145);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "core/yearfixture.h"
+#include "support/caselines.h"
 #include "support/printers.h"
 #include "support/scripted.h"
 
@@ -81,12 +82,9 @@ protected:
     // A line of case `idno` (the amounts that the totals read).
     void addLine(qint64 idno, int order, const char* codeown, const char* tsum, const char* tsum7) {
         table(data::master2())
-            ->append({{QStringLiteral("idno"), idno},
-                      {QStringLiteral("order"), order},
-                      {QStringLiteral("codeown"), QString::fromLatin1(codeown)},
-                      {QStringLiteral("raykan"), QStringLiteral("รายการที่ %1").arg(order)},
-                      {QStringLiteral("tsum"), Decimal(tsum)},
-                      {QStringLiteral("tsum7"), Decimal(tsum7)}});
+            ->append(caseLine(
+                idno, order, QStringLiteral("รายการที่ %1").arg(order), QString::fromLatin1(codeown),
+                {{QStringLiteral("tsum"), Decimal(tsum)}, {QStringLiteral("tsum7"), Decimal(tsum7)}}));
     }
 
     QTemporaryDir tmp;

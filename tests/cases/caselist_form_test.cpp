@@ -367,6 +367,20 @@ TEST_F(CaseListFormTest, TheStartDateChooser) {
     EXPECT_EQ(next->ownBox()->date(), QDate(2024, 3, 1));
     key(next.get(), Qt::Key_Escape);
     EXPECT_EQ(next->result(), QDialog::Rejected);
+
+    // A date refused as Enter leaves the box: the box shows the date of before, and the next F12
+    // chooses it (only the F12 that left the box stops at the refusal).
+    d = open<fbi103>();
+    const QDate shown = d->ownBox()->date();
+    const size_t said = messageCount();
+    type("31022567");
+    key(d.get(), Qt::Key_Return);
+    EXPECT_EQ(messageCount(), said + 1);
+    EXPECT_EQ(d->ownBox()->text(), datetocw(shown));
+    key(d.get(), Qt::Key_F12);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(s->dta(mrv::slot::kNewCaseDate), db::Value(shown));
 }
 
 } // namespace

@@ -16,8 +16,11 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "formsfixture.h"
 
@@ -414,12 +417,32 @@ TEST_F(HubFormTest, ThePointedLineAndItsPriceHistory) {
     EXPECT_EQ(f->pointedBox(2)->text(), QStringLiteral("0000002"));
 }
 
+// The box shows the whole of its text, from its first character: the text fits the room inside it.
+::testing::AssertionResult showsWhole(const QLineEdit* box) {
+    QStyleOptionFrame o;
+    o.initFrom(box);
+    o.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, box) : 0;
+    const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &o, box).width() -
+                     box->textMargins().left() - box->textMargins().right() - 2 * 2; // the box's own margins
+    const int needs = box->fontMetrics().horizontalAdvance(box->text());
+    if (needs <= room) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << box->text().toStdString() << " needs " << needs << " of " << room;
+}
+
 TEST_F(HubFormTest, TheHubAndTheListFitASmallScreen) {
     start();
     catalogue();
-    newCaseWithLines(kPurchase);
+    const qint64 id = newCaseWithLines(kPurchase);
+    // A telephone number of twelve characters, and the longest receipt number of a book.
+    table(data::master1())
+        ->write(id, {{QStringLiteral("tel1"), QStringLiteral("043-123-4567")},
+                     {QStringLiteral("bookno"), QStringLiteral("1234")},
+                     {QStringLiteral("lagti"), QStringLiteral("0012345")}});
+    master1().refresh();
     // The frame of the window takes 16 by 48 of the screen.
     fbi102 hub;
+    for (const QLineEdit* box : {hub.phoneBox(), hub.bookBox(), hub.numberBox()})
+        EXPECT_TRUE(showsWhole(box));
     EXPECT_LE(hub.sizeHint().width() + 16, 1024);
     EXPECT_LE(hub.sizeHint().height() + 48, 600);
     for (MasterGrid* g : {hub.grid(kVatInside), hub.grid(kVatOnTop)})

@@ -111,7 +111,7 @@ TEST_F(PriceHistoryTest, PrintsNineteenRowsFromTheCurrentOne) {
         EXPECT_EQ(text.contains(QStringLiteral("กระดาษครั้งที่ %1 ").arg(n)), n >= 5 && n <= 23) << n;
     EXPECT_EQ(report::testing::pdfPages(pdf), 1);
     EXPECT_EQ(master2().recno(), 23);
-    report::testing::keepForViewing(pdf, QStringLiteral("/tmp/tools_reraka"));
+    report::testing::keepForViewing(pdf, QStringLiteral("tools_reraka"));
 
     history.close();
     EXPECT_EQ(master2().value(QStringLiteral("idno")), db::Value(1));

@@ -4,7 +4,7 @@
 
 #include "cases/caselist.h"
 #include "cases/casewriter.h"
-#include "cases/forms/reportslices.h"
+#include "cases/reportslices.h"
 #include "cases/newcase.h"
 #include "report/expression.h"
 

@@ -3,6 +3,7 @@
 // shown as the user sees it, pictures of it for looking at, and the prints they hand to the report
 // engine.
 #include "core/printlayout.h"
+#include "report/printers/printers.h"
 #include "report/sessionsource.h"
 
 #include <QApplication>
@@ -28,8 +29,7 @@ protected:
 
     // The form as drawn, kept for looking at.
     static void picture(QWidget* w, const QString& name) {
-        QDir().mkpath(QStringLiteral("/tmp/toolforms"));
-        w->grab().save(QStringLiteral("/tmp/toolforms/%1.png").arg(name));
+        keepPicture(w, QStringLiteral("toolforms/%1.png").arg(name));
     }
     // What the form's boxes ask for fits a 1024x768 screen with the window's frame (the test
     // screen may be smaller: then the form has put them into a scroll area).

@@ -69,34 +69,12 @@ protected:
 
     // A full line of case `idno`: quantity 2 at the unit prices given, reference prices 10 % above.
     void fullLine(qint64 idno, int order, const char* code, const char* perunit, const char* perunit7) {
-        const Decimal two(2), p(perunit), p7(perunit7);
-        const Decimal k = (p * Decimal("1.1")).round(2), k7 = (p7 * Decimal("1.1")).round(2);
         table(data::master2())
-            ->append({{QStringLiteral("idno"), idno},
-                      {QStringLiteral("order"), order},
-                      {QStringLiteral("codeown"), QString::fromLatin1(code)},
-                      {QStringLiteral("raykan"), QStringLiteral("รายการที่ %1").arg(order)},
-                      {QStringLiteral("unit"), two},
-                      {QStringLiteral("unitout"), Decimal(1)},
-                      {QStringLiteral("nameunit"), QStringLiteral("ชิ้น")},
-                      {QStringLiteral("perunit"), p},
-                      {QStringLiteral("perunit7"), p7},
-                      {QStringLiteral("tsum"), p * two},
-                      {QStringLiteral("tsumvat"), p7 * two - p * two},
-                      {QStringLiteral("tsum7"), p7 * two},
-                      {QStringLiteral("pric2y"), k},
-                      {QStringLiteral("pric2y7"), k7},
-                      {QStringLiteral("ktsum"), k * two},
-                      {QStringLiteral("ktsumvat"), k7 * two - k * two},
-                      {QStringLiteral("ktsum7"), k7 * two},
-                      {QStringLiteral("note"), QStringLiteral("ด่วน")},
-                      {QStringLiteral("y_sub"), code[0] == '3' ? QStringLiteral(" 5") : QString()}});
+            ->append(
+                fullCaseLine(idno, order, QString::fromLatin1(code), Decimal(perunit), Decimal(perunit7)));
     }
     void explanationLine(qint64 idno) {
-        table(data::master2())
-            ->append({{QStringLiteral("idno"), idno},
-                      {QStringLiteral("order"), 0},
-                      {QStringLiteral("raykan"), QStringLiteral("(ตามใบเสนอราคาเลขที่ 15)")}});
+        table(data::master2())->append(caseLine(idno, 0, QStringLiteral("(ตามใบเสนอราคาเลขที่ 15)")));
     }
     // The counts and totals of case `idno` as the receipt editor stores them.
     void storeCounts(int order, int orderline) {

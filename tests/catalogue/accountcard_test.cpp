@@ -174,7 +174,7 @@ TEST_F(AccountCard, PrintedCardReadsBack) {
           "16.00", "1กุมภาพันธ์2565", "จ่ายให้นายสมชายใจดี", "-14.00", "12.50", "-1.50", "1000020000015"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     EXPECT_EQ(report::testing::pdfPages(pdf("card2")), 1);
-    report::testing::keepForViewing(pdf("card2"), "/tmp/acc/repd103");
+    report::testing::keepForViewing(pdf("card2"), "acc/repd103");
 
     // Data only, without the heading and the barcode, and without the date column.
     p.setMode(catalogue::PrintMode::DataOnly);

@@ -29,6 +29,7 @@
 #include "support/keys.h"
 #include "support/messages.h"
 #include "support/modal.h"
+#include "support/viewing.h"
 
 namespace mrv::test {
 
@@ -139,7 +140,7 @@ protected:
 
     // The form as the user sees it, kept for looking at.
     static void keepPicture(QWidget* w, const QString& name) {
-        w->grab().save(QStringLiteral("/tmp/acct_%1.png").arg(name));
+        test::keepPicture(w, QStringLiteral("acct_%1.png").arg(name));
     }
 
     // A form fits the smallest screen the program runs on, frame and title bar included.

@@ -303,7 +303,7 @@ TEST_F(PagePrintForm, PrintedCardReadsBack) {
     const QString text = flatText(file);
     for (const char* expected : {"กระดาษA480แกรม", "ยอดยกมา", "รับจากร้านสมใจ", "115.50", "2/15/1(1/2565)"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
-    report::testing::keepForViewing(file, QStringLiteral("/tmp/acct_repd103"));
+    report::testing::keepForViewing(file, QStringLiteral("acct_repd103"));
 }
 
 } // namespace

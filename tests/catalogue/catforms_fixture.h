@@ -2,8 +2,7 @@
 // The catalogue's forms on a small catalogue: consumable types 00001 (three kinds), 00002 (none),
 // 00003 (two) and 00011 (one), durable type 00003 (one kind) beside the fixed land and building
 // rows; the catalogue's layouts and the Thai fonts for the prints. Helpers open a form as the
-// user sees it, type into a box and leave it, and save a picture of a form when MRV_SHOT_DIR names
-// a folder (to look at it).
+// user sees it, type into a box and leave it, and keep a picture of a form to look at.
 #include "catalogue/access.h"
 #include "catalogue/forms/register.h"
 #include "catalogue/locks.h"
@@ -21,8 +20,8 @@
 
 #include <memory>
 
-#include "support/formdriving.h"
 #include "prints_fixture.h"
+#include "support/formdriving.h"
 #include "support/messages.h"
 #include "support/modal.h"
 
@@ -93,13 +92,8 @@ protected:
             return ::testing::AssertionFailure() << "the form needs " << need.width() << "x" << need.height();
         return ::testing::AssertionSuccess();
     }
-    // A picture of the form, saved to look at when MRV_SHOT_DIR names a folder.
-    static void shot(QWidget* form, const QString& name) {
-        const QString dir = qEnvironmentVariable("MRV_SHOT_DIR");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
-        form->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
-    }
+    // A picture of the form, kept for looking at (support/viewing.h).
+    static void shot(QWidget* form, const QString& name) { keepPicture(form, name + QStringLiteral(".png")); }
 
     std::vector<QString> opened;
 

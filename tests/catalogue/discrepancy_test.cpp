@@ -126,7 +126,7 @@ TEST_F(Discrepancies, ClearNeedsBothAnswersAndPagesHoldThirtyFive) {
         const QString full = flatText(pdf("page1"));
         EXPECT_TRUE(full.contains("35รายการที่35"));
         EXPECT_FALSE(full.contains("รายการที่36"));
-        report::testing::keepForViewing(pdf("page1"), "/tmp/acc/rechk102");
+        report::testing::keepForViewing(pdf("page1"), "acc/rechk102");
     }
     EXPECT_EQ(DiscrepancyList::clearQuestion().defaultButton, 2);
     EXPECT_EQ(DiscrepancyList::clearConfirmation().title, "ล้างข้อมูลออกหมด");

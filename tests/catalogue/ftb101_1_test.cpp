@@ -2,24 +2,29 @@
 // case opened as the hub opens it: the pointed kind appended as the receipt's last line, its notice
 // and the page of the receipt's lines; a case changed elsewhere; the kind number going on to the
 // append button; the pointed line given another kind.
+#include "app/registerforms.h"
 #include "cases/caserow.h"
 #include "catalogue/forms/catalogueview.h"
 #include "catalogue/forms/ftb101.h"
 #include "catalogue/forms/ftb101_1.h"
 #include "catalogue/forms/kindpanel.h"
 #include "catalogue/linepicker.h"
+#include "core/formregistry.h"
 #include "core/notice.h"
+#include "data/typd11.h"
 #include "ui/mastergrid.h"
 #include "ui/zkclass.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-#include "support/formdriving.h"
 #include "receipt/receiptfixture.h"
+#include "support/formdriving.h"
 #include "support/messages.h"
+#include "support/modal.h"
 
 namespace mrv::test {
 namespace {
@@ -67,8 +72,7 @@ TEST_F(LinePickerTest, AppendsThePointedKindAsTheReceiptsLastLine) {
     EXPECT_TRUE(v->registerBox()->hasFocus());
     EXPECT_TRUE(::testing::AssertionResult(f->sizeHint().width() <= 1008 && f->sizeHint().height() <= 720))
         << f->sizeHint().width() << "x" << f->sizeHint().height();
-    if (!qEnvironmentVariableIsEmpty("MRV_SHOT_DIR"))
-        f->grab().save(qEnvironmentVariable("MRV_SHOT_DIR") + QStringLiteral("/ftb101_1.png"));
+    keepPicture(f.get(), QStringLiteral("ftb101_1.png"));
 
     QTest::keyClick(v->registerBox(), Qt::Key_F5);
     EXPECT_EQ(lines(), (QStringList{"1:ค่าขนส่ง@1", "2:กระดาษถ่ายเอกสาร A4@2"}));
@@ -82,8 +86,7 @@ TEST_F(LinePickerTest, AppendsThePointedKindAsTheReceiptsLastLine) {
     EXPECT_EQ(f->linesGrid()->cellText(1, 2), "กระดาษถ่ายเอกสาร A4");
     EXPECT_TRUE(v->registerBox()->hasFocus());
     EXPECT_EQ(s->dta(53).toText(), cases::storedFingerprint(master1()));
-    if (!qEnvironmentVariableIsEmpty("MRV_SHOT_DIR"))
-        f->grab().save(qEnvironmentVariable("MRV_SHOT_DIR") + QStringLiteral("/ftb101_1-lines.png"));
+    keepPicture(f.get(), QStringLiteral("ftb101_1-lines.png"));
 
     // A durable kind found by its numbers; leaving the kind number goes on to the append button.
     QTest::keyClick(v->registerBox(), Qt::Key_F4);
@@ -98,6 +101,51 @@ TEST_F(LinePickerTest, AppendsThePointedKindAsTheReceiptsLastLine) {
     EXPECT_EQ(stored(1, "order"), db::Value(3));
     EXPECT_EQ(stored(1, "orderline"), db::Value(3));
     EXPECT_TRUE(s.desktop.messages.shown.empty());
+}
+
+// The picker as the receipt editor opens it, by its name with the program's forms listed: the print
+// of all accounts is there, and Esc in a kind's name being edited drops the edit, so the shared
+// catalogue keeps the name and the picker stays open.
+TEST_F(LinePickerTest, EscInAKindNamesEditKeepsTheCatalogueAndThePrintOfAllIsThere) {
+    registerProgramForms(formRegistry());
+    const catalogue::CatalogueHooks hooks = catalogue::catalogueHooks();
+    catalogue::catalogueHooks().userHasRight = [](int) { return true; };
+    bool opened = false;
+    whenModal<ftb101_1>([&](ftb101_1* f) {
+        opened = true;
+        struct Ends {
+            QDialog* f;
+            ~Ends() {
+                if (f->isVisible()) f->QDialog::done(QDialog::Rejected);
+            }
+        } ends{f};
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        CatalogueView* v = f->view();
+        EXPECT_TRUE(v->button(Button::PrintAll)->isEnabled());
+        MasterGrid* kinds = v->kindGrid();
+        ASSERT_TRUE(kinds->cellEditable(0, 1));
+        kinds->setCurrentCell(0, 1);
+        kinds->setFocus();
+        kinds->edit(kinds->model()->index(0, 1));
+        auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(cell && kinds->isAncestorOf(cell));
+        cell->deselect();
+        cell->end(false);
+        QTest::keyClicks(cell, QStringLiteral(" XYZ"));
+        EXPECT_EQ(cell->text(), QStringLiteral("กระดาษถ่ายเอกสาร A4 XYZ"));
+        QTest::keyClick(cell, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(db::rtrimmed(
+                      field(*s->database()->table(data::typd11()), 1, QStringLiteral("n_chanit")).toText()),
+                  "กระดาษถ่ายเอกสาร A4");
+        EXPECT_EQ(kinds->cellText(0, 1), QStringLiteral("กระดาษถ่ายเอกสาร A4"));
+        EXPECT_TRUE(kinds->hasFocus());
+    });
+    formRegistry().open(QStringLiteral("ftb101_1"));
+    EXPECT_TRUE(opened);
+    catalogue::catalogueHooks() = hooks;
+    formRegistry().clear();
 }
 
 TEST_F(LinePickerTest, TheAppendedLineOfALongReceiptIsInSightWhole) {

@@ -351,8 +351,18 @@ TEST_F(CatalogueFormTest, SearchesLeaveTheChosenRowPointed) {
     auto f = form();
     CatalogueView* v = f->view();
     int listed = -1;
+    // Each search opens with the focus in the box of its start option: typing goes there at once.
+    auto typedAtTheFocus = [](catalogue::SearchDialog* d, const QString& text) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        QApplication::processEvents();
+        QWidget* at = QApplication::focusWidget();
+        EXPECT_EQ(at, d->searchBox(d->option())) << (at ? at->metaObject()->className() : "no focus");
+        if (at) typeText(at, text);
+        EXPECT_EQ(d->searchBox(d->option())->text(), text);
+    };
     whenModal<catalogue::SearchDialog>([&](catalogue::SearchDialog* d) {
         EXPECT_EQ(d->windowTitle(), "ค้นหา ประเภทวัสดุสิ้นเปลือง");
+        typedAtTheFocus(d, "วัสดุ");
         QTest::keyClick(d->searchBox(1), Qt::Key_F11);
         typeText(d->searchBox(0), "1");
         listed = d->grid()->rowCount(); // 00001 and 00011
@@ -368,7 +378,8 @@ TEST_F(CatalogueFormTest, SearchesLeaveTheChosenRowPointed) {
     v->typeGrid()->setCurrentCell(0, 0);
     whenModal<catalogue::SearchDialog>([&](catalogue::SearchDialog* d) {
         EXPECT_EQ(d->windowTitle(), "ค้นหา ชนิดวัสดุสิ้นเปลือง");
-        typeText(d->searchBox(1), "ปากกา");
+        ASSERT_EQ(d->option(), 1);
+        typedAtTheFocus(d, "ปากกา");
         listed = d->grid()->rowCount();
         QTest::keyClick(d->grid(), Qt::Key_Escape);
     });

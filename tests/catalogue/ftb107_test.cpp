@@ -1,7 +1,7 @@
 // The kind marks and labels form: marks by a click, "+" and "-", by entry and all at once; the
 // entry applied before a key acts; page 2's count of label pages and its print; without the right.
 #include "catalogue/forms/ftb107.h"
-#include "report/engine.h"
+#include "report/printers/printers.h"
 #include "ui/mastergrid.h"
 #include "ui/pageframe.h"
 #include "ui/zkclass.h"

@@ -125,7 +125,7 @@ TEST_F(HighLow, PrintedReportReadsBackAndNothingBelowPrintsNothing) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     EXPECT_FALSE(text.contains("ปากกา"));
     EXPECT_TRUE(messages().empty());
-    report::testing::keepForViewing(tmp.filePath("low-1.pdf"), "/tmp/acc/rechk103");
+    report::testing::keepForViewing(tmp.filePath("low-1.pdf"), "acc/rechk103");
 
     // Every kind up to its lowest level: no page, no message.
     {

@@ -157,7 +157,7 @@ TEST_F(Issues, PrintFromTheClickedRowOrEveryRow) {
         EXPECT_FALSE(one.contains(QStringLiteral("จ.%1/2565").arg(n))) << n;
     EXPECT_TRUE(one.contains("แยกฝ่าย/กลุ่มฯ/งาน"));
     EXPECT_EQ(db::rtrimmed(l.rows().text("agasan")), "จ.10/2565"); // the grid keeps its row
-    report::testing::keepForViewing(pdf("one"), "/tmp/acc/repd301");
+    report::testing::keepForViewing(pdf("one"), "acc/repd301");
 
     l.showAllKinds();
     ASSERT_TRUE(l.print(Answer::Cancel, PrintTarget::Pdf, pdf("all")));

@@ -199,7 +199,7 @@ TEST_F(Marks, ALabelSheetsBarcodesReadBackAsTheTransferCodes) {
     const QString text = flatText(pdf("labels"));
     EXPECT_TRUE(text.contains("ชนิดวัสดุสำหรับทดสอบฉลากลำดับที่23"));
     EXPECT_TRUE(text.contains("1000020000851"));
-    report::testing::keepForViewing(pdf("labels"), "/tmp/cat/repd201");
+    report::testing::keepForViewing(pdf("labels"), "cat/repd201");
 }
 
 TEST_F(Marks, DurableLabelsCarryTheirRegisterDigit) {

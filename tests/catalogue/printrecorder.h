@@ -7,6 +7,7 @@
 #include "db/codec.h"
 #include "db/cursor.h"
 #include "db/database.h"
+#include "report/printers/printers.h"
 #include "report/sessionsource.h"
 
 #include <QPointer>

@@ -76,7 +76,7 @@ TEST_F(Prints, TypeListPrintsThirtyTypesFromThePointedOne) {
     EXPECT_TRUE(durable.contains("รายการประเภทครุภัณฑ์"));
     EXPECT_TRUE(durable.contains("00001ที่ดิน"));
     EXPECT_TRUE(durable.contains("00003ครุภัณฑ์สำนักงาน"));
-    report::testing::keepForViewing(pdf("types"), "/tmp/cat/repd101");
+    report::testing::keepForViewing(pdf("types"), "cat/repd101");
 }
 
 TEST_F(Prints, EachKindPagePrintsTheNextKindsOfTheType) {
@@ -94,7 +94,7 @@ TEST_F(Prints, EachKindPagePrintsTheNextKindsOfTheType) {
         EXPECT_TRUE(text.contains("ประเภทที่5ประเภททดสอบที่5"));
         EXPECT_TRUE(text.contains(QStringLiteral("ชนิดที่%1").arg(catalogue::codeNumber(pages[press].front()))));
         EXPECT_TRUE(text.contains(QStringLiteral("ชนิดที่%1").arg(catalogue::codeNumber(pages[press].back()))));
-        if (press == 2) report::testing::keepForViewing(file, "/tmp/cat/repd102");
+        if (press == 2) report::testing::keepForViewing(file, "cat/repd102");
     }
     EXPECT_EQ(s->dta(11), db::Value(QStringLiteral("5")));
     // The next press starts after the first page again.
@@ -123,7 +123,7 @@ TEST_F(Prints, DurableKindPagesHoldThirtyKinds) {
     EXPECT_EQ(work("typd31").text("chanit"), "0000031");
     ASSERT_TRUE(catalogue::printKindPage(Register::Durable, PrintTarget::Pdf, pdf("durable2")));
     EXPECT_EQ(bufferedKinds(30), kinds(31, 31));
-    report::testing::keepForViewing(pdf("durable"), "/tmp/cat/repd202");
+    report::testing::keepForViewing(pdf("durable"), "cat/repd202");
 }
 
 TEST_F(Prints, GoodsListPrintsTwentyEightRowsFromThePointedOne) {
@@ -139,7 +139,7 @@ TEST_F(Prints, GoodsListPrintsTwentyEightRowsFromThePointedOne) {
     EXPECT_FALSE(text.contains("8850029"));
     EXPECT_EQ(sinka.text("bar1").trimmed(), "8850028"); // the pointer on the last row printed
     EXPECT_EQ(s->dta(6), db::Value(1));
-    report::testing::keepForViewing(pdf("goods"), "/tmp/cat/rebarcode");
+    report::testing::keepForViewing(pdf("goods"), "cat/rebarcode");
 
     // From the 27th row in stored order: four rows, then back to the first row.
     sinka.setOrder({});

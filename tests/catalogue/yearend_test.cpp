@@ -156,8 +156,8 @@ TEST_F(YearEnd, PrintedPagesReadBack) {
     }
     start();
     s.desktop.messages.answers = {Answer::Ok};
-    ASSERT_TRUE(catalogue::printYearEnd(catalogue::PrintMode::FormAndData, PrintTarget::Pdf,
-                                        tmp.filePath("sept")));
+    ASSERT_TRUE(
+        catalogue::printYearEnd(catalogue::PrintMode::FormAndData, PrintTarget::Pdf, tmp.filePath("sept")));
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, "ต้องการพิมพ์ต่อหรือไม่ เลือก Ok พิมพ์ต่อ เลือก Cancel หยุดพิมพ์");
     EXPECT_EQ(messages()[0].title, "พิมพ์ต่อหรือไม่");
@@ -171,7 +171,7 @@ TEST_F(YearEnd, PrintedPagesReadBack) {
     EXPECT_TRUE(second.contains("3/37/1"));
     EXPECT_TRUE(second.contains("-1,197.50"));
     EXPECT_TRUE(line(1).trimmed().isEmpty()); // the buffer blanked after the last page
-    report::testing::keepForViewing(tmp.filePath("sept-1.pdf"), "/tmp/acc/rechk101");
+    report::testing::keepForViewing(tmp.filePath("sept-1.pdf"), "acc/rechk101");
 }
 
 } // namespace

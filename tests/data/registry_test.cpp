@@ -23,7 +23,7 @@ TEST(Tables, EveryTableOnceWithItsOwnLockRank) {
             names.insert(t->name());
         }
     }
-    EXPECT_EQ(names.size(), 11 + 14 + 14);
+    EXPECT_EQ(names.size(), 11 + 14 + 16);
 }
 
 TEST(Tables, EveryFolderFileCanBeBuilt) {

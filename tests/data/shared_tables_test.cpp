@@ -4,6 +4,7 @@
 #include "data/da.h"
 #include "data/excel_1.h"
 #include "data/excel_2.h"
+#include "data/excel_skr1.h"
 #include "data/kaddress.h"
 #include "data/kgroup.h"
 #include "data/login.h"
@@ -13,6 +14,7 @@
 #include "data/ran.h"
 #include "data/screenpic.h"
 #include "data/sinka.h"
+#include "data/srupngob.h"
 #include "data/subsum.h"
 #include "data/tpd11tmp.h"
 #include "data/tpd1tmp.h"
@@ -66,8 +68,10 @@ const Entry kTables[] = {
     {"da", mrv::data::da, Folder::Local},
     {"subsum", mrv::data::subsum, Folder::Local},
     {"chk101", mrv::data::chk101, Folder::Local},
+    {"srupngob", mrv::data::srupngob, Folder::Local},
     {"excel_1", mrv::data::excel_1, Folder::Local},
     {"excel_2", mrv::data::excel_2, Folder::Local},
+    {"excel_skr1", mrv::data::excel_skr1, Folder::Local},
     {"tpd1tmp", mrv::data::tpd1tmp, Folder::Local},
     {"tpd11tmp", mrv::data::tpd11tmp, Folder::Local},
     {"tpd3tmp", mrv::data::tpd3tmp, Folder::Local},

@@ -121,8 +121,8 @@ TEST(DeclarationsTest, EveryDeclarationHangsTogether) {
         EXPECT_TRUE(names.insert(d->name).second);
         EXPECT_EQ(declaration(d->name), d);
         ASSERT_GE(d->savePage(), 0);
-        EXPECT_EQ(std::count_if(d->pages.begin(), d->pages.end(), [](const Page& p) { return p.savePrint; }),
-                  1);
+        EXPECT_EQ(
+            std::count_if(d->pages.begin(), d->pages.end(), [](const Page& p) { return p.kind->saves; }), 1);
 
         // Boxes: bound to fields and slices that exist, at their width and kind, none twice, no
         // whole packed field beside its own slices.
@@ -142,15 +142,9 @@ TEST(DeclarationsTest, EveryDeclarationHangsTogether) {
                 ASSERT_GE(i, 0);
                 const db::FieldDef& f = data::master1().field(i);
                 wholeFields.insert(f.name);
-                const db::FieldType want = b.kind == BoxKind::Text   ? db::FieldType::Text
-                                           : b.kind == BoxKind::Date ? db::FieldType::Date
-                                                                     : db::FieldType::Number;
-                EXPECT_EQ(f.type, want);
-                if (b.kind == BoxKind::Money) {
-                    EXPECT_EQ(f.decimals, 2);
-                }
-                if (b.kind == BoxKind::Number || b.kind == BoxKind::Option) {
-                    EXPECT_EQ(f.decimals, 0);
+                EXPECT_EQ(f.type, b.kind->field);
+                if (b.kind->decimals) {
+                    EXPECT_EQ(f.decimals, *b.kind->decimals);
                 }
             } else {
                 const cases::Slice* s = cases::findSlice(b.bind.name);
@@ -158,12 +152,9 @@ TEST(DeclarationsTest, EveryDeclarationHangsTogether) {
                 EXPECT_NE(s->kind, cases::SliceKind::Free);
                 EXPECT_LE(s->start - 1 + s->width, data::master1().field(s->field).width);
                 slicedFields.insert(s->field);
-                const cases::SliceKind want = b.kind == BoxKind::Date    ? cases::SliceKind::Date8
-                                              : b.kind == BoxKind::Money ? cases::SliceKind::Amount14
-                                                                         : cases::SliceKind::Text;
-                EXPECT_EQ(s->kind, want);
+                EXPECT_EQ(s->kind, b.kind->slice);
             }
-            if (b.width > 0 && b.kind == BoxKind::Text) {
+            if (b.width > 0 && b.kind == &kinds::text()) {
                 EXPECT_EQ(b.width, bindingWidth(b.bind));
             }
         }
@@ -206,13 +197,13 @@ TEST(DeclarationsTest, EveryDeclarationHangsTogether) {
         // The settings field: one of the year's, the digits fit it, its option boxes are options.
         EXPECT_TRUE(data::addressPrintSettings().contains(d->settings.field))
             << d->settings.field.toStdString();
-        ASSERT_FALSE(d->settings.digits.isEmpty());
+        ASSERT_FALSE(d->settings.digits.empty());
         EXPECT_EQ(d->settings.digits.front(), QStringLiteral("mode"));
-        EXPECT_LE(d->settings.digits.size() + qsizetype(d->flags.size()),
+        EXPECT_LE(int(d->settings.digits.size() + d->flags.size()),
                   data::address().field(d->settings.field).width);
         for (const QString& id : d->settings.digits) {
             ASSERT_NE(d->box(id), nullptr) << id.toStdString();
-            EXPECT_TRUE(d->box(id)->kind == BoxKind::Option || d->box(id)->kind == BoxKind::Check);
+            EXPECT_TRUE(d->box(id)->kind->choice);
         }
 
         // The save list: every stored box exactly once, nothing that is not stored.
@@ -240,8 +231,7 @@ TEST(DeclarationsTest, EveryDeclarationHangsTogether) {
                     EXPECT_TRUE(signerOf.emplace(b, g.id).second) << b.toStdString();
                 }
         for (const Button& b : d->buttons) {
-            if (b.action != Action::Pick || b.picker == Picker::Department || b.picker == Picker::Project)
-                continue;
+            if (!b.picker || !b.picker->parts.contains(QStringLiteral("rank"))) continue;
             std::set<QString> blocks;
             for (const QString& t : b.targets)
                 if (!t.isEmpty()) blocks.insert(signerOf.count(t) ? signerOf[t] : QStringLiteral("-"));
@@ -282,9 +272,7 @@ TEST(DeclarationsTest, EveryDeclarationHangsTogether) {
             std::set<int> filled = {5, 6};
             for (const PrintSlot& s : p.values)
                 filled.insert(s.slot);
-            if (p.buffer == Buffer::ItemPage)
-                for (int s : {10, 13, 14, 15, 16, 17, 18, 20, 23, 24, 25, 26, 27})
-                    filled.insert(s);
+            if (p.buffer) filled.insert(p.buffer->dtaSlots.begin(), p.buffer->dtaSlots.end());
             ASSERT_FALSE(p.layouts.isEmpty());
             for (const QString& layout : p.layouts) {
                 SCOPED_TRACE(layout.toStdString());
@@ -376,10 +364,10 @@ TEST_F(DeclarationSaveTest, ASaveWritesOnlyTheFormsOwnPartsKeepsAnotherMachinesA
         for (const Box& b : d->boxes) {
             if (b.readOnly || !b.bind.bound()) continue;
             const QString box = b.id;
-            if (b.kind == BoxKind::Text) edited.set(box, QStringLiteral("แก้แล้ว"));
-            if (b.kind == BoxKind::Money) edited.set(box, Decimal("1.25"));
-            if (b.kind == BoxKind::Number) edited.set(box, Decimal(7));
-            if (b.kind == BoxKind::Date) edited.set(box, QDate(2024, 6, 1));
+            if (b.kind == &kinds::text()) edited.set(box, QStringLiteral("แก้แล้ว"));
+            if (b.kind == &kinds::money()) edited.set(box, Decimal("1.25"));
+            if (b.kind == &kinds::number()) edited.set(box, Decimal(7));
+            if (b.kind == &kinds::date()) edited.set(box, QDate(2024, 6, 1));
         }
         edited.showPage(0); // a data page: the visited mark set
         edited.close();

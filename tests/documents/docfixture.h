@@ -2,7 +2,7 @@
 // The case year with the signers a school names, a supplies officer and cases of both kinds, opened
 // in a document form's model through the case hub, with a scripted host (pickers, dialogs) and the
 // prints captured with the slots they were handed.
-#include "cases/forms/reportslices.h"
+#include "cases/reportslices.h"
 #include "cases/slices.h"
 #include "data/kaddress.h"
 #include "data/namepas.h"
@@ -38,35 +38,71 @@ inline void registerSliceFunction() {
     (void)done;
 }
 
-// Pickers and dialogs answered from queues; an empty queue cancels.
+// What a person, department and project picker hands back, as the tests script it.
+struct Person {
+    QString rank, name, position;
+    qint64 idno = 0;
+};
+struct Department {
+    QString part; // kgroup.part
+    qint64 idno = 0;
+    QString yopart;
+};
+struct Project {
+    QString plan, project;
+};
+
+// Pickers answered from queues by the kind of picker (persons, departments, projects); an empty
+// queue cancels. The value dialog and the case viewer are counted, other forms named.
 class ScriptedHost : public documents::DocumentHost {
 public:
-    std::deque<std::optional<documents::Person>> people;
-    std::deque<std::optional<documents::Department>> departments;
-    std::deque<std::optional<documents::Project>> projects;
-    std::vector<documents::Person> loaded; // what each person picker was handed
+    std::deque<std::optional<Person>> people;
+    std::deque<std::optional<Department>> departments;
+    std::deque<std::optional<Project>> projects;
+    std::vector<Person> loaded; // what each person picker was handed
     std::function<void()> onValueDialog;
     int valueDialogs = 0, viewers = 0;
     QStringList forms;
 
-    std::optional<documents::Person> staff(const documents::Person& p) override { return person(p); }
-    std::optional<documents::Person> committee(const documents::Person& p) override { return person(p); }
-    std::optional<documents::Person> officer(const documents::Person& p) override { return person(p); }
-    std::optional<documents::Person> departmentPerson(bool) override { return person({}); }
-    std::optional<documents::Department> department() override { return pop(departments); }
-    std::optional<documents::Project> project() override { return pop(projects); }
-    void valueDialog() override {
-        ++valueDialogs;
-        if (onValueDialog) onValueDialog();
+    std::optional<documents::Picked> pick(const documents::PickerKind& kind,
+                                          const documents::Picked& handed) override {
+        auto text = [&handed](const char* part) {
+            auto it = handed.find(QString::fromLatin1(part));
+            return it == handed.end() ? QString() : it->second.toText();
+        };
+        if (kind.parts.contains(QStringLiteral("abbreviation"))) {
+            const std::optional<Department> d = pop(departments);
+            if (!d) return std::nullopt;
+            return documents::Picked{{QStringLiteral("name"), d->part},
+                                     {QStringLiteral("id"), Decimal(d->idno)},
+                                     {QStringLiteral("abbreviation"), d->yopart}};
+        }
+        if (kind.parts.contains(QStringLiteral("project"))) {
+            const std::optional<Project> p = pop(projects);
+            if (!p) return std::nullopt;
+            return documents::Picked{{QStringLiteral("plan"), p->plan},
+                                     {QStringLiteral("project"), p->project}};
+        }
+        loaded.push_back({text("rank"), text("name"), text("position"), 0});
+        const std::optional<Person> p = pop(people);
+        if (!p) return std::nullopt;
+        return documents::Picked{{QStringLiteral("rank"), p->rank},
+                                 {QStringLiteral("name"), p->name},
+                                 {QStringLiteral("position"), p->position},
+                                 {QStringLiteral("id"), Decimal(p->idno)}};
     }
-    void caseViewer() override { ++viewers; }
-    void openForm(const QString& name) override { forms << name; }
+    void openForm(const QString& name, bool) override {
+        if (name == QLatin1String("f2money")) {
+            ++valueDialogs;
+            if (onValueDialog) onValueDialog();
+        } else if (name == QLatin1String("f2a")) {
+            ++viewers;
+        } else {
+            forms << name;
+        }
+    }
 
 private:
-    std::optional<documents::Person> person(const documents::Person& p) {
-        loaded.push_back(p);
-        return pop(people);
-    }
     template <class T> static std::optional<T> pop(std::deque<std::optional<T>>& q) {
         std::optional<T> v;
         if (!q.empty()) {
@@ -182,7 +218,7 @@ protected:
     // The hub opens the case master1 stands on, then the form.
     documents::DocumentModel& open(const documents::DocumentDef& def) {
         openHub();
-        model = std::make_unique<documents::DocumentModel>(def, host, prints);
+        model = std::make_unique<documents::DocumentModel>(def, cases::caseContext(), host, prints);
         EXPECT_EQ(model->open(), documents::Outcome::Done);
         return *model;
     }

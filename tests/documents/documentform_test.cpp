@@ -4,6 +4,7 @@
 // and every declaration opens by its name.
 #include "docfixture.h"
 
+#include "cases/forms/receiptpanel.h"
 #include "core/formregistry.h"
 #include "data/namebu.h"
 #include "documents/forms/documentform.h"
@@ -11,6 +12,7 @@
 #include "documents/registry.h"
 #include "settings/pickers.h"
 #include "ui/datebox.h"
+#include "ui/mastergrid.h"
 #include "ui/moneybox.h"
 #include "ui/pageframe.h"
 
@@ -43,7 +45,7 @@ protected:
     // The hub has opened the case master1 stands on; the form shown and active.
     DocumentForm& show(const DocumentDef& def) {
         openHub();
-        form = std::make_unique<DocumentForm>(def, formHost, prints);
+        form = std::make_unique<DocumentForm>(def, cases::caseContext(), formHost, prints);
         EXPECT_TRUE(form->opened());
         form->show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -67,14 +69,13 @@ protected:
     // The form as drawn, for looking at; what its pages ask for fits a 1024x768 screen with the
     // window's frame.
     void picture(const QString& name) {
-        QDir().mkpath(QStringLiteral("/tmp/docform"));
         // The whole form at its own size, also where this test screen put it into a scroll area.
         QWidget* contents = form.get();
         if (auto* area = form->findChild<QScrollArea*>(QStringLiteral("formScrollArea"))) {
             contents = area->widget();
             contents->resize(contents->sizeHint());
         }
-        contents->grab().save(QStringLiteral("/tmp/docform/%1.png").arg(name));
+        keepPicture(contents, QStringLiteral("docform/%1.png").arg(name));
     }
     void expectFits() {
         QWidget* contents = form.get();
@@ -364,7 +365,7 @@ TEST_F(DocumentFormTest, ThePrintKeysChooseTheModeAndPrintTheMemoToPdf) {
     const QString text = squeezed(report::testing::pdfText(p.pdf));
     for (const QString& t : {cause, kDirector, kHeadOfficer, QStringLiteral("บันทึกข้อความ")})
         EXPECT_TRUE(text.contains(squeezed(t))) << t.toStdString();
-    report::testing::pdfToPng(p.pdf, 1, QStringLiteral("/tmp/docform/re2nob1_printed"));
+    report::testing::pdfToPng(p.pdf, 1, viewingPath(QStringLiteral("docform/re2nob1_printed")));
 
     // F6: Yes opens the item-list attachment, form 1, by its name while the memo is hidden.
     bool memoHidden = false;
@@ -418,6 +419,69 @@ TEST_F(DocumentFormTest, EveryDeclarationOpensByItsNameAndEscClosesIt) {
         r.open(d->name);
         EXPECT_EQ(caption, QStringLiteral("[ ปีงบประมาณ 67 ] ") + d->title + QStringLiteral(" รหัสใบเสร็จ ") +
                                QString::number(master1().number(QStringLiteral("idno")).toInt64()));
+    }
+}
+
+} // namespace
+} // namespace mrv::test
+
+namespace mrv::test {
+namespace {
+
+using namespace documents;
+using cases::Kind;
+
+TEST_F(DocumentFormTest, TheAttachmentsLineListFollowsThePointerAndChecksTheCaseWhenItTakesTheFocus) {
+    OtherMachine other(in, 2);
+    start();
+    const qint64 id = newCaseWithLines(Kind::Purchase, 3); // paper, printer, paper
+    DocumentForm& f = show(requests::f2bj1());
+    auto* panel = f.findChild<cases::ReceiptPanel*>(QStringLiteral("case_lines"));
+    ASSERT_NE(panel, nullptr);
+    MasterGrid* g = panel->grid();
+    ASSERT_EQ(g->rowCount(), 3);
+    auto clickLine = [g](int row) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cellRect(row, 2).center());
+        QApplication::processEvents();
+    };
+    EXPECT_EQ(panel->codeBox(1)->text(), QStringLiteral("00001"));
+
+    clickLine(1);
+    EXPECT_EQ(panel->codeBox(0)->text(), QStringLiteral("3"));
+    EXPECT_EQ(panel->codeBox(1)->text(), QStringLiteral("00005"));
+    EXPECT_EQ(panel->codeBox(2)->text(), QStringLiteral("0000002"));
+    EXPECT_EQ(panel->codeBox(3)->text(), QStringLiteral("ทะเบียนครุภัณฑ์"));
+    EXPECT_EQ(master2().text(QStringLiteral("codeown")), QString::fromLatin1(kPrinterCode));
+    clickLine(2);
+    EXPECT_EQ(panel->codeBox(1)->text(), QStringLiteral("00001"));
+    EXPECT_TRUE(s.desktop.messages.shown.empty());
+
+    // Another machine posts the case; the list taking the focus again finds it changed.
+    line("memo_no")->setFocus();
+    other.write(QStringLiteral("master1"), kYear, id, {{QStringLiteral("trantabian"), true}});
+    clickLine(0);
+    ASSERT_EQ(s.desktop.messages.shown.size(), 1u);
+    EXPECT_TRUE(isMessage(s.desktop.messages.last(),
+                          {.text = cases::notices::kCaseChanged.text, .icon = Icon::Stop}));
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(DocumentFormTest, OnlyTheRefusedPrintChoiceOfTheSmallRequestCarriesItsTooltip) {
+    start();
+    const QString refused = QStringLiteral("เลือกไม่ได้ เพราะไม่มีใบต่อ");
+    for (const int lines : {5, 15}) {
+        SCOPED_TRACE(lines);
+        newCaseWithLines(Kind::Purchase, lines);
+        show(requests::f2nob3());
+        const bool attachment = lines > requests::kInlineLines;
+        for (int n = 1; n <= 3; ++n) {
+            QRadioButton* r = form->option(QStringLiteral("print_choice"), n);
+            ASSERT_NE(r, nullptr);
+            const bool refusedNow = n == 3 && !attachment;
+            EXPECT_EQ(r->isEnabled(), !refusedNow) << n;
+            EXPECT_EQ(r->toolTip(), refusedNow ? refused : QString()) << n;
+        }
+        form.reset();
     }
 }
 

@@ -365,3 +365,70 @@ TEST_F(FormsTest, BothAttachmentsShareTheHeadOfficerAndFormTwoItsDirector) {
 
 } // namespace
 } // namespace mrv::test
+
+namespace mrv::test {
+namespace {
+
+using namespace documents;
+using cases::Kind;
+
+// The wording a page shows, in order, for the case open in the model.
+QStringList pageTexts(const DocumentModel& m, int page) {
+    QStringList out;
+    for (const Text& t : m.def().texts)
+        if (t.page == page) out << m.text(t);
+    return out;
+}
+
+bool hasStart(const QStringList& texts, const QString& start) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&start](const QString& t) { return t.startsWith(start); });
+}
+
+TEST_F(FormsTest, TheMemosSaveNoteNamesItemFiveOnceByItsOwnWording) {
+    start();
+    for (const DocumentDef* d :
+         {&requests::f2nob1(), &requests::f2noj1(), &requests::f2nob2(), &requests::f2noj2()}) {
+        SCOPED_TRACE(d->name.toStdString());
+        newCaseWithLines(d->name.contains(u'j') ? Kind::Hire : Kind::Purchase, 1);
+        DocumentModel& m = open(*d);
+        const QString item5 = m.label(*d->box(QStringLiteral("w_day")));
+        ASSERT_TRUE(item5.startsWith(QStringLiteral("5. ")));
+        const QStringList notes = pageTexts(m, d->savePage());
+        EXPECT_TRUE(
+            hasStart(notes, QStringLiteral("หากแก้ไขข้อ  5.") + item5.mid(3) + QStringLiteral(" ... วัน")))
+            << notes.join(u'\n').toStdString();
+        EXPECT_FALSE(hasStart(notes, QStringLiteral("หากแก้ไขข้อ  5.5.")));
+    }
+}
+
+TEST_F(FormsTest, TheSmallRequestsScreenHasTheWordingItsPrintHasByTheCasesKind) {
+    start();
+    struct Case {
+        Kind kind;
+        QString buy;
+    };
+    for (const Case& c :
+         {Case{Kind::Purchase, QStringLiteral("ซื้อ")}, Case{Kind::Hire, QStringLiteral("จ้าง")}}) {
+        SCOPED_TRACE(c.buy.toStdString());
+        newCaseWithLines(c.kind, 2);
+        DocumentModel& m = open(requests::f2nob3());
+        const QStringList first = pageTexts(m, 0), second = pageTexts(m, 1), third = pageTexts(m, 2);
+        EXPECT_TRUE(first.contains(QStringLiteral("เรื่อง รายงานขอ") + c.buy));
+        EXPECT_TRUE(first.contains(QStringLiteral("รายละเอียดดังนี้")));
+        EXPECT_TRUE(
+            hasStart(first, QStringLiteral("งานพัสดุได้ตรวจสอบแล้วเห็นควร") + c.buy + QStringLiteral("ตามเสนอ")));
+        EXPECT_TRUE(first.contains(QStringLiteral("5. กำหนดเวลาที่ต้องการใช้พัสดุนั้น  หรือให้งานนั้นแล้วเสร็จ")));
+        EXPECT_TRUE(hasStart(second, QStringLiteral("6. ") + c.buy + QStringLiteral("โดยวิธีเฉพาะเจาะจง")));
+        EXPECT_TRUE(hasStart(third, QStringLiteral("2. หากแก้ไขข้อ  5.กำหนดเวลาการส่งมอบงาน")));
+        // Flag 7 stands by the legal-basis paragraph, which it prints (element 7), not by the subject box
+        // again.
+        QString byFlag7;
+        for (const Text& t : m.def().texts)
+            if (!t.id.isEmpty() && t.id == m.def().flags[6].beside) byFlag7 = m.text(t);
+        EXPECT_TRUE(byFlag7.startsWith(QStringLiteral("งานพัสดุได้ตรวจสอบแล้ว")));
+    }
+}
+
+} // namespace
+} // namespace mrv::test

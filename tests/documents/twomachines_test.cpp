@@ -27,7 +27,7 @@ TEST_F(TwoMachinesTest, AnotherMachinesAttachmentSavedMeanwhileAndThisMemoBothSt
         hub.refresh();
         ScriptedHost host;
         CapturedPrints prints;
-        DocumentModel attachment(requests::f2bj1(), host, prints);
+        DocumentModel attachment(requests::f2bj1(), cases::caseContext(), host, prints);
         if (attachment.open() != Outcome::Done) return 1;
         attachment.set(QStringLiteral("officer_name"), theirs);
         attachment.set(QStringLiteral("officer_rank"), QStringLiteral("นางสาว"));

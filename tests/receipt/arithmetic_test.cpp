@@ -190,6 +190,14 @@ TEST(LineArithmeticTest, TheGridKeepsTheOldValueOfANegativeQuantityOrPriceAndOfA
         {MoneyCell::Amount, "5", "-50.00", false, false, "-50.00", false}, // amounts may be negative
         {MoneyCell::Quantity, "2", "2.5", true, false, "2", true},         // whole units on a durable line
         {MoneyCell::Quantity, "2", "2.5", false, false, "2.5", false},     // any quantity on a consumable one
+        // Two decimals as typed, before anything is worked out from the value.
+        {MoneyCell::Price, "5", "12.34567", false, false, "12.35", false},
+        {MoneyCell::RefPrice, "5", "0.005", false, false, "0.01", false},
+        {MoneyCell::Amount, "5", "61.735", false, false, "61.74", false},
+        {MoneyCell::Quantity, "2", "1.234", false, false, "1.23", false},
+        {MoneyCell::Price, "12.35", "12.354", false, true, "12.35", false}, // rounds to what it held
+        {MoneyCell::Price, "5", "-0.001", false, false, "0", false},        // rounds to no price at all
+        {MoneyCell::Quantity, "2", "3.004", true, false, "3", false},       // a whole number once rounded
     };
     for (const Case& c : cases) {
         const CellEntry e = enterCell(c.cell, d(c.before), d(c.typed), c.durable);

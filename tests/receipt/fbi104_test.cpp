@@ -16,6 +16,7 @@
 #include "ui/zkclass.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -226,6 +227,14 @@ TEST_F(EditorFormTest, GridCellsAndTotalBoxesAreStoredAsTheyAreLeft) {
     EXPECT_EQ(f->totalBox(TotalBox::T8)->value(), Decimal(98));
     EXPECT_EQ(s->dta.text(cases::slot::kFingerprint), cases::storedFingerprint(master1()));
 
+    // A unit price of five decimals is kept with two, and the amount is worked out from those.
+    g->editCell(1, kPrice, QStringLiteral("12.34567"));
+    EXPECT_EQ(lineField(2, "perunit").toNumber(), Decimal("12.35"));
+    EXPECT_EQ(lineField(2, "tsum").toNumber(), Decimal("49.40")); // 4 x 12.35, not 4 x 12.34567
+    EXPECT_EQ(g->cellText(1, kPrice), QStringLiteral("12.35"));
+    EXPECT_EQ(total("total"), Decimal("99.40"));
+    g->editCell(1, kPrice, QStringLiteral("12"));
+
     // A negative unit price and a blank item text keep what the line had, without a message.
     g->editCell(1, kPrice, QStringLiteral("-3"));
     g->editCell(1, 2, QString());
@@ -363,6 +372,53 @@ TEST_F(EditorFormTest, EscTestsTheReceiptAndAnotherMachinesChangesRefuseOrClose)
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(lastMessage().text, cases::notices::kCaseChanged.text);
     EXPECT_EQ(lineField(1, "unitout").toNumber(), Decimal(7));
+}
+
+// Esc in a cell being edited drops the edit: the line and the totals stay as stored and the editor
+// stays open. The close box is the editor's Esc: its checks refuse an incomplete receipt and a line
+// without a quantity as Esc does, and let a complete one close.
+TEST_F(EditorFormTest, EscInACellDropsTheEditAndTheCloseBoxRunsTheExitChecks) {
+    openCase();
+    catalogue();
+    receiptOf(2);
+    auto f = openShown<fbi104>();
+    MasterGrid* g = f->visibleGrid();
+    g->setCurrentCell(1, kQuantity);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_7); // the first key opens the cell's editor
+    auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(cell && g->isAncestorOf(cell));
+    QTest::keyClick(cell, Qt::Key_7);
+    EXPECT_EQ(cell->text(), QStringLiteral("77"));
+    QTest::keyClick(cell, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(lineField(2, "unit").toNumber(), Decimal(2));
+    EXPECT_EQ(g->cellText(1, kQuantity), QStringLiteral("2.00"));
+    EXPECT_EQ(total("total"), Decimal(11 + 24));
+    EXPECT_TRUE(g->hasFocus());
+    EXPECT_EQ(messageCount(), 0u);
+
+    // The close box with the number blank, then with a line of quantity 0: refused as by Esc.
+    enterAndLeave(f->headerBox(HeaderBox::Number), QString(), g);
+    EXPECT_FALSE(f->close());
+    EXPECT_TRUE(isMessage(lastMessage(), {.text = notices::kIncomplete.text, .icon = Icon::Stop}));
+    EXPECT_TRUE(f->isVisible());
+    enterAndLeave(f->headerBox(HeaderBox::Number), QStringLiteral("0321"), g);
+    g->setCurrentCell(0, kQuantity);
+    g->editCell(0, kQuantity, QStringLiteral("0"));
+    g->setCurrentCell(1, 2);
+    EXPECT_FALSE(f->close());
+    EXPECT_EQ(lastMessage().text, notices::kQuantityMissing.text);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(g->currentRow(), 0);
+    EXPECT_EQ(g->currentColumn(), kQuantity);
+    // Complete: the close box closes it as Esc does, with the issue quantities set.
+    g->editCell(0, kQuantity, QStringLiteral("1"));
+    f->close();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(lineField(2, "unitout").toNumber(), Decimal(2));
 }
 
 TEST_F(EditorFormTest, EscClosesACompleteReceiptAndSetsTheIssueQuantities) {

@@ -4,7 +4,7 @@
 
 #include "core/printlayout.h"
 #include "core/thaitext.h"
-#include "report/engine.h"
+#include "report/printers/printers.h"
 #include "report/sessionsource.h"
 #include "ui/datebox.h"
 #include "ui/zkclass.h"

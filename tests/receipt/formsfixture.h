@@ -73,12 +73,6 @@ protected:
         stood << form;
     }
 
-    // The picture of a widget, kept for looking at in the folder MRV_SHOT_DIR names (when it does).
-    static void keepPicture(QWidget* w, const QString& file) {
-        if (!qEnvironmentVariableIsEmpty("MRV_SHOT_DIR"))
-            w->grab().save(qEnvironmentVariable("MRV_SHOT_DIR") + u'/' + file);
-    }
-
     const Message& lastMessage() { return s.desktop.messages.last(); }
     size_t messageCount() { return s.desktop.messages.shown.size(); }
 

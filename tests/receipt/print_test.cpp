@@ -193,7 +193,7 @@ protected:
             const QString pdf = tmp.filePath(QStringLiteral("%1-%2.pdf").arg(stem).arg(p));
             EXPECT_EQ(printPage(b, PrintTarget::Pdf, pdf), PrintOutcome::Printed) << p;
             EXPECT_EQ(pdfPages(pdf), 1);
-            report::testing::keepForViewing(pdf, QStringLiteral("/tmp/%1-%2").arg(stem).arg(p));
+            report::testing::keepForViewing(pdf, QStringLiteral("%1-%2").arg(stem).arg(p));
             out.emplace_back(pdfText(pdf), pdfLayoutText(pdf));
         }
         return out;

@@ -42,12 +42,8 @@ protected:
     // A line of case `idno` stored by hand at the end of master2.
     qint64 line(qint64 idno, int order, const QString& text, const char* codeown = "",
                 const db::Assignments& more = {}) {
-        db::Assignments a = {{QStringLiteral("idno"), idno},
-                             {QStringLiteral("order"), order},
-                             {QStringLiteral("codeown"), QString::fromLatin1(codeown)},
-                             {QStringLiteral("raykan"), text}};
-        a.insert(a.end(), more.begin(), more.end());
-        return table(data::master2())->append(a);
+        return table(data::master2())
+            ->append(caseLine(idno, order, text, QString::fromLatin1(codeown), more));
     }
     qint64 freeRow() {
         auto t = table(data::master2());

@@ -95,7 +95,7 @@ TEST_F(Memo, PrintsTheHeadBodyAmountAndSignerInOrder) {
         at = found + e.size();
     }
     // For looking at the stacked marks of "ที่ น้ำ ปี๊ ญู" (the body's second line) and the memo head.
-    keepForViewing(file, QStringLiteral("/tmp/report_memo"));
+    keepForViewing(file, QStringLiteral("report_memo"));
 }
 
 TEST_F(Memo, PrintModesShowTheFormTheDataOrBoth) {

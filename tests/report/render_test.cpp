@@ -105,7 +105,7 @@ TEST_F(AllocationSummary, PrintsNamedSourcesTotalsAndSignersInOrder) {
         << total.toStdString();
     EXPECT_LT(lines.indexOf(first), lines.indexOf(total));
 
-    keepForViewing(pdf, QStringLiteral("/tmp/report_rejad101"));
+    keepForViewing(pdf, QStringLiteral("report_rejad101"));
 }
 
 TEST_F(AllocationSummary, BlankSourceLinesTakeNoRowAndAbsentSignersNoBlock) {

@@ -4,6 +4,7 @@
 #include "report/datasource.h"
 #include "report/document.h"
 #include "support/printers.h"
+#include "support/viewing.h"
 
 #include <QDate>
 #include <QDir>
@@ -74,8 +75,10 @@ inline void writeLayout(const QString& folder, const QString& name, const QByteA
     f.write(json);
 }
 
-// Keeps a copy of a PDF and its first page as a PNG under /tmp, for looking at them.
-inline void keepForViewing(const QString& pdf, const QString& stem) {
+// Keeps a copy of a PDF and its first page as a PNG under `name` in the viewing folder
+// (support/viewing.h), for looking at them.
+inline void keepForViewing(const QString& pdf, const QString& name) {
+    const QString stem = mrv::test::viewingPath(name);
     QFile::remove(stem + QStringLiteral(".pdf"));
     QFile::copy(pdf, stem + QStringLiteral(".pdf"));
     pdfToPng(pdf, 1, stem);

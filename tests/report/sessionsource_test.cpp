@@ -1,4 +1,5 @@
 // Printing from the running session: the working set's rows, dta and the public variables.
+#include "report/printers/printers.h"
 #include "report/sessionsource.h"
 
 #include "db/database.h"

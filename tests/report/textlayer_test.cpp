@@ -205,7 +205,7 @@ TEST_F(TextLayer, PdfPagesAreThePaintedPages) {
     // Glyphs, dotted lines and the emblem stand in the same places, to within a pixel at 100 dpi.
     EXPECT_LT(strayInk(cairo, qt), 0.002);
     EXPECT_LT(strayInk(qt, cairo), 0.002);
-    keepForViewing(dir.filePath(QStringLiteral("memo.pdf")), QStringLiteral("/tmp/report_textlayer_memo"));
+    keepForViewing(dir.filePath(QStringLiteral("memo.pdf")), QStringLiteral("report_textlayer_memo"));
 }
 
 } // namespace

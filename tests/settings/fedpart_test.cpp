@@ -219,7 +219,7 @@ TEST_F(DepartmentsTest, ListPrintsFifteenDepartmentsWithTheirOfficersOfTheYear) 
     EXPECT_FALSE(text.contains(flat(QStringLiteral("หน่วยที่ 16"))));
     EXPECT_EQ(report::testing::pdfPages(pdf), 1);
     EXPECT_EQ(k.recno(), 15);
-    report::testing::keepForViewing(pdf, QStringLiteral("/tmp/set1_repart"));
+    report::testing::keepForViewing(pdf, QStringLiteral("set1_repart"));
 
     // From the 20th of 25: 20 to 25, then the list stands on the first department.
     k.go(20);

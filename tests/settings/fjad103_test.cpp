@@ -18,6 +18,7 @@
 
 #include "allocation_fixture.h"
 #include "support/messages.h"
+#include "support/viewing.h"
 
 namespace mrv::test {
 namespace {
@@ -253,8 +254,8 @@ TEST_F(SummaryTest, DepartmentModePrintsNamedSourcesTotalsOfAllTenAndTheTickedSi
     const int names = indexOf(lines, QStringLiteral("( วันดี ประหยัด )"));
     EXPECT_GT(names, dots);
     EXPECT_LE(names, dots + 2);
-    report::testing::keepForViewing(pdf, QStringLiteral("/tmp/alloc_rejad101_mode1"));
-    report::testing::pdfToPng(pdf, 1, QStringLiteral("/tmp/alloc_rejad101_mode1_r60"), 60);
+    report::testing::keepForViewing(pdf, QStringLiteral("alloc_rejad101_mode1"));
+    report::testing::pdfToPng(pdf, 1, viewingPath(QStringLiteral("alloc_rejad101_mode1_r60")), 60);
 }
 
 TEST_F(SummaryTest, ProjectModeAndTheSignerRowsThatAreTicked) {
@@ -340,7 +341,7 @@ TEST_F(SummaryTest, HandedOverModePrintsTheSlotsAsTheyCame) {
     EXPECT_GT(total, indexOf(lines, QStringLiteral("1,000.00 300.00 999.00")));
     const QString raw = report::testing::pdfText(pdf);
     EXPECT_EQ(raw.count(QStringLiteral("ลงชื่อ")), 4);
-    report::testing::keepForViewing(pdf, QStringLiteral("/tmp/alloc_rejad101_mode3"));
+    report::testing::keepForViewing(pdf, QStringLiteral("alloc_rejad101_mode3"));
 }
 
 TEST_F(SummaryTest, DateBoxRefusesAnImpossibleDate) {

@@ -4,7 +4,7 @@
 #include "data/master1.h"
 #include "data/typd12.h"
 #include "data/typd32.h"
-#include "report/engine.h"
+#include "report/printers/printers.h"
 #include "settings/forms/entries.h"
 #include "settings/forms/fnamebu1.h"
 #include "settings/forms/fnamebu4.h"
@@ -411,7 +411,7 @@ TEST_F(PersonnelTest, ListPrintsAtMostFifteenFromTheCurrentPerson) {
     EXPECT_FALSE(text.contains(flat(QStringLiteral("ครูคนที่ 16"))));
     EXPECT_EQ(report::testing::pdfPages(pdf), 1);
     EXPECT_EQ(c.recno(), 15); // a full page: on its last person
-    report::testing::keepForViewing(pdf, QStringLiteral("/tmp/set2_reperson"));
+    report::testing::keepForViewing(pdf, QStringLiteral("set2_reperson"));
 
     // From the last person: that one only, and back to the top afterwards.
     c.go(17);

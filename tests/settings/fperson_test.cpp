@@ -1,6 +1,6 @@
 // The officers form: the default signers of page 1 saved together, the supplies officers of page 2
 // edited cell by cell under the write check, added, copied from another year, and printed.
-#include "report/engine.h"
+#include "report/printers/printers.h"
 #include "settings/forms/fperson.h"
 #include "settings/forms/fperson2.h"
 #include "ui/mastergrid.h"
@@ -250,7 +250,7 @@ TEST_F(OfficersTest, ListPrintsAPageOfTwentyFourFromThePointedOfficer) {
     EXPECT_FALSE(text.contains(flat(QStringLiteral("คนที่ 25"))));
     EXPECT_EQ(report::testing::pdfPages(pdf), 1);
     EXPECT_EQ(c.recno(), 24); // a full page: on its last officer
-    report::testing::keepForViewing(pdf, QStringLiteral("/tmp/set1_reperson1"));
+    report::testing::keepForViewing(pdf, QStringLiteral("set1_reperson1"));
 
     // From row 30 of 40: rows 30-40, then back to the first row.
     c.go(30);

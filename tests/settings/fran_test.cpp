@@ -2,7 +2,7 @@
 // boxes, the certificate date, the add with the next number, the delete that keeps one live shop
 // and the recall, the search through the shop picker, and the list print.
 #include "core/thaitext.h"
-#include "report/engine.h"
+#include "report/printers/printers.h"
 #include "settings/forms/fran101.h"
 #include "settings/forms/picker.h"
 #include "ui/datebox.h"
@@ -306,7 +306,7 @@ TEST_F(ShopsTest, ListPrintsTwentyEightShopsFromTheHighlightedOneDeletedIncluded
     EXPECT_FALSE(text.contains(flat(QStringLiteral("ร้านค้าที่ 29"))));
     EXPECT_EQ(report::testing::pdfPages(pdf), 1);
     EXPECT_EQ(ran().recno(), 28);
-    report::testing::keepForViewing(pdf, QStringLiteral("/tmp/set1_reran101"));
+    report::testing::keepForViewing(pdf, QStringLiteral("set1_reran101"));
 
     // The print button asks, saves, previews from the highlighted shop and shows the form again.
     f->grid()->setCurrentCell(31, 3);

@@ -5,6 +5,7 @@
 #include "data/boko.h"
 #include "data/bokoso.h"
 #include "data/chk101.h"
+#include "data/srupngob.h"
 #include "data/da.h"
 #include "data/group.h"
 #include "data/kaddress.h"
@@ -270,7 +271,8 @@ TEST_F(SetupTest, LocalTablesHoldTheMachinesShippedValues) {
     EXPECT_GE(in.table(data::da())->reccount(), 6);
     EXPECT_GE(in.table(data::screenpic())->reccount(), 1);
     for (const db::TableDef* t : {&data::tpd1tmp(), &data::tpd11tmp(), &data::tpd12tmp(), &data::tpd3tmp(),
-                                  &data::tpd31tmp(), &data::tpd32tmp(), &data::chk101()}) {
+                                  &data::tpd31tmp(), &data::tpd32tmp(), &data::chk101(),
+                                  &data::srupngob()}) {
         ASSERT_EQ(in.table(*t)->reccount(), 1) << t->name().toStdString();
         EXPECT_TRUE(in.table(*t)->isDeleted(1)) << t->name().toStdString();
     }

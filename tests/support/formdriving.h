@@ -1,6 +1,6 @@
 #pragma once
 // Driving a form as the user does: shown and active, a box typed into (the focus, its text
-// replaced) and left for the next one.
+// replaced) and left for the next one; its picture kept with keepPicture (support/viewing.h).
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/keys.h"
+#include "support/viewing.h"
 
 namespace mrv::test {
 

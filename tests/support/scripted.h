@@ -24,9 +24,14 @@ public:
 
 class ScriptedFiles : public FileChooser {
 public:
-    std::deque<QString> files, folders;
+    std::deque<QString> files, folders, saves;
     QString openFile(const QString&, const QString&, const QString&) override { return pop(files); }
     QString chooseFolder(const QString&, const QString&) override { return pop(folders); }
+    QString saveFile(const QString&, const QString& startPath, const QString&) override {
+        proposed.push_back(startPath);
+        return pop(saves);
+    }
+    std::vector<QString> proposed; // where each save chooser started
 
 private:
     static QString pop(std::deque<QString>& q) {

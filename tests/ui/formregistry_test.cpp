@@ -1,11 +1,18 @@
 // The registry of forms as the program fills it: the menu's forms are there by the names the menu
 // codes give, with the rights index the menu's gate checks, a title and an explanation each; a form
-// of a subsystem not built yet is absent, so its menu line stays disabled.
+// of a subsystem not built yet is absent, so its menu line stays disabled; and every built form that
+// something opens by its name is listed, so no button or line that opens it is left dark.
+#include "app/registerforms.h"
+#include "cases/board.h"
 #include "core/dispatcher.h"
 #include "core/formregistry.h"
 #include "settings/forms/register.h"
+#include "ui/toolbar.h"
 #include "users/forms/register.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -38,6 +45,61 @@ TEST(FormRegistryTest, TheMenusFormsAreListedByNameWithTheMenusRights) {
         names << menuFormName(code);
     EXPECT_EQ(names.size(), qsizetype(menuCodes().size()));
     EXPECT_FALSE(names.contains(QString()));
+}
+
+// The forms built with a form of their own: a header src/<subsystem>/forms/<name>.h declaring the
+// form class <name>.
+QSet<QString> builtForms() {
+    QSet<QString> built;
+    QDirIterator it(QStringLiteral(MRV_SOURCE_DIR "/src"), {QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        if (f.dir().dirName() != QLatin1String("forms")) continue;
+        QFile file(f.filePath());
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QString name = f.completeBaseName();
+        const QRegularExpression declared(QStringLiteral("\\bclass %1 : public ").arg(name));
+        if (declared.match(QString::fromUtf8(file.readAll())).hasMatch()) built << name;
+    }
+    return built;
+}
+
+// Every form name the program's code writes out as a text: what a form, the hub or a rule opens
+// by name (a form opened through its class names none).
+QSet<QString> namesWritten() {
+    QSet<QString> names;
+    const QRegularExpression quoted(QStringLiteral("\"(f[a-z0-9_]+)\""));
+    QDirIterator it(QStringLiteral(MRV_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        for (const auto& m : quoted.globalMatch(QString::fromUtf8(file.readAll())))
+            names << m.captured(1);
+    }
+    return names;
+}
+
+TEST(FormRegistryTest, EveryBuiltFormThatIsOpenedByNameIsListed) {
+    FormRegistry r;
+    registerProgramForms(r);
+    QSet<QString> opened = namesWritten();
+    for (int code : menuCodes())
+        opened << menuFormName(code);
+    for (int n = 1; n <= kToolButtons; ++n)
+        if (toolButtonDef(n).code) opened << menuFormName(toolButtonDef(n).code);
+    for (const cases::BoardButton& b : cases::boardButtons())
+        opened << b.form;
+    const QSet<QString> built = builtForms();
+    // What the scans find: the headings chooser, built and opened by the print of all accounts.
+    ASSERT_TRUE(built.contains(QStringLiteral("ftb104")));
+    ASSERT_TRUE(opened.contains(QStringLiteral("ftb104")));
+    QStringList dark;
+    for (const QString& name : opened)
+        if (built.contains(name) && !r.has(name)) dark << name;
+    dark.sort();
+    EXPECT_TRUE(dark.isEmpty()) << "built, opened by name and not listed: " << dark.join(u' ').toStdString();
 }
 
 TEST(FormRegistryTest, OpensByNameAndAnAbsentFormOpensNothing) {

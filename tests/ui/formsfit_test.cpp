@@ -1,9 +1,6 @@
 // Every form the registry lists fits a 1024x768 screen at its natural size, title bar and frame
 // allowed for, with every button inside: no form needs the scroll area there.
-#include "cases/forms/register.h"
-#include "cases/forms/toolforms.h"
-#include "catalogue/forms/register.h"
-#include "catalogue/forms/registeraccounts.h"
+#include "app/registerforms.h"
 #include "core/apphooks.h"
 #include "core/formregistry.h"
 #include "core/notice.h"
@@ -12,11 +9,7 @@
 #include "data/login.h"
 #include "db/database.h"
 #include "db/table.h"
-#include "documents/forms/register.h"
-#include "receipt/forms/register.h"
-#include "settings/forms/register.h"
 #include "users/accounts.h"
-#include "users/forms/register.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,6 +25,7 @@
 
 #include "core/yearfixture.h"
 #include "support/scripted.h"
+#include "support/viewing.h"
 
 namespace mrv::test {
 namespace {
@@ -39,20 +33,9 @@ namespace {
 // The screen the program accepts, less the window's frame and title bar as the form base counts them.
 constexpr int kRoomWidth = 1024 - 16, kRoomHeight = 768 - 48;
 
-void registerAll(FormRegistry& r) {
-    users::registerForms(r);
-    settings::registerForms(r);
-    cases::registerForms(r);
-    catalogue::registerForms(r);
-    catalogue::registerAccountForms(r);
-    cases::registerCaseToolForms(r);
-    documents::registerForms(r);
-    receipt::registerForms(r);
-}
-
 std::vector<std::string> formNames() {
     FormRegistry r;
-    registerAll(r);
+    registerProgramForms(r);
     std::vector<std::string> names;
     for (const FormEntry& e : r.entries())
         names.push_back(e.name.toStdString());
@@ -91,9 +74,9 @@ Seen measure(QDialog* form) {
     content->resize(before);
     if (qEnvironmentVariableIsSet("MRV_SHOTS")) {
         content->resize(seen.natural);
-        content->grab().save(QDir::temp().filePath(
-            QStringLiteral("fit-%1.png")
-                .arg(form->objectName().isEmpty() ? QString::number(quintptr(form)) : form->objectName())));
+        keepPicture(content, QStringLiteral("fit-%1.png")
+                                 .arg(form->objectName().isEmpty() ? QString::number(quintptr(form))
+                                                                   : form->objectName()));
     }
     return seen;
 }
@@ -114,7 +97,7 @@ protected:
                         {QStringLiteral("login_from"), QStringLiteral("SERVER")}});
         usedata();
         openYear(QStringLiteral("65"));
-        registerAll(formRegistry());
+        registerProgramForms(formRegistry());
         hooks = appHooks();
         appHooks().quit = [this] { quit = true; };
         appHooks().webSiteCaption = [] { return QStringLiteral("เว็บไซต์ผู้พัฒนาโปรแกรม"); };

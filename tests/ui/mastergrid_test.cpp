@@ -1,12 +1,17 @@
 // The master-list grid: rows in the cursor's order, the cursor on the highlighted row, an edited
-// cell handed to the form when it is left, and the table's value shown afterwards.
+// cell handed to the form when it is left, Esc in a cell's edit, and the table's value shown
+// afterwards.
 #include "db/database.h"
+#include "ui/form.h"
 #include "ui/mastergrid.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "support/printers.h"
@@ -85,6 +90,62 @@ TEST_F(GridTest, EditedCellIsHandedOverAndTheStoredValueShown) {
     EXPECT_EQ(seen.size(), 2u);
     // Cells of a column that is not editable cannot be edited.
     EXPECT_FALSE(grid.cellEditable(0, 0));
+}
+
+// Esc while a cell is being edited drops the edit and the cell keeps its value; the form's own Esc
+// (its button, and the close box that goes its way) runs only once no edit is open.
+TEST_F(GridTest, EscInACellsEditDropsItAndOnlyThenIsTheFormsOwn) {
+    Form form;
+    auto* lay = new QVBoxLayout(&form);
+    auto* grid = new MasterGrid(*cursor,
+                                {{QStringLiteral("รหัส"), QStringLiteral("idno")},
+                                 {QStringLiteral("ชื่อหน่วยงาน"), QStringLiteral("part"), true}},
+                                &form);
+    auto* done = new QPushButton(QStringLiteral("บันทึก/จบ Esc"), &form);
+    lay->addWidget(grid);
+    lay->addWidget(done);
+    std::vector<QString> edits;
+    QObject::connect(
+        grid, &MasterGrid::cellEdited,
+        [&](qint64, const QString&, const QString&, const QString& after) { edits.push_back(after); });
+    int exits = 0;
+    bool mayClose = false;
+    form.onClick(done, [&] {
+        ++exits;
+        if (mayClose) form.accept();
+    });
+    form.bindCaptionKeys();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    grid->setCurrentCell(0, 1);
+    grid->setFocus();
+
+    // Typed into the cell as the user types: the first key opens its editor.
+    QTest::keyClick(grid, Qt::Key_X);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(static_cast<QWidget*>(editor), static_cast<QWidget*>(grid));
+    QTest::keyClicks(editor, QStringLiteral("YZ"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(edits.empty());
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(grid->cellText(0, 1), QStringLiteral("งานพัสดุ"));
+    EXPECT_TRUE(grid->hasFocus());
+
+    // No edit open: Esc is the form's, and so is the close box; the button decides.
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.close());
+    EXPECT_EQ(exits, 2);
+    EXPECT_TRUE(form.isVisible());
+    mayClose = true;
+    form.close();
+    EXPECT_EQ(exits, 3);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Accepted);
 }
 
 // A long list: the grid opens, goes to its last row and back without reading every row, in the stored

@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "support/scripted.h"
+#include "support/viewing.h"
 
 namespace mrv::test {
 namespace {
@@ -142,7 +143,7 @@ TEST_P(ThaiBoxes, MarksAreWholeInsideTheBox) {
     EXPECT_LE(bottom, inner.bottom());
     EXPECT_GE(box->height(), thaiLine(font).height()) << "shorter than a line of Thai";
     if (qEnvironmentVariableIsSet("MRV_SHOTS"))
-        image.save(QDir::temp().filePath(QStringLiteral("thai-%1-%2.png").arg(index).arg(font.pointSizeF())));
+        image.save(viewingPath(QStringLiteral("thai-%1-%2.png").arg(index).arg(font.pointSizeF())));
 }
 
 // The sizes the forms use: their own, bold, and the headings' 1.3 and 2 times.
@@ -187,8 +188,7 @@ TEST(ThaiGrid, CellsShowThaiWhole) {
     EXPECT_EQ(bottom - top + 1, freeInkHeight(kThai, grid.font()));
     EXPECT_GE(top, inner.top());
     EXPECT_LE(bottom, inner.bottom());
-    if (qEnvironmentVariableIsSet("MRV_SHOTS"))
-        image.save(QDir::temp().filePath(QStringLiteral("thai-grid.png")));
+    if (qEnvironmentVariableIsSet("MRV_SHOTS")) image.save(viewingPath(QStringLiteral("thai-grid.png")));
 }
 
 } // namespace

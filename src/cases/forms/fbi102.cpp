@@ -162,7 +162,7 @@ void fbi102::build() {
     info->addWidget(note_);
     auto* r2 = new QHBoxLayout;
     vendor_ = caseBox(this, 18, true);
-    phone_ = caseBox(this, 9);
+    phone_ = caseBox(this, 12); // a number with its area code and dashes, "043-123-4567"
     book_ = caseBox(this, 4);
     number_ = caseBox(this, 7);
     r2->addWidget(new lbitem(QStringLiteral("บริษัท/ห้าง/ร้าน"), this));
@@ -354,12 +354,13 @@ void fbi102::draw(bool reload) {
     QPalette p = postingLine_->palette();
     p.setColor(QPalette::WindowText, QColor(v.posting.colour.r, v.posting.colour.g, v.posting.colour.b));
     postingLine_->setPalette(p);
-    vendor_->setText(v.vendor.trimmed());
-    address_->setText(v.address.trimmed());
-    phone_->setText(v.phone.trimmed());
-    book_->setText(v.book.trimmed());
-    number_->setText(v.number.trimmed());
-    date_->setText(v.dateText);
+    // A text longer than its box shows its beginning.
+    for (auto [box, text] : {std::pair{vendor_, v.vendor.trimmed()}, std::pair{address_, v.address.trimmed()},
+                             std::pair{phone_, v.phone.trimmed()}, std::pair{book_, v.book.trimmed()},
+                             std::pair{number_, v.number.trimmed()}, std::pair{date_, v.dateText}}) {
+        box->setText(text);
+        box->setCursorPosition(0);
+    }
     vatRate_->setText(formnum(v.vatRate));
     vatInside_->setChecked(v.vatMode == kVatInside);
     vatOnTop_->setChecked(v.vatMode != kVatInside);

@@ -9,6 +9,8 @@
 #include "ui/helpbutton.h"
 #include "ui/zkclass.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -61,15 +63,28 @@ fbi103::fbi103(QWidget* parent) : Form(parent) {
     buttons->addWidget(helpButton(this, QStringLiteral("102 หรือ 3-28"), QStringLiteral("กำหนด วันเดือนปี")));
     lay->addLayout(buttons);
 
-    // A date refused as F12 leaves the box stops the choice: the box shows the date of before,
-    // which is not the one the user meant.
-    onLeave(own_, [this] { ownRefused_ = !typedDate(own_->text()); });
+    // A date refused as F12 (or a click on its button) leaves the box stops that choice: the box shows
+    // the date of before, which is not the one the user meant. A refusal as Enter or Tab leaves it
+    // stops nothing: the user has seen the date of before before pressing F12.
+    own_->installEventFilter(this);
     onClick(refill_, [this] { refill(); });
     onClick(chooseLast_, [this] { chooseLast(); });
     onClick(chooseOwn_, [this] { chooseOwn(); });
     onClick(cancel_, [this] { reject(); });
     bindCaptionKeys();
     refill();
+}
+
+bool fbi103::eventFilter(QObject* watched, QEvent* event) {
+    // Read before the box takes its leave and puts back the date of before.
+    if (watched == own_ && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
+        const bool towardsButton = QApplication::focusWidget() == chooseOwn_ && r != Qt::TabFocusReason &&
+                                   r != Qt::BacktabFocusReason && r != Qt::ActiveWindowFocusReason &&
+                                   r != Qt::PopupFocusReason;
+        ownRefused_ = towardsButton && !typedDate(own_->text());
+    }
+    return Form::eventFilter(watched, event);
 }
 
 void fbi103::refill() {

@@ -29,6 +29,9 @@ public:
     QPushButton* refillButton() const { return refill_; }
     QPushButton* cancelButton() const { return cancel_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void refill();
     void chooseLast();

@@ -180,10 +180,11 @@ QWidget* ReceiptPanel::makeGrid(db::Cursor& master2, int vatMode, const Options&
                             "y_sub"};
     std::vector<GridColumn> columns;
     for (int i = 0; i < kLineColumns; ++i)
-        columns.push_back({headers.value(i), QString::fromLatin1(fields[i]), false, kWidths[size_t(i)],
+        columns.push_back({headers.value(i), QString::fromLatin1(fields[i]),
+                           o.editable.contains(QString::fromLatin1(fields[i])), kWidths[size_t(i)],
                            [vatMode, i](const db::Cursor& c) { return lineCells(c, vatMode)[i]; }});
     auto* g = new MasterGrid(master2, std::move(columns), page);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setEditTriggers(o.editable.isEmpty() ? QAbstractItemView::NoEditTriggers : kTypingTriggers);
     g->setFocusPolicy(Qt::ClickFocus); // entered with the mouse only
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

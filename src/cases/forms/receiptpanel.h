@@ -6,6 +6,7 @@
 // that holds it says when to show what (CaseView, cases/caseview.h).
 #include "cases/caseview.h"
 
+#include <QAbstractItemView>
 #include <QWidget>
 
 #include <array>
@@ -27,6 +28,11 @@ class Cursor;
 
 namespace mrv::cases {
 
+// How a cell that takes typing is entered: by typing into it, a double click or F2, never by the
+// pointer merely arriving on it (a reload of the grid would open an editor behind the user's back).
+inline constexpr QAbstractItemView::EditTriggers kTypingTriggers =
+    QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed;
+
 class ReceiptPanel : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +43,9 @@ public:
         QString gridHeading;
         // The labels "ราคา/หน่วย" and "จำนวนเงินรวม" over the price columns.
         bool priceLabels = false;
+        // Fields whose cells take typing (the posting forms' issue quantity, life and note); the
+        // grid hands an edited cell over with MasterGrid::cellEdited.
+        QStringList editable = {};
     };
     ReceiptPanel(db::Cursor& master2, Options options, QWidget* parent = nullptr);
 

@@ -1,5 +1,7 @@
 #pragma once
 // The cases' forms in the registry of forms, one line each.
+#include "cases/forms/toolforms.h"
+
 namespace mrv {
 class FormRegistry;
 }

@@ -1,7 +1,7 @@
 #include "catalogue/forms/allaccountsprint.h"
 
 #include "catalogue/accountcard.h"
-#include "catalogue/forms/ftb104.h"
+#include "core/formregistry.h"
 #include "core/session.h"
 #include "ui/form.h"
 
@@ -9,10 +9,7 @@ namespace mrv::catalogue {
 
 AllAccountsRun printAllAccountCards(Form& catalogueForm, Browser& browser) {
     AllAccountsHooks hooks;
-    hooks.chooseHeadings = [] {
-        ftb104 f;
-        f.exec();
-    };
+    hooks.chooseHeadings = [] { formRegistry().open(kHeadingsChooser); };
     hooks.ask = [](const Message& m) { return session().message(m); };
     hooks.printComposedPage = [](bool preview) {
         return printAccountCard(preview ? PrintTarget::Preview : PrintTarget::Printer);

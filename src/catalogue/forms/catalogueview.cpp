@@ -2,6 +2,7 @@
 
 #include "catalogue/accountcard.h"
 #include "catalogue/allaccounts.h"
+#include "catalogue/forms/allaccountsprint.h"
 #include "catalogue/forms/ftb107.h"
 #include "catalogue/forms/kindpanel.h"
 #include "catalogue/forms/picturebutton.h"
@@ -38,7 +39,6 @@ namespace mrv::catalogue {
 namespace {
 
 const QString kAccountView = QStringLiteral("ftb108");
-const QString kHeadingsChooser = QStringLiteral("ftb104");
 
 int indexOf(Register r) {
     return r == Register::Consumables ? 0 : 1;
@@ -529,18 +529,7 @@ void CatalogueView::account() {
 }
 
 void CatalogueView::printAll() {
-    AllAccountsHooks hooks;
-    hooks.chooseHeadings = [] { formRegistry().open(kHeadingsChooser); };
-    hooks.ask = [](const Message& m) { return session().message(m); };
-    hooks.printComposedPage = [](bool preview) {
-        return printAccountCard(preview ? PrintTarget::Preview : PrintTarget::Printer);
-    };
-    hooks.hideForm = [this](bool hidden) {
-        // QWidget's own visibility: hiding the dialog itself would end its modal run.
-        form_.QWidget::setVisible(!hidden);
-        if (!hidden) form_.activateWindow();
-    };
-    printAllAccounts(*browser_, hooks);
+    printAllAccountCards(form_, *browser_);
     refresh();
     typeGrid()->setFocus(Qt::OtherFocusReason);
 }

@@ -52,7 +52,7 @@ fchk101::fchk101(QWidget* parent) : Form(parent) {
     buttons->addWidget(help_);
     lay->addLayout(buttons);
 
-    onClick(paper_, [advice = texts.paperAdvice] { paperAdvice(advice); });
+    onClick(paper_, [advice = texts.paperAdvice] { askPaper(advice); });
     onClick(print_, [this] { print(); });
     onClick(close_, [this] { reject(); });
     bindCaptionKeys();

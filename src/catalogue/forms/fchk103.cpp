@@ -2,6 +2,7 @@
 
 #include "catalogue/forms/printmodes.h"
 #include "core/errorhandler.h"
+#include "core/printchoices.h"
 #include "ui/form.h"
 #include "ui/zkclass.h"
 
@@ -61,7 +62,7 @@ fchk103::fchk103(QWidget* parent) : Form(parent) {
             page_->setValue(print_.page());
         });
     });
-    onClick(paper_, [advice = texts.paperAdvice] { paperAdvice(advice); });
+    onClick(paper_, [advice = texts.paperAdvice] { askPaper(advice); });
     onClick(preview_, [this] { print(PrintTarget::Preview); });
     onClick(printNow_, [this] { print(PrintTarget::Printer); });
     onClick(close_, [this] { reject(); });

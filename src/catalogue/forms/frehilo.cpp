@@ -1,6 +1,7 @@
 #include "catalogue/forms/frehilo.h"
 
 #include "catalogue/forms/printmodes.h"
+#include "core/printchoices.h"
 #include "core/thaitext.h"
 #include "ui/datebox.h"
 #include "ui/helpbutton.h"
@@ -62,7 +63,7 @@ frehilo::frehilo(QWidget* parent) : Form(parent) {
     });
     onClick(all_, [this] { print(false); });
     onClick(below_, [this] { print(true); });
-    onClick(paper_, [advice = texts.paperAdvice] { paperAdvice(advice); });
+    onClick(paper_, [advice = texts.paperAdvice] { askPaper(advice); });
     onClick(close_, [this] { reject(); });
     bindCaptionKeys();
     all_->setFocus(Qt::OtherFocusReason);

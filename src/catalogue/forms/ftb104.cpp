@@ -9,6 +9,11 @@
 
 namespace mrv::catalogue {
 
+void openFtb104() {
+    ftb104 f;
+    f.exec();
+}
+
 ftb104::ftb104(QWidget* parent) : Form(parent) {
     // No control box: the button is the one way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);

@@ -11,6 +11,9 @@ namespace mrv::catalogue {
 
 class HeadingsPanel;
 
+// Runs the chooser modally (the registry's opener).
+void openFtb104();
+
 class ftb104 : public Form {
     Q_OBJECT
 public:

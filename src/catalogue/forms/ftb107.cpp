@@ -3,6 +3,7 @@
 #include "catalogue/messages.h"
 #include "core/errorhandler.h"
 #include "core/help.h"
+#include "core/printchoices.h"
 #include "core/session.h"
 #include "ui/mastergrid.h"
 #include "ui/pageframe.h"
@@ -182,9 +183,7 @@ QWidget* ftb107::printPage() {
     v->addLayout(buttons);
     onClick(preview_, [this] { printLabels(PrintTarget::Preview); });
     onClick(print_, [this] { printLabels(PrintTarget::Printer); });
-    onClick(paper_, [] {
-        if (session().message(paperSizeAdvice()) == Answer::No) hw7();
-    });
+    onClick(paper_, [] { askPaper(Paper::Portrait); });
     return w;
 }
 

@@ -3,6 +3,7 @@
 #include "catalogue/forms/headingspanel.h"
 #include "catalogue/forms/printmodes.h"
 #include "core/errorhandler.h"
+#include "core/printchoices.h"
 #include "ui/zkclass.h"
 
 #include <QCheckBox>
@@ -139,7 +140,7 @@ ftb109::ftb109(QWidget* parent) : Form(parent) {
         showChoices();
     });
     connect(page_, &QSpinBox::valueChanged, this, [this](int p) { runGuarded([&] { pageTyped(p); }); });
-    onClick(paper_, [texts] { paperAdvice(texts.paperAdvice); });
+    onClick(paper_, [texts] { askPaper(texts.paperAdvice); });
     onClick(preview_, [this] { print(PrintTarget::Preview); });
     onClick(printNow_, [this] { print(PrintTarget::Printer); });
     onClick(close_, [this] { reject(); });

@@ -11,7 +11,7 @@ namespace mrv::catalogue {
 
 PrintModeBox::PrintModeBox(const QString& heading, QWidget* parent) : QGroupBox(heading, parent) {
     auto* lay = new QVBoxLayout(this);
-    const QStringList captions = printModeOptions();
+    const QStringList captions = printModeCaptions();
     for (int i = 0; i < 3; ++i) {
         options_[size_t(i)] = new QRadioButton(captions[i], this);
         lay->addWidget(options_[size_t(i)]);
@@ -33,10 +33,6 @@ void PrintModeBox::bindKeys(Form& form) {
     const Qt::Key keys[3] = {Qt::Key_H, Qt::Key_K, Qt::Key_L};
     for (int i = 0; i < 3; ++i)
         form.bindKey(QKeyCombination(Qt::ControlModifier, keys[i]), options_[size_t(i)]);
-}
-
-void paperAdvice(const Message& advice) {
-    if (session().message(advice) == Answer::No) hw7();
 }
 
 } // namespace mrv::catalogue

@@ -1,7 +1,7 @@
 #pragma once
 // What the print forms of the accounts and the annual check share on screen: the three print modes
 // under their heading, picked by a click or by Ctrl+H, Ctrl+K and Ctrl+L, and the paper button's
-// advice, whose No opens the printer manual.
+// advice, whose No opens the printer manual (askPaper, core/printchoices.h).
 #include "catalogue/printchoices.h"
 
 #include "core/services.h"
@@ -33,8 +33,5 @@ public:
 private:
     std::array<QRadioButton*, 3> options_{};
 };
-
-// The paper button: the advice as a Yes/No box; No opens the printer manual.
-void paperAdvice(const Message& advice);
 
 } // namespace mrv::catalogue

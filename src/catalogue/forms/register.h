@@ -1,5 +1,7 @@
 #pragma once
 // The catalogue's forms in the registry of forms, one line each.
+#include "catalogue/forms/registeraccounts.h"
+
 namespace mrv {
 class FormRegistry;
 }

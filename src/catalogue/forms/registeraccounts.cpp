@@ -1,8 +1,10 @@
 #include "catalogue/forms/registeraccounts.h"
 
+#include "catalogue/forms/allaccountsprint.h"
 #include "catalogue/forms/fchk101.h"
 #include "catalogue/forms/fchk102.h"
 #include "catalogue/forms/frehilo.h"
+#include "catalogue/forms/ftb104.h"
 #include "catalogue/forms/ftb108.h"
 #include "core/formregistry.h"
 
@@ -14,6 +16,10 @@ void registerAccountForms(FormRegistry& r) {
           QStringLiteral(
               "the account view of the kind in dta(35)/dta(36) on the account snapshot its caller built"),
           openFtb108);
+    // Opened by the print of all accounts, from the catalogue form and the receipt's line picker.
+    r.add(kHeadingsChooser, HeadingsChooser::title(), 0,
+          QStringLiteral("the affiliation and unit headings of the account cards (dta(9), dta(10))"),
+          openFtb104);
     // The forms behind the menu.
     r.add(QStringLiteral("fchk101"), QStringLiteral("พิมพ์วัสดุสิ้นเปลืองคงเหลือ 30 ก.ย."), 28,
           QStringLiteral("the year-end balances of every consumable kind, numbering the year's movements"),

@@ -1,14 +1,9 @@
 #include "documents/forms/documentform.h"
 
-#include "cases/forms/receiptpanel.h"
 #include "core/errorhandler.h"
-#include "core/session.h"
 #include "core/thaitext.h"
 #include "db/codec.h"
-#include "documents/requests/requests.h"
-#include "ui/datebox.h"
-#include "ui/mastergrid.h"
-#include "ui/moneybox.h"
+#include "documents/forms/kindwidgets.h"
 #include "ui/pageframe.h"
 #include "ui/zkclass.h"
 
@@ -32,13 +27,6 @@ namespace {
 
 // The widest row a page lays out: a 1024-pixel screen less the window's frame and margins.
 constexpr int kRowWidth = 990;
-
-// What a box wide `chars` characters takes on the screen: ranks and short texts narrower, long
-// texts capped (they scroll inside their box).
-int boxPixels(const QFontMetrics& fm, int chars) {
-    const double shown = chars <= 30 ? chars * 0.5 : std::min(chars, 100) * 0.6;
-    return std::max(48, int(fm.averageCharWidth() * shown) + 14);
-}
 
 QString rtrimmed(const QString& s) {
     return db::rtrimmed(s);
@@ -73,13 +61,18 @@ std::optional<QKeyCombination> ctrlKeyOf(const QString& caption) {
     return std::nullopt;
 }
 
-// The colours of the legend: red on white printed only, blue on white stored, blue on grey linked.
-void colour(QWidget* w, const Box& b) {
-    QPalette p = w->palette();
-    const QColor text = b.write == Write::Never && !b.readOnly ? QColor(192, 0, 0) : QColor(0, 0, 160);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Disabled, QPalette::Text, text); // a linked box is grey, its text stays blue
-    w->setPalette(p);
+// The pictures of buttons without a caption, by their look.
+QStyle::StandardPixmap pictureOf(const QString& look) {
+    static const std::map<QString, QStyle::StandardPixmap> pictures = {
+        {QStringLiteral("pick"), QStyle::SP_FileDialogContentsView},
+        {QStringLiteral("fill"), QStyle::SP_FileDialogDetailedView},
+        {QStringLiteral("default"), QStyle::SP_ArrowLeft},
+        {QStringLiteral("value"), QStyle::SP_FileDialogInfoView},
+        {QStringLiteral("keep"), QStyle::SP_DialogSaveButton},
+        {QStringLiteral("restore"), QStyle::SP_BrowserReload},
+    };
+    auto it = pictures.find(look);
+    return it == pictures.end() ? QStyle::SP_ArrowRight : it->second;
 }
 
 QString linkRowText(const db::Assignments& row) {
@@ -110,12 +103,13 @@ private:
 
 } // namespace
 
-DocumentForm::DocumentForm(const DocumentDef& def, DocumentHost& host, ReportOutput& reports, QWidget* parent)
+DocumentForm::DocumentForm(const DocumentDef& def, const cases::CaseContext& context, DocumentHost& host,
+                           ReportOutput& reports, QWidget* parent)
     : Form(parent), prints_(reports) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     if (auto* h = dynamic_cast<FormHost*>(&host)) h->setForm(this);
     prints_.setForm(this);
-    model_ = std::make_unique<DocumentModel>(def, host, prints_);
+    model_ = std::make_unique<DocumentModel>(def, context, host, prints_);
     opened_ = model_->open() == Outcome::Done;
     build();
     if (opened_) {
@@ -132,9 +126,8 @@ QWidget* DocumentForm::box(const QString& id) const {
 }
 
 QRadioButton* DocumentForm::option(const QString& id, int n) const {
-    auto it = options_.find(id);
-    if (it == options_.end() || n < 1 || n > int(it->second.size())) return nullptr;
-    return it->second[size_t(n - 1)];
+    QWidget* frame = box(id);
+    return frame ? frame->findChild<QRadioButton*>(optionName(id, n)) : nullptr;
 }
 
 QAbstractButton* DocumentForm::button(const QString& id) const {
@@ -165,7 +158,7 @@ void DocumentForm::build() {
         pages_->setEntryStep(i, [this, i] {
             if (model_->closed()) return;
             model_->showPage(i);
-            after();
+            afterModel();
         });
     }
     lay->addWidget(pages_, 1);
@@ -188,35 +181,13 @@ void DocumentForm::build() {
 
 QWidget* DocumentForm::buildPage(int page) {
     const DocumentDef& d = model_->def();
-    const bool savePage = d.pages[size_t(page)].savePrint;
     auto* w = new QWidget;
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(2, 2, 2, 2);
     v->setSpacing(1);
     const QFontMetrics fm(font());
 
-    if (savePage) {
-        titleLine_ = new lbtitle(QString(), w);
-        v->addWidget(titleLine_);
-    }
-    if (d.pages[size_t(page)].itemList && opened_) {
-        // The case's receipt read-only, as the hub's context shows it.
-        auto* panel =
-            new cases::ReceiptPanel(session().work()[QStringLiteral("master2")],
-                                    {[](int mode) { return cases::lineHeaders(mode); }, QString(), true}, w);
-        panel->showView(requests::itemListView());
-        // A few lines in sight: the grid scrolls, the page keeps room for its boxes.
-        for (int mode : {cases::kVatInside, cases::kVatOnTop})
-            if (MasterGrid* g = panel->grid(mode)) {
-                g->setMinimumHeight(3 * fm.height() + 30);
-                g->setMaximumHeight(3 * fm.height() + 30);
-            }
-        // Its rows close together, so that the page's own boxes stay in sight.
-        for (QLayout* l : panel->findChildren<QLayout*>())
-            l->setSpacing(std::min(l->spacing(), 2));
-        if (panel->layout()) panel->layout()->setSpacing(2);
-        v->addWidget(panel, 1);
-    }
+    if (const PagePart* part = pagePart(d.pages[size_t(page)].kind->name)) (*part)(*this, w, v);
 
     // The pieces of the page in order; each is a cell placed on the current row while it fits.
     struct Piece {
@@ -355,7 +326,7 @@ QWidget* DocumentForm::buildPage(int page) {
             e->setFocusPolicy(Qt::NoFocus);
             e->setCursorPosition(0);
             e->setFixedWidth(fm.horizontalAdvance(samples[i]) + 16);
-            colour(e, sample);
+            colourBox(e, sample);
             addTo(cell, e);
             pieces.push_back({cell, false, false});
         }
@@ -389,110 +360,12 @@ QWidget* DocumentForm::buildPage(int page) {
 }
 
 QWidget* DocumentForm::boxWidget(const Box& b, QWidget* parent) {
-    const QFontMetrics fm(font());
-    const QString id = b.id;
-    const int chars = model_->width(id);
-    QWidget* widget = nullptr;
-    switch (b.kind) {
-    case BoxKind::Text:
-    case BoxKind::Number: {
-        const bool number = b.kind == BoxKind::Number;
-        QLineEdit* e = nullptr;
-        if (b.readOnly) {
-            e = new txtbackground(parent);
-        } else {
-            auto* t = new txtdata(parent);
-            t->setMask(QString(std::max(1, chars), number ? u'9' : u'X'));
-            e = t;
-            // Every keystroke reaches the model, so a key pressed in the box acts on what it shows;
-            // leaving the box shows what the model took.
-            connect(t, &QLineEdit::textEdited, this, [this, id, number](const QString& now) {
-                runGuarded([&] {
-                    if (!number) {
-                        model_->set(id, now);
-                        return;
-                    }
-                    Decimal n;
-                    const QString digits = now.trimmed().isEmpty() ? QStringLiteral("0") : now.trimmed();
-                    if (Decimal::tryParse(digits, n)) model_->set(id, n);
-                });
-            });
-            onLeave(t, [this, id] {
-                if (model_->closed()) return;
-                model_->leave(id);
-                after();
-            });
-        }
-        e->setFixedWidth(number ? fm.horizontalAdvance(QString(std::max(3, chars + 1), u'9')) + 16
-                                : boxPixels(fm, chars));
-        widget = e;
-        break;
-    }
-    case BoxKind::Money: {
-        auto* m = new MoneyBox(!b.readOnly, parent);
-        connect(m, &MoneyBox::amountEdited, this, [this, id, m](const Decimal&, const Decimal& now) {
-            runGuarded([&] {
-                if (!model_->set(id, now)) m->setValue(model_->numberOf(id));
-                after();
-            });
-        });
-        m->setFixedWidth(fm.horizontalAdvance(QStringLiteral("99,999,999,999.99")) + 18);
-        widget = m;
-        break;
-    }
-    case BoxKind::Date: {
-        auto* dbox = new DateBox(parent);
-        dbox->setSliceYears(model_->sliceYears(id));
-        dbox->setReadOnly(b.readOnly);
-        connect(dbox, &DateBox::dateEntered, this, [this, id, dbox](const QDate& day) {
-            runGuarded([&] {
-                if (!model_->set(id, day)) dbox->setDate(model_->dateOf(id));
-                after();
-            });
-        });
-        dbox->setFixedWidth(fm.horizontalAdvance(QStringLiteral("พฤ. 30 พฤศจิกายน 2567")) + 20);
-        widget = dbox;
-        break;
-    }
-    case BoxKind::Option: {
-        auto* frame = new QWidget(parent);
-        auto* h = rowLayout();
-        frame->setLayout(h);
-        auto* group = new QButtonGroup(frame);
-        std::vector<QRadioButton*>& radios = options_[id];
-        for (int n = 1; n <= int(b.options.size()); ++n) {
-            auto* r = new QRadioButton(b.options[n - 1], frame);
-            if (!b.tip.isEmpty()) r->setToolTip(b.tip);
-            group->addButton(r, n);
-            h->addWidget(r);
-            radios.push_back(r);
-            connect(r, &QRadioButton::clicked, this, [this, id, n] {
-                runGuarded([&] {
-                    if (!painting_) model_->set(id, Decimal(n));
-                    after();
-                });
-            });
-        }
-        widget = frame;
-        break;
-    }
-    case BoxKind::Check: {
-        auto* c = new QCheckBox(model_->label(b), parent);
-        connect(c, &QCheckBox::clicked, this, [this, id](bool on) {
-            runGuarded([&] {
-                model_->set(id, Decimal(on ? 1 : 0));
-                after();
-            });
-        });
-        widget = c;
-        break;
-    }
-    }
-    if (!b.tip.isEmpty() && b.kind != BoxKind::Option) widget->setToolTip(b.tip);
-    if (b.kind != BoxKind::Option && b.kind != BoxKind::Check) colour(widget, b);
+    const BoxWidget& kind = documents::boxWidget(b.kind->name);
+    QWidget* widget = kind.make(*this, b, parent);
+    if (!b.tip.isEmpty() && !kind.ownTips) widget->setToolTip(b.tip);
     if (b.readOnly) widget->setFocusPolicy(Qt::NoFocus);
-    widget->setObjectName(id);
-    boxes_[id] = widget;
+    widget->setObjectName(b.id);
+    boxes_[b.id] = widget;
     return widget;
 }
 
@@ -502,27 +375,7 @@ QWidget* DocumentForm::buttonWidget(const Button& b, QWidget* parent) {
     if (caption.isEmpty()) {
         // A picture button: its tooltip tells what it does.
         auto* t = new QToolButton(parent);
-        QStyle::StandardPixmap icon = QStyle::SP_ArrowRight;
-        switch (b.action) {
-        case Action::Pick:
-            icon = QStyle::SP_FileDialogContentsView;
-            break;
-        case Action::Fill:
-            icon = b.tip.startsWith(QStringLiteral("ให้ค่าเป็น")) ? QStyle::SP_ArrowLeft
-                                                               : QStyle::SP_FileDialogDetailedView;
-            break;
-        case Action::ValueDialog:
-            icon = QStyle::SP_FileDialogInfoView;
-            break;
-        case Action::KeepSettings:
-            icon = QStyle::SP_DialogSaveButton;
-            break;
-        case Action::RestoreSettings:
-            icon = QStyle::SP_BrowserReload;
-            break;
-        default:
-            break;
-        }
+        const QStyle::StandardPixmap icon = pictureOf(b.look);
         t->setIcon(style()->standardIcon(icon));
         button = t;
     } else {
@@ -537,7 +390,7 @@ QWidget* DocumentForm::buttonWidget(const Button& b, QWidget* parent) {
         if (model_->closed()) return;
         leaveFocus();
         model_->press(id);
-        after();
+        afterModel();
     });
     buttons_[id] = button;
     return button;
@@ -565,7 +418,7 @@ QWidget* DocumentForm::linkWidget(const LinkList& l, QWidget* parent) {
     connect(combo, &QComboBox::activated, this, [this, id](int index) {
         runGuarded([&] {
             model_->pickLink(id, index + 1);
-            after();
+            afterModel();
         });
     });
     links_[id] = combo;
@@ -575,7 +428,7 @@ QWidget* DocumentForm::linkWidget(const LinkList& l, QWidget* parent) {
 QWidget* DocumentForm::flagWidget(const Flag& f, QWidget* parent) {
     // A flag that stands by a word of its own carries it; the others stand by their element.
     const bool worded = !f.beside.isEmpty() && f.beside[0].unicode() > 0x7f;
-    auto* c = new QCheckBox(worded ? f.beside : QString(), parent);
+    auto* c = new QCheckBox(worded ? QString(f.beside) : QString(), parent);
     c->setToolTip(QStringLiteral("พิมพ์"));
     c->setFocusPolicy(Qt::NoFocus);
     c->setObjectName(QStringLiteral("A%1").arg(f.number));
@@ -583,7 +436,7 @@ QWidget* DocumentForm::flagWidget(const Flag& f, QWidget* parent) {
     connect(c, &QCheckBox::clicked, this, [this, n](bool on) {
         runGuarded([&] {
             model_->setFlag(n, on);
-            after();
+            afterModel();
         });
     });
     flags_[n] = c;
@@ -605,7 +458,6 @@ void DocumentForm::bindKeys() {
         bindKey(QKeyCombination(Qt::Key(k)), [this, k] { pressOnPage(Qt::Key(k)); });
     // Options chosen by Ctrl and a letter ("พิมพ์ข้อมูล ^H"), on their own page.
     for (const Box& b : d.boxes) {
-        if (b.kind != BoxKind::Option) continue;
         for (int n = 1; n <= int(b.options.size()); ++n) {
             const std::optional<QKeyCombination> key = ctrlKeyOf(b.options[n - 1]);
             if (!key) continue;
@@ -616,7 +468,7 @@ void DocumentForm::bindKeys() {
                 QRadioButton* r = option(id, n);
                 if (!r || !r->isEnabled() || !r->isVisibleTo(this)) return;
                 r->setFocus(Qt::ShortcutFocusReason);
-                if (model_->set(id, Decimal(n))) after();
+                if (model_->set(id, Decimal(n))) afterModel();
             });
         }
     }
@@ -643,7 +495,7 @@ void DocumentForm::leaveFocus() {
 
 // --- repainting
 
-void DocumentForm::after() {
+void DocumentForm::afterModel() {
     if (model_->closed()) {
         reject(); // also while hidden behind another form: it does not show again
         return;
@@ -665,53 +517,7 @@ void DocumentForm::paintBox(const Box& b) {
     }
     w->setVisible(shown);
     if (auto l = labels_.find(b.id); l != labels_.end()) l->second->setText(model_->label(b));
-    const bool typing = w->hasFocus();
-    switch (b.kind) {
-    case BoxKind::Text: {
-        auto* e = static_cast<QLineEdit*>(w);
-        const QString now = rtrimmed(model_->textOf(b.id));
-        if (rtrimmed(e->text()) != now) {
-            e->setText(now);
-            if (!typing) e->setCursorPosition(0);
-        } else if (!typing && e->cursorPosition() != 0) {
-            e->setCursorPosition(0);
-        }
-        break;
-    }
-    case BoxKind::Number: {
-        auto* e = static_cast<QLineEdit*>(w);
-        if (!typing) e->setText(model_->numberOf(b.id).toString());
-        break;
-    }
-    case BoxKind::Money:
-        if (!typing) static_cast<MoneyBox*>(w)->setValue(model_->numberOf(b.id));
-        break;
-    case BoxKind::Date:
-        if (!typing) static_cast<DateBox*>(w)->setDate(model_->dateOf(b.id));
-        break;
-    case BoxKind::Option: {
-        const std::vector<int> choices = model_->choices(b.id);
-        const int chosen = model_->optionOf(b.id);
-        const std::vector<QRadioButton*>& radios = options_[b.id];
-        for (int n = 1; n <= int(radios.size()); ++n) {
-            QRadioButton* r = radios[size_t(n - 1)];
-            r->setEnabled(std::find(choices.begin(), choices.end(), n) != choices.end());
-            r->setChecked(n == chosen);
-        }
-        if (chosen < 1 || chosen > int(radios.size())) {
-            // No choice: every option clear.
-            for (QRadioButton* r : radios) {
-                r->setAutoExclusive(false);
-                r->setChecked(false);
-                r->setAutoExclusive(true);
-            }
-        }
-        break;
-    }
-    case BoxKind::Check:
-        static_cast<QCheckBox*>(w)->setChecked(model_->optionOf(b.id) == 1);
-        break;
-    }
+    documents::boxWidget(b.kind->name).paint(*this, w, b);
 }
 
 void DocumentForm::repaint() {
@@ -737,7 +543,7 @@ void DocumentForm::repaint() {
 
 void openDocument(const DocumentDef& def) {
     FormHost host;
-    DocumentForm form(def, host);
+    DocumentForm form(def, cases::caseContext(), host);
     if (!form.opened()) return; // the case was gone or changed: its message was shown
     form.exec();
 }

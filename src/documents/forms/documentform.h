@@ -1,17 +1,17 @@
 #pragma once
 // The one form that shows any document declaration on the case the hub shows. It draws the
-// declaration's pages in the shared page frame, each box by its kind (text, number, money, Thai
-// date, option, check), the signer blocks with their pickers, the buttons, link lists and element
-// flags beside what they stand by, and the fixed wording; it forwards every edit, page, button, list
-// and flag to the model and repaints from it. The model shows its messages through the session's
-// message service; when it finds the case changed the form closes.
+// declaration's pages in the shared page frame, each page's own part and each box by the widget
+// registered for its kind (forms/kindwidgets.h), the signer blocks with their pickers, the buttons,
+// link lists and element flags beside what they stand by, and the fixed wording; it forwards every
+// edit, page, button, list and flag to the model and repaints from it. The model shows its messages
+// through the session's message service; when it finds the case changed the form closes.
 //
 // Keys: the pages' keys (F2, F3, F4, ...); a key named by a button (its caption's end or its `key`)
 // presses the one such button of the page in front, or the one outside the pages ("รายการ F5"); a
 // "^H"-style key in an option's caption chooses that option with Ctrl; Esc is "จบ Esc", which stores
 // nothing.
 //
-// Opening a declaration:  documents::openDocument(requests::f2nob1());
+// Opening a declaration on the case the hub shows:  documents::openDocument(requests::f2nob1());
 #include "documents/declaration.h"
 #include "documents/forms/formhost.h"
 #include "documents/model.h"
@@ -36,9 +36,9 @@ namespace mrv::documents {
 class DocumentForm : public Form {
     Q_OBJECT
 public:
-    // The form on the case master1 stands on; the model opens at once (see opened()).
-    DocumentForm(const DocumentDef& def, DocumentHost& host, ReportOutput& reports = sessionReports(),
-                 QWidget* parent = nullptr);
+    // The form on the case of the context; the model opens at once (see opened()).
+    DocumentForm(const DocumentDef& def, const cases::CaseContext& context, DocumentHost& host,
+                 ReportOutput& reports = sessionReports(), QWidget* parent = nullptr);
     ~DocumentForm() override;
 
     // False when the opening found no case or a changed one (its message was shown).
@@ -60,6 +60,14 @@ public:
     // Every box, button, flag and label from the model.
     void repaint();
 
+    // For the widgets of the kinds: a model call done (the form closes when the model did, else it
+    // repaints); whether the form is painting (a widget's own signals then do not reach the model);
+    // the object name of option n of a box; the save/print page's title line.
+    void afterModel();
+    bool painting() const { return painting_; }
+    static QString optionName(const QString& box, int n) { return box + u'_' + QString::number(n); }
+    void setTitleLabel(QLabel* l) { titleLine_ = l; }
+
 private:
     void build();
     QWidget* buildPage(int page);
@@ -69,8 +77,6 @@ private:
     QWidget* flagWidget(const Flag& f, QWidget* parent);
     void bindKeys();
     void pressOnPage(Qt::Key key);
-    // A model call done: the form closes when the model did, else it repaints.
-    void after();
     void leaveFocus();
     void paintBox(const Box& b);
 
@@ -82,7 +88,6 @@ private:
     QLabel* titleLine_ = nullptr;
     QPushButton* close_ = nullptr;
     std::map<QString, QWidget*> boxes_;
-    std::map<QString, std::vector<QRadioButton*>> options_;
     std::map<QString, QWidget*> cells_;              // what hides with a box: its label, its buttons
     std::map<QString, QLabel*> labels_;              // labels that follow the form's state
     std::vector<std::pair<QLabel*, When>> captions_; // signer captions shown while their condition holds
@@ -91,7 +96,7 @@ private:
     std::map<QString, QComboBox*> links_;
 };
 
-// Runs the declaration's form modally on the current case over the real pickers and dialogs.
+// Runs the declaration's form modally on the case the hub shows, over the registered pickers.
 void openDocument(const DocumentDef& def);
 
 } // namespace mrv::documents

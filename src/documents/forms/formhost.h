@@ -1,8 +1,8 @@
 #pragma once
-// The document forms' host on the desktop: the person pickers, the department and project pickers
-// and the department-officer chooser of the settings, and the value dialog and the case viewer by
-// their names in the registry of forms. Another form opened by name runs while the document form
-// is hidden. A cancelled picker answers nothing, so the model leaves every box as it was.
+// The document forms' host on the desktop: a picker kind's window as the forms library registered it
+// for the kind's opener, between the kind's own rules (what the picker is handed, what the choice
+// gives back); another form by its name in the registry of forms, run while the document form hides
+// or on top of it. A cancelled picker answers nothing, so the model leaves every box as it was.
 #include "documents/host.h"
 
 namespace mrv {
@@ -16,15 +16,8 @@ public:
     // The form that hides while another form runs (none: nothing hides).
     void setForm(Form* form) { form_ = form; }
 
-    std::optional<Person> staff(const Person& loaded) override;
-    std::optional<Person> committee(const Person& loaded) override;
-    std::optional<Person> officer(const Person& loaded) override;
-    std::optional<Person> departmentPerson(bool head) override;
-    std::optional<Department> department() override;
-    std::optional<Project> project() override;
-    void valueDialog() override;
-    void caseViewer() override;
-    void openForm(const QString& name) override;
+    std::optional<Picked> pick(const PickerKind& kind, const Picked& loaded) override;
+    void openForm(const QString& name, bool hide) override;
 
 private:
     Form* form_ = nullptr;

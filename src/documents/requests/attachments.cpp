@@ -4,9 +4,9 @@
 // (form 2). Both keep the head supplies officer in the same slices.
 #include "cases/codes.h"
 #include "core/help.h"
+#include "core/printbuffer.h"
 #include "core/thaitext.h"
 #include "documents/model.h"
-#include "documents/parts.h"
 #include "documents/requests/requests.h"
 #include "documents/rules.h"
 
@@ -20,11 +20,9 @@ using Ph = PrintSlot::Phase;
 
 constexpr int kList = 0, kPrint = 1;
 
-int pagesOf(const DocumentModel& m) {
-    return std::max(1, int(m.numberOf(QStringLiteral("pages")).toInt64()));
-}
-int pageOf(const DocumentModel& m) {
-    return int(m.numberOf(QStringLiteral("page")).toInt64());
+// The core's item-page builder: it takes the case row's lock itself and fills these slots.
+Buffer itemPages() {
+    return {.byItself = addln, .dtaSlots = {10, 13, 14, 15, 16, 17, 18, 20, 23, 24, 25, 26, 27}};
 }
 
 DocumentDef build(bool second) {
@@ -34,227 +32,195 @@ DocumentDef build(bool second) {
                      : QStringLiteral("รายละเอียดแนบท้ายบันทึกข้อความ แบบที่ 1 (เจ้าหน้าที่/หัวหน้าเจ้าหน้าที่ ลงชื่อ)");
     d.pageTitle = QStringLiteral("รายรายละเอียดแนบท้ายบันทึกข้อความ");
     d.hire = [](const Context& c) { return c.row.dyma() != 1; };
-    d.pages = {{QStringLiteral("รายการ F2"), false, true}, {QStringLiteral("บันทึก/พิมพ์ F3"), true}};
+    d.pages = {{QStringLiteral("รายการ F2"), &kinds::caseLinesPage()},
+               {QStringLiteral("บันทึก/พิมพ์ F3"), &kinds::savePrintPage()}};
 
-    auto& b = d.boxes;
-    auto printedOnly = [](Box x, Source from) {
-        x.load = Load::Default;
-        x.source = std::move(from);
-        x.write = Write::Never;
-        return x;
-    };
-    b.push_back(caseIdBox(kList));
+    const BoxRef caseId = d.add(caseIdBox(kList));
     Box no = printedOnly(text("memo_no", kList, B::none(), QStringLiteral("รายละเอียดแนบท้ายบันทึกข้อความที่")),
                          rules::field("nonote"));
     no.width = 25;
-    b.push_back(no);
-    b.push_back(
+    const BoxRef memoNo = d.add(no);
+    const BoxRef memoDate = d.add(
         printedOnly(date("memo_date", kList, B::none(), QStringLiteral("ลงวันที่")), rules::field("d_note")));
     Box count = printedOnly(number("item_count", kList, B::none(), QStringLiteral("งานจัดซื้อพัสดุ  จำนวน")),
                             rules::field("order"));
     count.hireLabel = QStringLiteral("งานจัดจ้างพัสดุ  จำนวน");
     count.width = 5;
-    b.push_back(count);
+    const BoxRef itemCount = d.add(count);
     Box dept = printedOnly(text("department", kList, B::none(), {}), rules::field("namepart"));
     dept.width = 50;
     dept.readOnly = true;
-    b.push_back(dept);
+    const BoxRef department = d.add(dept);
 
+    BoxRef officerRank, officerName, officerDate;
     if (!second) {
-        b.push_back(rank("officer_rank", kList, B::slice("bj1_officer_rank"),
-                         rules::currentRow("namepas", "sname"), "officer_name"));
-        b.push_back(text("officer_name", kList, B::slice("bj1_officer_name"), QStringLiteral("เจ้าหน้าที่"),
-                         rules::currentRow("namepas", "name")));
-        b.push_back(date("day4", kList, B::field("day4"), {}));
+        officerRank = d.add(
+            rank("officer_rank", kList, B::slice("bj1_officer_rank"), rules::currentRow("namepas", "sname")));
+        officerName = d.add(text("officer_name", kList, B::slice("bj1_officer_name"),
+                                 QStringLiteral("เจ้าหน้าที่"), rules::currentRow("namepas", "name")));
+        d.boxes[d.boxes.size() - 2].blankOf = officerName;
+        officerDate = d.add(date("day4", kList, B::field("day4"), {}));
     }
-    b.push_back(rank("head_rank", kList, B::slice("bj1_head_rank"), rules::address("snhpasdo"), "head_name"));
-    b.push_back(text("head_name", kList, B::slice("bj_head_name"), QStringLiteral("หัวหน้าเจ้าหน้าที่"),
-                     rules::address("nhpasdo")));
-    b.push_back(date("day5", kList, B::field("day5"), {}));
+    const BoxRef headRank =
+        d.add(rank("head_rank", kList, B::slice("bj1_head_rank"), rules::address("snhpasdo")));
+    const BoxRef headName = d.add(text("head_name", kList, B::slice("bj_head_name"),
+                                       QStringLiteral("หัวหน้าเจ้าหน้าที่"), rules::address("nhpasdo")));
+    d.boxes[d.boxes.size() - 2].blankOf = headName;
+    const BoxRef headDate = d.add(date("day5", kList, B::field("day5"), {}));
+    DirectorBlock director;
+    BoxRef directorDate;
     if (second) {
-        for (Box& x : directorSigner(kList, "bj2", QStringLiteral("ลงชื่อ")))
-            b.push_back(x);
+        director = directorSigner(d, kList, "bj2", QStringLiteral("ลงชื่อ"));
         Box signed_ = date("director_date", kList, B::slice("bj2_director_date"), {});
         signed_.source = rules::serverDate();
-        b.push_back(signed_);
+        directorDate = d.add(signed_);
     }
 
-    b.push_back(printModeBox(kPrint));
-    Box layout;
-    layout.id = QStringLiteral("layout_option");
-    layout.page = kPrint;
-    layout.kind = BoxKind::Option;
-    layout.label = QStringLiteral("พิมพ์แบบ");
-    layout.options = {QStringLiteral("พิมพ์แบบไม่มีรวม(ราคากลาง) ^M"), QStringLiteral("พิมพ์แบบมีรวม(ราคากลาง) ^N")};
-    layout.load = Load::Default;
-    layout.source = rules::number(1);
-    layout.write = Write::Never;
-    b.push_back(layout);
-    Box signatures = layout;
-    signatures.id = QStringLiteral("signatures");
-    signatures.label = QStringLiteral("พิมพ์ลงชื่อ");
-    signatures.options = {QStringLiteral("ทุกหน้า"), QStringLiteral("เฉพาะหน้าสุดท้าย")};
-    b.push_back(signatures);
-    Box pages =
+    const BoxRef mode = d.add(printModeBox(kPrint));
+    const BoxRef layoutOption = d.add(optionBox(
+        "layout_option", kPrint, QStringLiteral("พิมพ์แบบ"),
+        {QStringLiteral("พิมพ์แบบไม่มีรวม(ราคากลาง) ^M"), QStringLiteral("พิมพ์แบบมีรวม(ราคากลาง) ^N")}, 1));
+    const BoxRef signatures = d.add(optionBox("signatures", kPrint, QStringLiteral("พิมพ์ลงชื่อ"),
+                                              {QStringLiteral("ทุกหน้า"), QStringLiteral("เฉพาะหน้าสุดท้าย")}, 1));
+    Box pagesBox =
         printedOnly(number("pages", kPrint, B::none(), QStringLiteral("ข้อมูลทั้งหมดมี")), rules::number(1));
-    pages.width = 3;
-    pages.readOnly = true;
-    b.push_back(pages);
-    Box page =
+    pagesBox.width = 3;
+    pagesBox.readOnly = true;
+    const BoxRef pages = d.add(pagesBox);
+    Box pageBox =
         printedOnly(number("page", kPrint, B::none(), QStringLiteral("หน้า ต้องการพิมพ์หน้า")), rules::number(1));
-    page.width = 3;
-    b.push_back(page);
+    pageBox.width = 3;
+    const BoxRef page = d.add(pageBox);
 
-    auto& k = d.buttons;
-    for (Button& x : dateButtons("memo_date", kList,
-                                 {DateButton::FiscalStart, DateButton::Server, DateButton::FiscalEnd}))
-        k.push_back(x);
-    k.push_back(fillButton("item_count_receipt", kList, QStringLiteral("ตรงกับจำนวนรายการในใบเสร็จ"),
-                           {{QStringLiteral("item_count"), rules::field("order")}}));
-    Button department = personPicker("department_pick", kList, Picker::Department, {},
-                                     QStringLiteral("เลือกหน่วยงาน"), "department", nullptr, nullptr);
-    department.checks = false;
-    k.push_back(department);
-    auto memoDate = [](const char* id, const char* box, const char* from) {
-        Button x = fillButton(id, kList, QStringLiteral("ให้ค่าตรงกับรายงานขอซื้อ"),
-                              {{QString::fromLatin1(box), rules::field(from)}});
+    d.add(dateButtons(memoDate, kList, {DateButton::FiscalStart, DateButton::Server, DateButton::FiscalEnd}));
+    d.add(fillButton("item_count_receipt", kList, QStringLiteral("ตรงกับจำนวนรายการในใบเสร็จ"),
+                     {{itemCount, rules::field("order")}}));
+    Button pickDepartment = personPicker("department_pick", kList, kinds::department(), {},
+                                         QStringLiteral("เลือกหน่วยงาน"), department, {}, {});
+    pickDepartment.checks = false;
+    d.add(pickDepartment);
+    auto fromMemo = [](const char* id, const BoxRef& box, const char* from) {
+        Button x = fillButton(id, kList, QStringLiteral("ให้ค่าตรงกับรายงานขอซื้อ"), {{box, rules::field(from)}});
         x.hireTip = QStringLiteral("ให้ค่าตรงกับรายงานขอจ้าง");
         return x;
     };
     if (!second) {
-        k.push_back(personPicker("officer_pick", kList, Picker::Officer, {},
-                                 QStringLiteral("เลือกจากเจ้าหน้าที่พัสดุ"), "officer_rank", "officer_name",
-                                 nullptr));
-        k.push_back(personPicker("officer_staff", kList, Picker::Staff, {}, kStaffTip, "officer_rank",
-                                 "officer_name", nullptr));
-        for (Button& x : dateButtons("day4", kList, {DateButton::Server}))
-            k.push_back(x);
-        k.push_back(memoDate("day4_memo", "day4", "dayb1"));
+        d.add(personPicker("officer_pick", kList, kinds::officer(), {}, QStringLiteral("เลือกจากเจ้าหน้าที่พัสดุ"),
+                           officerRank, officerName, {}));
+        d.add(personPicker("officer_staff", kList, kinds::staff(), {}, kStaffTip, officerRank, officerName,
+                           {}));
+        d.add(dateButtons(officerDate, kList, {DateButton::Server}));
+        d.add(fromMemo("day4_memo", officerDate, "dayb1"));
     }
-    k.push_back(
-        personPicker("head_staff", kList, Picker::Staff, {}, kStaffTip, "head_rank", "head_name", nullptr));
-    for (Button& x : dateButtons("day5", kList, {DateButton::Server}))
-        k.push_back(x);
-    k.push_back(memoDate("day5_memo", "day5", "dayb2"));
+    d.add(personPicker("head_staff", kList, kinds::staff(), {}, kStaffTip, headRank, headName, {}));
+    d.add(dateButtons(headDate, kList, {DateButton::Server}));
+    d.add(fromMemo("day5_memo", headDate, "dayb2"));
     if (second) {
-        for (Button& x : directorButtons(kList))
-            k.push_back(x);
-        for (Button& x : dateButtons("director_date", kList, {DateButton::Server}))
-            k.push_back(x);
+        d.add(directorButtons(kList, director));
+        d.add(dateButtons(directorDate, kList, {DateButton::Server}));
         // The tooltip names the receipt's date, so the receipt's date it is.
-        k.push_back(fillButton("director_date_receipt", kList, QStringLiteral("ตรงกับวันที่ออกใบเสร็จ"),
-                               {{QStringLiteral("director_date"), rules::field("daybj")}}));
+        d.add(fillButton("director_date_receipt", kList, QStringLiteral("ตรงกับวันที่ออกใบเสร็จ"),
+                         {{directorDate, rules::field("daybj")}}));
     }
-    Button prices;
-    prices.id = QStringLiteral("reference_prices");
-    prices.page = kList;
-    prices.action = Action::Help;
-    prices.tip = QStringLiteral("คลิกเพื่อดูแบบ ราคากลาง");
-    prices.help = [] { rakaklang(); };
+    Button prices =
+        helpButton("reference_prices", kList, {}, QStringLiteral("คลิกเพื่อดูแบบ ราคากลาง"), rakaklang);
     prices.captionOf = [](const Context& c) { return cases::priceButtonCaption(c.row.price2y()); };
-    k.push_back(prices);
-    Button life;
-    life.id = QStringLiteral("useful_life");
-    life.page = kList;
-    life.caption = QStringLiteral("? อายุการใช้งาน");
-    life.tip = QStringLiteral("อายุการใช้งาน กำหนดได้ที่ ตั้งค่าโอนและบันทึกโอนลงทะเบียน");
-    life.action = Action::Help;
-    life.help = [] { hw5(); };
-    k.push_back(life);
-    for (Button& x : printAll(kList))
-        k.push_back(x);
-    for (Button& x : printButtons(kPrint))
-        k.push_back(x);
+    d.add(prices);
+    d.add(helpButton("useful_life", kList, QStringLiteral("? อายุการใช้งาน"),
+                     QStringLiteral("อายุการใช้งาน กำหนดได้ที่ ตั้งค่าโอนและบันทึกโอนลงทะเบียน"), hw5));
+    d.add(printAll(kList));
+    d.add(printButtons(kPrint));
 
-    const QString line = QStringLiteral("ลงชื่อ................................................................"
-                                        "...............................");
-    const Signer head{QStringLiteral("head"),
-                      kList,
-                      line + QStringLiteral("หัวหน้าเจ้าหน้าที่"),
-                      QStringLiteral("head_rank"),
-                      QStringLiteral("head_name"),
-                      {},
-                      {},
-                      QStringLiteral("day5")};
+    const Signer head{.id = QStringLiteral("head"),
+                      .page = kList,
+                      .caption = kSignatureLine + QStringLiteral("หัวหน้าเจ้าหน้าที่"),
+                      .rank = headRank,
+                      .name = headName,
+                      .date = headDate};
     if (second)
         d.signers = {head,
-                     {QStringLiteral("director"), kList, line, QStringLiteral("director_rank"),
-                      QStringLiteral("director_name"), QStringLiteral("director_pos1"),
-                      QStringLiteral("director_pos2"), QStringLiteral("director_date")}};
+                     {.id = QStringLiteral("director"),
+                      .page = kList,
+                      .caption = kSignatureLine,
+                      .rank = director.rank,
+                      .name = director.name,
+                      .position = director.pos1,
+                      .position2 = director.pos2,
+                      .date = directorDate}};
     else
-        d.signers = {{QStringLiteral("officer"),
-                      kList,
-                      line + QStringLiteral("เจ้าหน้าที่"),
-                      QStringLiteral("officer_rank"),
-                      QStringLiteral("officer_name"),
-                      {},
-                      {},
-                      QStringLiteral("day4")},
+        d.signers = {{.id = QStringLiteral("officer"),
+                      .page = kList,
+                      .caption = kSignatureLine + QStringLiteral("เจ้าหน้าที่"),
+                      .rank = officerRank,
+                      .name = officerName,
+                      .date = officerDate},
                      head};
 
+    const auto pagesOf = [pages](const DocumentModel& m) {
+        return std::max(1, int(m.numberOf(pages).toInt64()));
+    };
+    const auto pageOf = [page](const DocumentModel& m) { return int(m.numberOf(page).toInt64()); };
     // A page to print outside 1..N becomes 1 when its box is left.
-    d.leaves.push_back({QStringLiteral("page"), {{QStringLiteral("page"), [](const Context& c) {
-                                                      const int p = pageOf(c.form);
-                                                      return db::Value(
-                                                          Decimal(p >= 1 && p <= pagesOf(c.form) ? p : 1));
-                                                  }}}});
+    d.leaves.push_back({page, {{page, [pageOf, pagesOf](const Context& c) {
+                                    const int p = pageOf(c.form);
+                                    return db::Value(Decimal(p >= 1 && p <= pagesOf(c.form) ? p : 1));
+                                }}}});
 
-    const QStringList beside =
-        second ? QStringList{"case_id",   "memo_no", "memo_date",     "item_count",   "department",
-                             "head_name", "day5",    "director_name", "director_date"}
-               : QStringList{"case_id",      "memo_no", "memo_date", "item_count", "department",
-                             "officer_name", "day4",    "head_name", "day5"};
-    int n = 1;
-    for (const QString& x : beside)
-        d.flags.push_back({n++, kList, x, {}});
-    d.flags.push_back({n++, kPrint, QStringLiteral("ภาษีมูลค่าเพิ่ม"), {}});
-    d.flags.push_back({n++, kPrint, QStringLiteral("เลขหน้า"), {}});
+    const std::vector<Anchor> beside =
+        second ? std::vector<Anchor>{caseId,   memoNo,   memoDate,      itemCount,   department,
+                                     headName, headDate, director.name, directorDate}
+               : std::vector<Anchor>{caseId,      memoNo,      memoDate, itemCount, department,
+                                     officerName, officerDate, headName, headDate};
+    for (const Anchor& a : beside)
+        d.flag(kList, a);
+    d.flag(kPrint, Anchor::words(QStringLiteral("ภาษีมูลค่าเพิ่ม")));
+    d.flag(kPrint, Anchor::words(QStringLiteral("เลขหน้า")));
 
-    const QStringList save =
-        second ? QStringList{"day5",          "head_name",     "director_name", "director_pos1",
-                             "director_pos2", "director_date", "head_rank",     "director_rank"}
-               : QStringList{"day4", "day5", "officer_name", "head_name", "officer_rank", "head_rank"};
-    for (const QString& id : save)
-        d.save.push_back(SaveItem::box(id));
-    d.afterSave = {{QStringLiteral("pages"),
-                    [](const Context& c) { return db::Value(Decimal(attachmentPages(c.row.orderline()))); }},
-                   {QStringLiteral("page"), [](const Context& c) {
-                        const int p = pageOf(c.form);
-                        return db::Value(Decimal(p >= 1 && p <= attachmentPages(c.row.orderline()) ? p : 1));
-                    }}};
+    const std::vector<BoxRef> save =
+        second ? std::vector<BoxRef>{headDate,      headName,     director.name, director.pos1,
+                                     director.pos2, directorDate, headRank,      director.rank}
+               : std::vector<BoxRef>{officerDate, headDate, officerName, headName, officerRank, headRank};
+    for (const BoxRef& b : save)
+        d.save.push_back(SaveItem::box(b));
+    d.afterSave = {
+        {pages, [](const Context& c) { return db::Value(Decimal(attachmentPages(c.row.orderline()))); }},
+        {page, [pageOf](const Context& c) {
+             const int p = pageOf(c.form);
+             return db::Value(Decimal(p >= 1 && p <= attachmentPages(c.row.orderline()) ? p : 1));
+         }}};
 
     d.settings = {second ? QStringLiteral("p_bj2") : QStringLiteral("p_bj1"),
-                  {QStringLiteral("mode"), QStringLiteral("layout_option"), QStringLiteral("signatures")}};
+                  {mode, layoutOption, signatures}};
 
     PrintPath p;
     p.id = QStringLiteral("item_page");
     p.layouts = second ? QStringList{QStringLiteral("re2bj21"), QStringLiteral("re2bj22")}
                        : QStringList{QStringLiteral("re2bj11"), QStringLiteral("re2bj12")};
     const QStringList layouts = p.layouts;
-    p.layout = [layouts](const DocumentModel& m) {
-        return m.optionOf(QStringLiteral("layout_option")) == 2 ? layouts[1] : layouts[0];
+    p.layout = [layouts, layoutOption](const DocumentModel& m) {
+        return m.optionOf(layoutOption) == 2 ? layouts[1] : layouts[0];
     };
     p.table = QStringLiteral("prtemp1");
     p.lock = false; // the item-page builder takes the case row's lock itself
-    p.buffer = Buffer::ItemPage;
+    p.buffer = itemPages();
     p.values = {
-        {5, Ph::Before, rules::printMode("mode")},
+        {5, Ph::Before, rules::printMode(mode)},
         {6, Ph::Before, rules::flags()},
         {19, Ph::Before,
-         [](const Context& c) {
+         [pageOf, pagesOf](const Context& c) {
              return db::Value(QStringLiteral("%1/%2").arg(pageOf(c.form)).arg(pagesOf(c.form)));
          }},
         {33, Ph::Before,
-         [](const Context& c) {
-             const bool every = c.form.optionOf(QStringLiteral("signatures")) == 1;
+         [signatures, pageOf, pagesOf](const Context& c) {
+             const bool every = c.form.optionOf(signatures) == 1;
              return db::Value(Decimal(every || pageOf(c.form) == pagesOf(c.form) ? 1 : 0));
          }},
-        {34, Ph::Before, rules::boxOf("page")},
+        {34, Ph::Before, rules::boxOf(page)},
         {35, Ph::Before, [](const Context& c) { return db::Value(Decimal(c.form.flag(10) ? 1 : 0)); }},
-        {36, Ph::Before, rules::boxOf("memo_no")},
-        {37, Ph::Before, rules::boxOf("memo_date")},
-        {38, Ph::Before, rules::boxOf("item_count")},
-        {39, Ph::Before, rules::boxOf("department")},
+        {36, Ph::Before, rules::boxOf(memoNo)},
+        {37, Ph::Before, rules::boxOf(memoDate)},
+        {38, Ph::Before, rules::boxOf(itemCount)},
+        {39, Ph::Before, rules::boxOf(department)},
     };
     if (second)
         p.values.push_back({9, Ph::After, [](const Context& c) {

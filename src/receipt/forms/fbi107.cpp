@@ -2,6 +2,7 @@
 
 #include "cases/caserow.h"
 #include "core/help.h"
+#include "core/printchoices.h"
 #include "core/session.h"
 #include "core/sharedrows.h"
 #include "db/cursor.h"
@@ -119,12 +120,12 @@ fbi107::fbi107(QWidget* parent) : Form(parent) {
     g->addLayout(pagesRow, 6, 0, 1, 6);
     lay->addWidget(details);
 
-    auto* options = new QGroupBox(QStringLiteral("เลือกรายการพิมพ์"), this);
+    auto* options = new QGroupBox(kPrintModeHeading, this);
     auto* ol = new QGridLayout(options);
     auto* modeGroup = new QButtonGroup(this);
-    const char* modeCaptions[] = {"พิมพ์ข้อมูล ^H", "พิมพ์ฟอร์มและข้อมูล ^K", "พิมพ์ฟอร์ม ^L"};
+    const QStringList modeCaptions = printModeCaptions();
     for (int i = 0; i < 3; ++i) {
-        modes_[size_t(i)] = new QRadioButton(QString::fromUtf8(modeCaptions[i]), options);
+        modes_[size_t(i)] = new QRadioButton(modeCaptions[i], options);
         modeGroup->addButton(modes_[size_t(i)], i + 1);
         ol->addWidget(modes_[size_t(i)], 0, i);
     }
@@ -211,11 +212,7 @@ void fbi107::print(PrintTarget target) {
 }
 
 void fbi107::paperHelp() {
-    const Answer a = session().message(
-        {QStringLiteral("        กำหนด Setting Printer ขนาดกระดาษ A4 หรือ กว้าง=21 ซม. สูง=29.7 ซม. พิมพ์แนวนอน "
-                        "คลิก No แสดงการตั้งเครื่องพิมพ์"),
-         QStringLiteral("ขนาดกระดาษ"), Icon::Question, Buttons::YesNo, 1});
-    if (a == Answer::No) hw7();
+    askPaper(Paper::Landscape);
 }
 
 } // namespace mrv::receipt

@@ -1,6 +1,9 @@
 #include "settings/forms/fjad103.h"
 
+#include "report/printers/printers.h"
+
 #include "core/help.h"
+#include "core/printchoices.h"
 #include "core/session.h"
 #include "core/sharedrows.h"
 #include "core/slots.h"
@@ -8,11 +11,9 @@
 #include "db/codec.h"
 #include "settings/allocation.h"
 #include "settings/forms/entries.h"
-#include "settings/forms/picker.h"
 #include "ui/datebox.h"
 #include "ui/zkclass.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -86,47 +87,8 @@ fjad103::fjad103(QWidget* parent) : Form(parent) {
     lay->addLayout(head);
 
     lay->addWidget(new lbitem(QStringLiteral("รายละเอียดการพิมพ์"), this));
-    auto* signersGrid = new QGridLayout;
-    db::Cursor& a = addressRow();
-    const QString rank[4] = {{}, {}, a.text(QStringLiteral("sadmin5")), a.text(QStringLiteral("snhmoney"))};
-    const QString name[4] = {{}, {}, a.text(QStringLiteral("admin5")), a.text(QStringLiteral("nhmoney"))};
-    const QString position[4] = {{},
-                                 {},
-                                 a.text(QStringLiteral("admin6")),
-                                 QStringLiteral("เจ้าหน้าที่การเงิน").leftJustified(60, QLatin1Char(' '))};
-    for (int r = 0; r < 4; ++r) {
-        SignerRow& row = rows_[size_t(r)];
-        row.tick = new QCheckBox(QStringLiteral("พิมพ์ลงชื่อ"), this);
-        row.tick->setChecked(r >= 2);
-        row.rank = new txtdata(this);
-        row.rank->setMask(QString(30, QLatin1Char('X')));
-        row.rank->setToolTip(QStringLiteral("ยศ เช่น ว่าที่ร้อยตรี เป็นต้น"));
-        row.name = new txtdata(this);
-        row.name->setMask(QString(60, QLatin1Char('X')));
-        row.position = new txtdata(this);
-        row.position->setMask(QString(60, QLatin1Char('X')));
-        row.rank->setText(r < 2 ? QString(30, QLatin1Char(' ')) : rank[r]);
-        row.name->setText(r < 2 ? QString(60, QLatin1Char(' ')) : name[r]);
-        row.position->setText(r < 2 ? QString(60, QLatin1Char(' ')) : position[r]);
-        // Padded values would otherwise show their blank end.
-        for (txtdata* b : {row.rank, row.name, row.position})
-            b->setCursorPosition(0);
-        row.rank->setMinimumWidth(140);
-        row.name->setMinimumWidth(220);
-        row.position->setMinimumWidth(220);
-        signersGrid->addWidget(row.tick, r, 0);
-        signersGrid->addWidget(row.rank, r, 1);
-        signersGrid->addWidget(row.name, r, 2);
-        signersGrid->addWidget(row.position, r, 3);
-        if (r < 2) {
-            row.picker = new QPushButton(this);
-            row.picker->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-            row.picker->setToolTip(QStringLiteral("เลือกจาก บุคลากร"));
-            signersGrid->addWidget(row.picker, r, 4);
-            onClick(row.picker, [this, r] { pickSigner(r + 1); });
-        }
-    }
-    lay->addLayout(signersGrid);
+    rows_ = new SignerRows(defaultSummarySigners(), this);
+    lay->addWidget(rows_);
 
     auto* buttons = new QHBoxLayout;
     paper_ = new QPushButton(QStringLiteral("ขนาดกระดาษ F7"), this);
@@ -151,11 +113,7 @@ fjad103::fjad103(QWidget* parent) : Form(parent) {
 }
 
 std::array<SummarySigner, 4> fjad103::signers() const {
-    std::array<SummarySigner, 4> out;
-    for (size_t r = 0; r < 4; ++r)
-        out[r] = {rows_[r].tick->isChecked(), rows_[r].rank->text(), rows_[r].name->text(),
-                  rows_[r].position->text()};
-    return out;
+    return rows_->signers();
 }
 
 bool fjad103::print(report::Target target, const QString& pdfFile) {
@@ -168,36 +126,8 @@ bool fjad103::print(report::Target target, const QString& pdfFile) {
     return printed;
 }
 
-void fjad103::pickSigner(int row) {
-    SignerRow& r = rows_[size_t(row - 1)];
-    // The signers offered are the live ones, whatever the caller shows; its setting comes back after.
-    db::Cursor& namebu = session().work()[QStringLiteral("namebu")];
-    const bool showed = namebu.showsDeleted();
-    namebu.setShowDeleted(false);
-    PersonBuffer::load(r.rank->text(), r.name->text(), r.position->text());
-    try {
-        fnamebu2();
-    } catch (...) {
-        namebu.setShowDeleted(showed);
-        throw;
-    }
-    namebu.setShowDeleted(showed);
-    // A cancel gives back the row's own values; the row is ticked either way.
-    r.rank->setText(PersonBuffer::rank());
-    r.name->setText(PersonBuffer::name());
-    r.position->setText(PersonBuffer::position());
-    for (txtdata* b : {r.rank, r.name, r.position})
-        b->setCursorPosition(0);
-    r.tick->setChecked(true);
-}
-
 void fjad103::paperSize() {
-    const Answer a = session().message(
-        {QString(8, QLatin1Char(' ')) +
-             QStringLiteral("กำหนด Setting Printer ขนาดกระดาษ A4 หรือ กว้าง=21 ซม. สูง=29.7 ซม. "
-                            "พิมพ์แนวตั้ง คลิก No แสดงการตั้งเครื่องพิมพ์"),
-         QStringLiteral("ขนาดกระดาษ"), Icon::Question, Buttons::YesNo, 1});
-    if (a == Answer::No) hw7();
+    askPaper(Paper::Portrait);
 }
 
 } // namespace mrv::settings

@@ -5,6 +5,7 @@
 // the print buffer. dta(3) holds the mode.
 #include "report/sessionsource.h"
 #include "settings/allocsummary.h"
+#include "settings/forms/signerrows.h"
 #include "ui/form.h"
 
 #include <QDate>
@@ -33,12 +34,12 @@ public:
     txtbackground* projectShown() const { return project_; }
     DateBox* dateBox() const { return date_; }
     QPushButton* todayButton() const { return today_; }
-    QCheckBox* tick(int row) const { return rows_[size_t(row - 1)].tick; }
-    txtdata* rankBox(int row) const { return rows_[size_t(row - 1)].rank; }
-    txtdata* nameBox(int row) const { return rows_[size_t(row - 1)].name; }
-    txtdata* positionBox(int row) const { return rows_[size_t(row - 1)].position; }
+    QCheckBox* tick(int row) const { return rows_->tick(row); }
+    txtdata* rankBox(int row) const { return rows_->rankBox(row); }
+    txtdata* nameBox(int row) const { return rows_->nameBox(row); }
+    txtdata* positionBox(int row) const { return rows_->positionBox(row); }
     // Rows 1 and 2 only.
-    QPushButton* pickerButton(int row) const { return rows_[size_t(row - 1)].picker; }
+    QPushButton* pickerButton(int row) const { return rows_->pickerButton(row); }
     QPushButton* paperButton() const { return paper_; }
     QPushButton* previewButton() const { return preview_; }
     QPushButton* printButton() const { return print_; }
@@ -50,19 +51,13 @@ public:
     bool print(report::Target target, const QString& pdfFile = {});
 
 private:
-    void pickSigner(int row);
     void paperSize();
 
-    struct SignerRow {
-        QCheckBox* tick = nullptr;
-        txtdata *rank = nullptr, *name = nullptr, *position = nullptr;
-        QPushButton* picker = nullptr;
-    };
     int mode_ = 1;
     txtbackground *department_, *project_;
     DateBox* date_;
     QPushButton* today_;
-    std::array<SignerRow, 4> rows_{};
+    SignerRows* rows_;
     QPushButton *paper_, *preview_, *print_, *end_;
 };
 

@@ -13,7 +13,6 @@
 #include "ui/mastergrid.h"
 #include "ui/zkclass.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -220,13 +219,6 @@ void flogo::choosePointed() {
     }
     previewPointed();
     grid_->setFocus();
-}
-
-void flogo::closeEvent(QCloseEvent* e) {
-    if (pressKey(QKeyCombination(Qt::Key_Escape)))
-        e->ignore(); // the button has closed the form
-    else
-        Form::closeEvent(e);
 }
 
 } // namespace mrv::settings

@@ -7,7 +7,6 @@
 
 #include <memory>
 
-class QCloseEvent;
 class QLabel;
 class QPushButton;
 
@@ -34,10 +33,6 @@ public:
     QPushButton* editButton() const { return edit_; }
     QPushButton* chooseButton() const { return choose_; }
     QPushButton* closeButton() const { return close_; }
-
-protected:
-    // The close box acts as "จบ Esc", so the box being left keeps its rule.
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void loginLeft();

@@ -14,7 +14,6 @@
 #include "ui/mastergrid.h"
 #include "ui/zkclass.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -262,13 +261,6 @@ void fnamebu1::print() {
     runHidden([] { printPersonnel(report::Target::Preview); });
     grid_->setCurrentRecno(namebu().recno());
     redraw();
-}
-
-void fnamebu1::closeEvent(QCloseEvent* e) {
-    if (pressKey(QKeyCombination(Qt::Key_Escape)))
-        e->ignore(); // the button has closed the form
-    else
-        Form::closeEvent(e);
 }
 
 } // namespace mrv::settings

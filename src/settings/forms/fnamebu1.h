@@ -9,7 +9,6 @@
 
 #include <vector>
 
-class QCloseEvent;
 class QLabel;
 class QPushButton;
 
@@ -43,10 +42,6 @@ public:
     QPushButton* printButton() const { return print_; }
     QPushButton* closeButton() const { return close_; }
     QPushButton* adviceButton() const { return advice_; }
-
-protected:
-    // The close box acts as "จบ Esc", so the box being left keeps its rule.
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     // The leave step: store a changed value under the row's lock after the write check.

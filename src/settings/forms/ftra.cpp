@@ -13,7 +13,6 @@
 #include "ui/helpbutton.h"
 #include "ui/zkclass.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -111,13 +110,6 @@ void ftra::chooseFile() {
     if (file.isEmpty()) return display();
     if (const auto stored = copyIntoPictures(file, PictureHome::Data)) store(*stored);
     display();
-}
-
-void ftra::closeEvent(QCloseEvent* e) {
-    if (pressKey(QKeyCombination(Qt::Key_Escape)))
-        e->ignore(); // the button has closed the form
-    else
-        Form::closeEvent(e);
 }
 
 } // namespace mrv::settings

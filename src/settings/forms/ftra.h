@@ -4,7 +4,6 @@
 // picture or is blank.
 #include "ui/form.h"
 
-class QCloseEvent;
 class QLabel;
 class QPushButton;
 
@@ -24,10 +23,6 @@ public:
     QPushButton* chooseButton() const { return choose_; }
     QPushButton* closeButton() const { return close_; }
     QPushButton* lanAdvice() const { return lan_; }
-
-protected:
-    // The close box acts as "จบ Esc", so the box being left keeps its rule.
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     // Reads the row afresh and shows its path and picture.

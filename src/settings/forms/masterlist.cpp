@@ -1,8 +1,8 @@
 #include "settings/forms/masterlist.h"
 
 #include "core/session.h"
-#include "report/engine.h"
 #include "report/errors.h"
+#include "report/printers/printers.h"
 
 #include <QApplication>
 
@@ -64,17 +64,7 @@ bool printListPage(const QString& layout, const QString& table, int rows, report
     report::ReportEngine engine(source);
     const report::PrintRequest request{layout, table, true};
     try {
-        switch (target) {
-        case report::Target::Preview:
-            engine.preview(request, QApplication::activeModalWidget());
-            break;
-        case report::Target::Printer:
-            engine.print(request);
-            break;
-        case report::Target::Pdf:
-            engine.writePdf(request, pdfFile);
-            break;
-        }
+        report::deliver(engine, request, target, pdfFile);
         printed = true;
     } catch (const report::PrintError& e) {
         restore();

@@ -1,4 +1,4 @@
-#include "cases/forms/reportslices.h"
+#include "cases/reportslices.h"
 
 #include "cases/slices.h"
 #include "report/expression.h"

@@ -1,0 +1,245 @@
+#include "budget/charged.h"
+
+#include "budget/paging.h"
+#include "core/numtext.h"
+#include "core/printbuffer.h"
+#include "core/session.h"
+#include "core/slots.h"
+#include "core/thaitext.h"
+#include "data/master1.h"
+#include "data/srupngob.h"
+#include "db/cursor.h"
+#include "db/database.h"
+#include "db/table.h"
+#include "posting/charge.h"
+
+namespace mrv::budget {
+
+namespace {
+
+using settings::alloc::Amounts;
+
+db::Table& localList() {
+    return *session().database()->table(data::srupngob());
+}
+
+db::Assignments assignments(const ChargedRow& r) {
+    return {{QStringLiteral("idno"), r.idno},
+            {QStringLiteral("typebj"), r.typebj},
+            {QStringLiteral("typenewold"), r.typenewold},
+            {QStringLiteral("bab"), r.bab},
+            {QStringLiteral("ngob"), r.ngob},
+            {QStringLiteral("dayown"), r.dayown},
+            {QStringLiteral("money"), r.money},
+            {QStringLiteral("daybj"), r.daybj},
+            {QStringLiteral("book_lag"), r.book_lag},
+            {QStringLiteral("ranaddtel"), r.ranaddtel}};
+}
+
+ChargedRow rowOf(const db::Cursor& c) {
+    ChargedRow r;
+    r.idno = c.number(QStringLiteral("idno")).toInt64();
+    r.typebj = c.text(QStringLiteral("typebj"));
+    r.typenewold = c.text(QStringLiteral("typenewold"));
+    r.bab = c.text(QStringLiteral("bab"));
+    r.ngob = c.text(QStringLiteral("ngob"));
+    r.dayown = c.text(QStringLiteral("dayown"));
+    r.money = c.number(QStringLiteral("money"));
+    r.daybj = c.text(QStringLiteral("daybj"));
+    r.book_lag = c.text(QStringLiteral("book_lag"));
+    r.ranaddtel = c.text(QStringLiteral("ranaddtel"));
+    return r;
+}
+
+db::Filter chargedFilter(const ChargedScope& scope) {
+    db::Filter f = db::Filter::eq(QStringLiteral("trantabian"), true) &&
+                   db::Filter::eq(QStringLiteral("chayngob"), 1) &&
+                   db::Filter::eq(QStringLiteral("nongob"), scope.department);
+    if (scope.project) f = f && db::Filter::eq(QStringLiteral("orderngob"), *scope.project);
+    return f;
+}
+
+Amounts projectAmounts(qint64 recno) {
+    db::Cursor& shared = settings::alloc::boko();
+    db::Cursor c(shared.table().database().table(shared.def(), shared.table().year()));
+    if (!c.go(recno)) return {};
+    return settings::alloc::amountsOf(c);
+}
+
+QString group(const QString& label, const Decimal& d) {
+    return label + QStringLiteral("  ") + formnum(d) + QStringLiteral("  บาท");
+}
+
+} // namespace
+
+QString characterText(const QString& typenewold) {
+    if (typenewold.trimmed() == QStringLiteral("ซ่อมครุภัณฑ์เก่า")) return QStringLiteral("ซ่อม/จ้างเหมา");
+    return typenewold;
+}
+
+QString moneyText(int ngob) {
+    switch (ngob) {
+    case 1:
+        return QStringLiteral("งบประมาณ");
+    case 2:
+        return QStringLiteral("นอกงบประมาณ");
+    case 3:
+        return QStringLiteral("บริจาค/ช่วยเหลือ");
+    case 4:
+        return QStringLiteral("อุดหนุน");
+    case 5:
+        return QStringLiteral("อื่นๆ");
+    default:
+        return {};
+    }
+}
+
+QString dateText(const QDate& d) {
+    if (!d.isValid()) return {};
+    return daytoc(d) + u' ' + monthtoc(d) + u' ' + yeartoc(d);
+}
+
+QString bookAndNumber(const QString& book, const QString& number) {
+    const QString b = book.trimmed(), n = number.trimmed();
+    if (b.isEmpty()) return n;
+    if (n.isEmpty()) return b;
+    return b + u'/' + n;
+}
+
+QString shopAddressPhone(const QString& ran, const QString& add1, const QString& tel1) {
+    return ran.trimmed() + QStringLiteral(" / ") + add1.trimmed() + QStringLiteral(" / ") + tel1.trimmed();
+}
+
+ChargedRow chargedRow(const cases::CaseRow& c) {
+    ChargedRow r;
+    r.idno = c.idno();
+    r.typebj = c.typebj();
+    r.typenewold = characterText(c.typenewold());
+    r.bab = c.bab().left(13);
+    r.ngob = moneyText(int(c.number("ngob").toInt64()));
+    r.dayown = dateText(c.date("dayown"));
+    r.money = posting::caseAmount(c, c.kidpasee());
+    r.daybj = dateText(c.daybj());
+    r.book_lag = bookAndNumber(c.text("bookno"), c.text("lagti"));
+    r.ranaddtel = shopAddressPhone(c.ran(), c.add1(), c.text("tel1"));
+    return r;
+}
+
+Amounts departmentAmounts(qint64 department) {
+    return settings::alloc::projectSums(department);
+}
+
+ChargedTotals rebuildCharged(const ChargedScope& scope) {
+    db::Cursor& shared = session().work()[QStringLiteral("master1")];
+    db::Database& db = *session().database();
+    db::Table& list = localList();
+    ChargedTotals t;
+    auto tx = db.transaction();
+    const Amounts a =
+        scope.project ? projectAmounts(scope.projectRecno) : departmentAmounts(scope.department);
+    t.allocated = a.allocatedTotal();
+    t.used = a.usedTotal();
+    t.remaining = t.allocated - t.used;
+
+    list.deleteWhere({});
+    const qint64 physical = list.reccount();
+    db::Cursor cases(shared.table().database().table(data::master1(), shared.table().year()));
+    cases.setFilter(chargedFilter(scope));
+    for (bool ok = cases.top(); ok; ok = cases.next()) {
+        const ChargedRow r = chargedRow(cases::CaseRow::of(cases));
+        const qint64 recno = ++t.receipts;
+        if (recno <= physical) {
+            list.write(recno, assignments(r));
+            list.setDeleted(recno, false);
+        } else {
+            list.append(assignments(r));
+        }
+        t.fromReceipts += r.money;
+    }
+    tx.commit();
+    t.atStart = t.used - t.fromReceipts;
+    return t;
+}
+
+QString receiptLine(const ChargedRow& r) {
+    const QString line = numberColumn(r.idno, 6) + column(r.typebj, 7) + column(r.typenewold, 16) +
+                         column(r.bab, 13) + column(r.ngob, 16) + column(r.dayown, 19) +
+                         amountColumn(r.money) + column(r.daybj, 19) + column(r.book_lag, 30) +
+                         column(r.ranaddtel, 120);
+    return line.left(250);
+}
+
+QString receiptsBroughtForward(const Decimal& total) {
+    return (QString(6 + 7 + 16 + 13 + 16, u' ') + column(QString(5, u' ') + QStringLiteral("ยอดยกมา"), 19) +
+            amountColumn(total))
+        .leftJustified(250, u' ', true);
+}
+
+QString chargedHeading(const ChargedPrint& p) {
+    return QStringLiteral("สรุปใบเสร็จที่ใช้เงินจัดสรรของหน่วยงาน  ") + p.departmentName.trimmed() +
+           QStringLiteral("    งาน/โครงการ  ") +
+           (p.department ? QStringLiteral("รวมทุกงาน/โครงการ") : p.projectName.trimmed());
+}
+
+QString chargedFigures(const ChargedTotals& t) {
+    return QStringList{
+        group(QStringLiteral("งบจัดสรร"), t.allocated), group(QStringLiteral("ใช้แล้วเริ่มต้น"), t.atStart),
+        group(QStringLiteral("ใช้แล้วจากใบเสร็จ"), t.fromReceipts), group(QStringLiteral("รวมใช้แล้ว"), t.used),
+        group(QStringLiteral("คงเหลือ"), t.remaining)}
+        .join(QStringLiteral("  "));
+}
+
+QString chargedDateLine(const QDate& d) {
+    return QStringLiteral("สรุป ณ วันที่ ") + daytoc(d) + QStringLiteral(" เดือน") + monthtoc(d) +
+           QStringLiteral(" พ.ศ. ") + yeartoc(d);
+}
+
+ChargedPage chargedPage(int page) {
+    db::Cursor rows(session().database()->table(data::srupngob()));
+    const qint64 skip = qint64(kReceiptsPerPage) * (std::max(page, 1) - 1);
+    ChargedPage out;
+    qint64 n = 0;
+    bool ok = rows.top();
+    for (; ok && n < skip; ok = rows.next(), ++n)
+        out.running += rows.number(QStringLiteral("money"));
+    if (page > 1) out.lines << receiptsBroughtForward(out.running);
+    for (int taken = 0; ok && taken < kReceiptsPerPage; ok = rows.next(), ++taken) {
+        const ChargedRow r = rowOf(rows);
+        out.lines << receiptLine(r);
+        out.running += r.money;
+    }
+    out.last = !ok;
+    return out;
+}
+
+void fillChargedPrint(const ChargedPrint& p, int page, int pages) {
+    Session& s = session();
+    s.dta(slot::kPageLabel) = QStringLiteral("%1/%2").arg(page).arg(pages);
+    s.dta(21) = chargedHeading(p);
+    s.dta(22) = chargedFigures(p.totals);
+    s.dta(23) = chargedDateLine(p.date);
+    clearln();
+    const ChargedPage c = chargedPage(page);
+    db::Assignments lines;
+    for (int i = 0; i < c.lines.size(); ++i)
+        lines.emplace_back(QStringLiteral("ln%1").arg(i), c.lines[i]);
+    s.work()[QStringLiteral("prtemp1")].replace(lines);
+    s.dta(16) = carryLabel(c.last);
+    s.dta(15) = formnum(c.running);
+}
+
+void handDepartmentFigures(qint64 department, const QString& name, const Amounts& a) {
+    Session& s = session();
+    s.dta(slot::kSummaryMode) = 3;
+    s.dta(slot::kSummaryDepartmentId) = numberColumn(department, 4);
+    s.dta(slot::kSummaryDepartmentName) = name;
+    s.dta(slot::kSummaryTotals) = a.allocatedTotal();
+    s.dta(slot::kSummaryTotals + 1) = a.usedTotal();
+    s.dta(slot::kSummaryTotals + 2) = a.allocatedTotal() - a.usedTotal();
+    for (int n = 1; n <= settings::alloc::kSources; ++n) {
+        const Decimal al = a.allocated[size_t(n - 1)], us = a.used[size_t(n - 1)];
+        s.dta(slot::summarySourceSlot(n)) = str(al, 20, 2) + str(us, 20, 2) + str(al - us, 20, 2);
+    }
+}
+
+} // namespace mrv::budget

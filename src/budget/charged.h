@@ -1,0 +1,92 @@
+#pragma once
+// The posted receipts charged to one budget department or project (pages 3 and 5 of the budget
+// summary, layout rejad105), listed in this machine's work table srupngob, and the figures of a
+// department handed to the allocation print fjad103 (page 2).
+//
+// A charged receipt is a case of master1 that is posted (trantabian), charged to a project
+// (chayngob 1) of the department (nongob) and, for a project, of that project number (orderngob);
+// its amount is the case amount (total7sum when its prices include VAT, else totalsum).
+#include "cases/caserow.h"
+#include "db/decimal.h"
+#include "settings/allocation.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace mrv::budget {
+
+constexpr int kReceiptsPerPage = 18;
+
+// What is listed: a department's receipts (any of its projects, live or not) or one project's.
+struct ChargedScope {
+    qint64 department = 0;
+    std::optional<qint64> project; // the project number (order of boko)
+    // The project's boko record, whose own figures are the totals (pages 5); none on page 3.
+    qint64 projectRecno = 0;
+};
+
+// The ten fields of one srupngob row for a receipt.
+struct ChargedRow {
+    qint64 idno = 0;
+    QString typebj, typenewold, bab, ngob, dayown;
+    Decimal money;
+    QString daybj, book_lag, ranaddtel;
+};
+ChargedRow chargedRow(const cases::CaseRow& c);
+
+// Texts of the row's columns.
+QString characterText(const QString& typenewold); // "ซ่อมครุภัณฑ์เก่า" -> "ซ่อม/จ้างเหมา"
+QString moneyText(int ngob);      // 1 "งบประมาณ" .. 5 "อื่นๆ"
+QString dateText(const QDate& d); // "16 มกราคม 2563"; blank for no date
+QString bookAndNumber(const QString& book, const QString& number);
+QString shopAddressPhone(const QString& ran, const QString& add1, const QString& tel1);
+
+struct ChargedTotals {
+    Decimal allocated, used, remaining;
+    Decimal fromReceipts; // the listed receipts' amounts
+    Decimal atStart;      // used - fromReceipts (may be negative)
+    qint64 receipts = 0;
+};
+
+// Rebuilds srupngob for the scope in one transaction, so that a posting on another machine
+// meanwhile shows whole or not at all: the department's (or project's) figures and its charged
+// receipts as they stand at one moment. Row k of the list is physical row k, recalled; rows past
+// the list are marked deleted; a row is appended only when the table has no row left to reuse.
+ChargedTotals rebuildCharged(const ChargedScope& scope);
+
+// The figures of a department summed over its live projects, and of a project, as stored now.
+settings::alloc::Amounts departmentAmounts(qint64 department);
+
+// Lines of rejad105: a receipt line (266 characters, the print keeps the first 250) and the
+// brought-forward line with the total of the receipts before the page.
+QString receiptLine(const ChargedRow& r);
+QString receiptsBroughtForward(const Decimal& total);
+
+struct ChargedPrint {
+    bool department = true; // page 3 (every project of the department) or page 5 (one project)
+    QString departmentName, projectName;
+    ChargedTotals totals;
+    QDate date;
+};
+// dta(21) the heading, dta(22) the figures line, dta(23) the date line.
+QString chargedHeading(const ChargedPrint& p);
+QString chargedFigures(const ChargedTotals& t);
+QString chargedDateLine(const QDate& d);
+struct ChargedPage {
+    QStringList lines; // ln0.. as the buffer takes them
+    Decimal running;   // the amounts from the first receipt through the page's last
+    bool last = false;
+};
+// Page p of the list as srupngob holds it.
+ChargedPage chargedPage(int page);
+// Fills the buffer and slots rejad105 reads for page p of `pages`, from srupngob as it stands:
+// dta(19), dta(21)..dta(23), ln0..ln18, dta(16) the carry label, dta(15) the running total.
+void fillChargedPrint(const ChargedPrint& p, int page, int pages);
+
+// Page 2's hand-over to fjad103: dta(3) = 3 and dta(21)..dta(36) (dta(34) not used).
+void handDepartmentFigures(qint64 department, const QString& name, const settings::alloc::Amounts& a);
+
+} // namespace mrv::budget

@@ -1,0 +1,69 @@
+// What the kernel's page kinds draw above their boxes: the save/print page's title line, and the
+// case's receipt read-only on the case-lines page, whose line pointer follows the user and whose list
+// checks the case each time it takes the focus.
+#include "cases/forms/receiptpanel.h"
+#include "core/errorhandler.h"
+#include "core/session.h"
+#include "documents/caselines.h"
+#include "documents/forms/documentform.h"
+#include "documents/forms/kindwidgets.h"
+#include "ui/mastergrid.h"
+#include "ui/zkclass.h"
+
+#include <QLayout>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace mrv::documents {
+
+namespace {
+
+void titleLine(DocumentForm& form, QWidget* page, QVBoxLayout* lay) {
+    auto* title = new lbtitle(QString(), page);
+    lay->addWidget(title);
+    form.setTitleLabel(title);
+}
+
+void caseLines(DocumentForm& form, QWidget* page, QVBoxLayout* lay) {
+    if (!form.opened()) return;
+    auto* panel =
+        new cases::ReceiptPanel(session().work()[QStringLiteral("master2")],
+                                {[](int mode) { return cases::lineHeaders(mode); }, QString(), true}, page);
+    panel->setObjectName(QStringLiteral("case_lines"));
+    panel->showView(caseLinesView(form.model()));
+    // A few lines in sight: the grid scrolls, the page keeps room for its boxes.
+    const QFontMetrics fm(form.font());
+    for (int mode : {cases::kVatInside, cases::kVatOnTop})
+        if (MasterGrid* g = panel->grid(mode)) {
+            g->setMinimumHeight(3 * fm.height() + 30);
+            g->setMaximumHeight(3 * fm.height() + 30);
+        }
+    // Its rows close together, so that the page's own boxes stay in sight.
+    for (QLayout* l : panel->findChildren<QLayout*>())
+        l->setSpacing(std::min(l->spacing(), 2));
+    if (panel->layout()) panel->layout()->setSpacing(2);
+    QObject::connect(panel, &cases::ReceiptPanel::linePointed, &form, [&form, panel](qint64 recno) {
+        runGuarded([&] { panel->showPointed(pointLine(form.model(), recno).pointed); });
+    });
+    // The list taking the focus is the case check, as the case viewer's is.
+    QObject::connect(panel, &cases::ReceiptPanel::gridEntered, &form, [&form, panel] {
+        runGuarded([&] {
+            if (form.model().activate() == Outcome::Done) panel->showView(caseLinesView(form.model()));
+            form.afterModel();
+        });
+    });
+    lay->addWidget(panel, 1);
+}
+
+} // namespace
+
+std::map<QString, PagePart> kernelPageParts() {
+    return {
+        {kinds::savePrintPage().name, titleLine},
+        {kinds::caseLinesPage().name, caseLines},
+        {kinds::continuationPage().name, titleLine},
+    };
+}
+
+} // namespace mrv::documents

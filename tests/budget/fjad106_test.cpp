@@ -1,0 +1,144 @@
+// The budget summary as the user sees it: which pages may be reached from which, the pointed
+// project's and department's figures, the receipts of a department listed and printed, a
+// department's figures handed to the allocation print, and the summary of every project printed.
+#include "budget/forms/fjad106.h"
+
+#include "settings/forms/amountpanel.h"
+#include "settings/forms/fjad103.h"
+#include "ui/datebox.h"
+#include "ui/mastergrid.h"
+#include "ui/moneybox.h"
+#include "ui/pageframe.h"
+#include "ui/zkclass.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "budgetforms_fixture.h"
+
+namespace mrv::test {
+namespace {
+
+using budget::ui::fjad106;
+
+class SummaryForm : public BudgetFormsTest {
+protected:
+    void SetUp() override {
+        BudgetFormsTest::SetUp();
+        seed();
+        start();
+    }
+    static void point(fjad106* f, fjad106::Page p, int row) {
+        MasterGrid* g = f->grid(p);
+        g->setFocus(Qt::OtherFocusReason);
+        g->setCurrentCell(row, 1);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(SummaryForm, PagesLeadThroughTheFirstAndShowThePointedFigures) {
+    auto f = showForm<fjad106>();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("[ ปีงบประมาณ 65 ] สรุปเงินงบประมาณ งาน/โครงการ"));
+    PageFrame* pages = f->pages();
+    EXPECT_EQ(pages->currentPage(), fjad106::All);
+    EXPECT_EQ(f->grid(fjad106::All)->rowCount(), 4); // the deleted project is left out
+    EXPECT_EQ(f->pageCountBox(fjad106::All)->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->dateBox(fjad106::All)->date(), QDate(2022, 5, 1));
+    point(f.get(), fjad106::All, 2);
+    EXPECT_EQ(f->shown(fjad106::All, 2)->text(), QStringLiteral("คอมพิวเตอร์"));
+    EXPECT_EQ(f->figures(fjad106::All)->total(settings::alloc::AmountPanel::Remaining)->text(),
+              QStringLiteral("7,529.50"));
+
+    QTest::keyClick(f.get(), Qt::Key_F3);
+    EXPECT_EQ(pages->currentPage(), fjad106::Department);
+    EXPECT_FALSE(pages->isPageEnabled(fjad106::Project));
+    EXPECT_FALSE(pages->isPageEnabled(fjad106::ProjectReceipts));
+    QTest::keyClick(f.get(), Qt::Key_F5); // disabled: nothing happens
+    EXPECT_EQ(pages->currentPage(), fjad106::Department);
+    point(f.get(), fjad106::Department, 1);
+    // Department 2 summed over its live projects.
+    EXPECT_EQ(f->figures(fjad106::Department)->total(settings::alloc::AmountPanel::Allocated)->text(),
+              QStringLiteral("17,340.00"));
+    EXPECT_EQ(f->printButton()->text(), QStringLiteral("ฟอร์มพิมพ์ F9"));
+    EXPECT_FALSE(f->previewButton()->isVisible());
+
+    // F9: the allocation print gets the department's figures as shown.
+    bool opened = false;
+    whenModal<settings::fjad103>([&](settings::fjad103* p) {
+        opened = true;
+        EXPECT_EQ(p->mode(), 3);
+        EXPECT_EQ(p->departmentShown()->text(), QStringLiteral("กลุ่มบริหารวิชาการ"));
+        EXPECT_EQ(p->projectShown()->text(), QStringLiteral("รวมทุกงาน/โครงการ"));
+        p->reject();
+    });
+    QTest::keyClick(f.get(), Qt::Key_F9);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(s->dta.number(24), Decimal("4610.50"));
+    EXPECT_TRUE(f->isVisible());
+
+    QTest::keyClick(f.get(), Qt::Key_F2);
+    QTest::keyClick(f.get(), Qt::Key_F5);
+    EXPECT_EQ(pages->currentPage(), fjad106::Project);
+    EXPECT_FALSE(pages->isPageEnabled(fjad106::Department));
+    EXPECT_TRUE(pages->isPageEnabled(fjad106::ProjectReceipts));
+}
+
+TEST_F(SummaryForm, TheReceiptsOfADepartmentAreListedAndPrinted) {
+    std::vector<ReceiptSpec> receipts(19);
+    receipts[3].chayngob = 2; // other money: not listed
+    receipts[7].department = 3;
+    receipts[7].amount = "820.00";
+    receipts[7].ran = QStringLiteral("หจก.ขอนแก่นวัสดุ");
+    addReceipts(receipts);
+    auto f = showForm<fjad106>();
+    QTest::keyClick(f.get(), Qt::Key_F4);
+    ASSERT_EQ(f->pages()->currentPage(), fjad106::DepartmentReceipts);
+    point(f.get(), fjad106::DepartmentReceipts, 1); // department 2
+    EXPECT_EQ(f->receipts(fjad106::DepartmentReceipts)->rowCount(), 17);
+    EXPECT_EQ(f->total(fjad106::DepartmentReceipts, fjad106::FromReceipts)->text(),
+              QStringLiteral("1,700.00"));
+    EXPECT_EQ(f->total(fjad106::DepartmentReceipts, fjad106::AtStart)->text(), QStringLiteral("2,910.50"));
+    EXPECT_EQ(f->pageCountBox(fjad106::DepartmentReceipts)->text(), QStringLiteral("1"));
+    EXPECT_TRUE(f->previewButton()->isEnabled());
+    // Seventeen receipts with their carry line take one sheet.
+    const QString full = pdfPath(QStringLiteral("rejad105_full"));
+    ASSERT_TRUE(f->printPage(PrintTarget::Pdf, full));
+    EXPECT_EQ(report::testing::pdfPages(full), 1);
+    EXPECT_TRUE(printed(full).contains(QStringLiteral("รวม 1,700.00")));
+
+    point(f.get(), fjad106::DepartmentReceipts, 0); // department 1: none
+    EXPECT_EQ(f->receipts(fjad106::DepartmentReceipts)->rowCount(), 0);
+    EXPECT_EQ(f->pageCountBox(fjad106::DepartmentReceipts)->text(), QStringLiteral("0"));
+    EXPECT_FALSE(f->pageSpinner(fjad106::DepartmentReceipts)->isEnabled());
+    EXPECT_FALSE(f->printButton()->isEnabled());
+    EXPECT_FALSE(f->printPage(PrintTarget::Pdf, pdfPath(QStringLiteral("none"))));
+
+    point(f.get(), fjad106::DepartmentReceipts, 2); // department 3
+    ASSERT_EQ(f->receipts(fjad106::DepartmentReceipts)->rowCount(), 1);
+    f->dateBox(fjad106::DepartmentReceipts)->setDate(QDate(2022, 6, 30));
+    const QString pdf = pdfPath(QStringLiteral("rejad105"));
+    ASSERT_TRUE(f->printPage(PrintTarget::Pdf, pdf));
+    const QString text = printed(pdf);
+    for (const char* piece :
+         {"สรุปใบเสร็จที่ใช้เงินจัดสรรของหน่วยงาน กลุ่มบริหารทั่วไป งาน/โครงการ รวมทุกงาน/โครงการ", "820.00",
+          "หจก.ขอนแก่นวัสดุ / 12 ถนนมิตรภาพ / 043-123456", "16 มกราคม 2565", "สรุป ณ วันที่ 30 เดือนมิถุนายน พ.ศ. 2565",
+          "รวม", "หน้า 1/1", "ใช้แล้วเริ่มต้น -820.00 บาท"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece;
+}
+
+TEST_F(SummaryForm, TheSummaryOfEveryProjectPrintsThePageChosen) {
+    auto f = showForm<fjad106>();
+    f->dateBox(fjad106::All)->setDate(QDate(2022, 5, 2));
+    const QString pdf = pdfPath(QStringLiteral("rejad104"));
+    ASSERT_TRUE(f->printPage(PrintTarget::Pdf, pdf));
+    const QString text = printed(pdf);
+    for (const char* piece :
+         {"สรุปเงินงบประมาณ งาน/โครงการ", "โรงเรียนบ้านหนองบัว", "ปีงบประมาณ 2565", "2 พฤษภาคม 2565", "คอมพิวเตอร์",
+          "อาคารสถานที่", "รวม", "19,140.00", "4,810.50", "14,329.50", "หน้า 1/1"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece;
+    EXPECT_FALSE(text.contains(QStringLiteral("ดนตรี")));
+}
+
+} // namespace
+} // namespace mrv::test
