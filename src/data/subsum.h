@@ -11,7 +11,7 @@ inline const db::TableDef& subsum() {
     static const TableDef t(QStringLiteral("subsum"), Folder::Local, /*lockRank*/ 304,
                             {
                                 C(QStringLiteral("del"), 1),
-                                N(QStringLiteral("page1"), 3), // the page count box shows three digits
+                                N(QStringLiteral("page1"), 5), // a report over many years runs past 999 pages
                                 N(QStringLiteral("line1"), 2), // 1..18
                                 C(QStringLiteral("raykan"), 130),
                                 C(QStringLiteral("bised"), 11), // receipt id / registration year

@@ -428,7 +428,24 @@ Transaction Database::transaction() {
     return Transaction(*this);
 }
 
+void Database::beginRead() {
+    if (readers_++ > 0 || txDepth_ > 0) return; // inside a transaction its reads are one state already
+    execSql(QStringLiteral("BEGIN"));
+    readBegun_ = true;
+}
+
+void Database::endRead() {
+    if (readers_ <= 0) throw std::logic_error("end of a read that did not begin");
+    if (--readers_ > 0 || !readBegun_) return;
+    readBegun_ = false;
+    if (!sqlite3_get_autocommit(db_)) execSql(QStringLiteral("COMMIT"));
+    for (auto& [schema, a] : attached_)
+        for (auto& [name, t] : a.tables)
+            t->touch();
+}
+
 void Database::beginTx() {
+    if (readBegun_) throw std::logic_error("a write inside a read transaction");
     if (txDepth_ == 0) {
         // Deferred: no file is locked until the transaction touches it (enter()).
         execSql(QStringLiteral("BEGIN"));

@@ -77,6 +77,11 @@ public:
 
     // Writes until commit() belong together; nested transactions join the outer one.
     Transaction transaction();
+    // Reads that see one state of the attached files (see ReadTransaction); while one is open no
+    // transaction may begin.
+    void beginRead();
+    void endRead();
+    bool reading() const { return readers_ > 0; }
     bool inTransaction() const { return txDepth_ > 0; }
     int txDepth() const { return txDepth_; }
     // Whether the open transaction holds SQLite's write lock on a shared folder's file (after its
@@ -181,9 +186,27 @@ private:
     std::int64_t busyStartMs_ = 0;
     QHash<QString, sqlite3_stmt*> statements_;
     int txDepth_ = 0;
+    int readers_ = 0;
+    bool readBegun_ = false; // the read transaction is SQLite's own (no write transaction was open)
     bool waitForLocks_ = true;
     std::function<void()> waitStep_;
     TextOverflow overflow_ = TextOverflow::Cut;
+};
+
+// A read of several tables that sees one state of their files: SQLite's read transaction, which takes
+// no record or table lock and no file's write lock. Another machine's writer waits at its commit only
+// until the read ends, and a reader never waits on a writer's locks, so a long report over many year
+// folders can take one per folder without ever blocking a save for longer than that folder's read.
+// Nothing may be written while it is open (a transaction begun meanwhile is a programming fault).
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Database& db) : db_(&db) { db.beginRead(); }
+    ~ReadTransaction() { db_->endRead(); }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    Database* db_;
 };
 
 // Rolls back unless committed. Nested ones commit or roll back to their savepoint.

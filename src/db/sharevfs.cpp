@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace mrv::db {
@@ -22,6 +23,8 @@ constexpr char kPrefix[] = "/mrv/";
 constexpr size_t kPrefixLen = sizeof(kPrefix) - 1;
 // The byte a writer holds while its super-journal is open: far past anything SQLite writes there.
 constexpr std::uint64_t kLiveByte = std::uint64_t(1) << 40;
+// How long a remover lets go of an empty super-journal's mark for its writer to take it.
+constexpr int kMarkWaitUs = 20000;
 
 std::atomic<int> vfsCount{0};
 
@@ -303,6 +306,17 @@ int ShareVfs::xFullPathname(sqlite3_vfs* vfs, const char* zName, int nOut, char*
     return me->base_->xFullPathname(me->base_, zName, nOut, zOut);
 }
 
+namespace {
+
+// The content of a super-journal; nothing when it cannot be read.
+std::optional<QByteArray> readAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return f.readAll();
+}
+
+} // namespace
+
 void ShareVfs::removeStaleSuperJournals() const {
     QString folder = root();
     if (folder.isEmpty()) return;
@@ -320,10 +334,19 @@ void ShareVfs::removeStaleSuperJournals() const {
         } catch (const DbError&) {
             continue;
         }
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        QByteArray content = f.readAll();
-        f.close();
+        std::optional<QByteArray> read = readAll(path);
+        if (!read) continue;
+        if (read->isEmpty()) {
+            // An empty one may be a writer's that has only just made it: that writer takes its mark at
+            // once, unless this probe holds it. Let go and look again; a writer that has marked it
+            // meanwhile keeps it, one that died at once leaves it free (and empty) for removal.
+            probe.unlock(kLiveByte, 1);
+            base_->xSleep(base_, kMarkWaitUs);
+            if (!probe.tryLock(kLiveByte, 1, LockFile::Mode::Exclusive) || !probe.isAt(path)) continue;
+            read = readAll(path);
+            if (!read) continue;
+        }
+        const QByteArray content = *read;
         bool needed = false;
         for (const QByteArray& child : content.split('\0')) {
             if (child.isEmpty()) continue;

@@ -40,7 +40,8 @@ bool acceptPicturePath(const QString& path, PictureHome home, int width) {
     return false;
 }
 
-std::optional<QString> copyIntoPictures(const QString& chosen, PictureHome home, int width) {
+std::optional<QString> copyIntoPictures(const QString& chosen, PictureHome home, int width,
+                                        const QString& subfolder) {
     const QString source = QFileInfo(chosen.trimmed()).absoluteFilePath();
     const PictureFault f = checkChosenPicture(source);
     if (f != PictureFault::None) {
@@ -48,8 +49,7 @@ std::optional<QString> copyIntoPictures(const QString& chosen, PictureHome home,
         return std::nullopt;
     }
     const Session& s = session();
-    const QDir folder(
-        QDir(home == PictureHome::Data ? s.pathdata : s.programFolder).filePath(kPicturesFolder));
+    const QDir folder(QDir(home == PictureHome::Data ? s.pathdata : s.programFolder).filePath(subfolder));
     if (!QDir().mkpath(folder.absolutePath())) {
         session().refuse(QStringLiteral("ไม่สามารถคัดลอกไฟล์ภาพไปไว้ในโฟลเดอร์ ") +
                              QDir::toNativeSeparators(folder.absolutePath()),
@@ -75,7 +75,7 @@ std::optional<QString> copyIntoPictures(const QString& chosen, PictureHome home,
                          kPictureRefusalTitle);
         return std::nullopt;
     }
-    const QString stored = kPicturesFolder + QLatin1Char('/') + name;
+    const QString stored = subfolder + QLatin1Char('/') + name;
     if (stored.size() > width) {
         session().refuse(pictureFaultText(PictureFault::TooLong), kPictureRefusalTitle);
         return std::nullopt;

@@ -21,8 +21,10 @@ bool acceptPicturePath(const QString& path, PictureHome home, int width = 100);
 // A picture chosen anywhere is copied into the pictures folder of its home (under the data folder for
 // the emblem, which every machine prints, under the program folder for this machine's own) and the
 // path to store is given back, relative to the home: no stored path leads out of the installation.
-// Empty after the refusal has been shown.
-std::optional<QString> copyIntoPictures(const QString& chosen, PictureHome home, int width = 100);
+// Empty after the refusal has been shown. `folder` is the pictures' folder inside the home (the asset
+// register files each year's pictures in a folder of its own).
+std::optional<QString> copyIntoPictures(const QString& chosen, PictureHome home, int width = 100,
+                                        const QString& folder = kPicturesFolder);
 
 // The desktop's file chooser on .jpg and .bmp files; empty when the user cancels.
 QString choosePictureFile(const QString& title, const QString& current, PictureHome home);

@@ -1,0 +1,117 @@
+// The register form as the user drives it: the pointed asset opens on its card, the card's edits are
+// stored by the entry into the prints page and dropped by a return to the list, and without the
+// register's right nothing can be changed.
+#include "assets/forms/fsub101.h"
+
+#include "catalogue/access.h"
+#include "core/slots.h"
+#include "ui/pageframe.h"
+#include "ui/zkclass.h"
+
+#include <QButtonGroup>
+#include <QPushButton>
+
+#include "assets/rules/assets_fixture.h"
+#include "support/formdriving.h"
+
+namespace mrv::test {
+namespace {
+
+class Fsub101 : public AssetsYearTest {
+protected:
+    void TearDown() override {
+        catalogue::catalogueHooks().userHasRight = nullptr;
+        AssetsYearTest::TearDown();
+    }
+    void pointAt(const QString& link) {
+        s->dta(slot::kAssetMode) = 2;
+        db::Cursor& sub = work("sub");
+        sub.setFilter({});
+        sub.setOrder(QStringLiteral("subnd1"));
+        ASSERT_TRUE(sub.seek({link}));
+    }
+    static void press(assets::ui::fsub101& f, Qt::Key key) {
+        f.pressKey(QKeyCombination(key));
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(Fsub101, ThePointedAssetsCardIsStoredByF4AndDroppedByF2) {
+    postFirstCase();
+    catalogue::catalogueHooks().userHasRight = [](int) { return true; };
+    pointAt(QStringLiteral("00000100002"));
+    auto f = showForm<assets::ui::fsub101>();
+    QApplication::processEvents();
+    ASSERT_EQ(f->pages()->currentPage(), 1);
+    const qint64 r = work("sub").recno();
+    enterAndLeave(f->codeBox(), QStringLiteral("PC-01"), f->noteBox());
+    press(*f, Qt::Key_F2);
+    EXPECT_EQ(f->pages()->currentPage(), 0);
+    EXPECT_FALSE(f->pages()->isPageEnabled(2));
+    press(*f, Qt::Key_F3);
+    EXPECT_EQ(f->codeBox()->text(), QString());
+    EXPECT_EQ(text(data::sub(), r, "codesinka"), "");
+    enterAndLeave(f->codeBox(), QStringLiteral("PC-02"), f->noteBox());
+    press(*f, Qt::Key_F4);
+    EXPECT_EQ(f->pages()->currentPage(), 2);
+    EXPECT_EQ(text(data::sub(), r, "codesinka"), "PC-02");
+    EXPECT_EQ(line(31).trimmed(), QStringLiteral("ใบเสร็จ 1/2563"));
+    EXPECT_EQ(s->dta.number(16), Decimal(1));
+    EXPECT_EQ(s->dta.number(17), Decimal(2));
+    press(*f, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(Fsub101, WithoutTheRegistersRightItShowsButChangesNothing) {
+    postFirstCase();
+    catalogue::catalogueHooks().userHasRight = [](int) { return false; };
+    pointAt(QStringLiteral("00000100002"));
+    auto f = showForm<assets::ui::fsub101>();
+    QApplication::processEvents();
+    EXPECT_FALSE(f->mayKeep());
+    EXPECT_FALSE(f->addButton()->isEnabled());
+    EXPECT_FALSE(f->deleteButton()->isEnabled());
+    EXPECT_TRUE(f->codeBox()->isReadOnly());
+    const std::string before = snapshot();
+    press(*f, Qt::Key_F4);
+    EXPECT_EQ(f->pages()->currentPage(), 2);
+    EXPECT_EQ(snapshot(), before);
+}
+
+} // namespace
+} // namespace mrv::test
+
+namespace mrv::test {
+namespace {
+
+TEST_F(Fsub101, F5AndF6ShowTheCardAndThePicturesOfTheAsset) {
+    postFirstCase();
+    catalogue::catalogueHooks().userHasRight = [](int) { return true; };
+    pointAt(QStringLiteral("00000100002"));
+    auto f = showForm<assets::ui::fsub101>();
+    QApplication::processEvents();
+    ASSERT_EQ(f->pages()->currentPage(), 1);
+    PageFrame* inner = nullptr;
+    for (PageFrame* p : f->findChildren<PageFrame*>())
+        if (p != f->pages() && p->tabText(0).endsWith(QStringLiteral("F5"))) inner = p;
+    ASSERT_TRUE(inner);
+    press(*f, Qt::Key_F6);
+    EXPECT_EQ(inner->currentPage(), 1);
+    press(*f, Qt::Key_F5);
+    EXPECT_EQ(inner->currentPage(), 0);
+    // On the prints page the same Ctrl keys choose the print mode and the sub-pages.
+    press(*f, Qt::Key_F4);
+    ASSERT_EQ(f->pages()->currentPage(), 2);
+    QButtonGroup* modes = nullptr;
+    for (QButtonGroup* g : f->findChildren<QButtonGroup*>())
+        if (g->button(1) && g->button(1)->text() == QStringLiteral("พิมพ์ข้อมูล ^H")) modes = g;
+    ASSERT_TRUE(modes);
+    for (const auto& [key, mode] :
+         std::vector<std::pair<Qt::Key, int>>{{Qt::Key_L, 3}, {Qt::Key_H, 1}, {Qt::Key_K, 2}}) {
+        f->pressKey(QKeyCombination(Qt::ControlModifier, key));
+        EXPECT_EQ(modes->checkedId(), mode);
+    }
+}
+
+} // namespace
+} // namespace mrv::test
