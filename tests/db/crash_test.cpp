@@ -3,6 +3,7 @@
 // thousand for a full run); every round is judged, and the tally of each kind of fault is printed.
 #include "engine_fixture.h"
 
+#include "db/sharevfs.h"
 #include "support/peer.h"
 
 #include <QDirIterator>
@@ -286,7 +287,8 @@ protected:
         QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QString p = it.next();
-            const bool super = p.contains(QStringLiteral("-mj")),
+            const bool super = p.contains(QStringLiteral("-mj")) &&
+                               !p.endsWith(db::ShareVfs::superJournalLockName()),
                        journal = p.endsWith(QStringLiteral("-journal"));
             n.super += super;
             n.journals += journal;
