@@ -171,12 +171,17 @@ Launch launch(const QString& program, const QString& folder) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The one-copy-per-machine lock lies in the temporary folder: a copy of the program run by someone
+    // else on this machine must not refuse this one.
+    env.insert(QStringLiteral("TMPDIR"), folder);
     p.setProcessEnvironment(env);
     const auto t0 = std::chrono::steady_clock::now();
     p.start(program, {});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) {
         p.kill();
         p.waitForFinished();
+        std::fprintf(stderr, "%s did not reach its window:\n%s\n", qPrintable(program),
+                     p.readAllStandardError().right(2000).constData());
         return {};
     }
     Launch l;
