@@ -321,14 +321,14 @@ TEST_F(CrashTest, KilledWriterIsUndoneAlikeByEveryMachine) {
     for (int round = 0; round < kills; ++round) {
         quint32 seed = rnd.generate();
         int delayUs = int(rnd.bounded(30000u));
+        // Most rounds let the writer commit a few times before the delay starts, so that it gets
+        // somewhere however slow the machine is; the others kill it while it may still be opening.
+        const int firstAcks = int(rnd.bounded(4u));
         {
             Peer w([&](Peer::Channel& ch) { return writer(ch, dataDir(), prog(1), seed); });
             ASSERT_EQ(w.receive(), "ready");
-            QThread::usleep(ulong(delayUs));
-            w.kill();
-            while (w.ready(0)) {
-                std::string line = w.receive();
-                ASSERT_NE(line, "mixed accepted") << "round " << round;
+            auto take = [&](const std::string& line) {
+                if (line.empty() || line == "mixed accepted") return false;
                 qint64 n = std::stoll(line.substr(2));
                 switch (line[0]) {
                 case 'j':
@@ -343,6 +343,17 @@ TEST_F(CrashTest, KilledWriterIsUndoneAlikeByEveryMachine) {
                 default:
                     ++refusals;
                 }
+                return true;
+            };
+            for (int i = 0; i < firstAcks; ++i) {
+                const std::string line = w.receive(120000);
+                ASSERT_TRUE(take(line)) << "round " << round << ": " << line;
+            }
+            QThread::usleep(ulong(delayUs));
+            w.kill();
+            while (w.ready(0)) {
+                const std::string line = w.receive();
+                ASSERT_TRUE(take(line)) << "round " << round << ": " << line;
             }
             w.wait();
         }
