@@ -6,7 +6,8 @@
 // up to the first paint of its login form (the connection message answered at its first paint),
 // against a bare Qt program up to the first paint of its window; reported as login_ms, bare_ms and
 // ratio, the peak memory of each (login_mib, bare_mib, memory_ratio) and their processor time
-// (login_cpu_ms, bare_cpu_ms, cpu_ratio).
+// (login_cpu_ms, bare_cpu_ms, cpu_ratio); and the same ratios against a bare window that shows a wrapped
+// Thai label (thai_*).
 #include "core/apphooks.h"
 #include "core/services.h"
 #include "core/session.h"
@@ -165,7 +166,7 @@ struct Launch {
 };
 
 // Runs a program in `folder` until its probe ends it; the wall time from the launch and the peak memory.
-Launch launch(const QString& program, const QString& folder) {
+Launch launch(const QString& program, const QString& folder, bool thai = false) {
     QProcess p;
     p.setWorkingDirectory(folder);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -174,6 +175,7 @@ Launch launch(const QString& program, const QString& folder) {
     // The one-copy-per-machine lock lies in the temporary folder: a copy of the program run by someone
     // else on this machine must not refuse this one.
     env.insert(QStringLiteral("TMPDIR"), folder);
+    if (thai) env.insert(QStringLiteral("MRV_BARE_THAI"), QStringLiteral("1"));
     p.setProcessEnvironment(env);
     const auto t0 = std::chrono::steady_clock::now();
     p.start(program, {});
@@ -200,14 +202,16 @@ void BM_ProcessToLoginWindow(benchmark::State& state) {
     bench::ensureApplication();
     const QString started = startedInstallation();
     double login = 0, bare = 0, loginMib = 0, bareMib = 0, loginCpu = 0, bareCpu = 0;
+    double thai = 0, thaiMib = 0, thaiCpu = 0;
     int runs = 0;
     for (auto _ : state) {
         QTemporaryDir tmp(QDir::tempPath() + QStringLiteral("/mrvbenchXXXXXX"));
         const QString program = QDir(tmp.path()).filePath(QStringLiteral("MRV404"));
         copyTree(started, program);
         const Launch b = launch(QStringLiteral(MRV_STARTUP_BARE), tmp.path());
+        const Launch t = launch(QStringLiteral(MRV_STARTUP_BARE), tmp.path(), true);
         const Launch l = launch(QStringLiteral(MRV_STARTUP_PROGRAM), program);
-        if (b.ms < 0 || l.ms < 0) {
+        if (b.ms < 0 || t.ms < 0 || l.ms < 0) {
             state.SkipWithError("a program did not reach its window");
             break;
         }
@@ -217,6 +221,9 @@ void BM_ProcessToLoginWindow(benchmark::State& state) {
         loginMib += l.mib;
         bareCpu += b.cpuMs;
         loginCpu += l.cpuMs;
+        thai += t.ms;
+        thaiMib += t.mib;
+        thaiCpu += t.cpuMs;
         ++runs;
     }
     if (runs == 0) return;
@@ -230,6 +237,12 @@ void BM_ProcessToLoginWindow(benchmark::State& state) {
     state.counters["login_cpu_ms"] = loginCpu / runs;
     state.counters["bare_cpu_ms"] = bareCpu / runs;
     state.counters["cpu_ratio"] = loginCpu / bareCpu;
+    // Against a bare window with a wrapped Thai label: what showing Thai costs any program (the fonts
+    // found and loaded, the Thai word-break dictionary) is in both.
+    state.counters["thai_bare_ms"] = thai / runs;
+    state.counters["thai_ratio"] = login / thai;
+    state.counters["thai_cpu_ratio"] = loginCpu / thaiCpu;
+    state.counters["thai_memory_ratio"] = loginMib / thaiMib;
 }
 BENCHMARK(BM_ProcessToLoginWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
