@@ -3,6 +3,7 @@
 #include "documents/advances/advances.h"
 #include "documents/orders/orders.h"
 #include "documents/requests/requests.h"
+#include "documents/slips/slips.h"
 #include "documents/small_purchase/smallpurchase.h"
 
 namespace mrv::documents {
@@ -12,7 +13,7 @@ const std::vector<const DocumentDef*>& declarations() {
         std::vector<const DocumentDef*> out;
         for (const std::vector<const DocumentDef*>* family :
              {&requests::declarations(), &orders::declarations(), &small_purchase::declarations(),
-              &advances::declarations()})
+              &advances::declarations(), &slips::declarations()})
             out.insert(out.end(), family->begin(), family->end());
         return out;
     }();
