@@ -109,6 +109,8 @@ struct Box {
     bool hidden = false;   // carried, never shown
     When shown;            // shown only while it holds (empty: always)
     QStringList options;   // choices: captions of 1..n
+    // Their hire wording, where it differs.
+    QStringList hireOptions;
     // The choices that may be taken (empty: all).
     std::function<std::vector<int>(const DocumentModel&)> choices;
     // The tip of the choices that cannot be taken now (empty: `tip` on all).

@@ -55,14 +55,13 @@ db::Value Context::box(const QString& id) const {
     return form.value(id);
 }
 
+// The school's rows, wherever a list or a search left their tables.
 db::Value Context::address(const char* name) const {
-    db::Cursor* c = workCursor("address");
-    return c && !c->eof() ? c->curValue(QString::fromLatin1(name)) : db::Value(QString());
+    return current("address", name);
 }
 
 db::Value Context::kaddress(const char* name) const {
-    db::Cursor* c = workCursor("kaddress");
-    return c && !c->eof() ? c->curValue(QString::fromLatin1(name)) : db::Value(QString());
+    return current("kaddress", name);
 }
 
 db::Value Context::current(const char* table, const char* name) const {

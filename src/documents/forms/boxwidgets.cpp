@@ -1,7 +1,8 @@
 // The widgets of the kernel's box kinds: a text or number line (typed, or grey when read-only), the
-// money box, the Thai date box, a row of option buttons, a check box.
+// money box, the Thai date box, a row of option buttons, a check box, a cited date's text.
 #include "core/errorhandler.h"
 #include "db/codec.h"
+#include "documents/citeddate.h"
 #include "documents/forms/documentform.h"
 #include "documents/forms/kindwidgets.h"
 #include "ui/datebox.h"
@@ -78,6 +79,17 @@ BoxWidget textWidget() {
                 }};
 }
 
+// A cited date is a text box wide enough for the longest date it cites, month name and year whole.
+BoxWidget citedDateWidget() {
+    BoxWidget w = textWidget();
+    w.make = [](DocumentForm& f, const Box& b, QWidget* p) {
+        QWidget* e = lineBox(f, b, p, false);
+        e->setFixedWidth(QFontMetrics(f.font()).horizontalAdvance(QStringLiteral("30 พฤศจิกายน 2567")) + 20);
+        return e;
+    };
+    return w;
+}
+
 BoxWidget numberWidget() {
     return {.make = [](DocumentForm& f, const Box& b, QWidget* p) { return lineBox(f, b, p, true); },
             .paint =
@@ -91,10 +103,15 @@ BoxWidget moneyWidget() {
     return {.make = [](DocumentForm& f, const Box& b, QWidget* parent) -> QWidget* {
                 auto* m = new MoneyBox(!b.readOnly, parent);
                 const QString id = b.id;
+                // The amount reaches the model as the box is left, then the box's leave rules run on it
+                // (what they work out from the amount, such as a balance, shows at once).
                 QObject::connect(m, &MoneyBox::amountEdited, &f,
                                  [&f, id, m](const Decimal&, const Decimal& now) {
                                      runGuarded([&] {
-                                         if (!f.model().set(id, now)) m->setValue(f.model().numberOf(id));
+                                         if (f.model().set(id, now))
+                                             f.model().leave(id);
+                                         else
+                                             m->setValue(f.model().numberOf(id));
                                          f.afterModel();
                                      });
                                  });
@@ -144,8 +161,9 @@ BoxWidget optionWidget() {
                 h->setSpacing(4);
                 auto* group = new QButtonGroup(frame);
                 const QString id = b.id;
-                for (int n = 1; n <= int(b.options.size()); ++n) {
-                    auto* r = new QRadioButton(b.options[n - 1], frame);
+                const QStringList& captions = f.model().options(b);
+                for (int n = 1; n <= int(captions.size()); ++n) {
+                    auto* r = new QRadioButton(captions[n - 1], frame);
                     r->setObjectName(DocumentForm::optionName(id, n));
                     group->addButton(r, n);
                     h->addWidget(r);
@@ -204,9 +222,10 @@ BoxWidget checkWidget() {
 
 std::map<QString, BoxWidget> kernelBoxWidgets() {
     return {
-        {kinds::text().name, textWidget()},     {kinds::number().name, numberWidget()},
-        {kinds::money().name, moneyWidget()},   {kinds::date().name, dateWidget()},
-        {kinds::option().name, optionWidget()}, {kinds::check().name, checkWidget()},
+        {kinds::text().name, textWidget()},           {kinds::number().name, numberWidget()},
+        {kinds::money().name, moneyWidget()},         {kinds::date().name, dateWidget()},
+        {kinds::option().name, optionWidget()},       {kinds::check().name, checkWidget()},
+        {kinds::citedDate().name, citedDateWidget()},
     };
 }
 
