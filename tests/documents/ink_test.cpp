@@ -18,12 +18,10 @@ constexpr int kLines = 25; // over a page of every item list
 
 // The loan's repayment record (its back page) is left out: its row amounts are text boxes that the
 // layout prints through formnum, which refuses a text such as the long one these prints type. The
-// assignment orders' second layouts and the inspection reports' first ones are not reached by the
-// choices and pages these steps try.
+// assignment orders' second layouts are not reached by the choices and pages these steps try.
 const QString kNotPrintedForm = QStringLiteral("f3_6");
 const QStringList kNotPrinted = {QStringLiteral("re3_6b"), QStringLiteral("re2out12"),
-                                 QStringLiteral("re2out22"), QStringLiteral("re2rub1"),
-                                 QStringLiteral("re2rubj1")};
+                                 QStringLiteral("re2out22")};
 
 // Pages that cannot keep 20 mm at their foot and still hold what the page must (16 pt on the memos'
 // 7.4 mm lines, 21 item rows with their signers across a landscape page): the margin they keep, mm.
@@ -52,18 +50,18 @@ const QHash<QString, QStringList> kLeftToMend = {
     {QStringLiteral("re3_9"), {"addressee.to", "detail."}},
     {QStringLiteral("re3_10"), {"title_f", "title_rows53."}},
     {QStringLiteral("re2bj4"), {"head.rank", "kind", "officer.rank"}},
-    {QStringLiteral("re2prak1"), {"decision", "heading"}},
     {QStringLiteral("re2qua1"), {"vendor.signer_name"}},
+    {QStringLiteral("re2rub1"), {"inspection_body.b"}},
     {QStringLiteral("re2rub2"), {"inspection_body.b"}},
     {QStringLiteral("re2rub22"), {"inspection_body.b"}},
     {QStringLiteral("re2rub23"), {"inspection_body.b"}},
     {QStringLiteral("re2rub3"), {"inspection_body.b"}},
     {QStringLiteral("re2rub4"), {"n2_value", "t4_value", "t8_value"}},
+    {QStringLiteral("re2rubj1"), {"inspection_body_hire.b"}},
     {QStringLiteral("re2rubj2"), {"inspection_body_hire.b"}},
     {QStringLiteral("re2rubj22"), {"inspection_body_hire.b"}},
     {QStringLiteral("re2rubj23"), {"inspection_body_hire.b"}},
     {QStringLiteral("re2rubj3"), {"inspection_body_hire.b"}},
-    {QStringLiteral("re2tang"), {"heading"}},
 };
 
 class DocumentInk : public DocumentTest, public ::testing::WithParamInterface<QString> {
@@ -125,7 +123,10 @@ protected:
         for (const Box& b : m.def().boxes) {
             if (!b.kind->choice || !m.visible(b.id)) continue;
             const db::Value before = m.value(b.id);
-            for (int choice : m.choices(b.id)) {
+            // A check box lists no choices of its own: it is tried cleared as well as ticked.
+            const std::vector<int> choices =
+                b.kind == &kinds::check() ? std::vector<int>{0, 1} : m.choices(b.id);
+            for (int choice : choices) {
                 const QStringList done = printed();
                 if (std::all_of(layouts.begin(), layouts.end(),
                                 [&](const QString& l) { return done.contains(l); }))
