@@ -49,7 +49,6 @@ const QHash<QString, QStringList> kLeftToMend = {
     {QStringLiteral("re3_7"), {"detail.", "addressee.to"}},
     {QStringLiteral("re3_9"), {"addressee.to", "detail."}},
     {QStringLiteral("re3_10"), {"title_f", "title_rows53."}},
-    {QStringLiteral("re2bj4"), {"head.rank", "kind", "officer.rank"}},
     {QStringLiteral("re2rub1"), {"inspection_body.b"}},
     {QStringLiteral("re2rub2"), {"inspection_body.b"}},
     {QStringLiteral("re2rub22"), {"inspection_body.b"}},
