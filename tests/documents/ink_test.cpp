@@ -31,6 +31,14 @@ const QHash<QString, double> kBottomKept = {
     {QStringLiteral("re2bj22"), 8},
 };
 
+// The inspection reports' place, buyer or contractor and addressee (type 3's place and seller too)
+// take 200 characters on one line of the body beside its wording: at the least size a shrinking text
+// takes (35 %) such a value still needs about 153 mm, more than the line leaves it.
+const QStringList kBodyLeft = {"inspection_body.b4_value", "inspection_body.b8_value",
+                               "inspection_body.b48_value"};
+const QStringList kHireBodyLeft = {"inspection_body_hire.b4_value", "inspection_body_hire.b8_value",
+                                   "inspection_body_hire.b44_value"};
+
 // What the check still finds in layouts other branches brought, left for their next pass: values set
 // past the right margin or into a table's head, a value touching the line under it, signers below
 // the bottom margin.
@@ -49,17 +57,17 @@ const QHash<QString, QStringList> kLeftToMend = {
     {QStringLiteral("re3_7"), {"detail.", "addressee.to"}},
     {QStringLiteral("re3_9"), {"addressee.to", "detail."}},
     {QStringLiteral("re3_10"), {"title_f", "title_rows53."}},
-    {QStringLiteral("re2rub1"), {"inspection_body.b"}},
-    {QStringLiteral("re2rub2"), {"inspection_body.b"}},
-    {QStringLiteral("re2rub22"), {"inspection_body.b"}},
-    {QStringLiteral("re2rub23"), {"inspection_body.b"}},
-    {QStringLiteral("re2rub3"), {"inspection_body.b"}},
-    {QStringLiteral("re2rub4"), {"n2_value", "t4_value", "t8_value"}},
-    {QStringLiteral("re2rubj1"), {"inspection_body_hire.b"}},
-    {QStringLiteral("re2rubj2"), {"inspection_body_hire.b"}},
-    {QStringLiteral("re2rubj22"), {"inspection_body_hire.b"}},
-    {QStringLiteral("re2rubj23"), {"inspection_body_hire.b"}},
-    {QStringLiteral("re2rubj3"), {"inspection_body_hire.b"}},
+    {QStringLiteral("re2rub1"), kBodyLeft},
+    {QStringLiteral("re2rub2"), kBodyLeft},
+    {QStringLiteral("re2rub22"), kBodyLeft},
+    {QStringLiteral("re2rub23"), kBodyLeft},
+    {QStringLiteral("re2rub3"), kBodyLeft},
+    {QStringLiteral("re2rub4"), {"t4_value", "t8_value"}},
+    {QStringLiteral("re2rubj1"), kHireBodyLeft},
+    {QStringLiteral("re2rubj2"), kHireBodyLeft},
+    {QStringLiteral("re2rubj22"), kHireBodyLeft},
+    {QStringLiteral("re2rubj23"), kHireBodyLeft},
+    {QStringLiteral("re2rubj3"), kHireBodyLeft},
 };
 
 class DocumentInk : public DocumentTest, public ::testing::WithParamInterface<QString> {
