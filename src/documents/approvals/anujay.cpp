@@ -44,29 +44,18 @@ Source requestGoods() {
     return [](const Context& c) { return c.form.hire() ? c.slice("nob_hire_work") : c.field("story"); };
 }
 
-Source addresseeOf(const char* slice) {
-    return orElse(r::sliceOf(slice), r::address("admin2"));
-}
-
 } // namespace
 
 const DocumentDef& f2anujay1() {
     static const DocumentDef def = [] {
-        DocumentDef d;
-        d.name = QStringLiteral("f2anujay1");
-        d.title = QStringLiteral("ขออนุมัติจ่ายเงิน");
-        d.pages = {{QStringLiteral("หน้า 1 F2")},
-                   {QStringLiteral("หน้า 1 ต่อ F3")},
-                   {QStringLiteral("บันทึก / พิมพ์ F4"), &kinds::savePrintPage()}};
+        DocumentDef d = paymentMemo("f2anujay1", QStringLiteral("ขออนุมัติจ่ายเงิน"));
 
         // --- page 1: the head and the body
-        const BoxRef office = d.add(officeLine(kPage1));
-        const BoxRef number = d.add(text("jay_number", kPage1, B::slice("jay_number"), QStringLiteral("ที่")));
-        const BoxRef memoDate = d.add(date("d_jay1", kPage1, B::field("d_jay1"), QStringLiteral("วันที่")));
+        const PaymentHead head = addPaymentHead(d, kPage1, "jay_number", "d_jay1", "jay_addressee",
+                                                QStringLiteral("ขออนุมัติจ่ายเงิน"));
+        const BoxRef office = head.office, number = head.number, memoDate = head.date,
+                     addressee = head.addressee;
         d.add(caseIdBox(kPage1));
-        d.add(Text{kPage1, memoDate, QStringLiteral("เรื่อง ขออนุมัติจ่ายเงิน"), {}});
-        const BoxRef addressee = d.add(text("addressee", kPage1, B::slice("jay_addressee"),
-                                            QStringLiteral("เรียน"), r::address("admin2")));
         Box vendorBox =
             printedOnly(text("vendor", kPage1, B::none(), QStringLiteral("ตามที่ได้อนุมัติให้")), r::field("ran"));
         vendorBox.width = 70;
@@ -126,36 +115,33 @@ const DocumentDef& f2anujay1() {
         d.add(Text{kPage2, {}, QStringLiteral("1. ทราบผลการตรวจรับพัสดุ"), {}});
         const BoxRef payee = addPayee(d, kPage2);
         const BreakdownBoxes figures = addBreakdown(d, kPage2, true, false);
-        const QString financeCaption = kSignatureLine + QStringLiteral("เจ้าหน้าที่การเงิน");
-        const BoxRef financeRank =
-            d.add(rank("finance_rank", kPage2, B::slice("jay_finance_rank"), r::address("snhmoney")));
-        const BoxRef financeName = d.add(text("finance_name", kPage2, B::slice("jay_finance_name"),
-                                              financeCaption, r::address("nhmoney")));
-        d.boxes[d.boxes.size() - 2].blankOf = financeName;
-        const BoxRef financeDate = d.add(date("d_jay2", kPage2, B::field("d_jay2"), {}));
-        d.signers.push_back({.id = QStringLiteral("finance"),
-                             .page = kPage2,
-                             .caption = financeCaption,
-                             .rank = financeRank,
-                             .name = financeName,
-                             .date = financeDate});
+        const ApprovalSigner finance =
+            addSigner(d, {.id = "finance",
+                          .page = kPage2,
+                          .rankSlice = "jay_finance_rank",
+                          .nameSlice = "jay_finance_name",
+                          .caption = kSignatureLine + QStringLiteral("เจ้าหน้าที่การเงิน"),
+                          .rankDefault = r::address("snhmoney"),
+                          .nameDefault = r::address("nhmoney"),
+                          .date = "d_jay2"});
+        const BoxRef financeRank = finance.rank, financeName = finance.name, financeDate = finance.date;
         ExtraSigner extra;
-        extra.rank = d.add(rank("extra_rank", kPage2, B::slice("jay_extra_rank"), r::address("sadmin3")));
-        extra.name = d.add(text("extra_name", kPage2, B::slice("jay_extra_name"), QStringLiteral("(เพิ่มเติม)"),
-                                r::address("admin3")));
-        d.boxes[d.boxes.size() - 2].blankOf = extra.name;
-        Box extraPos = text("extra_pos", kPage2, B::slice("jay_extra_pos"), QStringLiteral("ตำแหน่ง"),
-                            r::address("admin4"));
-        extraPos.blankOf = extra.name;
-        extra.position = d.add(extraPos);
-        extra.date = d.add(date("d_jay3", kPage2, B::field("d_jay3"), {}));
-        d.signers.push_back({.id = QStringLiteral("extra"),
-                             .page = kPage2,
-                             .caption = kSignatureLine,
-                             .rank = extra.rank,
-                             .name = extra.name,
-                             .position = extra.position,
-                             .date = extra.date});
+        {
+            const ApprovalSigner e =
+                addSigner(d, {.id = "extra",
+                              .page = kPage2,
+                              .rankSlice = "jay_extra_rank",
+                              .nameSlice = "jay_extra_name",
+                              .caption = kSignatureLine,
+                              .rankDefault = r::address("sadmin3"),
+                              .nameDefault = r::address("admin3"),
+                              .position = text("extra_pos", kPage2, B::slice("jay_extra_pos"),
+                                               QStringLiteral("ตำแหน่ง"), r::address("admin4")),
+                              .date = "d_jay3",
+                              .label = QStringLiteral("(เพิ่มเติม)"),
+                              .positionFollowsName = true});
+            extra = {e.rank, e.name, e.position, e.date};
+        }
         const QString execHeading = QStringLiteral("ความเห็นของผู้บริหารสถานศึกษา");
         const BoxRef heading = d.add(
             text("heading", kPage2, B::slice("jay_heading"), {}, r::text(execHeading.leftJustified(70))));
@@ -178,14 +164,9 @@ const DocumentDef& f2anujay1() {
             "tax_wording", kPage3, {QStringLiteral("หักภาษีเงินได้"), QStringLiteral("หักภาษี ณ ที่จ่าย")}, 1));
 
         // --- buttons
-        d.add(dateButtons(memoDate, kPage1,
-                          {DateButton::FiscalStart, DateButton::Server, DateButton::FiscalEnd}));
         d.add(fillButton("posting_date", kPage1, QStringLiteral("ตรงกับวันที่โอนลงทะเบียน"),
                          {{memoDate, r::field("dayown")}}));
         d.add(copyDate(memoDate, kPage1, {financeDate, extra.date, director.date}));
-        d.add(officeLineButtons(kPage1, office));
-        d.add(personPicker("addressee_pick", kPage1, kinds::staff(), {}, QStringLiteral("เลือกตำแหน่งลงชื่อ"), {},
-                           {}, addressee));
         std::vector<Fill> refreshed = breakdownFills(figures);
         d.add(valueDialogButton(kPage1, amount, refreshed));
         d.add(printAll(kPage1));
@@ -207,91 +188,84 @@ const DocumentDef& f2anujay1() {
         d.add(viewer());
 
         // --- link lists
-        auto row = [](const QString& name, std::vector<std::pair<QString, Source>> columns,
-                      std::vector<Fill> copies) {
-            return LinkRow{.name = name, .columns = std::move(columns), .copies = std::move(copies)};
-        };
-        auto list = [&d](const char* id, int page, const Anchor& beside, std::vector<LinkRow> rows) {
-            d.links.push_back({QString::fromLatin1(id), page, beside, std::move(rows)});
-        };
         const QString c25 = QStringLiteral("d_char25"), c70 = QStringLiteral("d_char70"),
                       day = QStringLiteral("d_tday");
-        list("link_number", kPage1, number,
-             {row(kRequestMemo, {{c25, r::field("nonote")}}, {{number, r::field("nonote")}}),
-              row(QStringLiteral("ใบสั่งซื้อ/ใบสั่งจ้าง"), {{c25, r::sliceOf("buy_number")}},
-                  {{number, r::sliceOf("buy_number")}}),
-              row(kInspection, {{c25, r::sliceOf("rub_receipt_number")}},
-                  {{number, r::sliceOf("rub_receipt_number")}})});
+        addList(d, "link_number", kPage1, number,
+                {linkRow(kRequestMemo, {{c25, r::field("nonote")}}, {{number, r::field("nonote")}}),
+                 linkRow(QStringLiteral("ใบสั่งซื้อ/ใบสั่งจ้าง"), {{c25, r::sliceOf("buy_number")}},
+                         {{number, r::sliceOf("buy_number")}}),
+                 linkRow(kInspection, {{c25, r::sliceOf("rub_receipt_number")}},
+                         {{number, r::sliceOf("rub_receipt_number")}})});
         std::vector<LinkRow> dates;
         for (const auto& [name, field] :
              {std::pair{kReceipt, "daybj"}, std::pair{kRequestMemo, "d_note"},
               std::pair{QStringLiteral("ใบสั่งซื้อ/ใบสั่งจ้าง"), "daysb1"}, std::pair{kInspection, "dayrub1"}})
-            dates.push_back(row(name, {{day, r::shownDate(r::field(field))}}, {{memoDate, r::field(field)}}));
-        list("link_date", kPage1, memoDate, dates);
-        list("link_addressee", kPage1, addressee,
-             {row(kRequestMemo, {{c70, addresseeOf("nob_addressee")}},
-                  {{addressee, addresseeOf("nob_addressee")}}),
-              row(kInspection, {{c70, addresseeOf("rub_addressee")}},
-                  {{addressee, addresseeOf("rub_addressee")}})});
+            dates.push_back(
+                linkRow(name, {{day, r::shownDate(r::field(field))}}, {{memoDate, r::field(field)}}));
+        addList(d, "link_date", kPage1, memoDate, dates);
+        addList(d, "link_addressee", kPage1, addressee,
+                {linkRow(kRequestMemo, {{c70, addresseeOf("nob_addressee")}},
+                         {{addressee, addresseeOf("nob_addressee")}}),
+                 linkRow(kInspection, {{c70, addresseeOf("rub_addressee")}},
+                         {{addressee, addresseeOf("rub_addressee")}})});
         const std::vector<Fill> goodsCopies = {{goods, requestGoods()}, {echo, requestGoods()}};
-        list("link_goods", kPage1, goods, {row(kRequestMemo, {{c70, requestGoods()}}, goodsCopies)});
+        addList(d, "link_goods", kPage1, goods,
+                {linkRow(kRequestMemo, {{c70, requestGoods()}}, goodsCopies)});
         const QString n14 = QStringLiteral("d_num14_2");
-        list("link_amount", kPage1, amount,
-             {row(kReceipt, {{n14, r::caseAmount()}}, {{amount, r::caseAmount()}}),
-              row(kRequestMemo, {{n14, r::field("sum2")}}, {{amount, r::field("sum2")}}),
-              row(QStringLiteral("ใบตรวจรับพสดุ"), {{n14, r::field("rub5")}}, {{amount, r::field("rub5")}})});
+        addList(d, "link_amount", kPage1, amount,
+                {linkRow(kReceipt, {{n14, r::caseAmount()}}, {{amount, r::caseAmount()}}),
+                 linkRow(kRequestMemo, {{n14, r::field("sum2")}}, {{amount, r::field("sum2")}}),
+                 linkRow(QStringLiteral("ใบตรวจรับพสดุ"), {{n14, r::field("rub5")}},
+                         {{amount, r::field("rub5")}})});
         const std::vector<Fill> orderCopies = {{order, r::sliceOf("buy_number")},
                                                {orderDate, r::citedDateOf("daysb1")}};
-        list("link_order", kPage1, order,
-             {row(kOrderRow,
-                  {{c25, r::sliceOf("buy_number")}, {QStringLiteral("d_char30"), r::citedDateOf("daysb1")}},
-                  orderCopies)});
-        list("link_due", kPage1, due, {row(kOrderRow, {{c25, dueOffered()}}, {{due, dueOffered()}})});
-        list(
-            "link_delivery", kPage1, delivered,
-            {row(kInspection, {{c25, r::citedDateOf("daykrob")}}, {{delivered, r::citedDateOf("daykrob")}})});
-        list("link_correct", kPage1, correct,
-             {row(kInspection, {{c25, r::citedDateOf("daypasadu2")}},
-                  {{correct, r::citedDateOf("daypasadu2")}})});
+        addList(d, "link_order", kPage1, order,
+                {linkRow(
+                    kOrderRow,
+                    {{c25, r::sliceOf("buy_number")}, {QStringLiteral("d_char30"), r::citedDateOf("daysb1")}},
+                    orderCopies)});
+        addList(d, "link_due", kPage1, due,
+                {linkRow(kOrderRow, {{c25, dueOffered()}}, {{due, dueOffered()}})});
+        addList(d, "link_delivery", kPage1, delivered,
+                {linkRow(kInspection, {{c25, r::citedDateOf("daykrob")}},
+                         {{delivered, r::citedDateOf("daykrob")}})});
+        addList(d, "link_correct", kPage1, correct,
+                {linkRow(kInspection, {{c25, r::citedDateOf("daypasadu2")}},
+                         {{correct, r::citedDateOf("daypasadu2")}})});
         const LinkRow extraRequest = extraFromRequest(extra), extraInspection = extraFromInspection(extra);
-        list("link_extra", kPage2, extra.name, {extraRequest, extraInspection});
+        addList(d, "link_extra", kPage2, extra.name, {extraRequest, extraInspection});
         const LinkRow directorRequest = directorRow(director, requestDirector()),
                       directorInspection = directorRow(director, inspectionDirector());
-        list("link_director", kPage2, director.director.name, {directorRequest, directorInspection});
+        addList(d, "link_director", kPage2, director.director.name, {directorRequest, directorInspection});
 
         // The memo-wide list copies each document's values into both pages. The approval memo's
         // row gives the memo its number and date, as the other documents' rows do.
-        auto join = [](std::initializer_list<std::vector<Fill>> parts) {
-            std::vector<Fill> out;
-            for (const std::vector<Fill>& p : parts)
-                out.insert(out.end(), p.begin(), p.end());
-            return out;
-        };
-        list("link_all", kPage1, {},
-             {row(kReceipt, {}, {{memoDate, r::field("daybj")}, {amount, r::caseAmount()}}),
-              row(kRequestMemo, {},
-                  join({{{number, r::field("nonote")},
-                         {memoDate, r::field("d_note")},
-                         {addressee, addresseeOf("nob_addressee")},
-                         {amount, r::field("sum2")}},
-                        goodsCopies,
-                        extraRequest.copies,
-                        directorRequest.copies})),
-              row(kApprovalMemo, {}, {{number, r::sliceOf("anu_number")}, {memoDate, r::field("d_anu")}}),
-              row(QStringLiteral("ใบสั่งซื้อ/ใบสั่งจ้าง"), {},
-                  join({{{number, r::sliceOf("buy_number")},
-                         {memoDate, r::field("daysb1")},
-                         {due, dueOffered()}},
-                        orderCopies})),
-              row(kInspection, {},
-                  join({{{number, r::sliceOf("rub_receipt_number")},
-                         {memoDate, r::field("dayrub1")},
-                         {addressee, addresseeOf("rub_addressee")},
-                         {amount, r::field("rub5")},
-                         {delivered, r::citedDateOf("daykrob")},
-                         {correct, r::citedDateOf("daypasadu2")}},
-                        extraInspection.copies,
-                        directorInspection.copies}))});
+        addList(
+            d, "link_all", kPage1, {},
+            {linkRow(kReceipt, {}, {{memoDate, r::field("daybj")}, {amount, r::caseAmount()}}),
+             linkRow(kRequestMemo, {},
+                     joined({{{number, r::field("nonote")},
+                              {memoDate, r::field("d_note")},
+                              {addressee, addresseeOf("nob_addressee")},
+                              {amount, r::field("sum2")}},
+                             goodsCopies,
+                             extraRequest.copies,
+                             directorRequest.copies})),
+             linkRow(kApprovalMemo, {}, {{number, r::sliceOf("anu_number")}, {memoDate, r::field("d_anu")}}),
+             linkRow(QStringLiteral("ใบสั่งซื้อ/ใบสั่งจ้าง"), {},
+                     joined({{{number, r::sliceOf("buy_number")},
+                              {memoDate, r::field("daysb1")},
+                              {due, dueOffered()}},
+                             orderCopies})),
+             linkRow(kInspection, {},
+                     joined({{{number, r::sliceOf("rub_receipt_number")},
+                              {memoDate, r::field("dayrub1")},
+                              {addressee, addresseeOf("rub_addressee")},
+                              {amount, r::field("rub5")},
+                              {delivered, r::citedDateOf("daykrob")},
+                              {correct, r::citedDateOf("daypasadu2")}},
+                             extraInspection.copies,
+                             directorInspection.copies}))});
 
         // --- leaving the goods box: the passage's echo of it
         d.leaves.push_back({goods, {{echo, [goods](const Context& c) {

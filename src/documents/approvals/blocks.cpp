@@ -28,20 +28,37 @@ void requestList(DocumentDef& d, const char* id, int page, const ApprovalSigner&
 
 } // namespace
 
-ApprovalSigner addApprovalOfficer(DocumentDef& d, int page, const QString& caption) {
+ApprovalSigner addSigner(DocumentDef& d, SignerSpec spec) {
     ApprovalSigner s;
-    s.rank = d.add(
-        rank("officer_rank", page, B::slice("anu_officer_rank"), rules::currentRow("namepas", "sname")));
-    s.name = d.add(text("officer_name", page, B::slice("anu_officer_name"), caption,
-                        rules::currentRow("namepas", "name")));
+    const QByteArray id(spec.id);
+    s.rank = d.add(rank((id + "_rank").constData(), spec.page, B::slice(spec.rankSlice), spec.rankDefault));
+    s.name = d.add(text((id + "_name").constData(), spec.page, B::slice(spec.nameSlice),
+                        spec.label.isEmpty() ? spec.caption : spec.label, spec.nameDefault));
     d.boxes[d.boxes.size() - 2].blankOf = s.name;
-    s.date = d.add(date("d_anu2", page, B::field("d_anu2"), {}));
-    d.signers.push_back({.id = QStringLiteral("officer"),
-                         .page = page,
-                         .caption = caption,
+    if (spec.position) {
+        if (spec.positionFollowsName) spec.position->blankOf = s.name;
+        s.position = d.add(*spec.position);
+    }
+    if (spec.date) s.date = d.add(date(spec.date, spec.page, B::field(spec.date), {}));
+    d.signers.push_back({.id = QString::fromLatin1(spec.id),
+                         .page = spec.page,
+                         .caption = spec.caption,
                          .rank = s.rank,
                          .name = s.name,
+                         .position = s.position,
                          .date = s.date});
+    return s;
+}
+
+ApprovalSigner addApprovalOfficer(DocumentDef& d, int page, const QString& caption) {
+    ApprovalSigner s = addSigner(d, {.id = "officer",
+                                     .page = page,
+                                     .rankSlice = "anu_officer_rank",
+                                     .nameSlice = "anu_officer_name",
+                                     .caption = caption,
+                                     .rankDefault = rules::currentRow("namepas", "sname"),
+                                     .nameDefault = rules::currentRow("namepas", "name"),
+                                     .date = "d_anu2"});
     d.add(personPicker("officer_pick", page, kinds::officer(), {}, QStringLiteral("เลือกจากเจ้าหน้าที่พัสดุ"),
                        s.rank, s.name, {}));
     d.add(personPicker("officer_staff", page, kinds::staff(), {}, kStaffTip, s.rank, s.name, {}));
@@ -55,19 +72,15 @@ ApprovalSigner addApprovalOfficer(DocumentDef& d, int page, const QString& capti
 
 ApprovalSigner addApprovalHead(DocumentDef& d, int page, const QString& caption, std::optional<Box> position,
                                Source positionFromRequest) {
-    ApprovalSigner s;
-    s.rank = d.add(rank("head_rank", page, B::slice("anu_head_rank"), rules::address("snhpasdo")));
-    s.name = d.add(text("head_name", page, B::slice("anu_head_name"), caption, rules::address("nhpasdo")));
-    d.boxes[d.boxes.size() - 2].blankOf = s.name;
-    if (position) s.position = d.add(*position);
-    s.date = d.add(date("d_anu3", page, B::field("d_anu3"), {}));
-    d.signers.push_back({.id = QStringLiteral("head"),
-                         .page = page,
-                         .caption = caption,
-                         .rank = s.rank,
-                         .name = s.name,
-                         .position = s.position,
-                         .date = s.date});
+    ApprovalSigner s = addSigner(d, {.id = "head",
+                                     .page = page,
+                                     .rankSlice = "anu_head_rank",
+                                     .nameSlice = "anu_head_name",
+                                     .caption = caption,
+                                     .rankDefault = rules::address("snhpasdo"),
+                                     .nameDefault = rules::address("nhpasdo"),
+                                     .position = std::move(position),
+                                     .date = "d_anu3"});
     d.add(personPicker("head_staff", page, kinds::staff(), {}, kStaffTip, s.rank, s.name, {}));
     d.add(dateButtons(s.date, page, {DateButton::Server}));
     s.fromRequest = {{s.rank, rules::sliceOf("nob_head_rank")},

@@ -7,6 +7,8 @@
 // the same copies serve the memo-wide list's request-memo row.
 #include "documents/approval.h"
 
+#include <optional>
+
 namespace mrv::documents::approvals {
 
 inline const QString kRequestMemo = QStringLiteral("รายงานขอซื้อ/ขอจ้าง");
@@ -17,6 +19,22 @@ struct ApprovalSigner {
     BoxRef rank, name, position, date;
     std::vector<Fill> fromRequest; // the request memo's values for the role
 };
+
+// A signer's rank and name in their slices (boxes <id>_rank and <id>_name), the defaults while the
+// name is blank, a position box where the block has one, and the date they sign on (a date field)
+// where there is one; its block in the declaration.
+struct SignerSpec {
+    const char* id = nullptr;
+    int page = 0;
+    const char *rankSlice = nullptr, *nameSlice = nullptr;
+    QString caption;
+    Source rankDefault, nameDefault;
+    std::optional<Box> position;
+    const char* date = nullptr;
+    QString label;                    // the name box's label, where it is not the caption
+    bool positionFollowsName = false; // the position's default shows while the name is blank
+};
+ApprovalSigner addSigner(DocumentDef& d, SignerSpec s);
 
 // The officer: the supplies officer namepas stands on while the name is blank; pickers of the
 // supplies officers and of the personnel. `caption` is the block's signature wording.

@@ -22,6 +22,52 @@ Source orElse(Source first, Source otherwise) {
     };
 }
 
+Source addresseeOf(const char* slice) {
+    return orElse(r::sliceOf(slice), r::address("admin2"));
+}
+
+DocumentDef paymentMemo(const char* name, const QString& title) {
+    DocumentDef d;
+    d.name = QString::fromLatin1(name);
+    d.title = title;
+    d.pages = {{QStringLiteral("หน้า 1 F2")},
+               {QStringLiteral("หน้า 1 ต่อ F3")},
+               {QStringLiteral("บันทึก / พิมพ์ F4"), &kinds::savePrintPage()}};
+    return d;
+}
+
+PaymentHead addPaymentHead(DocumentDef& d, int page, const char* numberSlice, const char* dateField,
+                           const char* addresseeSlice, const QString& subject) {
+    PaymentHead h;
+    h.office = d.add(officeLine(page));
+    h.number = d.add(text(numberSlice, page, B::slice(numberSlice), QStringLiteral("ที่")));
+    h.date = d.add(date(dateField, page, B::field(dateField), QStringLiteral("วันที่")));
+    h.subject = d.add(Text{page, h.date, QStringLiteral("เรื่อง ") + subject, {}, QStringLiteral("subject")});
+    h.addressee = d.add(
+        text("addressee", page, B::slice(addresseeSlice), QStringLiteral("เรียน"), r::address("admin2")));
+    d.add(officeLineButtons(page, h.office));
+    d.add(dateButtons(h.date, page, {DateButton::FiscalStart, DateButton::Server, DateButton::FiscalEnd}));
+    d.add(personPicker("addressee_pick", page, kinds::staff(), {}, QStringLiteral("เลือกตำแหน่งลงชื่อ"), {}, {},
+                       h.addressee));
+    return h;
+}
+
+LinkRow linkRow(const QString& document, std::vector<std::pair<QString, Source>> columns,
+                std::vector<Fill> copies) {
+    return LinkRow{.name = document, .columns = std::move(columns), .copies = std::move(copies)};
+}
+
+void addList(DocumentDef& d, const char* id, int page, const Anchor& beside, std::vector<LinkRow> rows) {
+    d.links.push_back({QString::fromLatin1(id), page, beside, std::move(rows)});
+}
+
+std::vector<Fill> joined(std::initializer_list<std::vector<Fill>> parts) {
+    std::vector<Fill> out;
+    for (const std::vector<Fill>& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
 namespace {
 
 const QString kAmountTip =

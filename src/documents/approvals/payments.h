@@ -42,5 +42,26 @@ parts::DirectorSource inspectionDirector();
 
 // `first` unless it is a blank text, else `otherwise`.
 Source orElse(Source first, Source otherwise);
+// A slice of an addressee, the director's position (address.admin2) while it is blank.
+Source addresseeOf(const char* slice);
+
+// A payment memo's declaration to build on: its name, its title and its three pages.
+DocumentDef paymentMemo(const char* name, const QString& title);
+
+// The head of a payment memo: the office line and its buttons, the memo's number (a slice) and date
+// (a field) with their date buttons, the subject's wording, the addressee (admin2 while blank) with
+// its picker of a signing position.
+struct PaymentHead {
+    BoxRef office, number, date, addressee;
+    TextRef subject;
+};
+PaymentHead addPaymentHead(DocumentDef& d, int page, const char* numberSlice, const char* dateField,
+                           const char* addresseeSlice, const QString& subject);
+
+// Link lists written as the memos' tables read: a row's document, its columns shown, its copies.
+LinkRow linkRow(const QString& document, std::vector<std::pair<QString, Source>> columns,
+                std::vector<Fill> copies);
+void addList(DocumentDef& d, const char* id, int page, const Anchor& beside, std::vector<LinkRow> rows);
+std::vector<Fill> joined(std::initializer_list<std::vector<Fill>> parts);
 
 } // namespace mrv::documents::approvals

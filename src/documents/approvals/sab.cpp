@@ -54,10 +54,6 @@ Source receiptNumber() {
     };
 }
 
-Source addresseeOf(const char* slice) {
-    return orElse(r::sliceOf(slice), r::address("admin2"));
-}
-
 // A signer another document names (rank and name slices), the defaults while its name is blank.
 std::pair<Source, Source> signerOf(const char* rank, const char* name, Source rankDefault,
                                    Source nameDefault) {
@@ -83,21 +79,13 @@ Source amountText(const QString& box) {
 
 const DocumentDef& f2sab1() {
     static const DocumentDef def = [] {
-        DocumentDef d;
-        d.name = QStringLiteral("f2sab1");
-        d.title = QStringLiteral("ทราบผลและขออนุมัติเบิกจ่าย");
-        d.pages = {{QStringLiteral("หน้า 1 F2")},
-                   {QStringLiteral("หน้า 1 ต่อ F3")},
-                   {QStringLiteral("บันทึก / พิมพ์ F4"), &kinds::savePrintPage()}};
+        DocumentDef d = paymentMemo("f2sab1", QStringLiteral("ทราบผลและขออนุมัติเบิกจ่าย"));
 
         // --- page 1: the officers' report
-        const BoxRef office = d.add(officeLine(kPage1));
-        const BoxRef number = d.add(text("sab_number", kPage1, B::slice("sab_number"), QStringLiteral("ที่")));
-        const BoxRef memoDate = d.add(date("d_sab1", kPage1, B::field("d_sab1"), QStringLiteral("วันที่")));
-        const TextRef subject = d.add(Text{
-            kPage1, memoDate, QStringLiteral("เรื่อง ทราบผลและขออนุมัติเบิกจ่าย"), {}, QStringLiteral("subject")});
-        const BoxRef addressee = d.add(text("addressee", kPage1, B::slice("sab_addressee"),
-                                            QStringLiteral("เรียน"), r::address("admin2")));
+        const PaymentHead top = addPaymentHead(d, kPage1, "sab_number", "d_sab1", "sab_addressee",
+                                               QStringLiteral("ทราบผลและขออนุมัติเบิกจ่าย"));
+        const BoxRef office = top.office, number = top.number, memoDate = top.date, addressee = top.addressee;
+        const TextRef subject = top.subject;
         const BoxRef approved = d.add(text("approved_item", kPage1, B::slice("sab_approved_text"),
                                            QStringLiteral("ตามที่ได้อนุมัติให้"), approvedItem()));
         auto vendorBox = [](const char* id, const QString& label) {
@@ -160,28 +148,22 @@ const DocumentDef& f2sab1() {
                            "พัสดุภาครัฐ พ.ศ. 2560  เพื่อโปรดทราบและพิจารณาอนุมัติเบิกจ่ายเงิน"),
             {},
             QStringLiteral("closing")});
-        const QString officerCaption = kSignatureLine + QStringLiteral("เจ้าหน้าที่");
-        const BoxRef officerRank = d.add(rank("sab_officer_rank", kPage1, B::slice("sab_officer_rank"),
-                                              r::currentRow("namepas", "sname")));
-        const BoxRef officerName = d.add(text("sab_officer_name", kPage1, B::slice("sab_officer_name"),
-                                              officerCaption, r::currentRow("namepas", "name")));
-        d.boxes[d.boxes.size() - 2].blankOf = officerName;
-        const QString headCaption = kSignatureLine + kHeadOfficer;
-        const BoxRef headRank =
-            d.add(rank("sab_head_rank", kPage1, B::slice("sab_head_rank"), r::address("snhpasdo")));
-        const BoxRef headName = d.add(
-            text("sab_head_name", kPage1, B::slice("sab_head_name"), headCaption, r::address("nhpasdo")));
-        d.boxes[d.boxes.size() - 2].blankOf = headName;
-        d.signers.push_back({.id = QStringLiteral("officer"),
-                             .page = kPage1,
-                             .caption = officerCaption,
-                             .rank = officerRank,
-                             .name = officerName});
-        d.signers.push_back({.id = QStringLiteral("head"),
-                             .page = kPage1,
-                             .caption = headCaption,
-                             .rank = headRank,
-                             .name = headName});
+        const ApprovalSigner officer = addSigner(d, {.id = "sab_officer",
+                                                     .page = kPage1,
+                                                     .rankSlice = "sab_officer_rank",
+                                                     .nameSlice = "sab_officer_name",
+                                                     .caption = kSignatureLine + QStringLiteral("เจ้าหน้าที่"),
+                                                     .rankDefault = r::currentRow("namepas", "sname"),
+                                                     .nameDefault = r::currentRow("namepas", "name")});
+        const ApprovalSigner head = addSigner(d, {.id = "sab_head",
+                                                  .page = kPage1,
+                                                  .rankSlice = "sab_head_rank",
+                                                  .nameSlice = "sab_head_name",
+                                                  .caption = kSignatureLine + kHeadOfficer,
+                                                  .rankDefault = r::address("snhpasdo"),
+                                                  .nameDefault = r::address("nhpasdo")});
+        const BoxRef officerRank = officer.rank, officerName = officer.name, headRank = head.rank,
+                     headName = head.name;
 
         // --- page 2: the finance officer's opinion and the executive's approval
         d.add(Text{kPage2, {}, QStringLiteral("ความเห็นของเจ้าหน้าที่การเงิน"), {}});
@@ -190,15 +172,14 @@ const DocumentDef& f2sab1() {
         const BreakdownBoxes figures = addBreakdown(d, kPage2, false, true);
         auto signer = [&d](const char* id, const char* rankSlice, const char* nameSlice,
                            const QString& caption, const char* rankDefault, const char* nameDefault) {
-            const QByteArray key(id);
-            const BoxRef rk = d.add(
-                rank((key + "_rank").constData(), kPage2, B::slice(rankSlice), r::address(rankDefault)));
-            const BoxRef nm = d.add(text((key + "_name").constData(), kPage2, B::slice(nameSlice), caption,
-                                         r::address(nameDefault)));
-            d.boxes[d.boxes.size() - 2].blankOf = nm;
-            d.signers.push_back(
-                {.id = QString::fromLatin1(id), .page = kPage2, .caption = caption, .rank = rk, .name = nm});
-            return std::pair{rk, nm};
+            const ApprovalSigner s = addSigner(d, {.id = id,
+                                                   .page = kPage2,
+                                                   .rankSlice = rankSlice,
+                                                   .nameSlice = nameSlice,
+                                                   .caption = caption,
+                                                   .rankDefault = r::address(rankDefault),
+                                                   .nameDefault = r::address(nameDefault)});
+            return std::pair{s.rank, s.name};
         };
         const auto [financeRank, financeName] =
             signer("finance", "sab_finance_rank", "sab_finance_name",
@@ -207,21 +188,23 @@ const DocumentDef& f2sab1() {
             signer("finance_head", "sab_finance_head_rank", "sab_finance_head_name",
                    kSignatureLine + QStringLiteral("หัวหน้าเจ้าหน้าที่การเงิน"), "sadmin3", "admin3");
         ExtraSigner extra;
-        extra.rank = d.add(rank("extra_rank", kPage2, B::slice("sab_extra_rank"), r::address("sadmin3")));
-        Box extraName = text("extra_name", kPage2, B::slice("sab_extra_name"), QStringLiteral("ลงชื่อ"),
-                             r::address("admin3"));
-        extraName.tip = QStringLiteral("แก้ไขตำแหน่งที่ เมนูกำหนดเจ้าหน้าที่ ตำแหน่ง ชื่อรองฯ/หัวหน้าฝ่ายฯ");
-        extra.name = d.add(extraName);
-        d.boxes[d.boxes.size() - 2].blankOf = extra.name;
-        // The position is tested on its own: a stored position stays under a blank name.
-        extra.position = d.add(text("extra_pos", kPage2, B::slice("sab_extra_pos"), QStringLiteral("ตำแหน่ง"),
-                                    r::address("admin4")));
-        d.signers.push_back({.id = QStringLiteral("extra"),
-                             .page = kPage2,
-                             .caption = kSignatureLine,
-                             .rank = extra.rank,
-                             .name = extra.name,
-                             .position = extra.position});
+        {
+            // The position is tested on its own: a stored position stays under a blank name.
+            const ApprovalSigner e =
+                addSigner(d, {.id = "extra",
+                              .page = kPage2,
+                              .rankSlice = "sab_extra_rank",
+                              .nameSlice = "sab_extra_name",
+                              .caption = kSignatureLine,
+                              .rankDefault = r::address("sadmin3"),
+                              .nameDefault = r::address("admin3"),
+                              .position = text("extra_pos", kPage2, B::slice("sab_extra_pos"),
+                                               QStringLiteral("ตำแหน่ง"), r::address("admin4")),
+                              .label = QStringLiteral("ลงชื่อ")});
+            extra = {e.rank, e.name, e.position, {}};
+            d.boxes[d.boxes.size() - 2].tip =
+                QStringLiteral("แก้ไขตำแหน่งที่ เมนูกำหนดเจ้าหน้าที่ ตำแหน่ง ชื่อรองฯ/หัวหน้าฝ่ายฯ");
+        }
         d.add(Text{kPage2, extra.position, QStringLiteral("- ทราบ"), {}});
         d.add(Text{kPage2, extra.position, QStringLiteral("- อนุมัติ"), {}});
         const ApprovalBlock director = approvalBlock(d, {.page = kPage2,
@@ -240,12 +223,7 @@ const DocumentDef& f2sab1() {
                             {QStringLiteral("มีชื่อเจ้าหน้าที่ลงชื่อ"), QStringLiteral("ไม่มีชื่อเจ้าหน้าที่ลงชื่อ")}, 1));
 
         // --- buttons
-        d.add(dateButtons(memoDate, kPage1,
-                          {DateButton::FiscalStart, DateButton::Server, DateButton::FiscalEnd}));
         d.add(copyDate(memoDate, kPage1, {contractDate, noteDate, inspected, director.date}));
-        d.add(officeLineButtons(kPage1, office));
-        d.add(personPicker("addressee_pick", kPage1, kinds::staff(), {}, QStringLiteral("เลือกตำแหน่งลงชื่อ"), {},
-                           {}, addressee));
         for (const BoxRef& day : {contractDate, noteDate, inspected}) {
             std::vector<Button> b = dateButtons(day, kPage1, {DateButton::Server});
             if (day == contractDate) b.front().shown = written;
@@ -276,13 +254,6 @@ const DocumentDef& f2sab1() {
         d.add(viewer());
 
         // --- link lists
-        auto row = [](const QString& name, std::vector<std::pair<QString, Source>> columns,
-                      std::vector<Fill> copies) {
-            return LinkRow{.name = name, .columns = std::move(columns), .copies = std::move(copies)};
-        };
-        auto list = [&d](const char* id, int page, const Anchor& beside, std::vector<LinkRow> rows) {
-            d.links.push_back({QString::fromLatin1(id), page, beside, std::move(rows)});
-        };
         const QString c25 = QStringLiteral("d_char25"), c30 = QStringLiteral("d_char30"),
                       c60 = QStringLiteral("d_char60"), c70 = QStringLiteral("d_char70"),
                       day = QStringLiteral("d_tday");
@@ -291,36 +262,39 @@ const DocumentDef& f2sab1() {
              {std::pair{kRequestMemo, r::field("nonote")}, std::pair{kOrder, r::sliceOf("buy_number")},
               std::pair{kInspection, r::sliceOf("rub_receipt_number")},
               std::pair{kPaymentMemo, r::sliceOf("jay_number")}})
-            numbers.push_back(row(name, {{c25, source}}, {{number, source}}));
-        list("link_number", kPage1, number, numbers);
+            numbers.push_back(linkRow(name, {{c25, source}}, {{number, source}}));
+        addList(d, "link_number", kPage1, number, numbers);
         std::vector<LinkRow> dates;
         for (const auto& [name, field] :
              {std::pair{kReceipt, "daybj"}, std::pair{kRequestMemo, "d_note"}, std::pair{kOrder, "daysb1"},
               std::pair{kInspection, "dayrub1"}, std::pair{kPaymentMemo, "d_jay1"}})
-            dates.push_back(row(name, {{day, r::shownDate(r::field(field))}}, {{memoDate, r::field(field)}}));
-        list("link_date", kPage1, memoDate, dates);
+            dates.push_back(
+                linkRow(name, {{day, r::shownDate(r::field(field))}}, {{memoDate, r::field(field)}}));
+        addList(d, "link_date", kPage1, memoDate, dates);
         std::vector<LinkRow> addressees;
         for (const auto& [name, slice] :
              {std::pair{kRequestMemo, "nob_addressee"}, std::pair{kInspection, "rub_addressee"},
               std::pair{kPaymentMemo, "jay_addressee"}})
-            addressees.push_back(row(name, {{c70, addresseeOf(slice)}}, {{addressee, addresseeOf(slice)}}));
-        list("link_addressee", kPage1, addressee, addressees);
-        list("link_approved", kPage1, approved,
-             {row(kRequestMemo, {{c70, approvedItem()}}, {{approved, approvedItem()}})});
+            addressees.push_back(
+                linkRow(name, {{c70, addresseeOf(slice)}}, {{addressee, addresseeOf(slice)}}));
+        addList(d, "link_addressee", kPage1, addressee, addressees);
+        addList(d, "link_approved", kPage1, approved,
+                {linkRow(kRequestMemo, {{c70, approvedItem()}}, {{approved, approvedItem()}})});
         const std::vector<Fill> orderCopies = {{contractNumber, r::sliceOf("buy_number")},
                                                {contractDate, r::field("daysb1")}};
-        list("link_contract", kPage1, contractNumber,
-             {row(kOrder, {{c25, r::sliceOf("buy_number")}, {day, r::shownDate(r::field("daysb1"))}},
-                  orderCopies)});
+        addList(d, "link_contract", kPage1, contractNumber,
+                {linkRow(kOrder, {{c25, r::sliceOf("buy_number")}, {day, r::shownDate(r::field("daysb1"))}},
+                         orderCopies)});
         const std::vector<Fill> receiptCopies = {{noteNumber, receiptNumber()},
                                                  {noteDate, r::field("daybj")}};
-        list("link_note", kPage1, noteNumber,
-             {row(kReceipt,
-                  {{QStringLiteral("d_char50"), receiptNumber()}, {day, r::shownDate(r::field("daybj"))}},
-                  receiptCopies)});
-        list("link_inspected", kPage1, inspected,
-             {row(kInspection, {{day, r::shownDate(r::field("dayrub1"))}},
-                  {{inspected, r::field("dayrub1")}})});
+        addList(
+            d, "link_note", kPage1, noteNumber,
+            {linkRow(kReceipt,
+                     {{QStringLiteral("d_char50"), receiptNumber()}, {day, r::shownDate(r::field("daybj"))}},
+                     receiptCopies)});
+        addList(d, "link_inspected", kPage1, inspected,
+                {linkRow(kInspection, {{day, r::shownDate(r::field("dayrub1"))}},
+                         {{inspected, r::field("dayrub1")}})});
         auto signerRows = [&](const BoxRef& rk, const BoxRef& nm,
                               std::vector<std::pair<QString, std::pair<const char*, const char*>>> docs,
                               Source rankDefault, Source nameDefault) {
@@ -328,8 +302,8 @@ const DocumentDef& f2sab1() {
             for (const auto& [name, slices] : docs) {
                 const auto [rankSource, nameSource] =
                     signerOf(slices.first, slices.second, rankDefault, nameDefault);
-                rows.push_back(
-                    row(name, {{c30, rankSource}, {c60, nameSource}}, {{rk, rankSource}, {nm, nameSource}}));
+                rows.push_back(linkRow(name, {{c30, rankSource}, {c60, nameSource}},
+                                       {{rk, rankSource}, {nm, nameSource}}));
             }
             return rows;
         };
@@ -338,56 +312,52 @@ const DocumentDef& f2sab1() {
                        {{kRequestMemo, {"nob_officer_rank", "nob_officer_name"}},
                         {kInspection, {"rub_officer_rank", "rub_officer_name"}}},
                        r::currentRow("namepas", "sname"), r::currentRow("namepas", "name"));
-        list("link_officer", kPage1, officerName, officerRows);
+        addList(d, "link_officer", kPage1, officerName, officerRows);
         const std::vector<LinkRow> headRows = signerRows(headRank, headName,
                                                          {{kRequestMemo, {"nob_head_rank", "nob_head_name"}},
                                                           {kInspection, {"rub_head_rank", "rub_head_name"}}},
                                                          r::address("snhpasdo"), r::address("nhpasdo"));
-        list("link_head", kPage1, headName, headRows);
+        addList(d, "link_head", kPage1, headName, headRows);
         const std::vector<LinkRow> financeRows =
             signerRows(financeRank, financeName,
                        {{QStringLiteral("ขออนุมัติจ่ายเงิน"), {"jay_finance_rank", "jay_finance_name"}}},
                        r::address("snhmoney"), r::address("nhmoney"));
-        list("link_finance", kPage2, financeName, financeRows);
+        addList(d, "link_finance", kPage2, financeName, financeRows);
         const LinkRow extraRequest = extraFromRequest(extra), extraInspection = extraFromInspection(extra);
-        list("link_extra", kPage2, extra.name, {extraRequest, extraInspection});
+        addList(d, "link_extra", kPage2, extra.name, {extraRequest, extraInspection});
         const LinkRow directorRequest = directorRow(director, requestDirector()),
                       directorInspection = directorRow(director, inspectionDirector());
-        list("link_director", kPage2, director.director.name, {directorRequest, directorInspection});
+        addList(d, "link_director", kPage2, director.director.name, {directorRequest, directorInspection});
 
-        auto join = [](std::initializer_list<std::vector<Fill>> parts) {
-            std::vector<Fill> out;
-            for (const std::vector<Fill>& p : parts)
-                out.insert(out.end(), p.begin(), p.end());
-            return out;
-        };
         // The approval memo's row gives the memo its number and date, as the other documents' rows do.
-        list("link_all", kPage1, {},
-             {row(kReceipt, {}, join({{{memoDate, r::field("daybj")}}, receiptCopies})),
-              row(kRequestMemo, {},
-                  join({{{number, r::field("nonote")}, {memoDate, r::field("d_note")}},
-                        addressees[0].copies,
-                        {{approved, approvedItem()}},
-                        officerRows[0].copies,
-                        headRows[0].copies,
-                        extraRequest.copies,
-                        directorRequest.copies})),
-              row(QStringLiteral("รายงานผลการพิจารณาอนุมัติ"), {},
-                  {{number, r::sliceOf("anu_number")}, {memoDate, r::field("d_anu")}}),
-              row(kOrder, {},
-                  join({{{number, r::sliceOf("buy_number")}, {memoDate, r::field("daysb1")}}, orderCopies})),
-              row(kInspection, {},
-                  join({{{number, r::sliceOf("rub_receipt_number")}, {memoDate, r::field("dayrub1")}},
-                        addressees[1].copies,
-                        {{inspected, r::field("dayrub1")}},
-                        officerRows[1].copies,
-                        headRows[1].copies,
-                        extraInspection.copies,
-                        directorInspection.copies})),
-              row(QStringLiteral("ขออนุมัติจ่ายเงิน"), {},
-                  join({{{number, r::sliceOf("jay_number")}, {memoDate, r::field("d_jay1")}},
-                        addressees[2].copies,
-                        financeRows[0].copies}))});
+        addList(
+            d, "link_all", kPage1, {},
+            {linkRow(kReceipt, {}, joined({{{memoDate, r::field("daybj")}}, receiptCopies})),
+             linkRow(kRequestMemo, {},
+                     joined({{{number, r::field("nonote")}, {memoDate, r::field("d_note")}},
+                             addressees[0].copies,
+                             {{approved, approvedItem()}},
+                             officerRows[0].copies,
+                             headRows[0].copies,
+                             extraRequest.copies,
+                             directorRequest.copies})),
+             linkRow(QStringLiteral("รายงานผลการพิจารณาอนุมัติ"), {},
+                     {{number, r::sliceOf("anu_number")}, {memoDate, r::field("d_anu")}}),
+             linkRow(
+                 kOrder, {},
+                 joined({{{number, r::sliceOf("buy_number")}, {memoDate, r::field("daysb1")}}, orderCopies})),
+             linkRow(kInspection, {},
+                     joined({{{number, r::sliceOf("rub_receipt_number")}, {memoDate, r::field("dayrub1")}},
+                             addressees[1].copies,
+                             {{inspected, r::field("dayrub1")}},
+                             officerRows[1].copies,
+                             headRows[1].copies,
+                             extraInspection.copies,
+                             directorInspection.copies})),
+             linkRow(QStringLiteral("ขออนุมัติจ่ายเงิน"), {},
+                     joined({{{number, r::sliceOf("jay_number")}, {memoDate, r::field("d_jay1")}},
+                             addressees[2].copies,
+                             financeRows[0].copies}))});
 
         // --- element flags: 1-20 on page 1 (10 and 11 the order's number and date), 21-34 on page 2
         // (34 the executive's date)
