@@ -127,7 +127,9 @@ DocumentDef build() {
     for (int k = 1; k <= kTableLines; ++k) {
         const QByteArray item = QStringLiteral("anu3_items%1").arg(k).toLatin1();
         const QByteArray bidder = QStringLiteral("anu3_bidders%1").arg(k).toLatin1();
-        items.push_back(d.add(text(item.constData(), kPage1, B::slice(QString::fromLatin1(item)), {})));
+        Box itemBox = text(item.constData(), kPage1, B::slice(QString::fromLatin1(item)), {});
+        itemBox.rowStart = true; // a line of the table: the item, then its bidder
+        items.push_back(d.add(itemBox));
         bidders.push_back(d.add(text(bidder.constData(), kPage1, B::slice(QString::fromLatin1(bidder)), {})));
     }
     auto amount = [&d](const char* id, const QString& label, const QString& hireLabel) {
