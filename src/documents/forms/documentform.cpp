@@ -232,7 +232,8 @@ QWidget* DocumentForm::buildPage(int page) {
     // A box of a block in a cell: its label unless the block's caption already says it.
     auto boxCell = [&](const Box& b, const QString& caption, QWidget* cell) {
         const QString label = model_->label(b);
-        if (!label.isEmpty() && !caption.contains(label)) {
+        // A tick carries its label as its own caption.
+        if (!label.isEmpty() && !caption.contains(label) && b.kind != &kinds::check()) {
             auto* l = new lbitem(label, cell);
             addTo(cell, l);
             if (b.labelOf) labels_[b.id] = l;

@@ -129,6 +129,11 @@ DocumentDef build(const Variant& v) {
         d.add(text("buy", kHeader, B::field("buy"), QStringLiteral("ได้เสนอราคา  ตามใบเสนอราคาเลขที่")));
     const BoxRef quotationDate = d.add(date("daysb2", kHeader, B::field("daysb2"), QStringLiteral("ลงวันที่")));
     const BoxRef offeredTo = shown("offered_to", 70, QStringLiteral("ไว้ต่อ"), school);
+    // The seller's second address line, the bank, the order, the school and the quotation sentence
+    // each begin a row.
+    for (const BoxRef& first : {address2, account, orderNo, schoolName, school2, offeredBy})
+        for (Box& b : d.boxes)
+            if (b.id == first) b.rowStart = true;
     d.add(Text{kHeader, {}, order, {}});
     d.add(Text{kHeader,
                offeredTo,
