@@ -6,6 +6,7 @@
 
 #include "cases/forms/receiptpanel.h"
 #include "core/formregistry.h"
+#include "core/thaitext.h"
 #include "data/namebu.h"
 #include "documents/approvals/approvals.h"
 #include "documents/forms/documentform.h"
@@ -174,8 +175,9 @@ TEST_F(DocumentFormTest, TheBoxesShowWhatTheModelHoldsAndTheArrangementShowsItsR
 }
 
 // A box open only under a rule follows the choice on screen; a box that starts a row stands at the
-// row's left edge with what follows it beside it.
-TEST_F(DocumentFormTest, ThePenaltyBoxesFollowTheirOptionAndTheTableLinesStartTheirRows) {
+// row's left edge with what follows it beside it; an amount box left runs its leave rules on the
+// amount typed.
+TEST_F(DocumentFormTest, PenaltyBoxesFollowTheirOptionTableLinesStartTheirRowsAndALeftAmountRunsItsRules) {
     start();
     newCaseWithLines(Kind::Hire, 1);
     DocumentForm& f = show(orders::f2jan1());
@@ -208,6 +210,14 @@ TEST_F(DocumentFormTest, ThePenaltyBoxesFollowTheirOptionAndTheTableLinesStartTh
         }
     }
     expectFits();
+    // A typed total, left with Tab, is worded at once.
+    MoneyBox* total = box<MoneyBox>("anu3_total");
+    total->setFocus();
+    total->selectAll();
+    QTest::keyClicks(total, QStringLiteral("12345.50"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(form->model().numberOf(QStringLiteral("anu3_total")), Decimal("12345.50"));
+    EXPECT_EQ(line("words")->text(), u'(' + tmon(Decimal("12345.50")).trimmed() + u')');
 }
 
 TEST_F(DocumentFormTest, TypedValuesReachTheModelAndTheSavePageStoresThem) {

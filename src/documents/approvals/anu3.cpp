@@ -132,13 +132,14 @@ DocumentDef build() {
         items.push_back(d.add(itemBox));
         bidders.push_back(d.add(text(bidder.constData(), kPage1, B::slice(QString::fromLatin1(bidder)), {})));
     }
-    auto amount = [&d](const char* id, const QString& label, const QString& hireLabel) {
+    auto amount = [&d](const char* id, const QString& label, const QString& hireLabel, bool first = false) {
         Box b = money(id, kPage1, B::slice(id), label);
         b.kind = &amount17Kind();
         b.hireLabel = hireLabel;
+        b.rowStart = first;
         return d.add(b);
     };
-    const BoxRef offered = amount("anu3_offered", QStringLiteral("ราคาที่เสนอ*"), {});
+    const BoxRef offered = amount("anu3_offered", QStringLiteral("ราคาที่เสนอ*"), {}, true);
     const BoxRef agreed =
         amount("anu3_agreed", QStringLiteral("ราคาที่ตกลงซื้อ"), QStringLiteral("ราคาที่ตกลงจ้าง"));
     const BoxRef total = amount("anu3_total", QStringLiteral("รวม"), {});

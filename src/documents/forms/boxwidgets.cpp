@@ -1,6 +1,7 @@
 // The widgets of the kernel's box kinds: a text or number line (typed, or grey when read-only), the
 // money box, the Thai date box, a row of option buttons, a check box.
 #include "core/errorhandler.h"
+#include "core/numtext.h"
 #include "db/codec.h"
 #include "documents/forms/documentform.h"
 #include "documents/forms/kindwidgets.h"
@@ -98,6 +99,17 @@ BoxWidget moneyWidget() {
                                          f.afterModel();
                                      });
                                  });
+                // Leaving the box, changed or not, runs its leave rules on what it shows (the leave
+                // is seen before the box itself takes the typed amount).
+                if (!b.readOnly)
+                    onLeave(m, [&f, id, m] {
+                        if (f.model().closed()) return;
+                        if (const std::optional<Decimal> typed = typedAmount(m->text());
+                            typed && *typed != f.model().numberOf(id))
+                            f.model().set(id, *typed);
+                        f.model().leave(id);
+                        f.afterModel();
+                    });
                 m->setFixedWidth(
                     QFontMetrics(f.font()).horizontalAdvance(QStringLiteral("99,999,999,999.99")) + 18);
                 colourBox(m, b);
