@@ -34,6 +34,7 @@ TEST_F(ApprovalLayoutsTest, EveryLayoutPrintsItsMemoWithTheAmountsWordsDatesAndS
         std::vector<std::pair<const char*, db::Value>> boxes; // typed before the save
         QString layout;
         QStringList texts;
+        QStringList absent = {}; // names a layout leaves out
     };
     const QString memoDate = QStringLiteral("15 มีนาคม 2567");
     const QString net = QStringLiteral("1,246.32"), netWords = tmon(Decimal("1246.32"));
@@ -85,7 +86,9 @@ TEST_F(ApprovalLayoutsTest, EveryLayoutPrintsItsMemoWithTheAmountsWordsDatesAndS
           {"d_sab1", QDate(2024, 3, 15)},
           {"signer_names", Decimal(2)}},
          QStringLiteral("re2sab1"),
-         breakdown + QStringList{memoDate, kDirector}},
+         breakdown +
+             QStringList{memoDate, kDirector, QStringLiteral("(") + QString(45, u'.') + QStringLiteral(")")},
+         {kOfficer, kHeadOfficer}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout.toStdString());
@@ -104,6 +107,8 @@ TEST_F(ApprovalLayoutsTest, EveryLayoutPrintsItsMemoWithTheAmountsWordsDatesAndS
         const QString text = squeezed(report::testing::pdfText(p.pdf));
         for (const QString& t : c.texts + QStringList{kVendor})
             EXPECT_TRUE(text.contains(squeezed(t))) << t.toStdString();
+        for (const QString& t : c.absent)
+            EXPECT_FALSE(text.contains(squeezed(t))) << t.toStdString();
         const int pages = report::testing::pdfPages(p.pdf);
         EXPECT_GE(pages, 1);
         for (int page = 1; page <= pages; ++page)
