@@ -515,6 +515,14 @@ TEST_F(Model3Test, TheLayoutPrintsTheMemoOfEitherKindWithItsTableSignersAndDates
                 QDir(prints.pdfFolder)
                     .filePath(QStringLiteral("re2anu3_%1_p%2").arg(hire ? "hire" : "buy").arg(page)));
     }
+    // A signer without a name gets a dotted line in the brackets to write it on.
+    newCaseWithLines(Kind::Purchase, 1);
+    setAddress({{QStringLiteral("admin3"), QString()}});
+    DocumentModel& blank = openMemo();
+    ASSERT_EQ(saveForm(), Outcome::Done);
+    ASSERT_EQ(blank.print(PrintTarget::Preview), Outcome::Done);
+    EXPECT_TRUE(squeezed(report::testing::pdfText(prints.last().pdf))
+                    .contains(QStringLiteral("(") + QString(45, u'.') + QStringLiteral(")")));
 }
 
 } // namespace
