@@ -198,6 +198,15 @@ DocumentDef build(const Variant& v) {
         baht1 = d.add(baht1Box);
     }
 
+    // Clause 6, worded once at the opening by how the school's name begins; it stands after the
+    // penalty clause, before the signers.
+    Box sixBox = printedOnly(text("clause6", kConditions, B::none(), {}),
+                             [hire](const Context& c) { return db::Value(clauseSix(c.school(), hire)); });
+    sixBox.width = 120;
+    sixBox.readOnly = true;
+    sixBox.rowStart = true;
+    const BoxRef clauseSixBox = d.add(sixBox);
+
     const BoxRef ordererRank = d.add(rank("orderer_rank", kConditions, B::slice("buy_orderer_rank")));
     const BoxRef ordererName = d.add(text("orderer_name", kConditions, B::slice("buy_orderer_name"), {}));
     Box pos1Box = text("orderer_pos1", kConditions, B::slice("buy_orderer_pos1"),
@@ -268,15 +277,9 @@ DocumentDef build(const Variant& v) {
         d.add(Text{kConditions, penalty, QStringLiteral("ในอัตราร้อยละ 0.20  ของราคาสิ่งของที่ยังไม่ได้รับมอบ"), {}});
         d.add(Text{kConditions, baht1, QStringLiteral("บาท  ของราคาสิ่งของที่ยังไม่ได้รับมอบ"), {}});
     }
-    // Clause 6, worded once at the opening by how the school's name begins.
-    Box sixBox = printedOnly(text("clause6", kConditions, B::none(), {}),
-                             [hire](const Context& c) { return db::Value(clauseSix(c.school(), hire)); });
-    sixBox.width = 120;
-    sixBox.readOnly = true;
-    d.add(sixBox);
     if (v.type2)
         d.add(Text{kConditions,
-                   hire ? baht2 : baht1,
+                   clauseSixBox,
                    QStringLiteral("7. การประเมินผลการปฎิบัติงานของผู้ประกอบการ  "
                                   "หน่วยงานของรัฐสามารถนำผลการปฎิบัติงานแล้วเสร็จตามสัญญาหรือข้อตกลงของคู่สัญญาเพื่อนำมาประเ"
                                   "มินผลการปฎิบัติงานของผู้ประกอบการ"),
