@@ -1,5 +1,7 @@
 #include "documents/model.h"
 
+#include "core/sharedrows.h"
+
 #include "cases/casewriter.h"
 #include "cases/codes.h"
 #include "cases/hub.h"
@@ -55,14 +57,18 @@ db::Value Context::box(const QString& id) const {
     return form.value(id);
 }
 
+// The one row of the year's settings and of the school, also when no form has put its cursor on it
+// yet (a case chosen from the list, not made new).
 db::Value Context::address(const char* name) const {
-    db::Cursor* c = workCursor("address");
-    return c && !c->eof() ? c->curValue(QString::fromLatin1(name)) : db::Value(QString());
+    if (!workCursor("address")) return QString();
+    db::Cursor& c = addressRow();
+    return c.eof() ? db::Value(QString()) : c.curValue(QString::fromLatin1(name));
 }
 
 db::Value Context::kaddress(const char* name) const {
-    db::Cursor* c = workCursor("kaddress");
-    return c && !c->eof() ? c->curValue(QString::fromLatin1(name)) : db::Value(QString());
+    if (!workCursor("kaddress")) return QString();
+    db::Cursor& c = kaddressRow();
+    return c.eof() ? db::Value(QString()) : c.curValue(QString::fromLatin1(name));
 }
 
 db::Value Context::current(const char* table, const char* name) const {

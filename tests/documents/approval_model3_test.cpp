@@ -47,6 +47,13 @@ TEST_F(Model3Test, ABlankCaseShowsItsDefaultsAndTheSaveStoresEverySliceOfBothPag
         const QString word = QString::fromUtf8(k.word);
         SCOPED_TRACE(word.toStdString());
         newCaseWithLines(k.kind, 2);
+        if (k.kind == Kind::Hire) {
+            // A case chosen from the list: no form has put the school's row under its cursor yet.
+            db::Cursor& school = session().work()[QStringLiteral("kaddress")];
+            school.bottom();
+            school.next();
+            ASSERT_TRUE(school.eof());
+        }
         DocumentModel& m = openMemo();
         const QString head = padded(kHeadOfficer, 60);
         struct Shown {
