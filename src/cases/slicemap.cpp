@@ -101,7 +101,7 @@ std::vector<FieldEntries> table() {
                    {"jay_finance_name", 113, 60, K::Text}, {"sab_approved_text", 173, 78, K::Text}}},
         {"c_re5", {{"bj1_officer_name", 1, 60, K::Text}, {"bj_head_name", 61, 60, K::Text},
                    {"out1_receiver_name", 121, 60, K::Text}, {"song_signer_pos2", 181, 70, K::Text}}},
-        {"c_re6", {{"out2_giver_name", 1, 60, K::Text}, {"out2_receiver_name", 61, 60, K::Text},
+        {"c_re6", {{"out2_assignee_name", 1, 60, K::Text}, {"out2_assigner_name", 61, 60, K::Text},
                    {"song_signer_name", 121, 60, K::Text}, {"song_signer_pos1", 181, 70, K::Text}}},
         {"song1", {{"song_subject", 1, 100, K::Text}, {"song_addressee", 101, 100, K::Text},
                    {"song_evidence_amount", 201, 14, K::Amount14}, {"song_sign_date", 215, 8, K::Date8}}},
@@ -159,8 +159,8 @@ std::vector<FieldEntries> table() {
                  {"sab_extra_rank", 61, 30, K::Text}, {"sab_director_rank", 91, 30, K::Text},
                  {"sab_finance_name", 121, 60, K::Text}, {"sab_finance_head_name", 181, 60, K::Text},
                  {"anu3_extra_date", 241, 8, K::Date8}, {"", 249, 6, K::Free}}},
-        // out_rank1..3: slip type 1 receiver on behalf, giver, receiver; type 2 giver, receiver,
-        // receiver on behalf.
+        // out_rank1..3: on both slips the receiver on behalf (slip 2's assignee), the giver (slip 2's
+        // assigner) and the receiver.
         {"cr7", {{"sab_head_rank", 1, 30, K::Text}, {"sab_head_name", 31, 60, K::Text},
                  {"qua_signer_rank", 91, 30, K::Text}, {"berg_rank", 121, 30, K::Text},
                  {"out_rank1", 151, 30, K::Text}, {"out_rank2", 181, 30, K::Text},

@@ -39,7 +39,7 @@ Source orDefault(const DirectorSource& s, const char* slice, Source fallback) {
 ApprovalBlock approvalBlock(DocumentDef& d, const Approval& a) {
     ApprovalBlock b;
     b.director = directorSigner(d, a.page, a.slicePrefix, a.caption);
-    Box date = parts::date(a.dateId, a.page, a.date, {});
+    Box date = parts::date(a.dateId, a.page, a.date, QStringLiteral("วันที่"));
     date.source = a.dateSource;
     b.date = d.add(date);
     d.signers.push_back({.id = QString::fromLatin1(a.slicePrefix) + QStringLiteral("_director"),

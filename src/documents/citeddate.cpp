@@ -16,7 +16,7 @@ namespace kinds {
 
 const BoxKind& citedDate() {
     static const BoxKind k{
-        .name = text().name,
+        .name = QStringLiteral("citeddate"),
         .width = kCitedDateWidth,
         .normalize = text().normalize,
         .accepts = text().accepts,

@@ -187,7 +187,11 @@ void writeSheet(const Sheet& s, const Request& r) {
 }
 
 PageBoxes addPageBoxes(DocumentDef& d, int page) {
-    auto sheets = [](const Context& c) { return db::Value(Decimal(sheetCount(c.row.orderline()))); };
+    return addPageBoxes(d, page,
+                        [](const Context& c) { return db::Value(Decimal(sheetCount(c.row.orderline()))); });
+}
+
+PageBoxes addPageBoxes(DocumentDef& d, int page, Source sheets) {
     Box count = parts::printedOnly(
         parts::number("sheets", page, Binding::none(), QStringLiteral("ใบต่อพัสดุมีทั้งหมด")), sheets);
     count.width = 3;

@@ -109,6 +109,9 @@ struct PageBoxes {
     BoxRef pages, page;
 };
 PageBoxes addPageBoxes(DocumentDef& d, int page);
+// The same for sheets counted by a document's own rule from the case as stored (the requisition
+// slips' 30-line sheets).
+PageBoxes addPageBoxes(DocumentDef& d, int page, Source sheets);
 // Whether a case of `orderline` lines is offered the sheets by a document that offers them above
 // `above` lines.
 inline bool offered(int orderline, int above) {

@@ -268,11 +268,14 @@ struct Text {
 struct DocumentDef {
     QString name; // "f2nob1"
     // The title in the caption and the save/print page's title line, by the case kind (hire wording
-    // empty: the same). The caption is "[ ปีงบประมาณ yy ] " + title + " รหัสใบเสร็จ " + id.
+    // empty: the same). The caption is "[ ปีงบประมาณ yy ] " + title + " รหัสใบเสร็จ " + id (the id's
+    // wording as `idWording` gives it).
     QString title, hireTitle;
     QString pageTitle, hirePageTitle; // the save/print page's title line (empty: the title)
     // Whether a case takes the hire wording (default: typebj is not "จัดซื้อ").
     std::function<bool(const Context&)> hire;
+    // The caption's wording before the id, by the case (empty: "รหัสใบเสร็จ").
+    std::function<QString(const Context&)> idWording;
     std::vector<Page> pages;
     std::vector<Box> boxes;
     std::vector<Button> buttons;

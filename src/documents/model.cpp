@@ -247,7 +247,9 @@ std::optional<cases::CaseRow> DocumentModel::storedRow() const {
 
 QString DocumentModel::caption() const {
     const QString title = hire_ && !def_.hireTitle.isEmpty() ? def_.hireTitle : def_.title;
-    return yearPrefix(session().y_sele) + title + QStringLiteral(" รหัสใบเสร็จ ") +
+    const QString wording =
+        def_.idWording && row_ ? def_.idWording(context(*row_)) : QStringLiteral("รหัสใบเสร็จ");
+    return yearPrefix(session().y_sele) + title + u' ' + wording + u' ' +
            QString::number(row_ ? row_->idno() : 0);
 }
 

@@ -89,8 +89,11 @@ DirectorBlock directorSigner(DocumentDef& d, int page, const char* slicePrefix, 
     };
     DirectorBlock block;
     // The rank stands first but shows its default with the name's, which is added after it.
-    block.rank = d.add(rank("director_rank", page, slice("rank"), rules::address("sadmin1")));
-    block.name = d.add(text("director_name", page, slice("name"), caption, rules::address("admin1")));
+    // The caption reads before the rank, as "ลงชื่อ" does before every other signer's rank.
+    Box r = rank("director_rank", page, slice("rank"), rules::address("sadmin1"));
+    r.label = caption;
+    block.rank = d.add(r);
+    block.name = d.add(text("director_name", page, slice("name"), {}, rules::address("admin1")));
     d.boxes[d.boxes.size() - 2].blankOf = block.name;
     for (int line = 1; line <= 2; ++line) {
         Box p = text(line == 1 ? "director_pos1" : "director_pos2", page, slice(line == 1 ? "pos1" : "pos2"),

@@ -4,6 +4,7 @@
 #include "documents/approvals/approvals.h"
 #include "documents/orders/orders.h"
 #include "documents/requests/requests.h"
+#include "documents/slips/slips.h"
 #include "documents/small_purchase/smallpurchase.h"
 
 namespace mrv::documents {
@@ -13,7 +14,7 @@ const std::vector<const DocumentDef*>& declarations() {
         std::vector<const DocumentDef*> out;
         for (const std::vector<const DocumentDef*>* family :
              {&requests::declarations(), &approvals::declarations(), &orders::declarations(),
-              &small_purchase::declarations(), &advances::declarations()})
+              &small_purchase::declarations(), &advances::declarations(), &slips::declarations()})
             out.insert(out.end(), family->begin(), family->end());
         return out;
     }();

@@ -450,6 +450,32 @@ TEST_F(DocumentFormTest, EveryPageOfEveryDeclarationFitsTheScreen) {
     }
 }
 
+TEST_F(DocumentFormTest, ATickBoxSaysItsLabelOnceBesideItsSquare) {
+    start();
+    int seen = 0;
+    for (const DocumentDef* d : declarations()) {
+        SCOPED_TRACE(d->name.toStdString());
+        newCaseWithLines(Kind::Purchase, 3);
+        DocumentForm& f = show(*d);
+        for (const Box& b : d->boxes) {
+            if (b.kind != &kinds::check() || b.label.isEmpty()) continue;
+            // The square with its wording, and no label saying it again in the same cell.
+            int boxes = 0, labels = 0;
+            for (QCheckBox* c : f.findChildren<QCheckBox*>()) {
+                if (c->text() != b.label) continue;
+                ++boxes;
+                for (QLabel* l : c->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                    labels += l->text() == b.label;
+            }
+            EXPECT_GE(boxes, 1) << b.id.toStdString();
+            EXPECT_EQ(labels, 0) << b.id.toStdString();
+            ++seen;
+        }
+        form.reset();
+    }
+    EXPECT_GT(seen, 0);
+}
+
 TEST_F(DocumentFormTest, EveryDeclarationOpensByItsNameAndEscClosesIt) {
     start();
     newCaseWithLines(Kind::Purchase, 2);

@@ -39,7 +39,7 @@ ApprovalSigner addSigner(DocumentDef& d, SignerSpec spec) {
         if (spec.positionFollowsName) spec.position->blankOf = s.name;
         s.position = d.add(*spec.position);
     }
-    if (spec.date) s.date = d.add(date(spec.date, spec.page, B::field(spec.date), {}));
+    if (spec.date) s.date = d.add(date(spec.date, spec.page, B::field(spec.date), QStringLiteral("วันที่")));
     d.signers.push_back({.id = QString::fromLatin1(spec.id),
                          .page = spec.page,
                          .caption = spec.caption,

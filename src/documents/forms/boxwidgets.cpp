@@ -1,8 +1,9 @@
 // The widgets of the kernel's box kinds: a text or number line (typed, or grey when read-only), the
-// money box, the Thai date box, a row of option buttons, a check box.
+// money box, the Thai date box, a row of option buttons, a check box, a cited date's text.
 #include "core/errorhandler.h"
 #include "core/numtext.h"
 #include "db/codec.h"
+#include "documents/citeddate.h"
 #include "documents/forms/documentform.h"
 #include "documents/forms/kindwidgets.h"
 #include "ui/datebox.h"
@@ -77,6 +78,17 @@ BoxWidget textWidget() {
                         e->setCursorPosition(0);
                     }
                 }};
+}
+
+// A cited date is a text box wide enough for the longest date it cites, month name and year whole.
+BoxWidget citedDateWidget() {
+    BoxWidget w = textWidget();
+    w.make = [](DocumentForm& f, const Box& b, QWidget* p) {
+        QWidget* e = lineBox(f, b, p, false);
+        e->setFixedWidth(QFontMetrics(f.font()).horizontalAdvance(QStringLiteral("30 พฤศจิกายน 2567")) + 20);
+        return e;
+    };
+    return w;
 }
 
 BoxWidget numberWidget() {
@@ -216,9 +228,10 @@ BoxWidget checkWidget() {
 
 std::map<QString, BoxWidget> kernelBoxWidgets() {
     return {
-        {kinds::text().name, textWidget()},     {kinds::number().name, numberWidget()},
-        {kinds::money().name, moneyWidget()},   {kinds::date().name, dateWidget()},
-        {kinds::option().name, optionWidget()}, {kinds::check().name, checkWidget()},
+        {kinds::text().name, textWidget()},           {kinds::number().name, numberWidget()},
+        {kinds::money().name, moneyWidget()},         {kinds::date().name, dateWidget()},
+        {kinds::option().name, optionWidget()},       {kinds::check().name, checkWidget()},
+        {kinds::citedDate().name, citedDateWidget()},
     };
 }
 

@@ -229,10 +229,10 @@ QWidget* DocumentForm::buildPage(int page) {
             pieces.push_back({cell, !inRow, false});
         }
     };
-    // A box of a block in a cell: its label unless the block's caption already says it.
+    // A box of a block in a cell: its label unless the block's caption already says it, or the box
+    // is a tick box, which carries its label itself.
     auto boxCell = [&](const Box& b, const QString& caption, QWidget* cell) {
         const QString label = model_->label(b);
-        // A tick carries its label as its own caption.
         if (!label.isEmpty() && !caption.contains(label) && b.kind != &kinds::check()) {
             auto* l = new lbitem(label, cell);
             addTo(cell, l);

@@ -2,11 +2,13 @@
 
 #include "core/formregistry.h"
 #include "documents/forms/documentform.h"
+#include "documents/forms/sliplines.h"
 #include "documents/registry.h"
 
 namespace mrv::documents {
 
 void registerForms(FormRegistry& r) {
+    registerSlipWidgets();
     for (const DocumentDef* d : declarations())
         r.add(d->name, d->title, 0,
               QStringLiteral("a document of the case the hub shows: its boxes stored in the case row, its "
