@@ -65,7 +65,7 @@ ExtraSigner addExtraSigner(DocumentDef& d, int page) {
     Box position = text("extra_pos", page, B::slice("anu3_extra_pos"), {}, rules::address("admin4"));
     position.blankOf = s.name;
     s.position = d.add(position);
-    Box date = parts::date("extra_date", page, B::slice("anu3_extra_date"), {});
+    Box date = parts::date("extra_date", page, B::slice("anu3_extra_date"), QStringLiteral("วันที่"));
     date.source = rules::serverDate();
     s.date = d.add(date);
     d.signers.push_back({.id = QStringLiteral("extra"),
