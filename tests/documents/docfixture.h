@@ -4,6 +4,7 @@
 // prints captured with the slots they were handed.
 #include "cases/reportslices.h"
 #include "cases/slices.h"
+#include "core/workdata.h"
 #include "data/kaddress.h"
 #include "data/namepas.h"
 #include "documents/model.h"
@@ -190,6 +191,25 @@ protected:
         a.top();
         a.table().write(a.recno(), values);
         a.refresh();
+    }
+
+    // The other machine of a two-machine test (a Peer's body): its own session on the year, on the
+    // case the test sends, the case hub open on it as a user's is. `work` runs there; whether it
+    // saved goes back as "saved" or "refused", and is the peer's exit code (0 saved).
+    template <class Channel, class Work> int onTheCaseSent(Channel& ch, Work work) {
+        const qint64 id = std::stoll(ch.receive(600000));
+        TestSession mine;
+        startSession(*mine, in, 2);
+        usedata();
+        openYear(QStringLiteral("67"));
+        mine->work()[QStringLiteral("master1")].go(id);
+        cases::Hub hub([](const QString&) { return true; }, [](const QString&) {});
+        hub.open();
+        hub.refresh();
+        const bool saved = work();
+        unusedata();
+        ch.send(saved ? "saved" : "refused");
+        return saved ? 0 : 1;
     }
 
     // A case of the kind with `lines` item lines (quantity 2, prices growing with the line number).

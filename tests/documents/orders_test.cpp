@@ -323,25 +323,15 @@ TEST_F(OrdersTest, TheOrderPrintsSlotsAndItemArea) {
 TEST_F(OrdersTest, AnotherMachinesRequestMemoSavedMeanwhileAndThisOrderBothStay) {
     const QString theirs = QStringLiteral("นางสาวอรุณี ตรวจละเอียด");
     Peer other([&](Peer::Channel& ch) {
-        const qint64 id = std::stoll(ch.receive(600000));
-        TestSession mine;
-        startSession(*mine, in, 2);
-        usedata();
-        openYear(QStringLiteral("67"));
-        mine->work()[QStringLiteral("master1")].go(id);
-        cases::Hub hub([](const QString&) { return true; }, [](const QString&) {});
-        hub.open();
-        hub.refresh();
-        ScriptedHost host;
-        CapturedPrints prints;
-        DocumentModel memo(requests::f2nob1(), cases::caseContext(), host, prints);
-        if (memo.open() != Outcome::Done) return 1;
-        memo.set(QStringLiteral("head_name"), theirs);
-        memo.set(QStringLiteral("nonote"), QStringLiteral("ศธ 04002/321"));
-        const bool saved = memo.showPage(2) == Outcome::Done;
-        unusedata();
-        ch.send(saved ? "saved" : "refused");
-        return saved ? 0 : 1;
+        return onTheCaseSent(ch, [&] {
+            ScriptedHost host;
+            CapturedPrints prints;
+            DocumentModel memo(requests::f2nob1(), cases::caseContext(), host, prints);
+            if (memo.open() != Outcome::Done) return false;
+            memo.set(QStringLiteral("head_name"), theirs);
+            memo.set(QStringLiteral("nonote"), QStringLiteral("ศธ 04002/321"));
+            return memo.showPage(2) == Outcome::Done;
+        });
     });
     start();
     const qint64 id = newCaseWithLines(Kind::Purchase, 2);

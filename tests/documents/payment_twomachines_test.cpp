@@ -15,26 +15,16 @@ class PaymentTwoMachinesTest : public ApprovalTest {};
 
 TEST_F(PaymentTwoMachinesTest, TheNetStoredIsThatOfTheValueDialogSavedMeanwhileOnAnotherMachine) {
     Peer other([&](Peer::Channel& ch) {
-        const qint64 id = std::stoll(ch.receive(600000));
-        TestSession mine;
-        startSession(*mine, in, 2);
-        usedata();
-        openYear(QStringLiteral("67"));
-        mine->work()[QStringLiteral("master1")].go(id);
-        cases::Hub hub([](const QString&) { return true; }, [](const QString&) {});
-        hub.open();
-        hub.refresh();
-        // The finance officer enters the invoice's figures, 1 % tax and 20 days late at 0.10 %.
-        cases::ValueDialogModel dialog = cases::ValueDialogModel::open();
-        dialog.enterAmount(cases::AmountBox::Value, Decimal("1000.00"));
-        dialog.enterAmount(cases::AmountBox::Vat, Decimal("70.00"));
-        dialog.tickOnePercent(true);
-        dialog.enterRate(Decimal("0.10"));
-        dialog.enterDays(20);
-        const bool saved = dialog.save().saved();
-        unusedata();
-        ch.send(saved ? "saved" : "refused");
-        return saved ? 0 : 1;
+        return onTheCaseSent(ch, [&] {
+            // The finance officer enters the invoice's figures, 1 % tax and 20 days late at 0.10 %.
+            cases::ValueDialogModel dialog = cases::ValueDialogModel::open();
+            dialog.enterAmount(cases::AmountBox::Value, Decimal("1000.00"));
+            dialog.enterAmount(cases::AmountBox::Vat, Decimal("70.00"));
+            dialog.tickOnePercent(true);
+            dialog.enterRate(Decimal("0.10"));
+            dialog.enterDays(20);
+            return dialog.save().saved();
+        });
     });
     start();
     const qint64 id = newCaseWithLines(cases::Kind::Purchase, 2);

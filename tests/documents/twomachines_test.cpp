@@ -16,25 +16,15 @@ TEST_F(TwoMachinesTest, AnotherMachinesAttachmentSavedMeanwhileAndThisMemoBothSt
     const QString theirs = QStringLiteral("นางสาวอรุณี ตรวจละเอียด");
     // The other machine runs the item-list attachment, form 1, on the case the test names.
     Peer other([&](Peer::Channel& ch) {
-        const qint64 id = std::stoll(ch.receive(600000));
-        TestSession mine;
-        startSession(*mine, in, 2);
-        usedata();
-        openYear(QStringLiteral("67"));
-        mine->work()[QStringLiteral("master1")].go(id);
-        cases::Hub hub([](const QString&) { return true; }, [](const QString&) {});
-        hub.open();
-        hub.refresh();
-        ScriptedHost host;
-        CapturedPrints prints;
-        DocumentModel attachment(requests::f2bj1(), cases::caseContext(), host, prints);
-        if (attachment.open() != Outcome::Done) return 1;
-        attachment.set(QStringLiteral("officer_name"), theirs);
-        attachment.set(QStringLiteral("officer_rank"), QStringLiteral("นางสาว"));
-        const bool saved = attachment.showPage(1) == Outcome::Done;
-        unusedata();
-        ch.send(saved ? "saved" : "refused");
-        return saved ? 0 : 1;
+        return onTheCaseSent(ch, [&] {
+            ScriptedHost host;
+            CapturedPrints prints;
+            DocumentModel attachment(requests::f2bj1(), cases::caseContext(), host, prints);
+            if (attachment.open() != Outcome::Done) return false;
+            attachment.set(QStringLiteral("officer_name"), theirs);
+            attachment.set(QStringLiteral("officer_rank"), QStringLiteral("นางสาว"));
+            return attachment.showPage(1) == Outcome::Done;
+        });
     });
     start();
     const qint64 id = newCaseWithLines(cases::Kind::Purchase, 2);

@@ -232,11 +232,7 @@ const DocumentDef& f2anujay1() {
         addList(d, "link_correct", kPage1, correct,
                 {linkRow(kInspection, {{c25, r::citedDateOf("daypasadu2")}},
                          {{correct, r::citedDateOf("daypasadu2")}})});
-        const LinkRow extraRequest = extraFromRequest(extra), extraInspection = extraFromInspection(extra);
-        addList(d, "link_extra", kPage2, extra.name, {extraRequest, extraInspection});
-        const LinkRow directorRequest = directorRow(director, requestDirector()),
-                      directorInspection = directorRow(director, inspectionDirector());
-        addList(d, "link_director", kPage2, director.director.name, {directorRequest, directorInspection});
+        const SignerCopies signers = addSignerLists(d, kPage2, extra, director);
 
         // The memo-wide list copies each document's values into both pages. The approval memo's
         // row gives the memo its number and date, as the other documents' rows do.
@@ -249,8 +245,7 @@ const DocumentDef& f2anujay1() {
                               {addressee, addresseeOf("nob_addressee")},
                               {amount, r::field("sum2")}},
                              goodsCopies,
-                             extraRequest.copies,
-                             directorRequest.copies})),
+                             signers.request})),
              linkRow(kApprovalMemo, {}, {{number, r::sliceOf("anu_number")}, {memoDate, r::field("d_anu")}}),
              linkRow(QStringLiteral("ใบสั่งซื้อ/ใบสั่งจ้าง"), {},
                      joined({{{number, r::sliceOf("buy_number")},
@@ -264,8 +259,7 @@ const DocumentDef& f2anujay1() {
                               {amount, r::field("rub5")},
                               {delivered, r::citedDateOf("daykrob")},
                               {correct, r::citedDateOf("daypasadu2")}},
-                             extraInspection.copies,
-                             directorInspection.copies}))});
+                             signers.inspection}))});
 
         // --- leaving the goods box: the passage's echo of it
         d.leaves.push_back({goods, {{echo, [goods](const Context& c) {

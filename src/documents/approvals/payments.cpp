@@ -61,6 +61,17 @@ void addList(DocumentDef& d, const char* id, int page, const Anchor& beside, std
     d.links.push_back({QString::fromLatin1(id), page, beside, std::move(rows)});
 }
 
+SignerCopies addSignerLists(DocumentDef& d, int page, const ExtraSigner& extra,
+                            const parts::ApprovalBlock& director) {
+    const LinkRow extraRequest = extraFromRequest(extra), extraInspection = extraFromInspection(extra);
+    addList(d, "link_extra", page, extra.name, {extraRequest, extraInspection});
+    const LinkRow directorRequest = directorRow(director, requestDirector()),
+                  directorInspection = directorRow(director, inspectionDirector());
+    addList(d, "link_director", page, director.director.name, {directorRequest, directorInspection});
+    return {joined({extraRequest.copies, directorRequest.copies}),
+            joined({extraInspection.copies, directorInspection.copies})};
+}
+
 std::vector<Fill> joined(std::initializer_list<std::vector<Fill>> parts) {
     std::vector<Fill> out;
     for (const std::vector<Fill>& p : parts)

@@ -39,6 +39,13 @@ LinkRow extraFromInspection(const ExtraSigner& s);
 // The request memo's and the inspection report's director, the defaults while the name is blank.
 parts::DirectorSource requestDirector();
 parts::DirectorSource inspectionDirector();
+// The extra signer's and the director's link lists on `page`, each with the request memo's row and
+// the inspection report's; what each document's rows copy into both blocks, for the memo-wide list.
+struct SignerCopies {
+    std::vector<Fill> request, inspection;
+};
+SignerCopies addSignerLists(DocumentDef& d, int page, const ExtraSigner& extra,
+                            const parts::ApprovalBlock& director);
 
 // `first` unless it is a blank text, else `otherwise`.
 Source orElse(Source first, Source otherwise);

@@ -323,11 +323,7 @@ const DocumentDef& f2sab1() {
                        {{QStringLiteral("ขออนุมัติจ่ายเงิน"), {"jay_finance_rank", "jay_finance_name"}}},
                        r::address("snhmoney"), r::address("nhmoney"));
         addList(d, "link_finance", kPage2, financeName, financeRows);
-        const LinkRow extraRequest = extraFromRequest(extra), extraInspection = extraFromInspection(extra);
-        addList(d, "link_extra", kPage2, extra.name, {extraRequest, extraInspection});
-        const LinkRow directorRequest = directorRow(director, requestDirector()),
-                      directorInspection = directorRow(director, inspectionDirector());
-        addList(d, "link_director", kPage2, director.director.name, {directorRequest, directorInspection});
+        const SignerCopies signers = addSignerLists(d, kPage2, extra, director);
 
         // The approval memo's row gives the memo its number and date, as the other documents' rows do.
         addList(
@@ -339,8 +335,7 @@ const DocumentDef& f2sab1() {
                              {{approved, approvedItem()}},
                              officerRows[0].copies,
                              headRows[0].copies,
-                             extraRequest.copies,
-                             directorRequest.copies})),
+                             signers.request})),
              linkRow(QStringLiteral("รายงานผลการพิจารณาอนุมัติ"), {},
                      {{number, r::sliceOf("anu_number")}, {memoDate, r::field("d_anu")}}),
              linkRow(
@@ -352,8 +347,7 @@ const DocumentDef& f2sab1() {
                              {{inspected, r::field("dayrub1")}},
                              officerRows[1].copies,
                              headRows[1].copies,
-                             extraInspection.copies,
-                             directorInspection.copies})),
+                             signers.inspection})),
              linkRow(QStringLiteral("ขออนุมัติจ่ายเงิน"), {},
                      joined({{{number, r::sliceOf("jay_number")}, {memoDate, r::field("d_jay1")}},
                              addressees[2].copies,
