@@ -21,13 +21,6 @@ using Ph = PrintSlot::Phase;
 constexpr int kPage1 = 0, kPage2 = 1, kPage3 = 2;
 constexpr int kTableLines = 4;
 
-Decimal numberIn(const db::Value& v) {
-    if (v.isNumber()) return v.toNumber();
-    Decimal d;
-    if (v.isText() && Decimal::tryParse(v.toText().trimmed(), d)) return d;
-    return Decimal();
-}
-
 // `n` characters of a text from `from` (counted from 1).
 Source part(Source text, int from, int n) {
     return [text = std::move(text), from, n](const Context& c) {
@@ -206,7 +199,7 @@ DocumentDef build() {
           [](const Context& c) { return db::Value(c.school().trimmed()); });
     party("body_inspection", QStringLiteral("ให้ค่าเป็น ผู้ตรวจรับพัสดุหรือคณะกรรมการตรวจรับพัสดุ"),
           [](const Context& c) {
-              return db::Value(numberIn(c.field("typekamkan")) == Decimal(2)
+              return db::Value(c.field("typekamkan").toNumber() == Decimal(2)
                                    ? QStringLiteral("คณะกรรมการตรวจรับพัสดุ")
                                    : QStringLiteral("ผู้ตรวจรับพัสดุ"));
           });
