@@ -179,6 +179,19 @@ TEST_F(SmallPurchaseTest, TheSummaryAttachmentCarriesItsLinesOrPointsToItsSheets
     }
 }
 
+// The seller's telephone field keeps 20 characters: the box takes no more, so nothing typed is lost
+// at the save without the form having shown it.
+TEST_F(SmallPurchaseTest, TheSellersTelephoneBoxTakesTheTwentyCharactersItsFieldKeeps) {
+    start();
+    newCaseWithLines(Kind::Purchase, 1);
+    DocumentModel& m = open(small_purchase::f3_10());
+    const QString typed = QStringLiteral("043-123456 ต่อ 1234 หรือ 081-2345678");
+    ASSERT_TRUE(m.set(QStringLiteral("tel1"), typed));
+    EXPECT_EQ(m.value(QStringLiteral("tel1")).toText(), typed.left(20));
+    ASSERT_EQ(saveAll(), Outcome::Done);
+    EXPECT_EQ(field("tel1").toText().trimmed(), typed.left(20).trimmed());
+}
+
 TEST_F(SmallPurchaseTest, TheRepaymentRecordStoresAllFiveRowsOnlyAfterTheQuestion) {
     start();
     newCaseWithLines(Kind::Purchase, 1);

@@ -19,14 +19,6 @@ using Ph = PrintSlot::Phase;
 
 constexpr int kPage1 = 0, kPage2 = 1, kPrint = 2;
 
-const QString kMemo = QStringLiteral("รายงานขอซื้อ");
-
-Box printedText(const char* id, int page, const QString& label, Source from, int width) {
-    Box b = printedOnly(text(id, page, B::none(), label), std::move(from));
-    b.width = width;
-    return b;
-}
-
 DocumentDef build() {
     DocumentDef d;
     d.name = QStringLiteral("f3_4");
@@ -83,7 +75,6 @@ DocumentDef build() {
                          .name = borrowerName,
                          .position = borrowerPos,
                          .date = borrowerDate});
-    addLegend(d, kPage1);
 
     // --- page 2
     const BoxRef noteTo = d.add(text("finance_addressee", kPage2, B::slice("f3_4_finance_addressee"),
@@ -158,12 +149,6 @@ DocumentDef build() {
         d.add(dateButtons(day, kPage2, {DateButton::Server}));
 
     // --- link lists: the request memo
-    auto memo = [](std::vector<std::pair<QString, Source>> columns, std::vector<Fill> copies) {
-        return LinkRow{.name = kMemo, .columns = std::move(columns), .copies = std::move(copies)};
-    };
-    const Source memoDateText = [](const Context& c) {
-        return db::Value(datetocw(c.field("d_note").toDate()));
-    };
     const std::vector<Fill> requester = {{requesterRank, responsibleRank()},
                                          {requesterName, responsibleName()},
                                          {requesterPos, responsiblePosition()}};
@@ -182,58 +167,45 @@ DocumentDef build() {
         {QStringLiteral("d_char30"), responsibleRank()},
         {QStringLiteral("d_char60"), responsibleName()},
         {QStringLiteral("d_char70"), responsiblePosition()}};
+    addMemoHeadLinks(d, kPage1, number, requestDate, addressee);
     d.links.push_back(
-        {QStringLiteral("link_number"),
-         kPage1,
-         number,
-         {memo({{QStringLiteral("d_char25"), rules::field("nonote")}}, {{number, rules::field("nonote")}})}});
-    d.links.push_back(
-        {QStringLiteral("link_date"),
-         kPage1,
-         requestDate,
-         {memo({{QStringLiteral("d_tday"), memoDateText}}, {{requestDate, rules::field("d_note")}})}});
-    d.links.push_back({QStringLiteral("link_addressee"),
-                       kPage1,
-                       addressee,
-                       {memo({{QStringLiteral("d_char70"), rules::sliceOf("nob_addressee")}},
-                             {{addressee, rules::sliceOf("nob_addressee")}})}});
-    d.links.push_back({QStringLiteral("link_requester"), kPage1, requesterName, {memo(person, requester)}});
+        {QStringLiteral("link_requester"), kPage1, requesterName, {memoRow(person, requester)}});
     d.links.push_back({QStringLiteral("link_plan"),
                        kPage1,
                        plan,
-                       {memo({{QStringLiteral("d_char70"), rules::sliceOf("krongkan_plan")},
-                              {QStringLiteral("d_char70_1"), rules::sliceOf("krongkan_project")},
-                              {QStringLiteral("d_char5"), rules::sliceOf("plan_clause")}},
-                             planFills)}});
+                       {memoRow({{QStringLiteral("d_char70"), rules::sliceOf("krongkan_plan")},
+                                 {QStringLiteral("d_char70_1"), rules::sliceOf("krongkan_project")},
+                                 {QStringLiteral("d_char5"), rules::sliceOf("plan_clause")}},
+                                planFills)}});
     d.links.push_back({QStringLiteral("link_year"),
                        kPage1,
                        year,
-                       {memo({{QStringLiteral("d_char5"), rules::sliceOf("f3_1_year")}},
-                             {{year, rules::sliceOf("f3_1_year")}})}});
+                       {memoRow({{QStringLiteral("d_char5"), rules::sliceOf("f3_1_year")}},
+                                {{year, rules::sliceOf("f3_1_year")}})}});
     d.links.push_back(
         {QStringLiteral("link_amount"),
          kPage1,
          asked,
-         {memo({{QStringLiteral("d_num14_2"), rules::field("sum2")}}, {{asked, rules::field("sum2")}})}});
-    d.links.push_back({QStringLiteral("link_borrower"), kPage1, borrowerName, {memo(person, borrower)}});
+         {memoRow({{QStringLiteral("d_num14_2"), rules::field("sum2")}}, {{asked, rules::field("sum2")}})}});
+    d.links.push_back({QStringLiteral("link_borrower"), kPage1, borrowerName, {memoRow(person, borrower)}});
     d.links.push_back({QStringLiteral("link_note_addressee"),
                        kPage2,
                        noteTo,
-                       {memo({{QStringLiteral("d_char70"), rules::sliceOf("nob_addressee")}},
-                             {{noteTo, rules::sliceOf("nob_addressee")}})}});
+                       {memoRow({{QStringLiteral("d_char70"), rules::sliceOf("nob_addressee")}},
+                                {{noteTo, rules::sliceOf("nob_addressee")}})}});
     d.links.push_back(
         {QStringLiteral("link_payout"),
          kPage2,
          payout,
-         {memo({{QStringLiteral("d_num14_2"), rules::field("sum2")}}, {{payout, rules::field("sum2")}})}});
+         {memoRow({{QStringLiteral("d_num14_2"), rules::field("sum2")}}, {{payout, rules::field("sum2")}})}});
     d.links.push_back({QStringLiteral("link_director"),
                        kPage2,
                        director.name,
-                       {memo({{QStringLiteral("d_char30"), rules::sliceOf("nob_director_rank")},
-                              {QStringLiteral("d_char60"), rules::sliceOf("nob_director_name")},
-                              {QStringLiteral("d_char70"), rules::sliceOf("nob_director_pos1")},
-                              {QStringLiteral("d_char70_1"), rules::sliceOf("nob_director_pos2")}},
-                             memoDirector)}});
+                       {memoRow({{QStringLiteral("d_char30"), rules::sliceOf("nob_director_rank")},
+                                 {QStringLiteral("d_char60"), rules::sliceOf("nob_director_name")},
+                                 {QStringLiteral("d_char70"), rules::sliceOf("nob_director_pos1")},
+                                 {QStringLiteral("d_char70_1"), rules::sliceOf("nob_director_pos2")}},
+                                memoDirector)}});
     std::vector<Fill> all = {{number, rules::field("nonote")},
                              {requestDate, rules::field("d_note")},
                              {addressee, rules::sliceOf("nob_addressee")},
@@ -243,7 +215,7 @@ DocumentDef build() {
                              {payout, rules::field("sum2")}};
     for (const auto* group : {&requester, &planFills, &borrower, &memoDirector})
         all.insert(all.end(), group->begin(), group->end());
-    d.links.push_back({QStringLiteral("link_all"), kPage1, {}, {memo({}, all)}});
+    d.links.push_back({QStringLiteral("link_all"), kPage1, {}, {memoRow({}, all)}});
 
     // --- element flags: 1-13 on page 1, 14-21 on page 2 (20 the director's date), 22 on page 1
     for (const Anchor& a :

@@ -18,12 +18,6 @@ using Ph = PrintSlot::Phase;
 
 constexpr int kData = 0, kPrint = 1;
 
-Box printedText(const char* id, int page, const QString& label, Source from, int width) {
-    Box b = printedOnly(text(id, page, B::none(), label), std::move(from));
-    b.width = width;
-    return b;
-}
-
 // The borrower's date on the cash-advance request, today while it is blank.
 Source borrowerDate() {
     return [](const Context& c) {
@@ -65,7 +59,6 @@ DocumentDef build() {
                          .name = payerName,
                          .position = payerPos,
                          .date = payerDate});
-    addLegend(d, kData);
 
     const BoxRef mode = d.add(printModeBox(kPrint));
     d.add(printButtons(kPrint));

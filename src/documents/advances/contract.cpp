@@ -28,12 +28,6 @@ constexpr int kSheetLimit = 4;
 constexpr int kRows = 5;
 const QString kBackSettings = QStringLiteral("p_f3_6b");
 
-Box printedText(const char* id, int page, const QString& label, Source from, int width) {
-    Box b = printedOnly(text(id, page, B::none(), label), std::move(from));
-    b.width = width;
-    return b;
-}
-
 QString rowSlice(int row, const char* part) {
     return QStringLiteral("f3_6_row%1_%2").arg(row).arg(QString::fromLatin1(part));
 }
@@ -150,7 +144,6 @@ DocumentDef build() {
                          .name = borrowerName,
                          .position = borrowerPos,
                          .date = borrowerDate});
-    addLegend(d, kPage1);
 
     // --- page 3: examination, approval, receipt
     const BoxRef toExaminer = d.add(
@@ -172,8 +165,19 @@ DocumentDef build() {
                                                QStringLiteral("พิมพ์ใบต่อสัญญาการยืมเงิน ^N"));
 
     // --- page 5: the repayment rows, stored by their own buttons only
-    d.add(Text{kBack, {}, QStringLiteral("รายการส่งใช้เงินยืม"), {}});
+    const TextRef backTitle =
+        d.add(Text{kBack, {}, QStringLiteral("รายการส่งใช้เงินยืม"), {}, QStringLiteral("back_title")});
     std::vector<RepaymentRow> rows;
+    // The back page's 25 check boxes, numbered column by column (dates, kinds, amounts, outstanding,
+    // receipts), each beside the box it stands by.
+    std::vector<BoxRef> backFlags(25);
+    auto flagBeside = [&d, &backFlags](int column, int r) {
+        const int i = column * kRows + r;
+        Box c = checkBox(QStringLiteral("back_A%1").arg(i).toLatin1().constData(), kBack, {}, 1);
+        c.source = backFlag(i);
+        c.tip = QStringLiteral("พิมพ์");
+        backFlags[size_t(i - 1)] = d.add(c);
+    };
     for (int r = 1; r <= kRows; ++r) {
         const QByteArray n = QByteArray::number(r);
         Box date_ =
@@ -182,6 +186,7 @@ DocumentDef build() {
         date_.write = Write::Never;
         RepaymentRow row;
         row.date = d.add(date_);
+        flagBeside(0, r);
         Box kind = optionBox(("row" + n + "_kind").constData(), kBack, {},
                              {QStringLiteral("เงินสด"), QStringLiteral("ใบสำคัญ")}, 1);
         const QString kindSlice = rowSlice(r, "kind");
@@ -190,23 +195,18 @@ DocumentDef build() {
                 Decimal(c.slice(kindSlice.toLatin1().constData()).toText().trimmed() == u"2" ? 2 : 1));
         };
         row.kind = d.add(kind);
+        flagBeside(1, r);
         for (const char* part : {"amount", "outstanding"}) {
             Box money_ = money(("row" + n + "_" + part).constData(), kBack, B::slice(rowSlice(r, part)), {});
             money_.write = Write::Never;
             (QByteArray(part) == "amount" ? row.amount : row.outstanding) = d.add(money_);
+            flagBeside(QByteArray(part) == "amount" ? 2 : 3, r);
         }
         Box receipt = text(("row" + n + "_receipt").constData(), kBack, B::slice(rowSlice(r, "receipt")), {});
         receipt.write = Write::Never;
         row.receipt = d.add(receipt);
+        flagBeside(4, r);
         rows.push_back(row);
-    }
-    // The back page's 25 check boxes, column by column: dates, kinds, amounts, outstanding, receipts.
-    std::vector<BoxRef> backFlags;
-    for (int i = 1; i <= 25; ++i) {
-        Box c = checkBox(QStringLiteral("back_A%1").arg(i).toLatin1().constData(), kBack, {}, 1);
-        c.source = backFlag(i);
-        c.tip = QStringLiteral("พิมพ์");
-        backFlags.push_back(d.add(c));
     }
     for (const char16_t* t :
          {u"หมายเหตุ  (1) ยื่นต่อผู้อำนวยการโรงเรียน หรือตำแหน่งอื่นใดที่ปฏิบัติงานเช่นเดียวกันแล้วแต่กรณี",
@@ -248,7 +248,7 @@ DocumentDef build() {
             fills.push_back({f, rules::number(on)});
         Button b = fillButton(on ? "back_print_all" : "back_print_none", kBack,
                               on ? QStringLiteral("พิมพ์ทุกรายการ") : QStringLiteral("ไม่พิมพ์ทุกรายการ"), fills,
-                              Anchor(rows.front().date));
+                              Anchor(backTitle));
         b.caption = on ? QStringLiteral("พิมพ์") : QStringLiteral("ไม่พิมพ์");
         b.look.clear();
         d.add(b);
@@ -323,24 +323,12 @@ DocumentDef build() {
     for (const auto* group : {&borrower, &planFills})
         all.insert(all.end(), group->begin(), group->end());
     d.links.push_back({QStringLiteral("link_all"), kPage1, {}, {row(kReceipt, {}, all)}});
-    d.links.push_back({QStringLiteral("link_number"),
-                       kPage1,
-                       number,
-                       {row(memo, {{QStringLiteral("d_char25"), rules::field("nonote")}},
-                            {{number, rules::field("nonote")}})}});
+    addMemoHeadLinks(d, kPage1, number, {}, addressee);
     d.links.push_back(
         {QStringLiteral("link_due"),
          kPage1,
          dueDate,
-         {row(memo,
-              {{QStringLiteral("d_tday"),
-                [](const Context& c) { return db::Value(datetocw(c.field("d_note").toDate())); }}},
-              {{dueDate, rules::field("d_note")}})}});
-    d.links.push_back({QStringLiteral("link_addressee"),
-                       kPage1,
-                       addressee,
-                       {row(memo, {{QStringLiteral("d_char70"), rules::sliceOf("nob_addressee")}},
-                            {{addressee, rules::sliceOf("nob_addressee")}})}});
+         {row(memo, {{QStringLiteral("d_tday"), memoDateText()}}, {{dueDate, rules::field("d_note")}})}});
     d.links.push_back({QStringLiteral("link_borrower"),
                        kPage1,
                        borrowerName,
@@ -406,6 +394,8 @@ DocumentDef build() {
         sheetPrints("re3_6", print, kSheetLimit, 5, number, dueDate,
                     {{11, Ph::Before, rankAndName(borrowerRank, borrowerName)},
                      {12, Ph::Before, rules::trimmedBox(borrowerPos)},
+                     {42, Ph::Before, rules::trimmedBox(borrowerRank)},
+                     {43, Ph::Before, rules::trimmedBox(borrowerName)},
                      {17, Ph::Before, rules::trimmedBox(office)},
                      {18, Ph::Before, rules::trimmedBox(lender)},
                      {20, Ph::Before, rules::trimmedBox(plan)},

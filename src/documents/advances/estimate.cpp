@@ -19,12 +19,6 @@ using Ph = PrintSlot::Phase;
 
 constexpr int kList = 0, kMore = 1, kPrint = 2;
 
-Box printedText(const char* id, int page, const QString& label, Source from, int width) {
-    Box b = printedOnly(text(id, page, B::none(), label), std::move(from));
-    b.width = width;
-    return b;
-}
-
 // The case amount of the VAT mode in Thai words, worked out again at every activation.
 Source caseWords() {
     return [](const Context& c) { return db::Value(tmon(rules::caseAmount()(c).toNumber()).trimmed()); };
@@ -56,7 +50,6 @@ DocumentDef build() {
         d.add(Text{kList, memoDate, QStringLiteral("ที่แนบนั้นดังนี้"), {}, QStringLiteral("attached")});
     Box wordsBox = printedText("words", kList, QStringLiteral("ยอดเงิน  ตัวอักษร ("), caseWords(), 200);
     const BoxRef words = d.add(wordsBox);
-    addLegend(d, kList);
 
     const BoxRef signDate = d.add(dateSlice("signer_date", kMore, "f3_5_signer_date", {}));
     Box br = printedText("borrower_rank", kMore, {}, responsibleRank(), 30);

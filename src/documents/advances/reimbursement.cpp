@@ -18,14 +18,6 @@ using Ph = PrintSlot::Phase;
 
 constexpr int kPage1 = 0, kPage2 = 1, kPrint = 2;
 
-const QString kMemo = QStringLiteral("รายงานขอซื้อ");
-
-Box printedText(const char* id, int page, const QString& label, Source from, int width) {
-    Box b = printedOnly(text(id, page, B::none(), label), std::move(from));
-    b.width = width;
-    return b;
-}
-
 DocumentDef build() {
     DocumentDef d;
     d.name = QStringLiteral("f3_3");
@@ -83,7 +75,6 @@ DocumentDef build() {
                               u"3. ใบตรวจรับ  ตามหนังสือคณะกรรมการวินิจฉัยปัญหาการจัดซื้อจัดจ้างและการบริหารพัสดุภาครัฐ  "
                               u"ด่วนที่สุด  ที่  กค (กวจ) 0405.2/ว 804  ลงวันที่  12 พฤศจิกายน 2568"})
         d.add(Text{kPage1, paid, QString::fromUtf16(t), {}});
-    addLegend(d, kPage1);
 
     // --- page 2
     const BoxRef claimed = d.add(amountSlice(
@@ -165,12 +156,6 @@ DocumentDef build() {
         d.add(dateButtons(day, kPage2, {DateButton::Server}));
 
     // --- link lists: the request memo
-    auto memo = [](std::vector<std::pair<QString, Source>> columns, std::vector<Fill> copies) {
-        return LinkRow{.name = kMemo, .columns = std::move(columns), .copies = std::move(copies)};
-    };
-    const Source memoDateText = [](const Context& c) {
-        return db::Value(datetocw(c.field("d_note").toDate()));
-    };
     const std::vector<Fill> payer = {
         {payerRank, responsibleRank()}, {payerName, responsibleName()}, {payerPos, responsiblePosition()}};
     const std::vector<Fill> memoDirector = {{director.rank, rules::sliceOf("nob_director_rank")},
@@ -181,65 +166,52 @@ DocumentDef build() {
     const std::vector<Fill> planFills = {{plan, rules::sliceOf("krongkan_plan")},
                                          {project, rules::sliceOf("krongkan_project")},
                                          {clause, rules::sliceOf("plan_clause")}};
+    addMemoHeadLinks(d, kPage1, number, memoDate, addressee);
     d.links.push_back(
-        {QStringLiteral("link_number"),
+        {QStringLiteral("link_request"),
          kPage1,
-         number,
-         {memo({{QStringLiteral("d_char25"), rules::field("nonote")}}, {{number, rules::field("nonote")}})}});
-    d.links.push_back(
-        {QStringLiteral("link_date"),
-         kPage1,
-         memoDate,
-         {memo({{QStringLiteral("d_tday"), memoDateText}}, {{memoDate, rules::field("d_note")}})}});
-    d.links.push_back({QStringLiteral("link_addressee"),
-                       kPage1,
-                       addressee,
-                       {memo({{QStringLiteral("d_char70"), rules::sliceOf("nob_addressee")}},
-                             {{addressee, rules::sliceOf("nob_addressee")}})}});
-    d.links.push_back({QStringLiteral("link_request"),
-                       kPage1,
-                       requestNo,
-                       {memo({{QStringLiteral("d_char25"), rules::field("nonote")},
-                              {QStringLiteral("d_tday"), memoDateText}},
-                             {{requestNo, rules::field("nonote")}, {requestDate, rules::field("d_note")}})}});
+         requestNo,
+         {memoRow({{QStringLiteral("d_char25"), rules::field("nonote")},
+                   {QStringLiteral("d_tday"), memoDateText()}},
+                  {{requestNo, rules::field("nonote")}, {requestDate, rules::field("d_note")}})}});
     d.links.push_back({QStringLiteral("link_plan"),
                        kPage1,
                        plan,
-                       {memo({{QStringLiteral("d_char70"), rules::sliceOf("krongkan_plan")},
-                              {QStringLiteral("d_char70_1"), rules::sliceOf("krongkan_project")},
-                              {QStringLiteral("d_char5"), rules::sliceOf("plan_clause")}},
-                             planFills)}});
+                       {memoRow({{QStringLiteral("d_char70"), rules::sliceOf("krongkan_plan")},
+                                 {QStringLiteral("d_char70_1"), rules::sliceOf("krongkan_project")},
+                                 {QStringLiteral("d_char5"), rules::sliceOf("plan_clause")}},
+                                planFills)}});
     for (const auto& [box, f] : {std::pair{sum1, "sum1"}, std::pair{sum2, "sum2"}, std::pair{paid, "sum2"}})
         d.links.push_back(
             {QStringLiteral("link_") + box,
              kPage1,
              box,
-             {memo({{QStringLiteral("d_num14_2"), rules::field(f)}}, {{box, rules::field(f)}})}});
+             {memoRow({{QStringLiteral("d_num14_2"), rules::field(f)}}, {{box, rules::field(f)}})}});
     d.links.push_back(
         {QStringLiteral("link_seller"),
          kPage1,
          seller,
-         {memo({{QStringLiteral("d_char70"), rules::field("ran")}}, {{seller, rules::field("ran")}})}});
-    d.links.push_back(
-        {QStringLiteral("link_claimed"),
-         kPage2,
-         claimed,
-         {memo({{QStringLiteral("d_num14_2"), rules::field("sum2")}}, {{claimed, rules::field("sum2")}})}});
+         {memoRow({{QStringLiteral("d_char70"), rules::field("ran")}}, {{seller, rules::field("ran")}})}});
+    d.links.push_back({QStringLiteral("link_claimed"),
+                       kPage2,
+                       claimed,
+                       {memoRow({{QStringLiteral("d_num14_2"), rules::field("sum2")}},
+                                {{claimed, rules::field("sum2")}})}});
     d.links.push_back({QStringLiteral("link_payer"),
                        kPage2,
                        payerName,
-                       {memo({{QStringLiteral("d_char30"), responsibleRank()},
-                              {QStringLiteral("d_char60"), responsibleName()},
-                              {QStringLiteral("d_char70"), responsiblePosition()}},
-                             payer)}});
+                       {memoRow({{QStringLiteral("d_char30"), responsibleRank()},
+                                 {QStringLiteral("d_char60"), responsibleName()},
+                                 {QStringLiteral("d_char70"), responsiblePosition()}},
+                                payer)}});
     d.links.push_back({QStringLiteral("link_director"),
                        kPage2,
                        director.name,
-                       {memo({{QStringLiteral("d_char30"), rules::sliceOf("nob_director_rank")},
-                              {QStringLiteral("d_char60"), rules::sliceOf("nob_director_name")},
-                              {QStringLiteral("d_char70"), rules::sliceOf("nob_director_pos1")},
-                              {QStringLiteral("d_char70_1"), rules::sliceOf("nob_director_pos2")}},
-                             memoDirector)}});
+                       {memoRow({{QStringLiteral("d_char30"), rules::sliceOf("nob_director_rank")},
+                                 {QStringLiteral("d_char60"), rules::sliceOf("nob_director_name")},
+                                 {QStringLiteral("d_char70"), rules::sliceOf("nob_director_pos1")},
+                                 {QStringLiteral("d_char70_1"), rules::sliceOf("nob_director_pos2")}},
+                                memoDirector)}});
     std::vector<Fill> all = {{number, rules::field("nonote")},
                              {requestNo, rules::field("nonote")},
                              {memoDate, rules::field("d_note")},
@@ -252,7 +224,7 @@ DocumentDef build() {
                              {claimed, rules::field("sum2")}};
     for (const auto* group : {&planFills, &payer, &memoDirector})
         all.insert(all.end(), group->begin(), group->end());
-    d.links.push_back({QStringLiteral("link_all"), kPage1, {}, {memo({}, all)}});
+    d.links.push_back({QStringLiteral("link_all"), kPage1, {}, {memoRow({}, all)}});
 
     // --- leaving the amounts: a changed budget into the amount this time; the amount paid first,
     // changed or not, into the amount claimed

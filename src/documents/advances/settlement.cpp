@@ -20,12 +20,6 @@ using Ph = PrintSlot::Phase;
 
 constexpr int kPage1 = 0, kPage2 = 1, kPrint = 2;
 
-Box printedText(const char* id, int page, const QString& label, Source from, int width) {
-    Box b = printedOnly(text(id, page, B::none(), label), std::move(from));
-    b.width = width;
-    return b;
-}
-
 // A date slice as a date, today while it is blank.
 Source sliceOrToday(const char* slice) {
     return [slice](const Context& c) {
@@ -104,7 +98,6 @@ DocumentDef build() {
                          .name = borrowerName,
                          .position = borrowerPos,
                          .date = borrowerDate});
-    addLegend(d, kPage1);
 
     // --- page 2: the finance officer's note and the director's decision
     const BoxRef noteTo = d.add(text("finance_addressee", kPage2, B::slice("f3_7_finance_addressee"),
@@ -208,9 +201,6 @@ DocumentDef build() {
                   std::vector<Fill> copies) {
         return LinkRow{.name = name, .columns = std::move(columns), .copies = std::move(copies)};
     };
-    const Source memoDateText = [](const Context& c) {
-        return db::Value(datetocw(c.field("d_note").toDate()));
-    };
     const Source dueText = [](const Context& c) {
         return db::Value(datetocw(sliceOrToday("f3_6_due_date")(c).toDate()));
     };
@@ -240,21 +230,7 @@ DocumentDef build() {
                        kPage1,
                        {},
                        {row(memo, {}, memoAll), row(request, {}, finance), row(loan, {}, contractFills)}});
-    d.links.push_back({QStringLiteral("link_number"),
-                       kPage1,
-                       number,
-                       {row(memo, {{QStringLiteral("d_char25"), rules::field("nonote")}},
-                            {{number, rules::field("nonote")}})}});
-    d.links.push_back(
-        {QStringLiteral("link_date"),
-         kPage1,
-         memoDate,
-         {row(memo, {{QStringLiteral("d_tday"), memoDateText}}, {{memoDate, rules::field("d_note")}})}});
-    d.links.push_back({QStringLiteral("link_addressee"),
-                       kPage1,
-                       addressee,
-                       {row(memo, {{QStringLiteral("d_char70"), rules::sliceOf("nob_addressee")}},
-                            {{addressee, rules::sliceOf("nob_addressee")}})}});
+    addMemoHeadLinks(d, kPage1, number, memoDate, addressee);
     d.links.push_back({QStringLiteral("link_plan"),
                        kPage1,
                        plan,

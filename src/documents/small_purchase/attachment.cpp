@@ -20,12 +20,6 @@ using Ph = PrintSlot::Phase;
 constexpr int kPage1 = 0, kLines = 1, kPage3 = 2, kPrint = 3;
 constexpr int kSheetLimit = 10;
 
-Box printedText(const char* id, int page, const QString& label, Source from, int width) {
-    Box b = printedOnly(text(id, page, B::none(), label), std::move(from));
-    b.width = width;
-    return b;
-}
-
 Source trimmedJoin(std::initializer_list<Source> parts) {
     std::vector<Source> all(parts);
     return [all](const Context& c) {

@@ -40,6 +40,12 @@ Box printedDate(const char* id, int page, const char* slice, const QString& labe
     return b;
 }
 
+Box printedText(const char* id, int page, const QString& label, Source from, int width) {
+    Box b = parts::printedOnly(parts::text(id, page, Binding::none(), label), std::move(from));
+    b.width = width;
+    return b;
+}
+
 const BoxKind& storedAmount() {
     static const BoxKind k = [] {
         BoxKind out = kinds::money();
@@ -117,17 +123,41 @@ Source rankAndName(const QString& rank, const QString& name) {
     };
 }
 
+LinkRow memoRow(std::vector<std::pair<QString, Source>> columns, std::vector<Fill> copies) {
+    return LinkRow{
+        .name = QStringLiteral("รายงานขอซื้อ"), .columns = std::move(columns), .copies = std::move(copies)};
+}
+
+Source memoDateText() {
+    return [](const Context& c) { return db::Value(datetocw(c.field("d_note").toDate())); };
+}
+
+void addMemoHeadLinks(DocumentDef& d, int page, const BoxRef& number, const BoxRef& date,
+                      const BoxRef& addressee) {
+    if (!number.isEmpty())
+        d.links.push_back({QStringLiteral("link_number"),
+                           page,
+                           number,
+                           {memoRow({{QStringLiteral("d_char25"), rules::field("nonote")}},
+                                    {{number, rules::field("nonote")}})}});
+    if (!date.isEmpty())
+        d.links.push_back(
+            {QStringLiteral("link_date"),
+             page,
+             date,
+             {memoRow({{QStringLiteral("d_tday"), memoDateText()}}, {{date, rules::field("d_note")}})}});
+    if (!addressee.isEmpty())
+        d.links.push_back({QStringLiteral("link_addressee"),
+                           page,
+                           addressee,
+                           {memoRow({{QStringLiteral("d_char70"), rules::sliceOf("nob_addressee")}},
+                                    {{addressee, rules::sliceOf("nob_addressee")}})}});
+}
+
 std::vector<Page> memoPages() {
     return {{QStringLiteral("หน้า 1 F2")},
             {QStringLiteral("หน้า 1 ต่อ F3")},
             {QStringLiteral("บันทึก / พิมพ์ F4"), &kinds::savePrintPage()}};
-}
-
-void addLegend(DocumentDef& d, int page) {
-    for (const char16_t* t :
-         {u"หมายเหตุ", u"ข้อความใน Text Box  1. อักษรสีแดง/พื้นสีขาว แก้ไขส่งค่าพิมพ์ ไม่บันทึกจัดเก็บ",
-          u"2. อักษรน้ำเงิน/พื้นสีขาว แก้ไขส่งค่าพิมพ์ บันทึกจัดเก็บด้วย", u"3. อักษรน้ำเงิน/พื้นสีเทา Link ค่ามา แก้ไขไม่ได้"})
-        d.add(Text{page, {}, QString::fromUtf16(t), {}});
 }
 
 MemoPrint addMemoPrintPage(DocumentDef& d, int page, bool attachments) {

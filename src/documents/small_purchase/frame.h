@@ -16,6 +16,8 @@ Box dateSlice(const char* id, int page, const char* slice, const QString& label)
 // A date box shown from a date slice and never stored (an earlier document's date), today while
 // the slice is blank.
 Box printedDate(const char* id, int page, const char* slice, const QString& label);
+// A text box shown from `from` and never stored, `width` characters wide.
+Box printedText(const char* id, int page, const QString& label, Source from, int width);
 
 // An amount in a 14-character slice whose blank slice shows the box's default (a stored 0.00 stays
 // 0.00): the kernel's money widget draws it.
@@ -50,8 +52,16 @@ Source rankAndName(const QString& rank, const QString& name);
 
 // "หน้า 1 F2", "หน้า 1 ต่อ F3", "บันทึก / พิมพ์ F4".
 std::vector<Page> memoPages();
-// The legend of the three colours under "หมายเหตุ" on a data page.
-void addLegend(DocumentDef& d, int page);
+
+// The request memo ("รายงานขอซื้อ") as a row of a link list: the columns it shows and what a click
+// copies.
+LinkRow memoRow(std::vector<std::pair<QString, Source>> columns, std::vector<Fill> copies);
+// The request memo's date as its link lists show it.
+Source memoDateText();
+// The link lists of a memo's head taken from the request memo: number, date and addressee (a part
+// given none gets none).
+void addMemoHeadLinks(DocumentDef& d, int page, const BoxRef& number, const BoxRef& date,
+                      const BoxRef& addressee);
 
 // The save/print page of the memo-style forms: print mode, emblem, the item-list question (F6) and
 // the print buttons. `attachments` false: no item-list button.

@@ -18,8 +18,6 @@ using Ph = PrintSlot::Phase;
 
 constexpr int kList = 0, kMore = 1, kPrint = 2;
 
-const QString kMemo = QStringLiteral("รายงานขอซื้อ");
-
 // The memo's year text, "25" + the working year while the memo has not stored it.
 Source yearOrWorking() {
     return [](const Context& c) {
@@ -75,7 +73,6 @@ DocumentDef build() {
         money("sum1", kList, B::none(), QStringLiteral("เงินงบประมาณโครงการ")), rules::field("sum1")));
     const BoxRef sum2 = d.add(printedOnly(
         money("sum2", kList, B::none(), QStringLiteral("บาท  วงเงินที่ขอซื้อในครั้งนี้")), rules::field("sum2")));
-    addLegend(d, kList);
 
     // --- page 2: the criterion and the officer
     const Digit criterion =
@@ -116,47 +113,41 @@ DocumentDef build() {
     d.add(dateButtons(officerDate, kMore, {DateButton::Server}));
 
     // --- link lists: the request memo
-    auto memo = [](std::vector<std::pair<QString, Source>> columns, std::vector<Fill> copies) {
-        return LinkRow{.name = kMemo, .columns = std::move(columns), .copies = std::move(copies)};
-    };
-    const Source memoDateText = [](const Context& c) {
-        return db::Value(datetocw(c.field("d_note").toDate()));
-    };
-    d.links.push_back(
-        {QStringLiteral("link_no"),
-         kList,
-         memoNo,
-         {memo({{QStringLiteral("d_char25"), rules::field("nonote")}}, {{memoNo, rules::field("nonote")}})}});
+    d.links.push_back({QStringLiteral("link_no"),
+                       kList,
+                       memoNo,
+                       {memoRow({{QStringLiteral("d_char25"), rules::field("nonote")}},
+                                {{memoNo, rules::field("nonote")}})}});
     d.links.push_back(
         {QStringLiteral("link_date"),
          kList,
          memoDate,
-         {memo({{QStringLiteral("d_tday"), memoDateText}}, {{memoDate, rules::field("d_note")}})}});
+         {memoRow({{QStringLiteral("d_tday"), memoDateText()}}, {{memoDate, rules::field("d_note")}})}});
     d.links.push_back({QStringLiteral("link_year"),
                        kList,
                        year,
-                       {memo({{QStringLiteral("d_char5"), rules::sliceOf("f3_1_year")}},
-                             {{year, rules::sliceOf("f3_1_year")}})}});
+                       {memoRow({{QStringLiteral("d_char5"), rules::sliceOf("f3_1_year")}},
+                                {{year, rules::sliceOf("f3_1_year")}})}});
     d.links.push_back(
         {QStringLiteral("link_count"),
          kList,
          count,
-         {memo({{QStringLiteral("d_num5"), rules::field("order")}}, {{count, rules::field("order")}})}});
+         {memoRow({{QStringLiteral("d_num5"), rules::field("order")}}, {{count, rules::field("order")}})}});
     d.links.push_back({QStringLiteral("link_plan"),
                        kList,
                        plan,
-                       {memo({{QStringLiteral("d_char70"), rules::sliceOf("krongkan_plan")},
-                              {QStringLiteral("d_char70_1"), rules::sliceOf("krongkan_project")},
-                              {QStringLiteral("d_char5"), rules::sliceOf("plan_clause")}},
-                             {{plan, rules::sliceOf("krongkan_plan")},
-                              {project, rules::sliceOf("krongkan_project")},
-                              {clause, rules::sliceOf("plan_clause")}})}});
+                       {memoRow({{QStringLiteral("d_char70"), rules::sliceOf("krongkan_plan")},
+                                 {QStringLiteral("d_char70_1"), rules::sliceOf("krongkan_project")},
+                                 {QStringLiteral("d_char5"), rules::sliceOf("plan_clause")}},
+                                {{plan, rules::sliceOf("krongkan_plan")},
+                                 {project, rules::sliceOf("krongkan_project")},
+                                 {clause, rules::sliceOf("plan_clause")}})}});
     for (const auto& [box, f] : {std::pair{sum1, "sum1"}, std::pair{sum2, "sum2"}})
         d.links.push_back(
             {QStringLiteral("link_") + box,
              kList,
              box,
-             {memo({{QStringLiteral("d_num14_2"), rules::field(f)}}, {{box, rules::field(f)}})}});
+             {memoRow({{QStringLiteral("d_num14_2"), rules::field(f)}}, {{box, rules::field(f)}})}});
     const std::vector<Fill> officer = {{officerRank, rules::sliceOf("nob_officer_rank")},
                                        {officerName, rules::sliceOf("nob_officer_name")},
                                        {officerDate, rules::field("dayb1")}};
@@ -164,11 +155,11 @@ DocumentDef build() {
         {QStringLiteral("link_officer"),
          kMore,
          officerName,
-         {memo({{QStringLiteral("d_char30"), rules::sliceOf("nob_officer_rank")},
-                {QStringLiteral("d_char60"), rules::sliceOf("nob_officer_name")},
-                {QStringLiteral("d_tday"),
-                 [](const Context& c) { return db::Value(datetocw(c.field("dayb1").toDate())); }}},
-               officer)}});
+         {memoRow({{QStringLiteral("d_char30"), rules::sliceOf("nob_officer_rank")},
+                   {QStringLiteral("d_char60"), rules::sliceOf("nob_officer_name")},
+                   {QStringLiteral("d_tday"),
+                    [](const Context& c) { return db::Value(datetocw(c.field("dayb1").toDate())); }}},
+                  officer)}});
     std::vector<Fill> all = {{memoNo, rules::field("nonote")},
                              {memoDate, rules::field("d_note")},
                              {year, rules::sliceOf("f3_1_year")},

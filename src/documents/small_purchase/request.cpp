@@ -91,7 +91,6 @@ DocumentDef build() {
              {},
              QStringLiteral("preamble")});
     d.add(Text{kPage1, sum1, QStringLiteral("โดยมีรายละเอียดและผู้รับผิดชอบ  ในการดำเนินการจัดซื้อ ดังนี้"), {}});
-    addLegend(d, kPage1);
 
     // --- page 2: items 5 to 8, the responsible person and the signers
     const BoxRef needed = d.add(dateSlice("needed_date", kPage2, "f3_1_needed_date",

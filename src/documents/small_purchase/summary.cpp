@@ -37,12 +37,6 @@ Source sliceOrToday(const char* slice) {
     };
 }
 
-Box printedText(const char* id, int page, const QString& label, Source from, int width) {
-    Box b = printedOnly(text(id, page, B::none(), label), std::move(from));
-    b.width = width;
-    return b;
-}
-
 DocumentDef build() {
     DocumentDef d;
     d.name = QStringLiteral("f3_9");
@@ -95,7 +89,6 @@ DocumentDef build() {
     const BoxRef items = d.add(text("items", kPage1, B::slice("f3_9_items"),
                                     QStringLiteral("3. รายการ  จำนวน  และจำนวนเงินที่ได้จัดซื้อ"),
                                     rules::text(QStringLiteral("รายละเอียดตามเอกสารแนบท้าย"))));
-    addLegend(d, kPage1);
 
     // --- page 2
     const TextRef paid =
@@ -186,9 +179,6 @@ DocumentDef build() {
                   std::vector<Fill> copies) {
         return LinkRow{.name = name, .columns = std::move(columns), .copies = std::move(copies)};
     };
-    const Source memoDateText = [](const Context& c) {
-        return db::Value(datetocw(c.field("d_note").toDate()));
-    };
     const std::vector<Fill> signer = {{signerRank, rules::sliceOf("inspector1_rank")},
                                       {signerName, rules::sliceOf("inspector1_name")},
                                       {signerPos, rules::sliceOf("inspector1_pos")}};
@@ -221,27 +211,13 @@ DocumentDef build() {
          kPage1,
          {},
          {row(kMemo, {}, memoAll), row(kContract, {}, contractFills), row(kSettlement, {}, receipts)}});
-    d.links.push_back({QStringLiteral("link_number"),
-                       kPage1,
-                       number,
-                       {row(kMemo, {{QStringLiteral("d_char25"), rules::field("nonote")}},
-                            {{number, rules::field("nonote")}})}});
-    d.links.push_back(
-        {QStringLiteral("link_date"),
-         kPage1,
-         reportDate,
-         {row(kMemo, {{QStringLiteral("d_tday"), memoDateText}}, {{reportDate, rules::field("d_note")}})}});
-    d.links.push_back({QStringLiteral("link_addressee"),
-                       kPage1,
-                       addressee,
-                       {row(kMemo, {{QStringLiteral("d_char70"), rules::sliceOf("nob_addressee")}},
-                            {{addressee, rules::sliceOf("nob_addressee")}})}});
+    addMemoHeadLinks(d, kPage1, number, reportDate, addressee);
     d.links.push_back({QStringLiteral("link_memo"),
                        kPage1,
                        memoNo,
                        {row(kMemo,
                             {{QStringLiteral("d_char25"), rules::field("nonote")},
-                             {QStringLiteral("d_tday"), memoDateText}},
+                             {QStringLiteral("d_tday"), memoDateText()}},
                             {{memoNo, rules::field("nonote")}, {memoDate, rules::field("d_note")}})}});
     d.links.push_back({QStringLiteral("link_plan"),
                        kPage1,
