@@ -189,8 +189,10 @@ TEST_F(DocumentFormTest, PenaltyBoxesFollowTheirOptionTableLinesStartTheirRowsAn
     EXPECT_EQ(open(), std::tuple(true, false, false));
     f.option(QStringLiteral("n_prub"), 2)->click();
     EXPECT_EQ(open(), std::tuple(false, true, true));
+    EXPECT_EQ(QApplication::focusWidget(), f.box(QStringLiteral("c_prub"))); // its line's first box
     f.option(QStringLiteral("n_prub"), 1)->click();
     EXPECT_EQ(open(), std::tuple(true, false, false));
+    EXPECT_EQ(QApplication::focusWidget(), f.box(QStringLiteral("prubsb")));
     form.reset();
 
     newCaseWithLines(Kind::Purchase, 1);

@@ -173,10 +173,15 @@ BoxWidget optionWidget() {
                     r->setObjectName(DocumentForm::optionName(id, n));
                     group->addButton(r, n);
                     h->addWidget(r);
-                    QObject::connect(r, &QRadioButton::clicked, &f, [&f, id, n] {
+                    QString next; // the box this choice opens for typing, which takes the focus
+                    for (const auto& [option, box] : b.focusOnChoice)
+                        if (option == n) next = box;
+                    QObject::connect(r, &QRadioButton::clicked, &f, [&f, id, n, next] {
                         runGuarded([&] {
                             if (!f.painting()) f.model().set(id, Decimal(n));
                             f.afterModel();
+                            if (QWidget* w = next.isEmpty() || f.model().closed() ? nullptr : f.box(next))
+                                w->setFocus(Qt::OtherFocusReason);
                         });
                     });
                 }

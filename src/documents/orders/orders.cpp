@@ -197,6 +197,11 @@ DocumentDef build(const Variant& v) {
         percent = d.add(percentBox);
         baht1 = d.add(baht1Box);
     }
+    // Choosing a line puts the focus into its first box.
+    for (Box& b : d.boxes)
+        if (b.id == penalty)
+            b.focusOnChoice = hire ? std::vector<std::pair<int, BoxRef>>{{1, baht1}, {2, percent}}
+                                   : std::vector<std::pair<int, BoxRef>>{{2, percent}};
 
     // Clause 6, worded once at the opening by how the school's name begins; it stands after the
     // penalty clause, before the signers.
