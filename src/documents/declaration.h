@@ -111,6 +111,8 @@ struct Box {
     When enabled;          // open to typing only while it holds (empty: always); its value stays
     bool rowStart = false; // starts a row of its page (a line of a table, a clause's own line)
     QStringList options;   // choices: captions of 1..n
+    // Their hire wording, where it differs.
+    QStringList hireOptions;
     std::vector<std::pair<int, BoxRef>> focusOnChoice; // a choice made puts the focus into its box
     // The choices that may be taken (empty: all).
     std::function<std::vector<int>(const DocumentModel&)> choices;

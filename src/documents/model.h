@@ -89,6 +89,9 @@ public:
     // The case as the opening loaded it.
     const cases::CaseRow* row() const { return row_ ? &*row_ : nullptr; }
     QString text(const Text& t) const { return hire_ && !t.hireText.isEmpty() ? t.hireText : t.text; }
+    const QStringList& options(const Box& b) const {
+        return hire_ && !b.hireOptions.isEmpty() ? b.hireOptions : b.options;
+    }
 
     // --- boxes
     const db::Value& value(const QString& box) const;

@@ -2,6 +2,7 @@
 
 #include "documents/advances/advances.h"
 #include "documents/approvals/approvals.h"
+#include "documents/inspections/inspections.h"
 #include "documents/orders/orders.h"
 #include "documents/requests/requests.h"
 #include "documents/slips/slips.h"
@@ -14,7 +15,8 @@ const std::vector<const DocumentDef*>& declarations() {
         std::vector<const DocumentDef*> out;
         for (const std::vector<const DocumentDef*>* family :
              {&requests::declarations(), &approvals::declarations(), &orders::declarations(),
-              &small_purchase::declarations(), &advances::declarations(), &slips::declarations()})
+              &inspections::declarations(), &small_purchase::declarations(), &advances::declarations(),
+              &slips::declarations()})
             out.insert(out.end(), family->begin(), family->end());
         return out;
     }();

@@ -168,8 +168,9 @@ BoxWidget optionWidget() {
                 h->setSpacing(4);
                 auto* group = new QButtonGroup(frame);
                 const QString id = b.id;
-                for (int n = 1; n <= int(b.options.size()); ++n) {
-                    auto* r = new QRadioButton(b.options[n - 1], frame);
+                const QStringList& captions = f.model().options(b);
+                for (int n = 1; n <= int(captions.size()); ++n) {
+                    auto* r = new QRadioButton(captions[n - 1], frame);
                     r->setObjectName(DocumentForm::optionName(id, n));
                     group->addButton(r, n);
                     h->addWidget(r);
