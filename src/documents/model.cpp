@@ -1,6 +1,5 @@
 #include "documents/model.h"
 
-#include "core/sharedrows.h"
 
 #include "cases/casewriter.h"
 #include "cases/codes.h"
@@ -57,18 +56,13 @@ db::Value Context::box(const QString& id) const {
     return form.value(id);
 }
 
-// The one row of the year's settings and of the school, also when no form has put its cursor on it
-// yet (a case chosen from the list, not made new).
+// The school's rows, wherever a list or a search left their tables.
 db::Value Context::address(const char* name) const {
-    if (!workCursor("address")) return QString();
-    db::Cursor& c = addressRow();
-    return c.eof() ? db::Value(QString()) : c.curValue(QString::fromLatin1(name));
+    return current("address", name);
 }
 
 db::Value Context::kaddress(const char* name) const {
-    if (!workCursor("kaddress")) return QString();
-    db::Cursor& c = kaddressRow();
-    return c.eof() ? db::Value(QString()) : c.curValue(QString::fromLatin1(name));
+    return current("kaddress", name);
 }
 
 db::Value Context::current(const char* table, const char* name) const {

@@ -84,9 +84,11 @@ Box checkBox(const char* boxId, int page, const QString& label, int preset) {
 }
 
 DirectorBlock directorSigner(DocumentDef& d, int page, const char* slicePrefix, const QString& caption) {
-    const auto slice = [slicePrefix](const char* part) {
-        return Binding::slice(id(slicePrefix) + QStringLiteral("_director_") + id(part));
-    };
+    return executiveSigner(d, page, id(slicePrefix) + QStringLiteral("_director"), caption);
+}
+
+DirectorBlock executiveSigner(DocumentDef& d, int page, const QString& slices, const QString& caption) {
+    const auto slice = [slices](const char* part) { return Binding::slice(slices + u'_' + id(part)); };
     DirectorBlock block;
     // The rank stands first but shows its default with the name's, which is added after it.
     // The caption reads before the rank, as "ลงชื่อ" does before every other signer's rank.

@@ -3,10 +3,12 @@
 #include "documents/advances/advances.h"
 #include "documents/approvals/approvals.h"
 #include "documents/inspections/inspections.h"
+#include "documents/letters/letters.h"
 #include "documents/orders/orders.h"
 #include "documents/requests/requests.h"
 #include "documents/slips/slips.h"
 #include "documents/small_purchase/smallpurchase.h"
+#include "documents/specifications/specifications.h"
 
 namespace mrv::documents {
 
@@ -15,8 +17,8 @@ const std::vector<const DocumentDef*>& declarations() {
         std::vector<const DocumentDef*> out;
         for (const std::vector<const DocumentDef*>* family :
              {&requests::declarations(), &approvals::declarations(), &orders::declarations(),
-              &inspections::declarations(), &small_purchase::declarations(), &advances::declarations(),
-              &slips::declarations()})
+              &inspections::declarations(), &specifications::declarations(), &letters::declarations(),
+              &small_purchase::declarations(), &advances::declarations(), &slips::declarations()})
             out.insert(out.end(), family->begin(), family->end());
         return out;
     }();

@@ -120,9 +120,10 @@ TEST(DeclarationsTest, EveryDeclarationHangsTogether) {
         SCOPED_TRACE(d->name.toStdString());
         EXPECT_TRUE(names.insert(d->name).second);
         EXPECT_EQ(declaration(d->name), d);
-        ASSERT_GE(d->savePage(), 0);
+        // One save/print page; a form that stores nothing (typed and printed only) has none.
         EXPECT_EQ(
-            std::count_if(d->pages.begin(), d->pages.end(), [](const Page& p) { return p.kind->saves; }), 1);
+            std::count_if(d->pages.begin(), d->pages.end(), [](const Page& p) { return p.kind->saves; }),
+            d->save.empty() && d->savePage() < 0 ? 0 : 1);
 
         // Boxes: bound to fields and slices that exist, at their width and kind, none twice, no
         // whole packed field beside its own slices.
@@ -194,13 +195,20 @@ TEST(DeclarationsTest, EveryDeclarationHangsTogether) {
         for (const LinkList& l : d->links)
             EXPECT_TRUE(l.beside.isEmpty() || standsBy(l.beside, l.page)) << l.id.toStdString();
 
-        // The settings field: one of the year's, the digits fit it, its option boxes are options.
-        EXPECT_TRUE(data::addressPrintSettings().contains(d->settings.field))
-            << d->settings.field.toStdString();
-        ASSERT_FALSE(d->settings.digits.empty());
-        EXPECT_EQ(d->settings.digits.front(), QStringLiteral("mode"));
-        EXPECT_LE(int(d->settings.digits.size() + d->flags.size()),
-                  data::address().field(d->settings.field).width);
+        // The settings field: one of the year's (or none, for a form that keeps no settings), the
+        // digits fit it, its option boxes are options.
+        if (!d->settings.field.isEmpty()) {
+            EXPECT_TRUE(data::addressPrintSettings().contains(d->settings.field))
+                << d->settings.field.toStdString();
+        }
+        ASSERT_TRUE(!d->settings.digits.empty() || d->settings.field.isEmpty());
+        if (!d->settings.digits.empty()) {
+            EXPECT_EQ(d->settings.digits.front(), QStringLiteral("mode"));
+        }
+        if (!d->settings.field.isEmpty()) {
+            EXPECT_LE(int(d->settings.digits.size() + d->flags.size()),
+                      data::address().field(d->settings.field).width);
+        }
         for (const QString& id : d->settings.digits) {
             ASSERT_NE(d->box(id), nullptr) << id.toStdString();
             EXPECT_TRUE(d->box(id)->kind->choice);
@@ -317,6 +325,16 @@ TEST_F(DeclarationSaveTest, ASaveWritesOnlyTheFormsOwnPartsKeepsAnotherMachinesA
         }
         writeCaseFields(fill);
         DocumentModel& m = open(*d);
+        if (d->savePage() < 0) {
+            // Typed and printed only: every page shown and printed, the row as it was.
+            const std::vector<db::Value> before = table(data::master1())->readRow(id);
+            for (int p = 0; p < int(d->pages.size()); ++p) {
+                m.showPage(p);
+                EXPECT_EQ(m.print(PrintTarget::Preview), Outcome::Done) << "page " << p;
+            }
+            EXPECT_EQ(table(data::master1())->readRow(id), before);
+            continue;
+        }
         if (d->box(QStringLiteral("w_day"))) {
             ASSERT_TRUE(m.set(QStringLiteral("w_day"), Decimal(12))); // the cascade too
         }

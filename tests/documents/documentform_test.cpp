@@ -11,6 +11,7 @@
 #include "documents/approvals/approvals.h"
 #include "documents/forms/documentform.h"
 #include "documents/forms/register.h"
+#include "documents/letters/letters.h"
 #include "documents/orders/orders.h"
 #include "documents/registry.h"
 #include "settings/pickers.h"
@@ -431,6 +432,42 @@ TEST_F(DocumentFormTest, ThePrintKeysChooseTheModeAndPrintTheMemoToPdf) {
     press(Qt::Key_F2);
     press(Qt::Key_F8);
     EXPECT_EQ(prints.prints.size(), 1u);
+}
+
+// The same Ctrl key chooses a wording on each of the supporting documents' pages: bound once, it acts
+// on the shown page and leaves the other pages' choices alone.
+TEST_F(DocumentFormTest, ACtrlKeyOfferedOnSeveralPagesChoosesOnTheShownPageOnly) {
+    start();
+    newCaseWithLines(Kind::Purchase, 2);
+    DocumentForm& f = show(letters::f4other1());
+    press(Qt::Key_F4); // the payment receipt
+    press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(f.model().optionOf(QStringLiteral("wording3")), 2);
+    EXPECT_TRUE(f.option(QStringLiteral("wording3"), 2)->isChecked());
+    for (const char* other : {"wording1", "wording4"})
+        EXPECT_EQ(f.model().optionOf(QString::fromLatin1(other)), 1) << other;
+    press(Qt::Key_F5); // the advance note
+    press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(f.model().optionOf(QStringLiteral("wording4")), 2);
+    press(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(f.model().optionOf(QStringLiteral("wording4")), 1);
+    EXPECT_EQ(f.model().optionOf(QStringLiteral("wording3")), 2);
+    EXPECT_EQ(f.model().optionOf(QStringLiteral("wording1")), 1);
+}
+
+// An amount typed and left reaches the model and runs the box's leave rules: the cover letter's
+// balances follow what was typed as the user tabs on.
+TEST_F(DocumentFormTest, AnAmountLeftRunsItsLeaveRulesAndTheWorkedOutBoxesShowThem) {
+    start();
+    newCaseWithLines(Kind::Purchase, 1);
+    show(letters::f2song1());
+    press(Qt::Key_F3);
+    enterAndLeave(box<MoneyBox>("allotted"), QStringLiteral("1500.50"), box<MoneyBox>("disbursed"));
+    enterAndLeave(box<MoneyBox>("disbursed"), QStringLiteral("200.25"), box<MoneyBox>("asked"));
+    EXPECT_EQ(box<MoneyBox>("remaining")->value(), Decimal("1300.25"));
+    enterAndLeave(box<MoneyBox>("asked"), QStringLiteral("1400"), box<MoneyBox>("allotted"));
+    EXPECT_EQ(box<MoneyBox>("next")->value(), Decimal("-99.75"));
+    EXPECT_EQ(form->model().numberOf(QStringLiteral("next")), Decimal("-99.75"));
 }
 
 TEST_F(DocumentFormTest, EveryPageOfEveryDeclarationFitsTheScreen) {

@@ -104,10 +104,15 @@ BoxWidget moneyWidget() {
     return {.make = [](DocumentForm& f, const Box& b, QWidget* parent) -> QWidget* {
                 auto* m = new MoneyBox(!b.readOnly, parent);
                 const QString id = b.id;
+                // The amount reaches the model as the box is left, then the box's leave rules run on it
+                // (what they work out from the amount, such as a balance, shows at once).
                 QObject::connect(m, &MoneyBox::amountEdited, &f,
                                  [&f, id, m](const Decimal&, const Decimal& now) {
                                      runGuarded([&] {
-                                         if (!f.model().set(id, now)) m->setValue(f.model().numberOf(id));
+                                         if (f.model().set(id, now))
+                                             f.model().leave(id);
+                                         else
+                                             m->setValue(f.model().numberOf(id));
                                          f.afterModel();
                                      });
                                  });

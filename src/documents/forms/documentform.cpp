@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <map>
 
 #include <set>
 
@@ -457,21 +458,29 @@ void DocumentForm::bindKeys() {
     }
     for (int k : keys)
         bindKey(QKeyCombination(Qt::Key(k)), [this, k] { pressOnPage(Qt::Key(k)); });
-    // Options chosen by Ctrl and a letter ("พิมพ์ข้อมูล ^H"), on their own page.
-    for (const Box& b : d.boxes) {
-        for (int n = 1; n <= int(b.options.size()); ++n) {
-            const std::optional<QKeyCombination> key = ctrlKeyOf(b.options[n - 1]);
-            if (!key) continue;
-            const QString id = b.id;
-            const int page = b.page;
-            bindKey(*key, [this, id, n, page] {
-                if (pages_->currentPage() != page || model_->closed()) return;
-                QRadioButton* r = option(id, n);
-                if (!r || !r->isEnabled() || !r->isVisibleTo(this)) return;
+    // Options chosen by Ctrl and a letter ("พิมพ์ข้อมูล ^H"), on their own page. One key may choose
+    // on several pages (a wording choice on each page): it is bound once and acts on the shown page.
+    struct Choice {
+        QString id;
+        int n, page;
+    };
+    std::map<int, std::vector<Choice>> choices;
+    for (const Box& b : d.boxes)
+        for (int n = 1; n <= int(b.options.size()); ++n)
+            if (const std::optional<QKeyCombination> key = ctrlKeyOf(b.options[n - 1]))
+                choices[key->toCombined()].push_back({b.id, n, b.page});
+    for (const auto& [combined, list] : choices) {
+        bindKey(QKeyCombination::fromCombined(combined), [this, list = list] {
+            if (model_->closed()) return;
+            for (const Choice& c : list) {
+                if (pages_->currentPage() != c.page) continue;
+                QRadioButton* r = option(c.id, c.n);
+                if (!r || !r->isEnabled() || !r->isVisibleTo(this)) continue;
                 r->setFocus(Qt::ShortcutFocusReason);
-                if (model_->set(id, Decimal(n))) afterModel();
-            });
-        }
+                if (model_->set(c.id, Decimal(c.n))) afterModel();
+                return;
+            }
+        });
     }
 }
 
