@@ -1,6 +1,7 @@
 #include "core/printlayout.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace mrv {
 
@@ -11,8 +12,9 @@ LayoutPrinter& installed() {
 }
 } // namespace
 
-void installLayoutPrinter(LayoutPrinter printer) {
-    installed() = std::move(printer);
+LayoutPrinter installLayoutPrinter(LayoutPrinter printer) {
+    std::swap(installed(), printer);
+    return printer;
 }
 
 bool printReport(const QString& layout, const QString& table, PrintTarget target, bool allRows,

@@ -12,7 +12,8 @@ enum class PrintTarget { Preview, Printer, Pdf };
 
 using LayoutPrinter = std::function<bool(const QString& layout, const QString& table, PrintTarget target,
                                          bool allRows, const QString& pdfFile)>;
-void installLayoutPrinter(LayoutPrinter printer);
+// Answers the printer it replaces (none at first).
+LayoutPrinter installLayoutPrinter(LayoutPrinter printer);
 
 // Prints `layout` from the current row of `table` (or all its rows) to the target; true when it
 // printed. What could not be printed has been shown to the user. Throws std::logic_error when no

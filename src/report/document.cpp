@@ -3,9 +3,11 @@
 #include "core/picturefile.h"
 #include "report/barcode.h"
 #include "report/datasource.h"
+#include "report/ink.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -39,9 +41,6 @@ QString emblemFile(int code, DataSource& data) {
 }
 
 namespace {
-
-constexpr double kDotPenWidth = 0.18; // mm
-constexpr double kDotSpacing = 0.9;   // mm between dots
 
 class Run : public EvalContext {
 public:
@@ -145,11 +144,13 @@ private:
     }
 
     void closePage(bool last) {
-        if (!layout_.pageFooter.present) return;
-        lastPage_ = last;
-        BandOut out = evalBand(layout_.pageFooter, footerTop_);
-        lastPage_ = false;
-        append(out);
+        if (layout_.pageFooter.present) {
+            lastPage_ = last;
+            BandOut out = evalBand(layout_.pageFooter, footerTop_);
+            lastPage_ = false;
+            append(out);
+        }
+        giveWay(doc_.pages.back());
     }
 
     // A band placed where it stands, without a page break (title, page header).
@@ -275,15 +276,18 @@ private:
             case ItemType::Line:
                 if (item.printsForm(mode_) && item.penWidth > 0) {
                     const QPointF a(origin.x() + mm(item.x), origin.y() + mm(item.y));
+                    // A dotted line of its own is a fill line for the values around it: it gives way
+                    // to their marks as the dots under a value do.
+                    const bool fill = item.style == LineStyle::Dot && item.h == 0;
                     out.ops.push_back(LineOp{QLineF(a, a + QPointF(mm(item.w), mm(item.h))),
-                                             mm(item.penWidth), item.style});
+                                             mm(item.penWidth), item.style, item.name, fill});
                 }
                 break;
             case ItemType::Box:
                 if (item.printsForm(mode_) && item.penWidth > 0)
                     out.ops.push_back(RectOp{
                         QRectF(origin.x() + mm(item.x), origin.y() + mm(item.y), mm(item.w), mm(item.h)),
-                        mm(item.penWidth), item.style});
+                        mm(item.penWidth), item.style, item.name});
                 break;
             case ItemType::Picture:
                 picture(item, origin, out);
@@ -313,6 +317,15 @@ private:
         o.shrink = item.shrink;
         o.indent = mm(item.indent);
         o.lineSpacing = item.font.lineSpacing;
+        // Lines with dotted lines under them stand far enough apart for the marks to clear the dots.
+        if (item.dots == Dots::Under) o.minPitch = dottedPitch(item.qfont);
+        // A wrapping text that shrinks keeps to the lines of its box (`lines`, else as many as h holds);
+        // one that stretches takes the lines it needs.
+        if (item.wrap && item.shrink && !item.stretch) {
+            const QFontMetricsF fm(item.qfont);
+            const double pitch = std::max((fm.ascent() + fm.descent()) * o.lineSpacing, o.minPitch);
+            o.maxLines = item.lines > 0 ? item.lines : std::max(1, int((mm(item.h) + mm(0.5)) / pitch));
+        }
         cached = {value, layoutText(value, item.qfont, o)};
         return cached.second;
     }
@@ -329,29 +342,36 @@ private:
         else if (item.valign == VAlign::Baseline)
             top += h - b->lines.front().baseline;
         const double left = origin.x() + mm(item.x);
-        if (!value.isEmpty()) out.ops.push_back(TextOp{QPointF(left, top), b});
+        size_t serial = 0;
+        if (!value.isEmpty()) out.ops.push_back(TextOp{QPointF(left, top), b, item.name, serial = ++serial_});
 
         if (showDots && item.dots != Dots::None) {
-            const double pen = mm(kDotPenWidth);
+            const double pen = mm(kDotPenMm);
             const double right = left + mm(item.w);
-            const double drop = b->descent * 0.75; // under the lower vowels (ุ ู) of the value
+            const double drop = dotDrop(item.qfont); // below the lower vowels and tails of the value
+            const auto fill = [&](double from, double y) {
+                if (from < right)
+                    out.ops.push_back(
+                        LineOp{QLineF(from, y, right, y), pen, LineStyle::Dot, item.name, true, serial});
+            };
             if (item.dots == Dots::Under) {
-                // Every line slot of the box gets its dotted line, so an empty box still shows them.
+                // Every line slot of the box gets its dotted line, so an empty box still shows them; the
+                // first line of each paragraph starts where its text does, at the indent.
                 const double pitch = b->lines.size() > 1 ? b->lines[1].top - b->lines[0].top : b->height;
-                size_t lineSlots = b->lines.size();
+                size_t lineSlots = std::max(b->lines.size(), size_t(item.lines));
                 if (pitch > 0) lineSlots = std::max(lineSlots, size_t(std::floor((h + 0.5) / pitch)));
                 for (size_t i = 0; i < lineSlots; ++i) {
-                    const double base = i < b->lines.size() ? b->lines[i].baseline
-                                                            : b->lines.back().baseline +
-                                                                  pitch * double(i - b->lines.size() + 1);
-                    const double y = top + base + drop;
-                    out.ops.push_back(LineOp{QLineF(left, y, right, y), pen, LineStyle::Dot});
+                    const bool set = i < b->lines.size();
+                    const double base =
+                        set ? b->lines[i].baseline
+                            : b->lines.back().baseline + pitch * double(i - b->lines.size() + 1);
+                    const bool first = set ? b->lines[i].first : i == 0;
+                    fill(left + (first ? mm(item.indent) : 0), top + base + drop);
                 }
             } else {
                 const TextLineInfo& last = b->lines.back();
-                const double start = value.isEmpty() ? left : left + last.left + last.width + mm(1);
-                const double y = top + last.baseline + drop;
-                if (start < right) out.ops.push_back(LineOp{QLineF(start, y, right, y), pen, LineStyle::Dot});
+                fill(value.isEmpty() ? left : left + last.left + last.width + mm(1),
+                     top + last.baseline + drop);
             }
         }
         if (item.stretch)
@@ -398,7 +418,7 @@ private:
             x += (box.width() - size.width()) / 2;
         else if (item.align == HAlign::Right)
             x += box.width() - size.width();
-        out.ops.push_back(ImageOp{QRectF(QPointF(x, box.top()), size), img});
+        out.ops.push_back(ImageOp{QRectF(QPointF(x, box.top()), size), img, item.name});
     }
 
     void barcode(const Item& item, const QPointF& origin, BandOut& out) {
@@ -418,6 +438,7 @@ private:
             barHeight = std::max(box.height() * 0.4, box.height() - caption->height);
         }
         BarsOp op;
+        op.item = item.name;
         op.bars.reserve(bars.bars.size());
         for (const QRectF& r : bars.bars)
             op.bars.emplace_back(box.left() + r.x() * box.width(), box.top() + r.y() * barHeight,
@@ -427,7 +448,7 @@ private:
             const double w = caption->lines.front().width;
             out.ops.push_back(TextOp{QPointF(box.left() + (box.width() - w) / 2 - caption->lines.front().left,
                                              box.top() + barHeight),
-                                     caption});
+                                     caption, item.name, ++serial_});
         }
     }
 
@@ -498,6 +519,7 @@ private:
     std::map<QString, Value> groupKeys_;
     std::vector<std::pair<QString, Value>> vars_; // repeat indexes and fragment parameters, innermost last
     size_t scope_ = 0;                            // where the innermost fragment's names begin
+    size_t serial_ = 0;                           // the texts placed so far
     std::map<const Item*, std::pair<QString, std::shared_ptr<const TextBlock>>> blocks_;
     std::map<QString, QImage> images_;
 };
@@ -519,7 +541,7 @@ Stroke strokeOf(double width, LineStyle style) {
         break;
     case LineStyle::Dot:
         // Round dots: a dash of almost no length drawn with round caps, spaced in pen widths.
-        return {true, {0.01, std::max(1.0, mm(kDotSpacing) / std::max(1.0, width))}};
+        return {true, {0.01, std::max(1.0, mm(kDotSpacingMm) / std::max(1.0, width))}};
     case LineStyle::Dash:
         return {false, {6, 4}};
     }

@@ -19,26 +19,38 @@ namespace mrv::report {
 
 class DataSource;
 
+// Each operation names the layout item that drew it (`item` as messages name it), so a check of the
+// placed pages can say which items meet.
 struct TextOp {
     QPointF origin;
     std::shared_ptr<const TextBlock> block;
+    QString item;
+    size_t serial = 0; // the text's number in the print, from 1
 };
 struct LineOp {
     QLineF line;
     double width; // units
     LineStyle style;
+    QString item;
+    // A dotted fill line under (or after) a value, and the serial of that value's text (0: none
+    // printed). A fill line gives way to the marks of other texts that reach it (giveWay, ink.h).
+    bool fill = false;
+    size_t value = 0;
 };
 struct RectOp {
     QRectF rect;
     double width;
     LineStyle style;
+    QString item;
 };
 struct BarsOp {
     std::vector<QRectF> bars;
+    QString item;
 };
 struct ImageOp {
     QRectF rect;
     QImage image;
+    QString item;
 };
 using Op = std::variant<TextOp, LineOp, RectOp, BarsOp, ImageOp>;
 

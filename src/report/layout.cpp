@@ -285,13 +285,13 @@ private:
         case ItemType::Label:
             checkKeys(o,
                       {"type", "name", "x", "y", "w", "h", "when", "element", "role", "text", "font", "align",
-                       "valign", "wrap", "stretch", "indent", "dots", "shrink"},
+                       "valign", "wrap", "stretch", "indent", "dots", "lines", "shrink"},
                       where);
             break;
         case ItemType::Field:
             checkKeys(o,
                       {"type", "name", "x", "y", "w", "h", "when", "element", "role", "expr", "font", "align",
-                       "valign", "wrap", "stretch", "indent", "dots", "shrink"},
+                       "valign", "wrap", "stretch", "indent", "dots", "lines", "shrink"},
                       where);
             break;
         case ItemType::Line:
@@ -355,10 +355,14 @@ private:
                                        where);
             it.wrap = boolean(o, "wrap", false, where);
             it.stretch = boolean(o, "stretch", false, where);
-            it.shrink = boolean(o, "shrink", false, where);
+            // A value longer than its one-line box is set smaller rather than run over its neighbours.
+            it.shrink = boolean(o, "shrink", it.type == ItemType::Field && !it.wrap, where);
             it.indent = number(o, "indent", 0, where, 0, 200);
             it.dots =
                 choice<Dots>(o, "dots", Dots::None, {{"under", Dots::Under}, {"after", Dots::After}}, where);
+            it.lines = integer(o, "lines", 0, where, 0, 50);
+            if (it.lines > 0 && it.dots != Dots::Under && !(it.wrap && it.shrink))
+                fail(where, QStringLiteral("lines ใช้ได้เฉพาะกับ dots under หรือ wrap กับ shrink"));
             if (it.w <= 0) fail(where, QStringLiteral("ต้องมีความกว้าง w"));
             it.qfont = makeFont(it.font);
             break;

@@ -43,8 +43,12 @@ struct Item {
     VAlign valign = VAlign::Top;
     bool wrap = false;
     bool stretch = false;
-    bool shrink = false; // a line wider than the item is set smaller (down to kMinShrink) to stay inside
+    // A line wider than the item is set smaller (down to kMinShrink) to stay inside; with wrap, a text
+    // that needs more lines than the box holds (`lines`, else by h) is set smaller to fit them.
+    bool shrink = false;
     Dots dots = Dots::None;
+    int lines =
+        0; // the lines the box holds: dotted lines under an empty value too; what a shrinking wrap fits
     double indent = 0; // mm, first line of each paragraph
 
     // line and box

@@ -170,8 +170,10 @@ private:
         }
     }
 
-    void setLine(const QString& text, const QFont& qfont, double left, double right, Anchor anchor,
+    void setLine(QString text, const QFont& qfont, double left, double right, Anchor anchor,
                  double baseline) {
+        // A blank the wrapper kept from ending a line (keepClauseNumbers) reads back as a blank.
+        text.replace(QChar(0x00A0), u' ');
         const Shaped& shaped = shape(text, qfont);
         double x = left;
         if (anchor == Anchor::Right)

@@ -89,7 +89,7 @@ TEST_F(LayoutsTest, EveryLayoutPrintsItsDocumentWithTheCasesWordsDatesAndSigners
          {},
          "re2nob1_1",
          2,
-         {words, memoDate, kPurpose, kPlan, kProject, kCause}},
+         {words, memoDate, kPurpose, kPlan, kProject, kCause, QStringLiteral("กฎกระทรวง")}},
         {&requests::f2noj1(), Kind::Hire, 3, {}, "re2noj1_1", 2, {words, memoDate, kWork, kPlan}},
         {&requests::f2nob2(),
          Kind::Purchase,
@@ -164,6 +164,8 @@ TEST_F(LayoutsTest, EveryLayoutPrintsItsDocumentWithTheCasesWordsDatesAndSigners
         if (c.def == &requests::f2bj2()) expected << kHeadOfficer << kDirector << kDirectorPosition;
         for (const QString& t : expected)
             EXPECT_TRUE(squeezed(text).contains(squeezed(t))) << t.toStdString();
+        // The ministerial regulation is printed in its own spelling (the screen keeps the old one).
+        EXPECT_FALSE(text.contains(QStringLiteral("กฏกระทรวง")));
         for (int page = 1; page <= c.pages; ++page)
             report::testing::pdfToPng(
                 p.pdf, page, QDir(prints.pdfFolder).filePath(c.layout + QStringLiteral("_p%1").arg(page)));

@@ -12,6 +12,7 @@
 
 #include "receiptfixture.h"
 #include "report/report_support.h"
+#include "support/inkprints.h"
 
 namespace mrv::test {
 namespace {
@@ -188,6 +189,8 @@ protected:
         PrintBoxes b = printBoxes(cases::CaseRow::of(master1()));
         b.layout = layout;
         EXPECT_EQ(b.pages, 3);
+        // No ink of a text meets a rule or another text; the right margin is kept.
+        InkPrints ink({.right = 20, .bottom = 10});
         for (int p = 1; p <= b.pages; ++p) {
             b.page = p;
             const QString pdf = tmp.filePath(QStringLiteral("%1-%2.pdf").arg(stem).arg(p));
@@ -196,6 +199,7 @@ protected:
             report::testing::keepForViewing(pdf, QStringLiteral("%1-%2").arg(stem).arg(p));
             out.emplace_back(pdfText(pdf), pdfLayoutText(pdf));
         }
+        ink.expectClean(QStringLiteral("rebill%1").arg(layout));
         return out;
     }
 };

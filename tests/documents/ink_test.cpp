@@ -1,0 +1,187 @@
+// Every document's layouts printed through its form for a case of each kind with long Thai values in
+// every box it has (as many characters as each takes) and long names in its receipt, each choice of
+// the print page tried until every layout of the form has printed; no ink of a text meets a line, a
+// rule or another text, and none enters the right or bottom margin (support/ink.h).
+#include "docfixture.h"
+
+#include "documents/registry.h"
+#include "support/inkprints.h"
+#include "support/longthai.h"
+
+namespace mrv::test {
+namespace {
+
+using namespace documents;
+using cases::Kind;
+
+constexpr int kLines = 25; // over a page of every item list
+
+// The loan's repayment record (its back page) is left out: its row amounts are text boxes that the
+// layout prints through formnum, which refuses a text such as the long one these prints type. The
+// assignment orders' second layouts and the inspection reports' first ones are not reached by the
+// choices and pages these steps try.
+const QString kNotPrintedForm = QStringLiteral("f3_6");
+const QStringList kNotPrinted = {QStringLiteral("re3_6b"), QStringLiteral("re2out12"),
+                                 QStringLiteral("re2out22"), QStringLiteral("re2rub1"),
+                                 QStringLiteral("re2rubj1")};
+
+// Pages that cannot keep 20 mm at their foot and still hold what the page must (16 pt on the memos'
+// 7.4 mm lines, 21 item rows with their signers across a landscape page): the margin they keep, mm.
+const QHash<QString, double> kBottomKept = {
+    {QStringLiteral("re2nob31"), 11}, {QStringLiteral("re2nob32"), 10}, {QStringLiteral("re2noj2"), 14},
+    {QStringLiteral("re2bj11"), 8},   {QStringLiteral("re2bj12"), 8},   {QStringLiteral("re2bj21"), 8},
+    {QStringLiteral("re2bj22"), 8},
+};
+
+// What the check still finds in layouts other branches brought, left for their next pass: values set
+// past the right margin or into a table's head, a value touching the line under it, signers below
+// the bottom margin.
+const QHash<QString, QStringList> kLeftToMend = {
+    {QStringLiteral("re2out11"), {"office"}},
+    {QStringLiteral("re2out21"), {"affiliation", "assignee_sign.signer_name", "assigner.signer_name"}},
+    {QStringLiteral("re3_2"),
+     {"clause", "plan", "project", "sum1_unit", "sum2_unit", "officer.rank", "officer.signer_position",
+      "page_footer.page_label"}},
+    {QStringLiteral("re3_3"), {"addressee.to"}},
+    {QStringLiteral("re3_4"), {"detail."}},
+    {QStringLiteral("re3_5"),
+     {"estimator", "memo_date", "borrower.rank", "borrower.signer_position", "item_totals_ref.before_mark",
+      "page_footer.page_label"}},
+    {QStringLiteral("re3_6"), {"detail_p", "title_f", "title_rows39."}},
+    {QStringLiteral("re3_7"), {"detail.", "addressee.to"}},
+    {QStringLiteral("re3_9"), {"addressee.to", "detail."}},
+    {QStringLiteral("re3_10"), {"title_f", "title_rows53."}},
+    {QStringLiteral("re2bj4"), {"head.rank", "kind", "officer.rank"}},
+    {QStringLiteral("re2prak1"), {"decision", "heading"}},
+    {QStringLiteral("re2qua1"), {"vendor.signer_name"}},
+    {QStringLiteral("re2rub2"), {"inspection_body.b"}},
+    {QStringLiteral("re2rub22"), {"inspection_body.b"}},
+    {QStringLiteral("re2rub23"), {"inspection_body.b"}},
+    {QStringLiteral("re2rub3"), {"inspection_body.b"}},
+    {QStringLiteral("re2rub4"), {"n2_value", "t4_value", "t8_value"}},
+    {QStringLiteral("re2rubj2"), {"inspection_body_hire.b"}},
+    {QStringLiteral("re2rubj22"), {"inspection_body_hire.b"}},
+    {QStringLiteral("re2rubj23"), {"inspection_body_hire.b"}},
+    {QStringLiteral("re2rubj3"), {"inspection_body_hire.b"}},
+    {QStringLiteral("re2tang"), {"heading"}},
+};
+
+class DocumentInk : public DocumentTest, public ::testing::WithParamInterface<QString> {
+protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        prints.pdfFolder = tmp.path(); // the model's prints reach the report engine
+    }
+
+    // A case of the kind whose vendor, address and item lines are as long as their fields take.
+    void longCase(Kind kind) {
+        const qint64 id = newCaseWithLines(kind, kLines);
+        writeCaseFields({{QStringLiteral("ran"), longThai(70, 1)},
+                         {QStringLiteral("add1"), longThai(100, 2)},
+                         {QStringLiteral("tel1"), QStringLiteral("043-123456-9 ต่อ 1234")}});
+        auto lines = table(data::master2());
+        const int idno = data::master2().fieldIndex(QStringLiteral("idno"));
+        for (qint64 r = 1; r <= lines->reccount(); ++r)
+            if (lines->readField(r, idno) == db::Value(Decimal(id)))
+                lines->write(r, {{QStringLiteral("raykan"), longThai(50, int(r))},
+                                 {QStringLiteral("nameunit"), longThai(10, int(r) + 5)}});
+    }
+
+    // Every box the user types into takes the longest value of its kind.
+    static void fillLong(DocumentModel& m) {
+        int seed = 0;
+        for (const Box& b : m.def().boxes) {
+            if (b.readOnly || !m.visible(b.id) || b.kind->choice) continue;
+            db::Value v;
+            if (b.kind == &kinds::money())
+                v = Decimal("98765432.10");
+            else if (b.kind == &kinds::number())
+                v = Decimal(m.width(b.id) >= 3 ? 999 : m.width(b.id) == 2 ? 99 : 9);
+            else if (b.kind == &kinds::date())
+                v = QDate(2024, 11, 28); // พฤศจิกายน, the longest month
+            else if (b.kind->field == db::FieldType::Text)
+                v = longThai(m.width(b.id), seed++);
+            else
+                continue;
+            m.set(b.id, v); // a value the box refuses leaves its own
+        }
+    }
+
+    // Prints the form as it stands, then with each choice of each choice box in turn, until every
+    // layout of its print paths has printed.
+    void printEveryLayout(DocumentModel& m, QStringList& missing) {
+        QStringList layouts;
+        for (const PrintPath& p : m.def().prints)
+            for (const QString& l : p.layouts)
+                if (!layouts.contains(l)) layouts << l;
+        const auto printed = [this] {
+            QStringList out;
+            for (const auto& p : prints.prints)
+                out << p.job.layout;
+            return out;
+        };
+        const auto printNow = [&] { m.print(PrintTarget::Preview); };
+        printNow();
+        for (const Box& b : m.def().boxes) {
+            if (!b.kind->choice || !m.visible(b.id)) continue;
+            const db::Value before = m.value(b.id);
+            for (int choice : m.choices(b.id)) {
+                const QStringList done = printed();
+                if (std::all_of(layouts.begin(), layouts.end(),
+                                [&](const QString& l) { return done.contains(l); }))
+                    break;
+                if (m.set(b.id, Decimal(choice))) printNow();
+            }
+            m.set(b.id, before);
+        }
+        // A print path may follow the page shown (a back page of its own).
+        for (int page = 0; page < int(m.def().pages.size()); ++page) {
+            if (m.def().name == kNotPrintedForm && page == int(m.def().pages.size()) - 1) break;
+            const QStringList done = printed();
+            if (std::all_of(layouts.begin(), layouts.end(),
+                            [&](const QString& l) { return done.contains(l); }))
+                break;
+            m.showPage(page); // a save page it saves on is fine: the case is saved
+            printNow();
+        }
+        const QStringList done = printed();
+        for (const QString& l : layouts)
+            if (!done.contains(l) && !missing.contains(l) && !kNotPrinted.contains(l)) missing << l;
+    }
+};
+
+TEST_P(DocumentInk, EachLayoutOfTheFormPrintsLongValuesClean) {
+    const DocumentDef* def = declaration(GetParam());
+    ASSERT_TRUE(def);
+    // A form whose save refuses the longest values its boxes take: its prints are looked at elsewhere.
+    if (def->name == QLatin1String("f4other1")) GTEST_SKIP() << "its save refuses the long values typed";
+    start();
+    installLayouts();
+    InkPrints ink;
+    QStringList missing;
+    for (Kind kind : {Kind::Purchase, Kind::Hire}) {
+        SCOPED_TRACE(kind == Kind::Purchase ? "purchase" : "hire");
+        longCase(kind);
+        DocumentModel& m = open(*def);
+        fillLong(m);
+        ASSERT_EQ(saveAll(), Outcome::Done);
+        printEveryLayout(m, missing);
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "never printed: " << missing.join(u' ').toStdString();
+    for (const QString& layout : ink.layouts())
+        ink.expectClean(layout, {.right = 20, .bottom = kBottomKept.value(layout, 20)},
+                        kLeftToMend.value(layout));
+}
+
+std::vector<QString> formNames() {
+    std::vector<QString> out;
+    for (const DocumentDef* d : declarations())
+        out.push_back(d->name);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, DocumentInk, ::testing::ValuesIn(formNames()),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
+} // namespace
+} // namespace mrv::test

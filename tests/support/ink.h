@@ -1,0 +1,62 @@
+#pragma once
+// Where the ink of laid-out pages falls, from the report engine's own placement: each glyph's box
+// (tone marks, upper and lower vowels are glyphs of their own), each line and rule with its pen, the
+// bars of a barcode, a picture. A page is clean when no glyph of a text touches a line, a rule, a bar,
+// a picture or a glyph of another text, and no ink reaches into the right or bottom margin.
+//
+// One meeting is the face's own: at a body pitch tighter than the face's line height, what hangs
+// below a line (a lower vowel, the tail of ญ ฐ ฏ) may meet what stands above the letters of the next
+// line (a tone mark stacked on an upper vowel). Such a meeting lies wholly under the upper line's
+// baseline and over the lower line's letters; it is no clash. Anything that reaches a letter is.
+//
+//   const auto found = ink::clashes(document, {.right = 20, .bottom = 20});
+//   EXPECT_TRUE(found.empty()) << ink::describe(found);
+#include "report/document.h"
+
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+namespace mrv::test::ink {
+
+// Ink closer than this to other ink touches it (about two dots at 600 dpi).
+inline constexpr double kClearanceMm = 0.1;
+
+struct Mark {
+    enum class Kind { Glyph, Line, Bars, Picture };
+    Kind kind = Kind::Glyph;
+    QRectF box;    // layout units (hundredths of a millimetre from the paper's top left corner)
+    size_t op = 0; // the drawing operation it belongs to
+    QString item;  // the layout item that drew it
+    QString text;  // a glyph's text: the whole text it is part of
+    double baseline = 0, lettersTop = 0; // a glyph's line
+};
+
+// The ink of one page, in the order the page draws it.
+std::vector<Mark> marks(const report::Document& document, size_t page);
+
+struct Limits {
+    // The least margin ink keeps from the paper's right and bottom edges, mm; 0: not checked.
+    double right = 20;
+    double bottom = 20;
+};
+
+struct Clash {
+    size_t page = 0; // 0-based
+    QString what;    // the two marks, named by item and text
+    QRectF where;    // where they meet, mm
+};
+
+// Every place on every page where a text's ink touches other ink or a margin is entered.
+std::vector<Clash> clashes(const report::Document& document, const Limits& limits = {});
+
+// One line per clash, for a failure message.
+QString describe(const std::vector<Clash>& found);
+
+// A copy of the PNG of a page with each clash outlined in red, written as `png`; the PNG was made
+// at `dpi` from the same pages. For looking at what the check found.
+bool markClashes(const QString& pagePng, int dpi, const std::vector<Clash>& found, size_t page,
+                 const QString& png);
+
+} // namespace mrv::test::ink

@@ -1,0 +1,33 @@
+#pragma once
+// Thai texts as long as a box takes, for the prints that must hold them: words with stacked marks
+// (ศักดิ์, ปี๊บ, พื้น), lower vowels (ปู่, ภูมิ) and the tails of ญ ฐ ฏ ฎ, two words to a blank as
+// names are written. The seed picks where in the words a text begins, so boxes side by side differ.
+//
+//   longThai(60)        // a name box's 60 characters, exactly
+//   longThai(30, 3)     // another text of 30
+#include <QString>
+#include <QStringList>
+
+namespace mrv::test {
+
+inline QString longThai(int chars, int seed = 0) {
+    static const QStringList words = {
+        QStringLiteral("ศักดิ์สิทธิ์"), QStringLiteral("กาญจนาภิเษก"), QStringLiteral("พื้นฐาน"),
+        QStringLiteral("ปฏิบัติ"),   QStringLiteral("ฐิติพงษ์"),      QStringLiteral("ญาณวุฒิ"),
+        QStringLiteral("ปู่ย่า"),    QStringLiteral("น้ำทิพย์"),      QStringLiteral("ปี๊บ"),
+        QStringLiteral("ฎีกา"),    QStringLiteral("ฤทธิ์ณรงค์"),    QStringLiteral("ภูมิปัญญา"),
+        QStringLiteral("บุญฤทธิ์"),  QStringLiteral("จุฬาลงกรณ์"),   QStringLiteral("ฟื้นฟู"),
+        QStringLiteral("กุ้งแม่น้ำ"), QStringLiteral("ครุภัณฑ์"),      QStringLiteral("ชั้นปีที่"),
+    };
+    QString out;
+    for (int i = 0; out.size() < chars; ++i) {
+        if (i > 0 && i % 2 == 0) out += u' ';
+        out += words.at((seed + i) % words.size());
+    }
+    out.truncate(chars);
+    // A blank at the end would be trimmed away by every field: end on a letter.
+    if (!out.isEmpty() && out.back() == u' ') out.back() = u'ญ';
+    return out;
+}
+
+} // namespace mrv::test
