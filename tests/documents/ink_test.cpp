@@ -31,9 +31,10 @@ const QHash<QString, double> kBottomKept = {
     {QStringLiteral("re2bj22"), 8},
 };
 
-// The inspection reports' place, buyer or contractor and addressee (type 3's place and seller too)
-// take 200 characters on one line of the body beside its wording: at the least size a shrinking text
-// takes (35 %) such a value still needs about 153 mm, more than the line leaves it.
+// The inspection reports' place, buyer or contractor and addressee (type 3's place too) take 200
+// characters on one line of the body beside its wording: at the least size a shrinking text takes
+// (35 %) such a value still needs about 153 mm, more than the line leaves it, and the one-page
+// reports with three inspectors have no line to spare for a second.
 const QStringList kBodyLeft = {"inspection_body.b4_value", "inspection_body.b8_value",
                                "inspection_body.b48_value"};
 const QStringList kHireBodyLeft = {"inspection_body_hire.b4_value", "inspection_body_hire.b8_value",
@@ -65,7 +66,7 @@ const QHash<QString, QStringList> kLeftToMend = {
     {QStringLiteral("re2rub22"), kBodyLeft},
     {QStringLiteral("re2rub23"), kBodyLeft},
     {QStringLiteral("re2rub3"), kBodyLeft},
-    {QStringLiteral("re2rub4"), {"t4_value", "t8_value"}},
+    {QStringLiteral("re2rub4"), {"t4_value"}},
     {QStringLiteral("re2rubj1"), kHireBodyLeft},
     {QStringLiteral("re2rubj2"), kHireBodyLeft},
     {QStringLiteral("re2rubj22"), kHireBodyLeft},
