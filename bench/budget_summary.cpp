@@ -20,6 +20,7 @@
 #include "againstbare.h"
 #include "benchapp.h"
 #include "benchyear.h"
+#include "size.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ using namespace mrv;
 using bench::Clock;
 using bench::ms;
 
-constexpr int kDepartments = 10, kProjects = 300, kReceipts = 3000;
+constexpr int kDepartments = 10, kProjects = 300;
+const int kReceipts = mrv::bench::scaled(3000);
 
 // The year of the benchmark: its departments, projects and charged receipts written through the
 // session's engine.

@@ -1,8 +1,8 @@
-// The case list of a year with 10,000 cases: the real form opened on the session's year, shown and
-// painted, moved to its first case and back to its last (Ctrl+Home, Ctrl+End) and painted there,
-// against a bare SQLite query that reads the same columns of every case (what a list that loads
-// every row needs at the least). Reported as `list_ms`, `sqlite_ms`, `ratio` = list / bare and the
-// rows the list read.
+// The case list of a year with 10,000 cases (times MRV_BENCH_SCALE): the real form opened on the session's
+// year, shown and painted, moved to its first case and back to its last (Ctrl+Home, Ctrl+End) and painted
+// there, against a bare SQLite query that reads the same columns of every case (what a list that loads every
+// row needs at the least). Reported as `list_ms`, `sqlite_ms`, `ratio` = list / bare and the rows the list
+// read.
 #include "cases/forms/fbi101.h"
 #include "core/session.h"
 #include "db/database.h"
@@ -21,6 +21,7 @@
 #include "againstbare.h"
 #include "benchapp.h"
 #include "benchyear.h"
+#include "size.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ using namespace mrv;
 using bench::Clock;
 using bench::ms;
 
-constexpr int kCases = 10000;
+const int kCases = bench::scaled(10000);
 constexpr int kYear = 67;
 
 void press(QWidget* w, Qt::Key k) {
@@ -36,7 +37,7 @@ void press(QWidget* w, Qt::Key k) {
     QApplication::sendEvent(w, &key);
 }
 
-// A year of 10,000 cases.
+// A year of kCases cases.
 struct CaseYear : bench::SessionYear {
     CaseYear() { test::fillCases(*session().database(), kYear, kCases, QDate(2023, 10, 2)); }
 };
@@ -86,6 +87,7 @@ void BM_CaseListToLastCase(benchmark::State& state) {
             QCoreApplication::processEvents();
             if (grid->currentRecno() != kCases) state.SkipWithError("the list did not reach the last case");
             state.counters["rows_read"] = grid->cursorModel()->rowsRead();
+            state.counters["cases"] = kCases;
         });
 }
 BENCHMARK(BM_CaseListToLastCase)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include "size.h"
 #include <chrono>
 #include <random>
 
@@ -23,9 +24,9 @@ namespace {
 using namespace mrv;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kTypes = 50;
+const int kTypes = mrv::bench::scaled(50);
 constexpr int kKindsPerType = 100;
-constexpr int kKinds = kTypes * kKindsPerType;
+const int kKinds = kTypes * kKindsPerType;
 constexpr int kCodeLookups = 2000;
 constexpr int kNameLookups = 200;
 

@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include "size.h"
 #include <chrono>
 
 namespace {
@@ -34,7 +35,7 @@ constexpr int kYear = 65;
 constexpr int kTypes = 50;
 constexpr int kKindsPerType = 100;
 constexpr int kKinds = kTypes * kKindsPerType;
-constexpr int kMovements = 50000;
+const int kMovements = mrv::bench::scaled(50000);
 
 struct Installation {
     QTemporaryDir tmp;

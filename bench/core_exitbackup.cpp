@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "size.h"
 #include <chrono>
 #include <memory>
 
@@ -19,7 +20,7 @@ namespace {
 using namespace mrv;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kLines = 100000;
+const int kLines = mrv::bench::scaled(100000);
 constexpr int kYear = 67;
 
 // The installations, made once: a fresh one and one with the year's lines.

@@ -21,6 +21,7 @@
 
 #include "againstbare.h"
 #include "benchapp.h"
+#include "size.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ using namespace mrv;
 using bench::Clock;
 using bench::ms;
 
-constexpr int kCases = 10000;
+const int kCases = mrv::bench::scaled(10000);
 
 struct CaseYear {
     QTemporaryDir tmp;

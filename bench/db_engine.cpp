@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include "size.h"
 #include <chrono>
 #include <random>
 
@@ -23,7 +24,7 @@ using mrv::bench::bareColumns;
 using mrv::bench::openBare;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRows = 100000;
+const int kRows = mrv::bench::scaled(100000);
 constexpr int kSeeks = 10000;
 
 // master2 with a tag on the case id and line number, for the seeks.

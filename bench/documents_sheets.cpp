@@ -8,6 +8,7 @@
 #include "report/engine.h"
 #include "report/sessionsource.h"
 
+#include "size.h"
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -16,7 +17,7 @@ using namespace mrv;
 using bench::NoHost;
 using bench::ToPdf;
 
-constexpr int kLines = 500;
+const int kLines = mrv::bench::scaled(500);
 
 // The purchase case of 500 lines, the hub on it.
 bench::Office& sheetsCase() {

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "size.h"
 #include <chrono>
 #include <memory>
 
@@ -21,7 +22,7 @@ namespace {
 using namespace mrv;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kLines = 100000;
+const int kLines = mrv::bench::scaled(100000);
 constexpr int kYear = 67;
 
 struct Installation {

@@ -37,6 +37,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include "size.h"
 #include <chrono>
 
 namespace {
@@ -46,7 +47,7 @@ using mrv::bench::bareColumns;
 using mrv::bench::openBare;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kLines = 500;
+const int kLines = mrv::bench::scaled(500);
 constexpr int kYear = 63;
 
 double ms(Clock::duration d) {

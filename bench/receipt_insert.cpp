@@ -1,4 +1,5 @@
-// A line inserted at the top of a 500-line receipt: the year's one free row lies before all of the
+// A line inserted at the top of a receipt of 500 lines (times MRV_BENCH_SCALE): the year's one free row
+// lies before all of the
 // case's lines, so insertline moves every line one row earlier, writes the new line into the last
 // row and recomputes the twelve totals and the counters of the case row, in one transaction under
 // the case row's and the lines' locks. The same row updates through bare statements are timed
@@ -19,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include "size.h"
 #include <chrono>
 
 namespace {
@@ -28,7 +30,7 @@ using mrv::bench::bareColumns;
 using mrv::bench::openBare;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kLines = 500;
+const int kLines = mrv::bench::scaled(500);
 constexpr int kYear = 67;
 
 QString itemText(int i) {
@@ -60,7 +62,7 @@ receipt::NewLine newLine() {
     return l;
 }
 
-// A year folder with case 1 of 500 lines after one free row, on an engine of its own.
+// A year folder with case 1 of kLines lines after one free row, on an engine of its own.
 struct Engine {
     QTemporaryDir tmp;
     std::unique_ptr<db::Database> db;
@@ -143,7 +145,10 @@ struct Bare {
             sqlite3_reset(st);
         }
         sqlite3_finalize(st);
-        exec("INSERT INTO m1 (recno, \"order\", orderline) VALUES (1, 500, 500)");
+        exec(QStringLiteral("INSERT INTO m1 (recno, \"order\", orderline) VALUES (1, %1, %1)")
+                 .arg(kLines)
+                 .toUtf8()
+                 .constData());
         exec("COMMIT");
     }
     ~Bare() { sqlite3_close(db); }
@@ -195,11 +200,12 @@ struct Bare {
         sqlite3_finalize(later);
         sqlite3_finalize(move);
         sqlite3_stmt* fresh = prepare(
-            "UPDATE m2 SET idno=1, codeown='1000010000001', \"order\"=501, raykan='แฟ้มเอกสาร', unit=100, "
+            "UPDATE m2 SET idno=1, codeown='1000010000001', \"order\"=?, raykan='แฟ้มเอกสาร', unit=100, "
             "nameunit='แฟ้ม', note='', pric2y=0, pric2y7=0, ktsum=0, ktsumvat=0, ktsum7=0, perunit=0, "
             "perunit7=0, "
             "tsum=0, tsumvat=0, tsum7=0, y_sub='' WHERE recno=?");
-        sqlite3_bind_int64(fresh, 1, target);
+        sqlite3_bind_int64(fresh, 1, kLines + 1);
+        sqlite3_bind_int64(fresh, 2, target);
         sqlite3_step(fresh);
         sqlite3_finalize(fresh);
 
@@ -228,7 +234,7 @@ double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-void InsertAtTheTopOf500Lines(benchmark::State& state) {
+void InsertAtTheTopOfTheLines(benchmark::State& state) {
     double bare = 0, engine = 0;
     int runs = 0;
     for (auto _ : state) {
@@ -251,8 +257,9 @@ void InsertAtTheTopOf500Lines(benchmark::State& state) {
     state.counters["engine_ms"] = engine / runs;
     state.counters["sqlite_ms"] = bare / runs;
     state.counters["ratio"] = engine / bare;
+    state.counters["lines"] = kLines;
 }
 
-BENCHMARK(InsertAtTheTopOf500Lines)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(InsertAtTheTopOfTheLines)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace

@@ -25,6 +25,7 @@
 
 #include "../tests/cases/caseyear.h"
 #include "againstbare.h"
+#include "size.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ using namespace mrv;
 using bench::Clock;
 using bench::ms;
 
-constexpr int kCases = 10000;
+const int kCases = mrv::bench::scaled(10000);
 constexpr int kYear = 67;
 
 class Yes : public MessageService {
@@ -59,7 +60,8 @@ struct ExportYear {
             db::Database d(program);
             d.attach(db::Folder::Data, dataFolder, db::Use::Exclusive);
             d.table(data::open_pd())->append({{QStringLiteral("version"), Decimal("4.04")}});
-            d.table(data::kaddress())->append({{QStringLiteral("schoolname"), QStringLiteral("โรงเรียนบ้านหนองบัว")}});
+            d.table(data::kaddress())
+                ->append({{QStringLiteral("schoolname"), QStringLiteral("โรงเรียนบ้านหนองบัว")}});
             d.table(data::login())->append({{QStringLiteral("cusername"), QStringLiteral("ADMIN")}});
             d.attach(db::Folder::Year, yearFolder, db::Use::Exclusive, kYear);
             d.table(data::address(), kYear)->append({{QStringLiteral("pasee"), Decimal("7.00")}});
@@ -136,7 +138,8 @@ void BM_CaseExportFile(benchmark::State& state) {
     bench::againstBare(
         state, "export", [&] { return bare.write(bareFile); },
         [&] {
-            if (registers::exportCases(year.excel1(), registers::CaseFile::All) != registers::ExportOutcome::Written)
+            if (registers::exportCases(year.excel1(), registers::CaseFile::All) !=
+                registers::ExportOutcome::Written)
                 state.SkipWithError("the export did not write its file");
         });
     state.counters["copy_ms"] = year.copyMs;

@@ -23,6 +23,7 @@
 #include "baresqlite.h"
 #include "benchapp.h"
 #include "benchyear.h"
+#include "size.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ using namespace mrv;
 using bench::Clock;
 using bench::ms;
 
-constexpr int kLines = 300;
+const int kLines = mrv::bench::scaled(300);
 constexpr int kYear = bench::SessionYear::kYear;
 
 struct RequisitionYear : bench::SessionYear {

@@ -1,5 +1,7 @@
 #include "db/codec.h"
 
+#include <algorithm>
+
 namespace mrv::db {
 
 qsizetype charCount(const QString& s) {
@@ -43,13 +45,29 @@ bool fitsWidth(const FieldDef& f, const Decimal& d) {
     return t.size() <= f.width;
 }
 
+// Stored texts hold no control characters (a NUL aborts the PDF shaper; none means anything in a
+// field): a memo keeps its tabs and line breaks, a field not even those.
+QString withoutControls(const QString& s, bool memo) {
+    const auto isControl = [memo](QChar c) {
+        const char16_t u = c.unicode();
+        if (memo && (u == u'\t' || u == u'\n' || u == u'\r')) return false;
+        return u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F);
+    };
+    if (std::none_of(s.begin(), s.end(), isControl)) return s;
+    QString out;
+    out.reserve(s.size());
+    for (const QChar c : s)
+        if (!isControl(c)) out += c;
+    return out;
+}
+
 } // namespace
 
 Bound encode(const FieldDef& f, const Value& v, TextOverflow overflow) {
     switch (f.type) {
     case FieldType::Text: {
         if (!v.isText()) mismatch(f, v);
-        QString t = rtrimmed(v.toText());
+        QString t = rtrimmed(withoutControls(v.toText(), false));
         if (charCount(t) > f.width) {
             if (overflow == TextOverflow::Refuse)
                 throw DbError(
@@ -61,7 +79,7 @@ Bound encode(const FieldDef& f, const Value& v, TextOverflow overflow) {
     }
     case FieldType::Memo:
         if (!v.isText()) mismatch(f, v);
-        return v.toText().toUtf8();
+        return withoutControls(v.toText(), true).toUtf8();
     case FieldType::Number: {
         if (!v.isNumber()) mismatch(f, v);
         Decimal d = v.toNumber().round(f.decimals);

@@ -1,5 +1,7 @@
 #include "db/cursor.h"
 
+#include <algorithm>
+
 #include "db/database.h"
 #include "db/sqlite.h"
 
@@ -312,6 +314,15 @@ qint64 Cursor::recno() const {
 
 qint64 Cursor::count() const {
     table_->use();
+    // A run of records (the whole table among them): the records less the deleted ones, without a
+    // read of each row. Record numbers run 1..reccount() without gaps.
+    qint64 first = 0, last = 0;
+    if (filter_.recnoSpan(first, last)) {
+        first = std::max<qint64>(first, 1);
+        last = std::min(last, table_->reccount());
+        if (last < first) return 0;
+        return last - first + 1 - (showDeleted_ ? 0 : table_->deletedIn(first, last));
+    }
     std::vector<Bound> binds;
     QString cond = filter_.toSql(def(), binds);
     if (!showDeleted_) cond += QStringLiteral(" AND _del=0");

@@ -17,6 +17,10 @@ namespace mrv::db {
 namespace {
 
 constexpr std::uint64_t kUseByte = 0;
+// The use of a folder is marked on its database file too, far past the bytes SQLite locks there: the
+// database file is never removed, so the mark tells who uses the folder also when its lock file is
+// gone.
+constexpr std::uint64_t kFileUseByte = std::uint64_t(1) << 41;
 
 // A file lock in the order of files is waited for long (its holder is a short transaction that waits
 // on nobody who waits on us); one out of that order only briefly, then the operation fails as busy.
@@ -105,11 +109,8 @@ Database::Database(const QString& localFolder) : vfs_(std::make_unique<ShareVfs>
         a.schema = schemaName(Folder::Local, 0);
         a.folder = QDir(localFolder).absolutePath();
         a.use = Use::Exclusive; // a machine's own tables are never shared
-        a.lock = std::make_unique<LockFile>();
-        a.lock->open(QDir(localFolder).filePath(lockFileName(Folder::Local)));
-        if (!a.lock->tryLock(kUseByte, 1, LockFile::Mode::Exclusive))
-            throw DbError(condition::kExclusiveRefused,
-                          QStringLiteral("the program folder is in use: ") + localFolder);
+        takeUse(a, path, QDir(localFolder).filePath(lockFileName(Folder::Local)),
+                QStringLiteral("the program folder is in use: ") + localFolder);
         {
             sql::Stmt st(db_, prepare(QStringLiteral("ATTACH DATABASE ? AS ") + sql::ident(a.schema)));
             st.bind(1, QDir(localFolder).absoluteFilePath(databaseFileName(Folder::Local)));
@@ -117,7 +118,10 @@ Database::Database(const QString& localFolder) : vfs_(std::make_unique<ShareVfs>
         }
         clearStatements();
         configure(db_, a.schema);
-        attached_.emplace(a.schema, std::move(a));
+        a.anyTable = firstTable(a.schema);
+        const QString schema = a.schema;
+        attached_.emplace(schema, std::move(a));
+        removeStaleJournal(attached_.at(schema), path);
     } catch (...) {
         clearStatements();
         sqlite3_close(db_);
@@ -194,16 +198,9 @@ void Database::attach(Folder kind, const QString& folder, Use use, int year) {
     a.schema = schemaName(kind, year);
     a.folder = abs;
     a.use = use;
-    a.lock = std::make_unique<LockFile>();
-    a.lock->open(QDir(abs).filePath(lockFileName(kind)));
-    if (use == Use::Exclusive) {
-        if (!a.lock->tryLock(kUseByte, 1, LockFile::Mode::Exclusive))
-            throw DbError(condition::kExclusiveRefused,
-                          QStringLiteral("another user has the data open: ") + abs);
-    } else if (!a.lock->tryLock(kUseByte, 1, LockFile::Mode::Shared)) {
-        throw DbError(condition::kSharedRefused,
-                      QStringLiteral("another user holds the data exclusively: ") + abs);
-    }
+    takeUse(a, file, QDir(abs).filePath(lockFileName(kind)),
+            use == Use::Exclusive ? QStringLiteral("another user has the data open: ") + abs
+                                  : QStringLiteral("another user holds the data exclusively: ") + abs);
 
     bool firstShared = std::none_of(attached_.begin(), attached_.end(),
                                     [](const auto& e) { return e.second.kind != Folder::Local; });
@@ -221,11 +218,7 @@ void Database::attach(Folder kind, const QString& folder, Use use, int year) {
     }
     try {
         configure(db_, a.schema);
-        // Reading the file recovers a transaction a killed writer left in it.
-        sql::Stmt probe(db_, prepare(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type='table' "
-                                                    "AND name NOT LIKE 'sqlite%' ORDER BY rowid LIMIT 1")
-                                         .arg(sql::ident(a.schema))));
-        if (probe.step()) a.anyTable = probe.text(0);
+        a.anyTable = firstTable(a.schema);
     } catch (const DbError& e) {
         clearStatements();
         execSql(QStringLiteral("DETACH DATABASE ") + sql::ident(a.schema));
@@ -236,6 +229,49 @@ void Database::attach(Folder kind, const QString& folder, Use use, int year) {
     attached_.emplace(schema, std::move(a));
     removeStaleJournal(attached_.at(schema), file);
     vfs_->removeStaleSuperJournals();
+}
+
+void Database::takeUse(Attached& a, const QString& file, const QString& lockPath, const QString& refused) {
+    using Mode = LockFile::Mode;
+    const Mode mode = a.use == Use::Exclusive ? Mode::Exclusive : Mode::Shared;
+    const int refusal = a.use == Use::Exclusive ? condition::kExclusiveRefused : condition::kSharedRefused;
+    a.fileMark = std::make_unique<LockFile>();
+    a.fileMark->openPinned(file);
+    if (!a.fileMark->tryLock(kFileUseByte, 1, mode)) throw DbError(refusal, refused);
+    // The lock file must be the one the folder's other users hold their locks in. One that is gone (a
+    // fresh installation ships none) is made again only while nobody else uses the folder; one that
+    // nobody holds while others use the folder was put in the place of theirs. A machine opening the
+    // folder at the same moment may be between its two marks: it is waited for briefly.
+    a.lock = std::make_unique<LockFile>();
+    for (int attempt = 0;; ++attempt) {
+        const bool alone = a.fileMark->isFree(kFileUseByte, 1, Mode::Exclusive);
+        if (a.lock->openExisting(lockPath)) {
+            if (alone || !a.lock->isFree(kUseByte, 1, Mode::Exclusive)) break;
+        } else if (alone) {
+            a.lock->open(lockPath);
+            break;
+        }
+        a.lock->close();
+        if (attempt == 50)
+            throw DbError(refusal,
+                          QStringLiteral("the lock file %1 is not the one the other users of the folder hold "
+                                         "(removed or replaced); every user leaves the program, then it "
+                                         "opens again")
+                              .arg(lockPath));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!a.lock->tryLock(kUseByte, 1, mode)) throw DbError(refusal, refused);
+    // Removed or replaced between its opening and the lock: the lock would bind nobody.
+    if (!a.lock->isInPlace())
+        throw DbError(refusal, QStringLiteral("the lock file %1 was removed or replaced").arg(lockPath));
+}
+
+QString Database::firstTable(const QString& schema) {
+    // Reading the file recovers a transaction a killed writer left in it.
+    sql::Stmt probe(db_, prepare(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type='table' "
+                                                "AND name NOT LIKE 'sqlite%' ORDER BY rowid LIMIT 1")
+                                     .arg(sql::ident(schema))));
+    return probe.step() ? probe.text(0) : QString();
 }
 
 void Database::removeStaleJournal(Attached& a, const QString& file) {
@@ -306,6 +342,17 @@ LockFile& Database::lockFileOf(Folder kind, int year) {
     Attached* a = find(kind, year);
     if (!a) throw DbError(condition::kCannotOpen, QStringLiteral("folder not open"));
     return *a->lock;
+}
+
+LockFile& Database::lockFileToTake(Folder kind, int year) {
+    LockFile& f = lockFileOf(kind, year);
+    // A lock in a lock file that is no longer the one on the share binds no machine that comes after.
+    if (!f.isInPlace())
+        throw DbError(condition::kIoError,
+                      QStringLiteral("the lock file of %1 was removed or replaced; every user leaves the "
+                                     "program, then it opens again")
+                          .arg(folderOf(kind, year)));
+    return f;
 }
 
 std::shared_ptr<Table> Database::table(const TableDef& def, int year) {
@@ -404,6 +451,7 @@ void Database::beginTx() {
         execSql(QStringLiteral("BEGIN"));
         reserved_.clear();
         reservedMaxKey_ = -1;
+        wroteOwn_ = wroteShared_ = false;
     } else {
         execSql(QStringLiteral("SAVEPOINT sp%1").arg(txDepth_));
     }
@@ -478,8 +526,17 @@ int Database::fileKey(const Attached& a) {
     return a.kind == Folder::Data ? 0 : 1 + a.year;
 }
 
-void Database::enter(const Table& t) {
-    if (txDepth_ == 0 || t.folderKind() == Folder::Local) return;
+void Database::enter(const Table& t, bool write) {
+    if (txDepth_ == 0) return;
+    const bool own = t.folderKind() == Folder::Local;
+    if (write) {
+        if (own ? wroteShared_ : wroteOwn_)
+            throw std::logic_error("one transaction writes " + t.def().name().toStdString() +
+                                   (own ? " of this machine's own file after a shared file"
+                                        : " of a shared file after this machine's own file"));
+        (own ? wroteOwn_ : wroteShared_) = true;
+    }
+    if (own) return;
     const QString& schema = t.schemaName();
     if (reserved_.count(schema)) return;
     std::vector<Attached*> files;

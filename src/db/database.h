@@ -5,10 +5,13 @@
 //
 // Transactions that write several files commit atomically through SQLite's super-journal, which lies
 // in the data folder under names every machine resolves alike (see sharevfs.h), so whichever machine
-// opens the files first after a crash undoes a half-done commit. A transaction takes SQLite's write
-// lock only on the files it touches, at the first touch, and in one order of files: writers on
-// different folders never wait on each other, and two that touch the same files cannot wait on each
-// other for ever.
+// opens the files first after a crash undoes a half-done commit. A transaction writes either this
+// machine's own file or the shared files, never both: no other machine can see the own file's
+// journal, so a super-journal that spans it could be taken away (or never found, before the data
+// folder is known) while that journal is still hot, and the own file would keep half a commit. A transaction
+// takes SQLite's write lock only on the files it touches, at the first touch, and in one order of files:
+// writers on different folders never wait on each other, and two that touch the same files cannot wait on
+// each other for ever.
 
 #include "db/codec.h"
 #include "db/lockfile.h"
@@ -119,13 +122,17 @@ public:
     sqlite3* handle() const { return db_; }
     // Called before a table's statements run: inside a transaction, the first touch of a shared
     // folder's file takes its write lock (and those of the files this instance holds record or table
-    // locks in), in the one order of files.
-    void enter(const Table& t);
+    // locks in), in the one order of files. A write to the own file in a transaction that wrote a
+    // shared one, or the other way round, is a caller's fault (std::logic_error).
+    void enter(const Table& t, bool write);
     sqlite3_stmt* prepare(const QString& sql);
     void execSql(const QString& sql);
     bool waitFor(Wait w) const { return w == Wait::Forever || (w == Wait::Default && waitForLocks_); }
     void waitStep();
     LockFile& lockFileOf(Folder kind, int year);
+    // The lock file to take a new lock in; throws DbError 1002 when it is no longer the one in its
+    // folder (removed or replaced while this instance had it open).
+    LockFile& lockFileToTake(Folder kind, int year);
     // The highest lock order key of a table (other than `except`) on which this instance holds a
     // lock; -1 if none. See lockOrderKey().
     int highestHeldKey(const Table* except) const;
@@ -140,6 +147,7 @@ private:
         QString schema;
         QString folder;
         Use use = Use::Shared;
+        std::unique_ptr<LockFile> fileMark; // the use, marked on the database file
         std::unique_ptr<LockFile> lock;
         std::map<QString, std::shared_ptr<Table>> tables;
         QString anyTable; // a table of the file, to take the file's write lock by
@@ -147,6 +155,11 @@ private:
     // The place of a folder's file in the order in which write locks on files are taken.
     static int fileKey(const Attached& a);
     void reserve(std::vector<Attached*> files);
+    // The use of a folder, in the mode of a.use: marked on its database file, then in its lock file,
+    // which is made only while nobody else uses the folder. Throws DbError 1705 or 2005.
+    void takeUse(Attached& a, const QString& file, const QString& lockPath, const QString& refused);
+    // The first table of an attached file (empty: none); reading it recovers the file.
+    QString firstTable(const QString& schema);
     void removeStaleJournal(Attached& a, const QString& file);
     static int busyHandler(void* self, int count);
     void endTx();
@@ -161,6 +174,9 @@ private:
     sqlite3* db_ = nullptr;
     std::map<QString, Attached> attached_; // by schema name
     std::set<QString> reserved_;           // shared files the open transaction holds the write lock of
+    // What the open transaction has written: this machine's own file, the shared files.
+    bool wroteOwn_ = false;
+    bool wroteShared_ = false;
     int reservedMaxKey_ = -1;
     // How long SQLite's file locks are waited for: long when the wait is in the order of files (the
     // holder then waits on nobody who waits on us), short otherwise.

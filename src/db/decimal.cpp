@@ -10,6 +10,9 @@ namespace {
 using i128 = Int128;
 
 constexpr int kMaxPow = 38;
+__extension__ typedef unsigned __int128 u128;
+// The lowest 128-bit value, whose negation does not exist.
+constexpr i128 kMinMantissa = static_cast<i128>(u128(1) << 127);
 
 i128 pow10(int n) {
     static const auto table = [] {
@@ -85,8 +88,8 @@ bool parse(std::string_view t, Decimal& out) {
             if (scale == Decimal::kMaxScale) continue; // further digits cannot matter at 18 places
             ++scale;
         }
-        if (mulOverflow(m, 10, &m)) return false;
-        m += c - '0';
+        // A text past the mantissa's 38 digits is refused, never wrapped round to another number.
+        if (mulOverflow(m, 10, &m) || __builtin_add_overflow(m, i128(c - '0'), &m)) return false;
         ++digits;
     }
     if (digits == 0) return false;
@@ -107,6 +110,8 @@ bool Decimal::tryParse(QStringView text, Decimal& out) {
 }
 
 Decimal Decimal::fromScaled(i128 mantissa, int scale) {
+    // The one mantissa without a negation: every value keeps one, so -x and abs() cannot overflow.
+    if (mantissa == kMinMantissa) overflow();
     Decimal d;
     if (scale < 0) {
         if (mulOverflow(mantissa, pow10(-scale), &d.m_)) overflow();

@@ -1,5 +1,6 @@
 #include "db/filter.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace mrv::db {
@@ -42,6 +43,18 @@ Filter Filter::recnoIn(qint64 first, qint64 last) {
     n->hi = last;
     f.node_ = n;
     return f;
+}
+
+bool Filter::recnoSpan(qint64& first, qint64& last) const {
+    if (!node_) {
+        first = 1;
+        last = std::numeric_limits<qint64>::max();
+        return true;
+    }
+    if (node_->kind != Node::Kind::RecnoRange) return false;
+    first = node_->lo;
+    last = node_->hi;
+    return true;
 }
 
 Filter operator&&(const Filter& a, const Filter& b) {

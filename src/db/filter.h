@@ -38,6 +38,8 @@ public:
     friend Filter operator!(const Filter& a);
 
     bool isEmpty() const { return !node_; }
+    // Whether the filter keeps a run of records alone (every record when empty): its first and last.
+    bool recnoSpan(qint64& first, qint64& last) const;
     // "(...)" with ? placeholders, appending their values to `binds`; "1" when empty.
     QString toSql(const TableDef& def, std::vector<Bound>& binds) const;
 

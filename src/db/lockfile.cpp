@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -20,18 +22,52 @@ LockFile::~LockFile() {
 
 #ifndef _WIN32
 
+namespace {
+
+[[noreturn]] void openFailed(const QString& path, int e) {
+    int cond = (e == EACCES || e == EROFS || e == EPERM) ? condition::kShareReadOnly
+               : (e == ENOENT || e == ENOTDIR)           ? condition::kBadPath
+                                                         : condition::kCannotOpen;
+    throw DbError(cond, path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(e)));
+}
+
+using FileId = std::pair<dev_t, ino_t>;
+
+// Pinned descriptors not in use, by the file they are open on.
+std::mutex spareMutex;
+std::multimap<FileId, int>& spare() {
+    static std::multimap<FileId, int> m;
+    return m;
+}
+
+} // namespace
+
 void LockFile::open(const QString& path) {
     close();
     QByteArray p = path.toLocal8Bit();
     int fd = ::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        int e = errno;
-        int cond = (e == EACCES || e == EROFS || e == EPERM) ? condition::kShareReadOnly
-                   : (e == ENOENT || e == ENOTDIR)           ? condition::kBadPath
-                                                             : condition::kCannotOpen;
-        throw DbError(cond, path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(e)));
-    }
+    if (fd < 0) openFailed(path, errno);
     fd_ = fd;
+    path_ = path;
+}
+
+void LockFile::openPinned(const QString& path) {
+    close();
+    QByteArray p = path.toLocal8Bit();
+    struct stat st {};
+    if (::stat(p.constData(), &st) == 0) {
+        std::lock_guard g(spareMutex);
+        auto it = spare().find({st.st_dev, st.st_ino});
+        if (it != spare().end()) {
+            fd_ = it->second;
+            spare().erase(it);
+        }
+    }
+    if (fd_ < 0) {
+        fd_ = ::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd_ < 0) openFailed(path, errno);
+    }
+    pinned_ = true;
     path_ = path;
 }
 
@@ -52,8 +88,20 @@ bool LockFile::isAt(const QString& path) const {
 }
 
 void LockFile::close() {
-    if (fd_ >= 0) ::close(fd_); // closing the last descriptor of the description drops its locks
+    if (fd_ >= 0 && pinned_) {
+        struct flock fl {};
+        fl.l_type = F_UNLCK;
+        fl.l_whence = SEEK_SET;
+        struct stat st {};
+        if (::fcntl(fd_, F_OFD_SETLK, &fl) == 0 && ::fstat(fd_, &st) == 0) {
+            std::lock_guard g(spareMutex);
+            spare().emplace(FileId{st.st_dev, st.st_ino}, fd_);
+        } // else kept open all the same: closing it could drop SQLite's locks
+    } else if (fd_ >= 0) {
+        ::close(fd_); // closing the last descriptor of the description drops its locks
+    }
     fd_ = -1;
+    pinned_ = false;
 }
 
 bool LockFile::isOpen() const {
@@ -86,6 +134,18 @@ void LockFile::unlock(std::uint64_t start, std::uint64_t length) {
     if (fd_ >= 0) setLock(fd_, F_UNLCK, start, length, path_);
 }
 
+bool LockFile::isFree(std::uint64_t start, std::uint64_t length, Mode mode) {
+    struct flock fl {};
+    fl.l_type = mode == Mode::Exclusive ? F_WRLCK : F_RDLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = off_t(start);
+    fl.l_len = off_t(length);
+    if (::fcntl(fd_, F_OFD_GETLK, &fl) != 0)
+        throw DbError(condition::kIoError,
+                      path_ + QStringLiteral(": lock test: ") + QString::fromLocal8Bit(std::strerror(errno)));
+    return fl.l_type == F_UNLCK;
+}
+
 #else
 
 void LockFile::open(const QString& path) {
@@ -113,6 +173,11 @@ bool LockFile::openExisting(const QString& path) {
     handle_ = h;
     path_ = path;
     return true;
+}
+
+void LockFile::openPinned(const QString& path) {
+    // Handles hold their own locks on Windows: closing one leaves SQLite's in place.
+    open(path);
 }
 
 bool LockFile::isAt(const QString& path) const {
@@ -189,6 +254,18 @@ void LockFile::unlock(std::uint64_t start, std::uint64_t length) {
     if (!handle_) return;
     unlockRange(handle_, start, length);
     held_.erase({start, length});
+}
+
+bool LockFile::isFree(std::uint64_t start, std::uint64_t length, Mode mode) {
+    if (held_.count({start, length})) {
+        // Our own lock on the range: the other holders are seen through a second handle.
+        LockFile probe;
+        if (!probe.openExisting(path_)) return false;
+        return probe.isFree(start, length, mode);
+    }
+    if (!lockRange(handle_, start, length, mode == Mode::Exclusive)) return false;
+    unlockRange(handle_, start, length);
+    return true;
 }
 
 #endif

@@ -23,8 +23,6 @@ constexpr char kPrefix[] = "/mrv/";
 constexpr size_t kPrefixLen = sizeof(kPrefix) - 1;
 // The byte a writer holds while its super-journal is open: far past anything SQLite writes there.
 constexpr std::uint64_t kLiveByte = std::uint64_t(1) << 40;
-// How long a remover lets go of an empty super-journal's mark for its writer to take it.
-constexpr int kMarkWaitUs = 20000;
 
 std::atomic<int> vfsCount{0};
 
@@ -92,6 +90,15 @@ const sqlite3_io_methods* superMethods() {
         return io;
     }();
     return &m;
+}
+
+// A lock that another holder keeps only for a moment (a sweep's probe): tried again for up to two seconds.
+template <class F> bool tryFor(sqlite3_vfs* base, F&& attempt) {
+    for (int i = 0; i < 400; ++i) {
+        if (attempt()) return true;
+        base->xSleep(base, 5000);
+    }
+    return false;
 }
 
 bool endsWith(const std::string& s, const char* tail) {
@@ -228,6 +235,19 @@ int ShareVfs::xOpen(sqlite3_vfs* vfs, const char* zName, sqlite3_file* file, int
     if (!(flags & SQLITE_OPEN_SUPER_JOURNAL) || !(flags & SQLITE_OPEN_CREATE))
         return base->xOpen(base, real, file, flags, outFlags);
 
+    // A super-journal is on the share, empty and unmarked, for a moment before its mark is taken: a
+    // sweep must not take it for a dead writer's. So the writer holds the making lock from before the
+    // file exists until its mark is taken, and a sweep leaves an empty super-journal alone while anyone
+    // holds it. The making lock conflicts only with a sweep's look (Windows tests by taking it).
+    const QString realName = QFile::decodeName(real);
+    LockFile making;
+    try {
+        making.open(QDir(QFileInfo(realName).absolutePath()).filePath(superJournalLockName()));
+        if (!tryFor(base, [&] { return making.tryLock(kMakingByte, 1, LockFile::Mode::Shared); }))
+            return SQLITE_BUSY;
+    } catch (const DbError&) {
+        return SQLITE_CANTOPEN;
+    }
     auto* sf = reinterpret_cast<SuperFile*>(file);
     auto addr = reinterpret_cast<std::uintptr_t>(sf + 1);
     addr = (addr + 15) & ~std::uintptr_t(15);
@@ -236,19 +256,14 @@ int ShareVfs::xOpen(sqlite3_vfs* vfs, const char* zName, sqlite3_file* file, int
     sf->base.pMethods = nullptr;
     int rc = base->xOpen(base, real, sf->inner, flags, outFlags);
     if (rc != SQLITE_OK) return rc;
-    // The mark is taken on the file as named, and the name checked again afterwards: a sweep that took
-    // a fresh super-journal for a dead writer's and removed it must make this commit fail, never let
-    // it go on with a journal nobody can find.
+    // The name is checked again once marked: a file put in its place must make this commit fail, never
+    // let it go on with a journal nobody can find.
     auto lock = std::make_unique<LockFile>();
     bool marked = false;
     try {
-        if (lock->openExisting(QFile::decodeName(real))) {
-            for (int attempt = 0; attempt < 400 && !marked; ++attempt) {
-                marked = lock->tryLock(kLiveByte, 1, LockFile::Mode::Exclusive);
-                if (!marked) base->xSleep(base, 5000);
-            }
-            marked = marked && lock->isAt(QFile::decodeName(real));
-        }
+        marked = lock->openExisting(realName) &&
+                 tryFor(base, [&] { return lock->tryLock(kLiveByte, 1, LockFile::Mode::Exclusive); }) &&
+                 lock->isAt(realName);
     } catch (const DbError&) {
         marked = false;
     }
@@ -323,29 +338,29 @@ void ShareVfs::removeStaleSuperJournals() const {
     const QStringList found =
         QDir(folder).entryList({superJournalPrefix() + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
     for (const QString& entry : found) {
+        if (entry == superJournalLockName()) continue;
         QString path = QDir(folder).filePath(entry);
         // A writer still at work holds its mark; the file is removed under the mark, so a writer that
         // opened it meanwhile finds its name gone and fails its commit.
         LockFile probe;
+        bool nobodyMaking = false;
         try {
-            if (!probe.openExisting(path) || !probe.tryLock(kLiveByte, 1, LockFile::Mode::Exclusive) ||
-                !probe.isAt(path))
-                continue;
+            if (!probe.openExisting(path)) continue;
+            // Looked at once this file is held open: a writer that made it and has not marked it yet
+            // holds the making lock now.
+            LockFile making;
+            nobodyMaking = making.openExisting(QDir(folder).filePath(superJournalLockName())) &&
+                           making.isFree(kMakingByte, 1, LockFile::Mode::Exclusive);
+            // Its mark is not even tried then: that writer is about to take it.
+            if (!nobodyMaking && QFileInfo(path).size() == 0) continue;
+            if (!probe.tryLock(kLiveByte, 1, LockFile::Mode::Exclusive) || !probe.isAt(path)) continue;
         } catch (const DbError&) {
             continue;
         }
         std::optional<QByteArray> read = readAll(path);
         if (!read) continue;
-        if (read->isEmpty()) {
-            // An empty one may be a writer's that has only just made it: that writer takes its mark at
-            // once, unless this probe holds it. Let go and look again; a writer that has marked it
-            // meanwhile keeps it, one that died at once leaves it free (and empty) for removal.
-            probe.unlock(kLiveByte, 1);
-            base_->xSleep(base_, kMarkWaitUs);
-            if (!probe.tryLock(kLiveByte, 1, LockFile::Mode::Exclusive) || !probe.isAt(path)) continue;
-            read = readAll(path);
-            if (!read) continue;
-        }
+        // Empty while some writer is making one: maybe that writer's, left for a later sweep.
+        if (read->isEmpty() && !nobodyMaking) continue;
         const QByteArray content = *read;
         bool needed = false;
         for (const QByteArray& child : content.split('\0')) {

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -42,6 +43,11 @@ public:
     static constexpr const char* kMainName = "/mrv/marovin";
     // What super-journals in the data folder begin with.
     static QString superJournalPrefix() { return QStringLiteral("marovin-mj"); }
+    // The lock file beside them that a writer holds from before it makes its super-journal until it has
+    // marked it; never taken for a super-journal.
+    static QString superJournalLockName() { return superJournalPrefix() + QStringLiteral(".lock"); }
+    // The byte of it that writers hold shared meanwhile.
+    static constexpr std::uint64_t kMakingByte = 0;
 
     // The folder that "/mrv/" stands for on this machine: the data folder. Empty: none yet.
     void setRoot(const QString& folder);
@@ -54,8 +60,9 @@ public:
     std::string realPath(const char* name) const;
 
     // Removes the super-journals of the root that no transaction can need any more: the writer is gone
-    // (no liveness lock), no file the super-journal lists has a journal left, and none of those files is
-    // being written. SQLite removes the others itself once it has rolled back their files.
+    // (no liveness lock, and no writer is between making a super-journal and marking it), no file the
+    // super-journal lists has a journal left, and none of those files is being written. SQLite removes the
+    // others itself once it has rolled back their files.
     void removeStaleSuperJournals() const;
 
 private:

@@ -37,8 +37,17 @@ QString indexName(const TableDef& def, const TagDef& tag) {
     return def.name() + QStringLiteral("__") + tag.name;
 }
 
+namespace {
+// The deleted marks on their own: the rows in view of a whole table or a run of records are counted
+// from the few deleted ones in this small index, never by reading every row.
+QString deletedMarksSql(const TableDef& def, const QString& schema) {
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1.%2 ON %3 (_del)")
+        .arg(sql::ident(schema), sql::ident(def.name() + QStringLiteral("___del")), sql::ident(def.name()));
+}
+} // namespace
+
 QStringList createIndexSql(const TableDef& def, const QString& schema) {
-    QStringList out;
+    QStringList out{deletedMarksSql(def, schema)};
     for (const auto& tag : def.tags()) {
         QStringList cols = tagKeySql(def, tag);
         cols << QStringLiteral("recno"); // equal keys keep their record order
@@ -71,7 +80,12 @@ void Table::requireOpen() const {
 
 void Table::use() const {
     requireOpen();
-    db_->enter(*this);
+    db_->enter(*this, false);
+}
+
+void Table::useToWrite() const {
+    requireOpen();
+    db_->enter(*this, true);
 }
 
 void Table::requireExclusive(const char* what) const {
@@ -129,7 +143,7 @@ Encoded encodeAll(const TableDef& def, const Assignments& values, TextOverflow o
 } // namespace
 
 qint64 Table::append(const Assignments& values) {
-    use();
+    useToWrite();
     Encoded e = encodeAll(def_, values, db_->textOverflow());
     if (appendSql_.isEmpty() || e.fields != appendCols_) {
         if (e.fields.empty()) {
@@ -180,7 +194,7 @@ bool Table::isDeleted(qint64 recno) {
 }
 
 void Table::write(qint64 recno, const Assignments& values) {
-    use();
+    useToWrite();
     if (values.empty()) return;
     Encoded e = encodeAll(def_, values, db_->textOverflow());
     QStringList sets;
@@ -201,7 +215,7 @@ void Table::write(qint64 recno, const Assignments& values) {
 }
 
 void Table::setDeleted(qint64 recno, bool deleted) {
-    use();
+    useToWrite();
     sql::Stmt st(db_->handle(),
                  db_->prepare(QStringLiteral("UPDATE %1 SET _del=? WHERE recno=?").arg(sqlName_)));
     st.bind(1, std::int64_t(deleted ? 1 : 0));
@@ -212,8 +226,85 @@ void Table::setDeleted(qint64 recno, bool deleted) {
         throw DbError(5, QStringLiteral("record %1 of %2 is out of range").arg(recno).arg(def_.name()));
 }
 
-void Table::updateWhere(const Assignments& values, const Filter& where, bool includeDeleted) {
+qint64 Table::deletedIn(qint64 first, qint64 last) {
     use();
+    sql::Stmt st(
+        db_->handle(),
+        db_->prepare(
+            QStringLiteral("SELECT count(*) FROM %1 WHERE _del=1 AND recno BETWEEN ? AND ?").arg(sqlName_)));
+    st.bind(1, std::int64_t(first));
+    st.bind(2, std::int64_t(last));
+    st.step();
+    return st.int64(0);
+}
+
+std::vector<qint64> Table::recnos(const Filter& where) {
+    use();
+    std::vector<Bound> binds;
+    const QString cond = where.toSql(def_, binds);
+    sql::Stmt st(
+        db_->handle(),
+        db_->prepare(
+            QStringLiteral("SELECT recno FROM %1 WHERE _del=0 AND %2 ORDER BY recno").arg(sqlName_, cond)));
+    for (size_t i = 0; i < binds.size(); ++i)
+        bindBound(st, int(i) + 1, binds[i]);
+    std::vector<qint64> out;
+    while (st.step())
+        out.push_back(st.int64(0));
+    return out;
+}
+
+std::vector<Decimal> Table::sums(const QStringList& fields, const Filter& where) {
+    use();
+    QStringList cols;
+    std::vector<int> decimals;
+    for (const QString& name : fields) {
+        const int i = def_.fieldIndex(name);
+        if (i < 0 || def_.field(i).type != FieldType::Number)
+            throw std::logic_error("no number field " + name.toStdString() + " in " +
+                                   def_.name().toStdString());
+        cols << QStringLiteral("coalesce(sum(%1), 0)").arg(sql::ident(name));
+        decimals.push_back(def_.field(i).decimals);
+    }
+    std::vector<Bound> binds;
+    const QString cond = where.toSql(def_, binds);
+    sql::Stmt st(db_->handle(), db_->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE _del=0 AND %3")
+                                                 .arg(cols.join(QLatin1Char(',')), sqlName_, cond)));
+    for (size_t i = 0; i < binds.size(); ++i)
+        bindBound(st, int(i) + 1, binds[i]);
+    st.step();
+    std::vector<Decimal> out;
+    for (size_t i = 0; i < decimals.size(); ++i)
+        out.push_back(Decimal::fromScaled(st.int64(int(i)), decimals[i]));
+    return out;
+}
+
+void Table::copyFields(qint64 from, qint64 to, const QStringList& fields) {
+    useToWrite();
+    if (fields.isEmpty()) return;
+    if (copySql_.isEmpty() || fields != copyCols_) {
+        QStringList cols;
+        for (const QString& name : fields) {
+            if (def_.fieldIndex(name) < 0)
+                throw std::logic_error("no field " + name.toStdString() + " in " + def_.name().toStdString());
+            cols << sql::ident(name);
+        }
+        const QString list = cols.join(QLatin1Char(','));
+        copySql_ = QStringLiteral("UPDATE %1 SET (%2) = (SELECT %2 FROM %1 WHERE recno=?1) WHERE recno=?2")
+                       .arg(sqlName_, list);
+        copyCols_ = fields;
+    }
+    sql::Stmt st(db_->handle(), db_->prepare(copySql_));
+    st.bind(1, std::int64_t(from));
+    st.bind(2, std::int64_t(to));
+    st.exec();
+    touch();
+    if (sqlite3_changes(db_->handle()) == 0)
+        throw DbError(5, QStringLiteral("record %1 of %2 is out of range").arg(to).arg(def_.name()));
+}
+
+void Table::updateWhere(const Assignments& values, const Filter& where, bool includeDeleted) {
+    useToWrite();
     if (values.empty()) return;
     Encoded e = encodeAll(def_, values, db_->textOverflow());
     QStringList sets;
@@ -233,7 +324,7 @@ void Table::updateWhere(const Assignments& values, const Filter& where, bool inc
 }
 
 void Table::deleteWhere(const Filter& where) {
-    use();
+    useToWrite();
     std::vector<Bound> binds;
     QString cond = where.toSql(def_, binds);
     sql::Stmt st(
@@ -247,7 +338,7 @@ void Table::deleteWhere(const Filter& where) {
 
 void Table::pack() {
     requireExclusive("pack");
-    use();
+    useToWrite();
     Transaction tx(*db_);
     db_->execSql(QStringLiteral("DELETE FROM %1 WHERE _del=1").arg(sqlName_));
     qint64 count = 0, last = 0;
@@ -283,13 +374,14 @@ void Table::pack() {
 
 void Table::zap() {
     requireExclusive("zap");
-    use();
+    useToWrite();
     db_->execSql(QStringLiteral("DELETE FROM ") + sqlName_);
     touch();
 }
 
 void Table::reindex(const QString& tagName) {
-    use();
+    useToWrite();
+    if (tagName.isEmpty()) db_->execSql(deletedMarksSql(def_, schema_)); // missing from older files
     for (const auto& tag : def_.tags()) {
         if (!tagName.isEmpty() && tag.name.compare(tagName, Qt::CaseInsensitive) != 0) continue;
         for (const QString& ix :
@@ -323,7 +415,7 @@ void Table::checkOrder(Wait wait) const {
 }
 
 bool Table::takeRange(std::uint64_t start, std::uint64_t len, bool exclusive, Wait wait) {
-    LockFile& lf = db_->lockFileOf(kind_, year_);
+    LockFile& lf = db_->lockFileToTake(kind_, year_);
     auto mode = exclusive ? LockFile::Mode::Exclusive : LockFile::Mode::Shared;
     while (!lf.tryLock(start, len, mode)) {
         if (!db_->waitFor(wait)) return false;

@@ -7,6 +7,7 @@
 #include "db/schema.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <set>
 #include <utility>
@@ -42,6 +43,15 @@ public:
     void write(qint64 recno, const Assignments& values);
     void setDeleted(qint64 recno, bool deleted);
 
+    // The rows marked deleted among records first..last.
+    qint64 deletedIn(qint64 first, qint64 last);
+    // The record numbers of the live rows matching `where`, in record order.
+    std::vector<qint64> recnos(const Filter& where);
+    // The sums of number fields over the live rows matching `where`.
+    std::vector<Decimal> sums(const QStringList& fields, const Filter& where);
+    // Row `to` takes the stored values of `fields` from row `from`, read and written by SQLite alone.
+    void copyFields(qint64 from, qint64 to, const QStringList& fields);
+
     // Bulk changes over the rows matching `where` (deleted rows only when asked).
     void updateWhere(const Assignments& values, const Filter& where, bool includeDeleted);
     void deleteWhere(const Filter& where);
@@ -73,6 +83,8 @@ public:
     void requireOpen() const;
     // requireOpen, and the transaction's file lock before a statement runs (Database::enter).
     void use() const;
+    // The same before a statement that changes the table.
+    void useToWrite() const;
     const QString& schemaName() const { return schema_; }
     const QString& selectList() const { return selectList_; }
     std::vector<Value> decodeRow(struct sqlite3_stmt* st, int firstCol) const;
@@ -97,6 +109,9 @@ private:
     // The last append's fields and statement text: loops append the same fields row after row.
     std::vector<int> appendCols_;
     QString appendSql_;
+    // The same for copyFields.
+    QStringList copyCols_;
+    QString copySql_;
 };
 
 // DDL of a table and of its tags, in a schema of the connection.

@@ -108,9 +108,12 @@ struct Box {
     bool readOnly = false; // shown, never typed into
     bool hidden = false;   // carried, never shown
     When shown;            // shown only while it holds (empty: always)
+    When enabled;          // open to typing only while it holds (empty: always); its value stays
+    bool rowStart = false; // starts a row of its page (a line of a table, a clause's own line)
     QStringList options;   // choices: captions of 1..n
     // Their hire wording, where it differs.
     QStringList hireOptions;
+    std::vector<std::pair<int, BoxRef>> focusOnChoice; // a choice made puts the focus into its box
     // The choices that may be taken (empty: all).
     std::function<std::vector<int>(const DocumentModel&)> choices;
     // The tip of the choices that cannot be taken now (empty: `tip` on all).

@@ -1,5 +1,6 @@
 #include "documents/model.h"
 
+
 #include "cases/casewriter.h"
 #include "cases/codes.h"
 #include "cases/hub.h"
@@ -189,7 +190,7 @@ std::vector<int> DocumentModel::choices(const QString& box) const {
 bool DocumentModel::set(const QString& box, const db::Value& v) {
     if (closed_) return false;
     const Box& b = boxDef(box);
-    if (b.readOnly || !b.kind->accepts(v, *this, b)) return false;
+    if (b.readOnly || !enabled(box) || !b.kind->accepts(v, *this, b)) return false;
     put(box, v);
     return true;
 }
@@ -210,6 +211,11 @@ bool DocumentModel::visible(const QString& id) const {
     if (const Box* b = def_.box(id)) return !b->hidden && (!b->shown || b->shown(*this));
     if (const Button* b = def_.button(id)) return !b->shown || b->shown(*this);
     return false;
+}
+
+bool DocumentModel::enabled(const QString& box) const {
+    const Box* b = def_.box(box);
+    return b && (!b->enabled || b->enabled(*this));
 }
 
 bool DocumentModel::flag(int n) const {

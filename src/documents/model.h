@@ -103,12 +103,14 @@ public:
     const db::Value& loaded(const QString& box) const;
     // A box typed into. False when its kind refuses the value (a negative amount, a number beyond its
     // mask, a date that does not exist or that an 8-character slice cannot carry, an option that
-    // cannot be taken): the box keeps its value.
+    // cannot be taken) or the box is closed to typing now: the box keeps its value.
     bool set(const QString& box, const db::Value& v);
     // The focus leaves a box, changed or not: its leave rules.
     void leave(const QString& box);
     // Whether a box, button or element flag ("A12") shows now.
     bool visible(const QString& id) const;
+    // Whether a box takes typing now (its `enabled` rule); a disabled box keeps and stores its value.
+    bool enabled(const QString& box) const;
     // The options of a choice box that may be taken now.
     std::vector<int> choices(const QString& box) const;
     // A date box that feeds an 8-character slice: its years are 2000-2099.

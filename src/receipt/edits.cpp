@@ -3,7 +3,6 @@
 #include "receipt/write.h"
 
 #include "cases/codes.h"
-#include "core/writechecks.h"
 #include "db/codec.h"
 #include "db/cursor.h"
 
@@ -14,15 +13,6 @@ namespace mrv::receipt {
 namespace {
 
 const Decimal kHighestRate("99.99");
-
-// The row check of the pointed line: false (the line shown as stored again) when another machine
-// changed it since it was read.
-bool lineUnchanged(Receipt& r) {
-    if (rowUnchanged(r.master2, rowCheckOf(QStringLiteral("master2")).fields)) return true;
-    r.master2.revert();
-    r.master2.refresh();
-    return false;
-}
 
 // After a line write: the grid shows the line as stored.
 Result shown(Receipt& r, Result res) {
@@ -57,7 +47,7 @@ Result storeCell(Receipt& r, MoneyCell cell, const Decimal& value) {
     if (r.master2.eof()) return {Outcome::NoLine, {}};
     ReceiptWrite w(r, LineLock::Table);
     if (std::optional<Result> refused = w.begin(true)) return *refused;
-    if (!lineUnchanged(r)) return {Outcome::LineChanged, notices::kLineChanged};
+    if (!pointedLineUnchanged(r)) return {Outcome::LineChanged, notices::kLineChanged};
     std::optional<ReceiptLine> line = pointedLine(r);
     if (!line) return {Outcome::NoLine, {}};
     LineMoney m = line->money;
@@ -79,7 +69,7 @@ Result storeText(Receipt& r, TextCell cell, const QString& typed) {
         return {Outcome::Unchanged, {}};
     ReceiptWrite w(r, LineLock::Row, 0, false);
     if (std::optional<Result> refused = w.begin(false)) return *refused;
-    if (!lineUnchanged(r)) return {Outcome::LineChanged, notices::kLineChanged};
+    if (!pointedLineUnchanged(r)) return {Outcome::LineChanged, notices::kLineChanged};
     w.lines().write(r.master2.recno(), {{name, text}});
     return shown(r, w.finish());
 }
@@ -88,7 +78,7 @@ Result clickReference(Receipt& r, int box, const Decimal& value) {
     if (r.master2.eof() || box < 1 || box > 12 || !lineOf(r.master2).coded()) return {Outcome::NoLine, {}};
     ReceiptWrite w(r, LineLock::Row);
     if (std::optional<Result> refused = w.begin(false)) return *refused;
-    if (!lineUnchanged(r)) return {Outcome::LineChanged, notices::kLineChanged};
+    if (!pointedLineUnchanged(r)) return {Outcome::LineChanged, notices::kLineChanged};
     std::optional<ReceiptLine> line = pointedLine(r);
     if (!line) return {Outcome::NoLine, {}};
     LineMoney m = line->money;

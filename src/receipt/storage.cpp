@@ -67,28 +67,11 @@ Result insertline(Receipt& r, const NewLine& line) {
     const qint64 idno = w.stored().idno();
     const qint64 row = takeRow(m2, idno);
 
-    // Each later line of the case moves into the row before it; the last row takes the new line.
-    // One pass over the case's lines gives both the lines to move and the amounts of the totals:
-    // moving a line does not change the case's amounts, and the new line has none.
-    std::vector<std::pair<qint64, db::Assignments>> later;
-    std::vector<cases::LineAmounts> amounts;
-    {
-        db::Cursor c(m2);
-        c.setFilter(caseFilter(idno));
-        for (bool ok = c.top(); ok; ok = c.next()) {
-            amounts.push_back({c.number(QStringLiteral("tsum")), c.number(QStringLiteral("tsum7")),
-                               c.number(QStringLiteral("ktsum")), c.number(QStringLiteral("ktsum7"))});
-            if (c.recno() <= row) continue;
-            db::Assignments content;
-            content.reserve(size_t(contentFields().size()));
-            for (const QString& f : contentFields())
-                content.emplace_back(f, c.value(f));
-            later.emplace_back(c.recno(), std::move(content));
-        }
-    }
+    // Each later line of the case moves into the row before it, row to row inside the file; the last
+    // row takes the new line. Moving lines does not change the case's amounts, and the new line has none.
     qint64 target = row;
-    for (auto& [recno, content] : later) {
-        m2->write(target, content);
+    for (const qint64 recno : m2->recnos(linesAfter(idno, row))) {
+        m2->copyFields(recno, target, contentFields());
         target = recno;
     }
     db::Assignments fresh = {{QStringLiteral("idno"), idno},
@@ -105,7 +88,7 @@ Result insertline(Receipt& r, const NewLine& line) {
 
     cases::CaseWrite cw;
     cw.derive = [&](const cases::CaseRow& stored) {
-        db::Assignments a = cases::computeTotals(amounts, stored.pasee()).assignments();
+        db::Assignments a = totalsOf(m2, stored, Totals::All);
         a.emplace_back(QStringLiteral("order"), stored.order() + (line.numbered ? 1 : 0));
         a.emplace_back(QStringLiteral("orderline"), stored.orderline() + 1);
         return a;
@@ -119,6 +102,9 @@ Result deleteline(Receipt& r) {
     if (r.master2.eof()) return {Outcome::NoLine, {}};
     ReceiptWrite w(r, LineLock::Table);
     if (std::optional<Result> refused = w.begin(true)) return *refused;
+    // A line deleted and another added elsewhere leave the fingerprint as it was: the line at the
+    // pointer may be another one now.
+    if (!pointedLineUnchanged(r)) return {Outcome::LineChanged, notices::kLineChanged};
     const std::optional<ReceiptLine> line = pointedLine(r);
     if (!line) return {Outcome::NoLine, {}};
     const std::shared_ptr<db::Table>& m2 = w.linesPtr();
@@ -167,6 +153,7 @@ Result changeCode(Receipt& r, const CodeChange& change, bool wholeTable) {
     if (r.master2.eof()) return {Outcome::NoLine, {}};
     ReceiptWrite w(r, wholeTable ? LineLock::Table : LineLock::Row);
     if (std::optional<Result> refused = w.begin(true)) return *refused;
+    if (!pointedLineUnchanged(r)) return {Outcome::LineChanged, notices::kLineChanged};
     const std::optional<ReceiptLine> line = pointedLine(r);
     if (!line) return {Outcome::NoLine, {}};
     if (!line->coded()) return {Outcome::NoLine, notices::kNoTransferCode};

@@ -1,6 +1,7 @@
 #include "receipt/write.h"
 
 #include "cases/totals.h"
+#include "core/writechecks.h"
 #include "db/cursor.h"
 
 namespace mrv::receipt {
@@ -16,8 +17,12 @@ qint64 Receipt::idno() const {
 
 db::Assignments totalsOf(const std::shared_ptr<db::Table>& master2, const cases::CaseRow& stored,
                          Totals which) {
+    // The lines' amounts summed in the file: the totals depend on the sums alone.
+    const std::vector<Decimal> s = master2->sums(
+        {QStringLiteral("tsum"), QStringLiteral("tsum7"), QStringLiteral("ktsum"), QStringLiteral("ktsum7")},
+        caseFilter(stored.idno()));
     const db::Assignments all =
-        cases::computeTotals(cases::caseLines(master2, stored.idno()), stored.pasee()).assignments();
+        cases::computeTotals({{s[0], s[1], s[2], s[3]}}, stored.pasee()).assignments();
     if (which == Totals::All) return all;
     db::Assignments out;
     for (const auto& a : all)
@@ -88,6 +93,13 @@ std::optional<ReceiptLine> pointedLine(const Receipt& r) {
     const db::Value del = row[size_t(t.def().fieldIndex(QStringLiteral("del")))];
     if (idno.toNumber() != Decimal(r.idno()) || del.toText() == QStringLiteral("*")) return std::nullopt;
     return l;
+}
+
+bool pointedLineUnchanged(Receipt& r) {
+    if (rowUnchanged(r.master2, rowCheckOf(QStringLiteral("master2")).fields)) return true;
+    r.master2.revert();
+    r.master2.refresh();
+    return false;
 }
 
 } // namespace mrv::receipt

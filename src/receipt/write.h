@@ -59,5 +59,8 @@ private:
 
 // The pointed line re-read under the locks; nothing when it is no longer a line of the case.
 std::optional<ReceiptLine> pointedLine(const Receipt& r);
+// The row check of the pointed line, under the write's locks: false (the line shown as stored again)
+// when another machine changed it since it was read, a line of its own moved into its row among them.
+bool pointedLineUnchanged(Receipt& r);
 
 } // namespace mrv::receipt

@@ -402,11 +402,11 @@ private:
             const Value v = item.path.evaluate(*this);
             if (!v.isText())
                 throw ExpressionError(QStringLiteral("path ต้องเป็นข้อความ ไม่ใช่%1").arg(kindName(v)));
-            const QString p = v.toText().trimmed();
-            if (!p.isEmpty()) {
-                file = QDir::isAbsolutePath(p) ? p : QDir(data_.programFolder()).filePath(p);
-                if (!QFileInfo(file).isFile()) file.clear();
-            }
+            // Inside the installation's folders only, as the emblem: a layout or the data cannot make a
+            // print read (or a network path make this machine contact) any file elsewhere.
+            file =
+                pictureUnder(v.toText(), data_.programFolder(), {data_.programFolder(), data_.dataFolder()});
+            if (!file.isEmpty() && !QFileInfo(file).isFile()) file.clear();
         }
         if (file.isEmpty()) return; // a missing picture prints nothing and loses nothing else
         const QImage img = image(file);

@@ -246,7 +246,17 @@ private:
         return b;
     }
 
+    // Items inside items, fragments inside fragments: bounded as the expressions are, so that no
+    // layout can run the reader out of stack.
+    static constexpr int kMaxNesting = 32;
+
     std::vector<Item> items(const QJsonObject& o, const QString& owner, const FontStyle& base, double width) {
+        if (nesting_ >= kMaxNesting) fail(owner, QStringLiteral("รายการหรือชิ้นส่วนซ้อนกันลึกเกินไป"));
+        ++nesting_;
+        struct Leave {
+            int& n;
+            ~Leave() { --n; }
+        } leave{nesting_};
         std::vector<Item> out;
         int n = 0;
         for (const QJsonValue& v : array(o, "items", owner)) {
@@ -512,6 +522,7 @@ private:
     QString fragmentFolder_;
     double bodyWidth_ = 160;
     std::vector<Frame> frames_;             // the fragments being read, outermost first
+    int nesting_ = 0;                       // the item lists being read, one inside another
     QHash<QString, QJsonObject> fragments_; // each fragment file read once per layout
 };
 

@@ -173,12 +173,15 @@ protected:
                 if (freed[i]) table->setDeleted(r, true);
             }
         }
+        tx.commit();
+        // This machine's own file commits apart from the shared ones.
+        auto own = db.transaction();
         for (const db::TableDef* t : localWorkTables()) {
             auto local = db.table(*t);
             for (int i = 0; i < 2; ++i)
                 local->append({{t->field(0).name, QStringLiteral("#")}}); // each first field is one character
         }
-        tx.commit();
+        own.commit();
     }
 
     void start(TestSession& s) {

@@ -114,12 +114,15 @@ protected:
         }
         typd11->setDeleted(3, true); // deleted rows are reset too
         typd31->setDeleted(3, true);
+        tx.commit();
+        // This machine's own file commits apart from the shared ones.
+        auto own = db.transaction();
         for (const db::TableDef* t : localWorkTables()) {
             auto local = db.table(*t);
             for (int i = 0; i < 3; ++i)
                 local->append({{t->field(0).name, QStringLiteral("#")}}); // each first field is one character
         }
-        tx.commit();
+        own.commit();
         db.detach(Folder::Data);
     }
 

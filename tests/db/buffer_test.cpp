@@ -1,6 +1,8 @@
 // Optimistic row buffering and transactions.
 #include "engine_fixture.h"
 
+#include <functional>
+
 #include "support/peer.h"
 
 namespace mrv::test {
@@ -97,6 +99,49 @@ TEST_F(EngineTest, TransactionsCommitTogetherOrNotAtAll) {
     }
     EXPECT_EQ(people->reccount(), 2);
     EXPECT_EQ(lines->reccount(), 1);
+}
+
+// No other machine can see this machine's own file, so it never shares a commit with the shared
+// files: a transaction that writes both is refused as a caller's fault, in either order, and leaves
+// nothing of either. Reading the own file in a shared write, and each kind alone, stay as they were.
+TEST_F(EngineTest, ATransactionWritesTheOwnFileOrTheSharedFilesNeverBoth) {
+    auto d = open(1);
+    auto people = d->table(peopleDef());
+    auto lines = d->table(linesDef(), 66);
+    auto scratch = d->table(scratchDef());
+    using Step = std::function<void()>;
+    const Step own = [&] { scratch->append({{QStringLiteral("ln1"), QStringLiteral("own")}}); };
+    const Step shared = [&] { people->append({{QStringLiteral("name"), QStringLiteral("shared")}}); };
+    const Step nestedShared = [&] {
+        auto inner = d->transaction();
+        lines->append({{QStringLiteral("idno"), 1}});
+        inner.commit();
+    };
+    const std::pair<Step, Step> mixed[] = {{own, shared}, {shared, own}, {own, nestedShared}};
+    for (const auto& [first, second] : mixed) {
+        {
+            auto tx = d->transaction();
+            first();
+            EXPECT_THROW(second(), std::logic_error);
+        }
+        EXPECT_FALSE(d->inTransaction());
+        EXPECT_EQ(scratch->reccount(), 0);
+        EXPECT_EQ(people->reccount(), 0);
+        EXPECT_EQ(lines->reccount(), 0);
+    }
+    {
+        auto tx = d->transaction();
+        shared();
+        EXPECT_EQ(scratch->reccount(), 0); // reading the own file is no write
+        tx.commit();
+    }
+    for (const Step& alone : {own, shared}) {
+        auto tx = d->transaction();
+        alone();
+        tx.commit();
+    }
+    EXPECT_EQ(scratch->reccount(), 1);
+    EXPECT_EQ(people->reccount(), 2);
 }
 
 TEST_F(EngineTest, MultiTableWriteKilledInTheMiddleLeavesNoneOfIt) {

@@ -3,6 +3,8 @@
 // refused commit leaves no transaction behind.
 #include "engine_fixture.h"
 
+#include "db/lockfile.h"
+#include "db/sharevfs.h"
 #include "support/peer.h"
 
 #include <sqlite3.h>
@@ -220,6 +222,23 @@ TEST_F(ConcurrencyTest, LocksAreTakenBeforeTheTransactionTouchesAFile) {
     t->write(1, {{QStringLiteral("age"), 31}});
     EXPECT_THROW(t->lockRecord(1, Wait::Forever), std::logic_error);
     EXPECT_TRUE(t->lockRecord(1, Wait::FailAtOnce)); // a single attempt waits on nobody
+}
+
+// A writer's super-journal is on the share, empty and unmarked, for a moment before its writer marks it
+// (the writer holds the making lock meanwhile): a machine opening the folder then leaves it alone, as
+// it would a marked one, and removes it once it is a dead writer's.
+TEST_F(ConcurrencyTest, ASuperJournalBeingMadeIsNeverSweptAway) {
+    const QString super =
+        QDir(dataDir()).filePath(db::ShareVfs::superJournalPrefix() + QStringLiteral("0A1B2C93F"));
+    ASSERT_TRUE(QFile(super).open(QIODevice::WriteOnly));
+    db::LockFile making;
+    making.open(QDir(dataDir()).filePath(db::ShareVfs::superJournalLockName()));
+    ASSERT_TRUE(making.tryLock(db::ShareVfs::kMakingByte, 1, db::LockFile::Mode::Shared));
+    open(2).reset();
+    EXPECT_TRUE(QFile::exists(super));
+    making.close();
+    open(2).reset();
+    EXPECT_FALSE(QFile::exists(super));
 }
 
 } // namespace

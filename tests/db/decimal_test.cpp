@@ -53,6 +53,26 @@ TEST(Decimal, ParsesAndPrints) {
     }
 }
 
+// Texts past the 38-digit mantissa were wrapped round into other numbers (a 39-digit text came back
+// hugely negative); they are refused, and those just inside keep every digit.
+TEST(Decimal, TextsBeyondTheMantissaAreRefusedNeverWrapped) {
+    const char* largest = "170141183460469231731687303715884105727"; // 2^127 - 1
+    EXPECT_EQ(Decimal(largest).toString().toStdString(), largest);
+    EXPECT_EQ(Decimal("-170141183460469231731687303715884105727").sign(), -1);
+    for (const char* big :
+         {"170141183460469231731687303715884105728", "999999999999999999999999999999999999999",
+          "-999999999999999999999999999999999999999", "1701411834604692317316873037158841057.28",
+          "99999999999999999999999999999999999999999999"}) {
+        EXPECT_THROW(Decimal{std::string_view(big)}, mrv::DecimalError) << big;
+        Decimal d(7);
+        EXPECT_FALSE(Decimal::tryParse(QString::fromLatin1(big), d)) << big;
+        EXPECT_EQ(d, Decimal(7)) << big;
+    }
+    // Arithmetic that reaches past the mantissa fails the same way.
+    EXPECT_THROW(Decimal(largest) + Decimal(1), mrv::DecimalError);
+    EXPECT_THROW(-Decimal(largest) - Decimal(1), mrv::DecimalError);
+}
+
 TEST(Decimal, ArithmeticIsExact) {
     // 0.1 + 0.2 is exactly 0.3, unlike binary floating point.
     EXPECT_EQ(Decimal("0.1") + Decimal("0.2"), Decimal("0.3"));

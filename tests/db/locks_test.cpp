@@ -119,6 +119,43 @@ TEST_F(EngineTest, ExclusiveUseAgainstSharedUse) {
     EXPECT_EQ(conditionOf([&] { db::Database again(prog(1)); }), db::condition::kExclusiveRefused);
 }
 
+// A lock file removed, or another put in its place, while machines hold locks in it: a machine that
+// opened the folder afterwards took the very record locks the others held. It is refused while the
+// folder is in use; the holders take no new lock in a file that is no longer the folder's; once
+// nobody uses the folder, a lock file is made again and binds every machine.
+TEST_F(EngineTest, ALockFileRemovedOrReplacedNeverHandsOutTheLocksOthersHold) {
+    const QString lockFile = QDir(dataDir()).filePath(db::lockFileName(db::Folder::Data));
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced" : "removed");
+        auto a = open(1);
+        auto ta = a->table(peopleDef());
+        if (ta->reccount() == 0) addPeople(*a, {"x", "y"});
+        ASSERT_TRUE(ta->lockRecord(1, Wait::FailAtOnce));
+        ASSERT_TRUE(QFile::remove(lockFile));
+        if (replaced) {
+            QFile f(lockFile);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        {
+            db::Database b(prog(2));
+            EXPECT_EQ(conditionOf([&] { b.attach(db::Folder::Data, dataDir(), db::Use::Shared); }),
+                      db::condition::kSharedRefused);
+            EXPECT_FALSE(b.isAttached(db::Folder::Data));
+        }
+        EXPECT_EQ(conditionOf([&] { ta->lockRecord(2, Wait::FailAtOnce); }), db::condition::kIoError);
+        EXPECT_FALSE(ta->holdsRecord(2));
+        // The year folder's lock file still stands: its locks go on as before.
+        EXPECT_TRUE(a->table(linesDef(), 66)->lockTable(Wait::FailAtOnce));
+        a.reset();
+
+        auto b = open(2);
+        auto c = open(1);
+        ASSERT_TRUE(b->table(peopleDef())->lockRecord(1, Wait::FailAtOnce));
+        EXPECT_FALSE(c->table(peopleDef())->lockRecord(1, Wait::FailAtOnce));
+        EXPECT_TRUE(c->table(peopleDef())->lockRecord(2, Wait::FailAtOnce));
+    }
+}
+
 TEST_F(EngineTest, TableLocksAreTakenInOneOrder) {
     auto a = open(1);
     auto people = a->table(peopleDef());   // rank 110

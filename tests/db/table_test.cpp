@@ -210,6 +210,87 @@ TEST_F(EngineTest, BulkChangesAndReindex) {
     EXPECT_EQ(names(c), (S{"b"}));
 }
 
+// What a caller finds, sums and moves inside the file keeps to the live rows of its filter, and a row
+// copy takes the named fields alone.
+TEST_F(EngineTest, RowsFoundSummedAndCopiedInTheFile) {
+    auto d = open(1);
+    addPeople(*d, {"a", "b", "c", "d"}); // ages 20..23
+    auto t = d->table(peopleDef());
+    for (qint64 r = 1; r <= 4; ++r)
+        t->write(r, {{QStringLiteral("amount"), Decimal(r) / 4},
+                     {QStringLiteral("note"), QStringLiteral("n%1").arg(r)}});
+    t->setDeleted(3, true);
+    const Filter older = Filter::ge(QStringLiteral("age"), 21);
+    EXPECT_EQ(t->recnos(older), (std::vector<qint64>{2, 4}));
+    EXPECT_EQ(t->sums({QStringLiteral("amount"), QStringLiteral("age")}, older),
+              (std::vector<Decimal>{Decimal("1.5"), Decimal(44)}));
+    EXPECT_EQ(t->sums({QStringLiteral("amount")}, Filter::eq(QStringLiteral("name"), QStringLiteral("none"))),
+              std::vector<Decimal>{Decimal(0)});
+    EXPECT_THROW(t->sums({QStringLiteral("name")}, Filter()), std::logic_error);
+
+    t->copyFields(4, 1, {QStringLiteral("amount"), QStringLiteral("note")});
+    EXPECT_EQ(t->readField(1, peopleDef().fieldIndex(QStringLiteral("amount"))), Value(Decimal(1)));
+    EXPECT_EQ(t->readField(1, peopleDef().fieldIndex(QStringLiteral("note"))), Value(QStringLiteral("n4")));
+    EXPECT_EQ(t->readField(1, peopleDef().fieldIndex(QStringLiteral("name"))).toText().trimmed(), "a");
+    EXPECT_EQ(conditionOf([&] { t->copyFields(1, 9, {QStringLiteral("note")}); }), 5);
+    EXPECT_NE(conditionOf([&] { t->copyFields(9, 1, {QStringLiteral("note")}); }), 0); // no row to copy
+    EXPECT_EQ(t->readField(1, peopleDef().fieldIndex(QStringLiteral("note"))), Value(QStringLiteral("n4")));
+}
+
+// The rows in view of a whole table or a run of records are counted from the deleted marks alone; the
+// figures are those of a walk over the rows, at the ends and beyond them too.
+TEST_F(EngineTest, CountsOfARunOfRecordsAreThoseOfAWalk) {
+    auto d = open(1);
+    addPeople(*d, {"a", "b", "c", "d", "e", "f", "g"});
+    auto t = d->table(peopleDef());
+    for (qint64 r : {1, 4, 5})
+        t->setDeleted(r, true);
+    const auto walked = [&t](const Filter& f, bool showDeleted) {
+        Cursor c(t);
+        c.setShowDeleted(showDeleted);
+        c.setFilter(f);
+        qint64 n = 0;
+        for (bool ok = c.top(); ok; ok = c.next())
+            ++n;
+        return n;
+    };
+    const std::pair<qint64, qint64> runs[] = {{1, 7}, {1, 1}, {2, 4},  {4, 5},
+                                              {5, 9}, {0, 3}, {8, 20}, {6, 2}};
+    for (bool showDeleted : {false, true}) {
+        SCOPED_TRACE(showDeleted ? "deleted shown" : "deleted hidden");
+        Cursor c(t);
+        c.setShowDeleted(showDeleted);
+        EXPECT_EQ(c.count(), walked(Filter(), showDeleted));
+        for (const auto& [first, last] : runs) {
+            c.setFilter(Filter::recnoIn(first, last));
+            EXPECT_EQ(c.count(), walked(Filter::recnoIn(first, last), showDeleted)) << first << ".." << last;
+        }
+    }
+    EXPECT_EQ(Cursor(t).count(), 4);
+}
+
+// No stored text holds a control character (a NUL in a printed text aborted the PDF output): a field
+// drops them all, a memo keeps its tabs and line breaks.
+TEST_F(EngineTest, StoredTextsHoldNoControlCharacters) {
+    auto d = open(1);
+    auto t = d->table(peopleDef());
+    QString name = QStringLiteral("สม");
+    name += QChar(0);
+    name += QStringLiteral("ชาย\t\x1b\x7f");
+    name += QChar(0x9B);
+    QString note = QStringLiteral("บรรทัด 1\r\nบรรทัด\t2");
+    note += QChar(0);
+    note += QStringLiteral("\x07จบ");
+    const qint64 r = t->append({{QStringLiteral("name"), name}, {QStringLiteral("note"), note}});
+    EXPECT_EQ(t->readField(r, 0).toText().trimmed(), QStringLiteral("สมชาย"));
+    EXPECT_EQ(t->readField(r, peopleDef().fieldIndex(QStringLiteral("note"))).toText(),
+              QStringLiteral("บรรทัด 1\r\nบรรทัด\t2จบ"));
+    // A comparison operand is a stored text too: the name is found as it was stored.
+    db::Cursor c(t);
+    c.setFilter(Filter::eq(QStringLiteral("name"), QStringLiteral("สมชาย")));
+    EXPECT_TRUE(c.top());
+}
+
 TEST_F(EngineTest, TextWidthsCountThaiMarksAsCharacters) {
     auto d = open(1);
     auto t = d->table(linesDef(), 66);

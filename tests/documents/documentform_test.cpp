@@ -6,10 +6,13 @@
 
 #include "cases/forms/receiptpanel.h"
 #include "core/formregistry.h"
+#include "core/thaitext.h"
 #include "data/namebu.h"
+#include "documents/approvals/approvals.h"
 #include "documents/forms/documentform.h"
 #include "documents/forms/register.h"
 #include "documents/letters/letters.h"
+#include "documents/orders/orders.h"
 #include "documents/registry.h"
 #include "settings/pickers.h"
 #include "ui/datebox.h"
@@ -170,6 +173,54 @@ TEST_F(DocumentFormTest, TheBoxesShowWhatTheModelHoldsAndTheArrangementShowsItsR
     press(Qt::Key_F4);
     picture(QStringLiteral("f2nob1_page3"));
     expectFits();
+}
+
+// A box open only under a rule follows the choice on screen; a box that starts a row stands at the
+// row's left edge with what follows it beside it; an amount box left runs its leave rules on the
+// amount typed.
+TEST_F(DocumentFormTest, PenaltyBoxesFollowTheirOptionTableLinesStartTheirRowsAndALeftAmountRunsItsRules) {
+    start();
+    newCaseWithLines(Kind::Hire, 1);
+    DocumentForm& f = show(orders::f2jan1());
+    press(Qt::Key_F4);
+    auto open = [&] {
+        return std::tuple{box<QWidget>("prubsb")->isEnabled(), box<QWidget>("c_prub")->isEnabled(),
+                          box<QWidget>("prubsb2")->isEnabled()};
+    };
+    EXPECT_EQ(open(), std::tuple(true, false, false));
+    f.option(QStringLiteral("n_prub"), 2)->click();
+    EXPECT_EQ(open(), std::tuple(false, true, true));
+    EXPECT_EQ(QApplication::focusWidget(), f.box(QStringLiteral("c_prub"))); // its line's first box
+    f.option(QStringLiteral("n_prub"), 1)->click();
+    EXPECT_EQ(open(), std::tuple(true, false, false));
+    EXPECT_EQ(QApplication::focusWidget(), f.box(QStringLiteral("prubsb")));
+    form.reset();
+
+    newCaseWithLines(Kind::Purchase, 1);
+    show(approvals::f2anu3());
+    auto at = [&](const char* id) { return form->box(QString::fromLatin1(id))->mapTo(form.get(), QPoint()); };
+    const QPoint first = at("anu3_items1");
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        const QByteArray item = "anu3_items" + QByteArray::number(k),
+                         bidder = "anu3_bidders" + QByteArray::number(k);
+        EXPECT_EQ(at(item.constData()).x(), first.x());
+        EXPECT_EQ(at(bidder.constData()).y(), at(item.constData()).y());
+        EXPECT_GT(at(bidder.constData()).x(), at(item.constData()).x());
+        if (k > 1) {
+            const QByteArray above = "anu3_items" + QByteArray::number(k - 1);
+            EXPECT_GT(at(item.constData()).y(), at(above.constData()).y());
+        }
+    }
+    expectFits();
+    // A typed total, left with Tab, is worded at once.
+    MoneyBox* total = box<MoneyBox>("anu3_total");
+    total->setFocus();
+    total->selectAll();
+    QTest::keyClicks(total, QStringLiteral("12345.50"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(form->model().numberOf(QStringLiteral("anu3_total")), Decimal("12345.50"));
+    EXPECT_EQ(line("words")->text(), u'(' + tmon(Decimal("12345.50")).trimmed() + u')');
 }
 
 TEST_F(DocumentFormTest, TypedValuesReachTheModelAndTheSavePageStoresThem) {

@@ -17,9 +17,6 @@ using cases::Kind;
 
 constexpr int kLines = 25; // over a page of every item list
 
-// The inspection reports' first layouts are not reached by the choices and pages these steps try.
-const QStringList kNotPrinted = {QStringLiteral("re2rub1"), QStringLiteral("re2rubj1")};
-
 // Pages that cannot keep 20 mm at their foot and still hold what the page must (16 pt on the memos'
 // 7.4 mm lines, 21 item rows with their signers across a landscape page): the margin they keep, mm.
 const QHash<QString, double> kBottomKept = {
@@ -27,6 +24,15 @@ const QHash<QString, double> kBottomKept = {
     {QStringLiteral("re2bj11"), 8},   {QStringLiteral("re2bj12"), 8},   {QStringLiteral("re2bj21"), 8},
     {QStringLiteral("re2bj22"), 8},   {QStringLiteral("re3_2"), 8},     {QStringLiteral("re3_5"), 8},
 };
+
+// The inspection reports' place, buyer or contractor and addressee (type 3's place too) take 200
+// characters on one line of the body beside its wording: at the least size a shrinking text takes
+// (35 %) such a value still needs about 153 mm, more than the line leaves it, and the one-page
+// reports with three inspectors have no line to spare for a second.
+const QStringList kBodyLeft = {"inspection_body.b4_value", "inspection_body.b8_value",
+                               "inspection_body.b48_value"};
+const QStringList kHireBodyLeft = {"inspection_body_hire.b4_value", "inspection_body_hire.b8_value",
+                                   "inspection_body_hire.b44_value"};
 
 // What the check still finds in layouts other branches brought, left for their next pass: values set
 // past the right margin or into a table's head, a value touching the line under it, signers below
@@ -37,19 +43,20 @@ const QHash<QString, QStringList> kLeftToMend = {
     {QStringLiteral("re2out21"), {"slip_lines_requested.value"}},
     {QStringLiteral("re2out22"), {"slip_lines_requested.value"}},
     {QStringLiteral("re3_5"), {"item_totals_ref.before_mark"}},
-    {QStringLiteral("re2bj4"), {"head.rank", "kind", "officer.rank"}},
-    {QStringLiteral("re2prak1"), {"decision", "heading"}},
-    {QStringLiteral("re2qua1"), {"vendor.signer_name"}},
-    {QStringLiteral("re2rub2"), {"inspection_body.b"}},
-    {QStringLiteral("re2rub22"), {"inspection_body.b"}},
-    {QStringLiteral("re2rub23"), {"inspection_body.b"}},
-    {QStringLiteral("re2rub3"), {"inspection_body.b"}},
-    {QStringLiteral("re2rub4"), {"n2_value", "t4_value", "t8_value"}},
-    {QStringLiteral("re2rubj2"), {"inspection_body_hire.b"}},
-    {QStringLiteral("re2rubj22"), {"inspection_body_hire.b"}},
-    {QStringLiteral("re2rubj23"), {"inspection_body_hire.b"}},
-    {QStringLiteral("re2rubj3"), {"inspection_body_hire.b"}},
-    {QStringLiteral("re2tang"), {"heading"}},
+    {QStringLiteral("re2anu3"),
+     {"lead", "item1", "item2", "item3", "item4", "bidder1", "bidder2", "bidder3", "bidder4", "head_bidders",
+      "words", "head.rank"}},
+    {QStringLiteral("re2rub1"), kBodyLeft},
+    {QStringLiteral("re2rub2"), kBodyLeft},
+    {QStringLiteral("re2rub22"), kBodyLeft},
+    {QStringLiteral("re2rub23"), kBodyLeft},
+    {QStringLiteral("re2rub3"), kBodyLeft},
+    {QStringLiteral("re2rub4"), {"t4_value"}},
+    {QStringLiteral("re2rubj1"), kHireBodyLeft},
+    {QStringLiteral("re2rubj2"), kHireBodyLeft},
+    {QStringLiteral("re2rubj22"), kHireBodyLeft},
+    {QStringLiteral("re2rubj23"), kHireBodyLeft},
+    {QStringLiteral("re2rubj3"), kHireBodyLeft},
 };
 
 class DocumentInk : public DocumentTest, public ::testing::WithParamInterface<QString> {
@@ -124,7 +131,10 @@ protected:
         for (const Box& b : m.def().boxes) {
             if (!b.kind->choice || !m.visible(b.id)) continue;
             const db::Value before = m.value(b.id);
-            for (int choice : m.choices(b.id)) {
+            // A check box lists no choices of its own: it is tried cleared as well as ticked.
+            const std::vector<int> choices =
+                b.kind == &kinds::check() ? std::vector<int>{0, 1} : m.choices(b.id);
+            for (int choice : choices) {
                 const QStringList done = printed();
                 if (std::all_of(layouts.begin(), layouts.end(),
                                 [&](const QString& l) { return done.contains(l); }))
@@ -144,7 +154,7 @@ protected:
         }
         const QStringList done = printed();
         for (const QString& l : layouts)
-            if (!done.contains(l) && !missing.contains(l) && !kNotPrinted.contains(l)) missing << l;
+            if (!done.contains(l) && !missing.contains(l)) missing << l;
     }
 };
 

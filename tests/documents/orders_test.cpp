@@ -97,6 +97,10 @@ TEST_F(OrdersTest, DueDatePenaltyAndTelephone) {
     for (const auto& [percent, amount, perDay] :
          {std::tuple{"0.10", "575.00", "0.58"}, {"0.20", "550.25", "1.10"}})
         EXPECT_EQ(orders::penaltyPerDay(Decimal(percent), Decimal(amount)), Decimal(perDay));
+    // The fixed-rate option keeps the percent and baht closed, and their values stay.
+    EXPECT_FALSE(m.set(QStringLiteral("c_prub"), Decimal("0.10")));
+    EXPECT_EQ(m.numberOf(QStringLiteral("c_prub")), Decimal("0.20"));
+    ASSERT_TRUE(m.set(QStringLiteral("n_prub"), Decimal(2)));
     ASSERT_TRUE(m.set(QStringLiteral("c_prub"), Decimal("0.10")));
     m.leave(QStringLiteral("c_prub"));
     EXPECT_EQ(m.numberOf(QStringLiteral("prubsb")), Decimal("0.58"));
@@ -115,13 +119,48 @@ TEST_F(OrdersTest, DueDatePenaltyAndTelephone) {
     // A hire's two baht boxes hold one amount; the chosen option's is stored.
     newCaseWithLines(Kind::Hire, 1);
     DocumentModel& h = open(orders::f2jan1());
+    ASSERT_TRUE(h.set(QStringLiteral("n_prub"), Decimal(2)));
     ASSERT_TRUE(h.set(QStringLiteral("prubsb2"), Decimal(500)));
     h.leave(QStringLiteral("prubsb2"));
     EXPECT_EQ(h.numberOf(QStringLiteral("prubsb")), Decimal(500));
-    ASSERT_TRUE(h.set(QStringLiteral("n_prub"), Decimal(2)));
     ASSERT_EQ(saveAll(), Outcome::Done);
     EXPECT_EQ(field("prubsb").toNumber(), Decimal(500));
     EXPECT_EQ(field("n_prub").toNumber(), Decimal(2));
+}
+
+TEST_F(OrdersTest, ThePenaltyOptionOpensOnlyItsOwnBoxesAndAClosedBoxKeepsItsStoredValue) {
+    start();
+    struct Open {
+        const DocumentDef& (*form)();
+        int option;
+        bool percent, baht, baht2; // prubsb2 exists on the hire forms only
+    };
+    const Open cases[] = {
+        {orders::f2buy1, 1, false, false, false}, {orders::f2buy1, 2, true, true, false},
+        {orders::f2buy2, 1, false, false, false}, {orders::f2buy2, 2, true, true, false},
+        {orders::f2jan1, 1, false, true, false},  {orders::f2jan1, 2, true, false, true},
+        {orders::f2jan2, 1, false, true, false},  {orders::f2jan2, 2, true, false, true},
+    };
+    for (const Open& c : cases) {
+        const DocumentDef& def = c.form();
+        SCOPED_TRACE(def.name.toStdString() + " option " + std::to_string(c.option));
+        caseFor(def, 1);
+        writeCaseFields({{QStringLiteral("c_prub"), QStringLiteral("0.50")},
+                         {QStringLiteral("prubsb"), Decimal("12.25")}});
+        DocumentModel& m = open(def);
+        ASSERT_TRUE(m.set(QStringLiteral("n_prub"), Decimal(c.option)));
+        EXPECT_EQ(m.enabled(QStringLiteral("c_prub")), c.percent);
+        EXPECT_EQ(m.enabled(QStringLiteral("prubsb")), c.baht);
+        EXPECT_EQ(m.set(QStringLiteral("c_prub"), Decimal("0.30")), c.percent);
+        EXPECT_EQ(m.set(QStringLiteral("prubsb"), Decimal("40.00")), c.baht);
+        if (def.box(QStringLiteral("prubsb2"))) {
+            EXPECT_EQ(m.enabled(QStringLiteral("prubsb2")), c.baht2);
+            EXPECT_EQ(m.set(QStringLiteral("prubsb2"), Decimal("40.00")), c.baht2);
+        }
+        ASSERT_EQ(saveAll(), Outcome::Done);
+        EXPECT_EQ(storedText("c_prub"), c.percent ? QStringLiteral("0.30") : QStringLiteral("0.50"));
+        EXPECT_EQ(field("prubsb").toNumber(), c.baht || c.baht2 ? Decimal("40.00") : Decimal("12.25"));
+    }
 }
 
 TEST_F(OrdersTest, PrintSettingsDigitForDigitAndTheContinuationChoice) {

@@ -204,6 +204,57 @@ TEST_F(StorageTest, AnotherMachinesChangeOrPostingStopsEveryWriteOfTheLines) {
     other.unlock(QStringLiteral("master2"), kYear, coded);
 }
 
+// Another machine deletes a line of no amount and adds one: the counters and totals, and so the
+// fingerprint, come back as they were, while the line after the deleted one has moved into the row
+// this machine points at. Deleting or recoding the pointed line then hit that moved line; the row
+// check under the locks stops them and shows the line as it is stored.
+TEST_F(StorageTest, ALineAnotherMachineMovedUnderThePointerIsNeitherDeletedNorRecoded) {
+    using Write = std::function<Result(Receipt&)>;
+    const std::pair<const char*, Write> writes[] = {
+        {"delete", [](Receipt& r) { return deleteline(r); }},
+        {"code by barcode",
+         [](Receipt& r) {
+             return changeCode(r, {QStringLiteral("2000020000002"), QStringLiteral("ปากกา"), {}, {}}, false);
+         }},
+        {"code from the catalogue",
+         [](Receipt& r) {
+             return changeCode(r, {QStringLiteral("2000020000002"), QStringLiteral("ปากกา"), {}, {}}, true);
+         }},
+    };
+    OtherMachine other(in, 2);
+    openCase();
+    line(1, 1, QStringLiteral("หนึ่ง"), "1000010000001");
+    const qint64 pointed = line(1, 2, QStringLiteral("สอง"), "1000010000001");
+    const qint64 last = line(1, 3, QStringLiteral("สาม"), "1000010000001");
+    setCounters(3, 3);
+    for (const auto& [what, write] : writes) {
+        SCOPED_TRACE(what);
+        reopen();
+        master2().go(pointed);
+        ASSERT_EQ(master2().text(QStringLiteral("raykan")).trimmed(), QStringLiteral("สอง"));
+        // The other machine's delete of "สอง" and its new line, as its insert leaves the rows.
+        other.write(QStringLiteral("master2"), kYear, pointed,
+                    {{QStringLiteral("raykan"), QStringLiteral("สาม")}});
+        other.write(QStringLiteral("master2"), kYear, last,
+                    {{QStringLiteral("raykan"), QStringLiteral("ใหม่")}});
+        Receipt r = receipt();
+        ASSERT_EQ(r.fingerprint, cases::storedFingerprint(master1()));
+        const Result res = write(r);
+        EXPECT_EQ(res.outcome, Outcome::LineChanged);
+        EXPECT_EQ(*res.notice, notices::kLineChanged);
+        EXPECT_EQ(lines(), (QStringList{"1:หนึ่ง@1", "2:สาม@2", "3:ใหม่@3"}));
+        EXPECT_EQ(lineField(pointed, "codeown"), db::Value(QStringLiteral("1000010000001")));
+        EXPECT_EQ(master2().text(QStringLiteral("raykan")).trimmed(),
+                  QStringLiteral("สาม")); // shown as stored
+        EXPECT_FALSE(table(data::master2())->holdsAny());
+        // The next round starts from the three lines again.
+        other.write(QStringLiteral("master2"), kYear, pointed,
+                    {{QStringLiteral("raykan"), QStringLiteral("สอง")}});
+        other.write(QStringLiteral("master2"), kYear, last,
+                    {{QStringLiteral("raykan"), QStringLiteral("สาม")}});
+    }
+}
+
 TEST_F(StorageTest, TheAdministratorsEditLockRefusesTheLines) {
     openCase();
     table(data::master1())->write(1, {{QStringLiteral("edit_log"), false}});

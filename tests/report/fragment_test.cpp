@@ -232,6 +232,36 @@ TEST_F(Fragments, FaultsNameTheLayoutTheUseAndTheFragment) {
     EXPECT_EQ(e->item(), QStringLiteral("readsk.index"));
 }
 
+// A chain of 4,500 fragments, each using the next, ran the reader out of stack. Nesting is bounded
+// like the expressions': a deep chain is a layout fault naming where it went too deep, and so are
+// repeats inside repeats; a chain within the bound prints.
+TEST_F(Fragments, NestingBeyondItsBoundIsALayoutFaultNotACrash) {
+    const auto chain = [this](const QString& prefix, int length) {
+        for (int i = 0; i < length; ++i) {
+            const QByteArray next = i + 1 < length ? R"j({"type": "use", "fragment": ")j" +
+                                                         (prefix + QString::number(i + 1)).toLatin1() + "\"}"
+                                                   : QByteArray(R"j({"type": "label", "text": "ปลายทาง"})j");
+            fragment((prefix + QString::number(i)).toLatin1().constData(),
+                     ("{\"items\": [" + next + "]}").constData());
+        }
+    };
+    chain(QStringLiteral("deep"), 4500);
+    chain(QStringLiteral("near"), 8);
+    QByteArray repeats = R"j({"type": "label", "text": "x"})j";
+    for (int i = 0; i < 200; ++i)
+        repeats = R"j({"type": "repeat", "count": 1, "items": [)j" + repeats + "]}";
+    layout("redeep", R"j({"title": {"height": 10, "items": [{"type": "use", "fragment": "deep0"}]}})j");
+    layout("rerepeats", ("{\"title\": {\"height\": 10, \"items\": [" + repeats + "]}}").constData());
+    for (const char* name : {"redeep", "rerepeats"}) {
+        SCOPED_TRACE(name);
+        const auto e = faultOf(name);
+        ASSERT_TRUE(e);
+        EXPECT_TRUE(e->detail().contains(QStringLiteral("ซ้อนกันลึกเกินไป"))) << e->detail().toStdString();
+    }
+    layout("renear", R"j({"title": {"height": 10, "items": [{"type": "use", "fragment": "near0"}]}})j");
+    EXPECT_TRUE(whereDrawn(render("renear"), 0, QStringLiteral("ปลายทาง")));
+}
+
 TEST_F(Fragments, ShippedSignatureAndPageFooterPrintTheirParts) {
     shippedFragments();
     layout("relist", R"j({

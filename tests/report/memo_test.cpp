@@ -192,6 +192,38 @@ TEST_F(Memo, EmblemCodesPrintTheirPictureOrNone) {
     }
 }
 
+// A picture item read whatever path its layout or the data gave it: it is confined to the
+// installation's folders as the emblem is (a relative path under the program folder).
+TEST_F(Memo, PictureItemsReadOnlyInsideTheInstallation) {
+    makeEmblem(QStringLiteral("logo.png"));
+    writeLayout(
+        dir.path(), QStringLiteral("repicture"),
+        R"j({"title": {"height": 30, "items": [{"type": "picture", "w": 20, "h": 20, "path": "prtemp1.ln1"}]}})j");
+    QTemporaryDir elsewhere;
+    QImage(8, 8, QImage::Format_RGB32).save(elsewhere.filePath(QStringLiteral("logo.png")));
+    const QString outside = QDir(dir.path()).relativeFilePath(elsewhere.filePath(QStringLiteral("logo.png")));
+    struct Case {
+        QString path;
+        int images;
+    };
+    const Case cases[] = {
+        {QStringLiteral("pictures/logo.png"), 1},
+        {dir.filePath(QStringLiteral("pictures/logo.png")), 1},
+        {QStringLiteral("pictures/../pictures/logo.png"), 1},
+        {outside, 0}, // ../ out of the program folder
+        {elsewhere.filePath(QStringLiteral("logo.png")), 0},
+        {QStringLiteral("\\\\otherhost\\pictures\\logo.png"), 0},
+        {QStringLiteral("//otherhost/pictures/logo.png"), 0},
+        {QStringLiteral("pictures/none.png"), 0},
+    };
+    ReportEngine engine(data, dir.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        data.setRow(QStringLiteral("prtemp1"), {{QStringLiteral("ln1"), c.path}});
+        EXPECT_EQ(images(engine.render({QStringLiteral("repicture"), QStringLiteral("prtemp1")})), c.images);
+    }
+}
+
 TEST_F(Memo, LongBodyWrapsAndContinuesOnANumberedSecondPage) {
     QString body;
     for (int i = 0; i < 30; ++i)

@@ -119,6 +119,25 @@ TEST_F(TextLayer, MemoReadsBackAsTyped) {
     EXPECT_EQ(withoutBlanks(text).toStdString(), withoutBlanks(laidOutText(engine.render(r))).toStdString());
 }
 
+// A NUL in a printed text aborted the program in the PDF target (Pango's assertion): control characters
+// print as nothing (a tab as a blank) on every target, and the rest of the text prints as it stands.
+TEST_F(TextLayer, ControlCharactersNeverReachTheShaper) {
+    writeLayout(dir.path(), QStringLiteral("recontrol"), R"j({
+      "title": {"height": 20, "items": [{"type": "field", "w": 150, "h": 16, "wrap": true, "expr": "prtemp1.ln1"}]}})j");
+    QString typed = QStringLiteral("กระดาษ");
+    typed += QChar(0);
+    typed += QStringLiteral("ถ่าย\x01\x1b\x7f");
+    typed += QChar(0x85);
+    typed += QStringLiteral("เอกสาร\tA4\r\nบรรทัดสอง");
+    data.setRow(QStringLiteral("prtemp1"), {{QStringLiteral("ln1"), typed}});
+    ReportEngine engine(data, dir.path());
+    const PrintRequest r{QStringLiteral("recontrol"), QStringLiteral("prtemp1")};
+    EXPECT_EQ(laidOutText(engine.render(r)), QStringLiteral("กระดาษถ่ายเอกสาร A4บรรทัดสอง"));
+    const QString text = pdfText(pdf(engine, r, QStringLiteral("control")));
+    EXPECT_TRUE(text.contains(QStringLiteral("กระดาษถ่ายเอกสาร A4"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("บรรทัดสอง"))) << text.toStdString();
+}
+
 TEST_F(TextLayer, ListReadsBackAsTypedAndEveryRowIsFoundBySearch) {
     const std::vector<QString> names = list();
     ReportEngine engine(data, dir.path());

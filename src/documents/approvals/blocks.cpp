@@ -93,13 +93,13 @@ ApprovalSigner addApprovalHead(DocumentDef& d, int page, const QString& caption,
     return s;
 }
 
-ApprovalDirector addApprovalDirector(DocumentDef& d, int page, const QString& caption) {
+ApprovalDirector addApprovalDirector(DocumentDef& d, int page, const QString& caption, Source dateSource) {
     ApprovalDirector a;
     a.block = approvalBlock(d, {.page = page,
                                 .slicePrefix = "anu",
                                 .caption = caption,
                                 .date = B::slice("anu_director_date"),
-                                .dateSource = rules::field("d_anu3")});
+                                .dateSource = dateSource ? dateSource : rules::field("d_anu3")});
     const DirectorSource request{.document = kRequestMemo,
                                  .rank = "nob_director_rank",
                                  .name = "nob_director_name",

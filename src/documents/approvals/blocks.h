@@ -49,7 +49,9 @@ struct ApprovalDirector {
     parts::ApprovalBlock block;
     std::vector<Fill> fromRequest;
 };
-// The director who approves the order, with a link list of the request memo's director.
-ApprovalDirector addApprovalDirector(DocumentDef& d, int page, const QString& caption);
+// The director who approves the order, with a link list of the request memo's director. The date
+// shows `dateSource` while its slice is blank (none: d_anu3, the head of supplies' date).
+ApprovalDirector addApprovalDirector(DocumentDef& d, int page, const QString& caption,
+                                     Source dateSource = {});
 
 } // namespace mrv::documents::approvals

@@ -1,6 +1,7 @@
 // The widgets of the kernel's box kinds: a text or number line (typed, or grey when read-only), the
 // money box, the Thai date box, a row of option buttons, a check box, a cited date's text.
 #include "core/errorhandler.h"
+#include "core/numtext.h"
 #include "db/codec.h"
 #include "documents/citeddate.h"
 #include "documents/forms/documentform.h"
@@ -115,6 +116,17 @@ BoxWidget moneyWidget() {
                                          f.afterModel();
                                      });
                                  });
+                // Leaving the box, changed or not, runs its leave rules on what it shows (the leave
+                // is seen before the box itself takes the typed amount).
+                if (!b.readOnly)
+                    onLeave(m, [&f, id, m] {
+                        if (f.model().closed()) return;
+                        if (const std::optional<Decimal> typed = typedAmount(m->text());
+                            typed && *typed != f.model().numberOf(id))
+                            f.model().set(id, *typed);
+                        f.model().leave(id);
+                        f.afterModel();
+                    });
                 m->setFixedWidth(
                     QFontMetrics(f.font()).horizontalAdvance(QStringLiteral("99,999,999,999.99")) + 18);
                 colourBox(m, b);
@@ -167,10 +179,15 @@ BoxWidget optionWidget() {
                     r->setObjectName(DocumentForm::optionName(id, n));
                     group->addButton(r, n);
                     h->addWidget(r);
-                    QObject::connect(r, &QRadioButton::clicked, &f, [&f, id, n] {
+                    QString next; // the box this choice opens for typing, which takes the focus
+                    for (const auto& [option, box] : b.focusOnChoice)
+                        if (option == n) next = box;
+                    QObject::connect(r, &QRadioButton::clicked, &f, [&f, id, n, next] {
                         runGuarded([&] {
                             if (!f.painting()) f.model().set(id, Decimal(n));
                             f.afterModel();
+                            if (QWidget* w = next.isEmpty() || f.model().closed() ? nullptr : f.box(next))
+                                w->setFocus(Qt::OtherFocusReason);
                         });
                     });
                 }

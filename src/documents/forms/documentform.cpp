@@ -257,7 +257,7 @@ QWidget* DocumentForm::buildPage(int page) {
         if (!signer) {
             QWidget* cell = cellOf(w);
             boxCell(b, QString(), cell);
-            pieces.push_back({cell, false, false});
+            pieces.push_back({cell, false, b.rowStart});
             textsAfter(b.id, true);
             continue;
         }
@@ -526,6 +526,7 @@ void DocumentForm::paintBox(const Box& b) {
         c->second->setVisible(any);
     }
     w->setVisible(shown);
+    w->setEnabled(model_->enabled(b.id));
     if (auto l = labels_.find(b.id); l != labels_.end()) l->second->setText(model_->label(b));
     documents::boxWidget(b.kind->name).paint(*this, w, b);
 }

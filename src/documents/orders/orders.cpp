@@ -129,6 +129,11 @@ DocumentDef build(const Variant& v) {
         d.add(text("buy", kHeader, B::field("buy"), QStringLiteral("ได้เสนอราคา  ตามใบเสนอราคาเลขที่")));
     const BoxRef quotationDate = d.add(date("daysb2", kHeader, B::field("daysb2"), QStringLiteral("ลงวันที่")));
     const BoxRef offeredTo = shown("offered_to", 70, QStringLiteral("ไว้ต่อ"), school);
+    // The seller's second address line, the bank, the order, the school and the quotation sentence
+    // each begin a row.
+    for (const BoxRef& first : {address2, account, orderNo, schoolName, school2, offeredBy})
+        for (Box& b : d.boxes)
+            if (b.id == first) b.rowStart = true;
     d.add(Text{kHeader, {}, order, {}});
     d.add(Text{kHeader,
                offeredTo,
@@ -155,25 +160,57 @@ DocumentDef build(const Variant& v) {
     penaltyBox.page = kConditions;
     penaltyBox.kind = &kinds::option();
     penaltyBox.bind = B::field("n_prub");
+    penaltyBox.label = QStringLiteral("5. สงวนสิทธิ์ค่าปรับกรณีส่งมอบเกินกำหนด  โดยคิดค่าปรับเป็นรายวัน");
+    penaltyBox.rowStart = true;
     penaltyBox.options = {QStringLiteral("พิมพ์"), QStringLiteral("พิมพ์")};
     penaltyBox.load = Load::Default; // 1 stays 1; any other value is option 2
     penaltyBox.source = [](const Context& c) {
         return db::Value(Decimal(c.field("n_prub").toNumber() == Decimal(1) ? 1 : 2));
     };
     const BoxRef penalty = d.add(penaltyBox);
-    Box percentBox = text("c_prub", kConditions, B::field("c_prub"), QStringLiteral("ในอัตราร้อยละ"));
-    percentBox.kind = &percentKind();
-    const BoxRef percent = d.add(percentBox);
+    // Each wording line stands on a row of its own, its boxes open while its option is chosen.
+    auto whileOption = [penalty](int n) {
+        return [penalty, n](const DocumentModel& m) { return m.optionOf(penalty) == n; };
+    };
     auto bahtBox = [&d](const char* id, const QString& label, bool bound) {
         Box b = money(id, kConditions, bound ? B::field("prubsb") : B::none(), label);
         b.kind = &penaltyBahtKind();
         // The hire's second box shows the same stored amount; the save stores the chosen option's.
         if (!bound) b = printedOnly(b, rules::field("prubsb"));
-        return d.add(b);
+        return b;
     };
-    const BoxRef baht1 =
-        bahtBox("prubsb", hire ? QStringLiteral("ในอัตราวันละ") : QStringLiteral("วันละ"), true);
-    const BoxRef baht2 = hire ? bahtBox("prubsb2", QStringLiteral("วันละ"), false) : BoxRef();
+    Box percentBox = text("c_prub", kConditions, B::field("c_prub"), QStringLiteral("ในอัตราร้อยละ"));
+    percentBox.kind = &percentKind();
+    percentBox.enabled = whileOption(2);
+    percentBox.rowStart = true;
+    Box baht1Box = bahtBox("prubsb", hire ? QStringLiteral("ในอัตราวันละ") : QStringLiteral("วันละ"), true);
+    baht1Box.enabled = whileOption(hire ? 1 : 2);
+    BoxRef percent, baht1, baht2;
+    if (hire) {
+        baht1Box.rowStart = true;
+        baht1 = d.add(baht1Box);
+        percent = d.add(percentBox);
+        Box second = bahtBox("prubsb2", QStringLiteral("วันละ"), false);
+        second.enabled = whileOption(2);
+        baht2 = d.add(second);
+    } else {
+        percent = d.add(percentBox);
+        baht1 = d.add(baht1Box);
+    }
+    // Choosing a line puts the focus into its first box.
+    for (Box& b : d.boxes)
+        if (b.id == penalty)
+            b.focusOnChoice = hire ? std::vector<std::pair<int, BoxRef>>{{1, baht1}, {2, percent}}
+                                   : std::vector<std::pair<int, BoxRef>>{{2, percent}};
+
+    // Clause 6, worded once at the opening by how the school's name begins; it stands after the
+    // penalty clause, before the signers.
+    Box sixBox = printedOnly(text("clause6", kConditions, B::none(), {}),
+                             [hire](const Context& c) { return db::Value(clauseSix(c.school(), hire)); });
+    sixBox.width = 120;
+    sixBox.readOnly = true;
+    sixBox.rowStart = true;
+    const BoxRef clauseSixBox = d.add(sixBox);
 
     const BoxRef ordererRank = d.add(rank("orderer_rank", kConditions, B::slice("buy_orderer_rank")));
     const BoxRef ordererName = d.add(text("orderer_name", kConditions, B::slice("buy_orderer_name"), {}));
@@ -237,29 +274,17 @@ DocumentDef build(const Variant& v) {
     d.add(Text{kConditions, {}, conditions, {}});
     d.add(Text{
         kConditions, days, QStringLiteral("วัน  นับถัดจากวันที่") + seller + QStringLiteral("ได้รับ") + order, {}});
-    const TextRef clause5 = d.add(Text{kConditions,
-                                       warranty,
-                                       QStringLiteral("5. สงวนสิทธิ์ค่าปรับกรณีส่งมอบเกินกำหนด  โดยคิดค่าปรับเป็นรายวัน"),
-                                       {},
-                                       QStringLiteral("clause5")});
     if (hire) {
-        d.add(
-            Text{kConditions, penalty, QStringLiteral("บาท  นับตั้งแต่วันที่ล่วงเลยกำหนดแล้วเสร็จตามใบสั่งจ้างจนถึง"), {}});
+        d.add(Text{kConditions, baht1, QStringLiteral("บาท  นับตั้งแต่วันที่ล่วงเลยกำหนดแล้วเสร็จตามใบสั่งจ้างจนถึง"), {}});
         d.add(Text{kConditions, baht2, QStringLiteral("บาท นับตั้งแต่วันที่ล่วงเลยกำหนดแล้วเสร็จตามใบสั่งจ้างจนถึง"), {}});
         d.add(Text{kConditions, baht2, QStringLiteral("วันที่งานแล้วเสร็จสมบูรณ์"), {}});
     } else {
         d.add(Text{kConditions, penalty, QStringLiteral("ในอัตราร้อยละ 0.20  ของราคาสิ่งของที่ยังไม่ได้รับมอบ"), {}});
         d.add(Text{kConditions, baht1, QStringLiteral("บาท  ของราคาสิ่งของที่ยังไม่ได้รับมอบ"), {}});
     }
-    // Clause 6, worded once at the opening by how the school's name begins.
-    Box sixBox = printedOnly(text("clause6", kConditions, B::none(), {}),
-                             [hire](const Context& c) { return db::Value(clauseSix(c.school(), hire)); });
-    sixBox.width = 120;
-    sixBox.readOnly = true;
-    d.add(sixBox);
     if (v.type2)
         d.add(Text{kConditions,
-                   hire ? baht2 : baht1,
+                   clauseSixBox,
                    QStringLiteral("7. การประเมินผลการปฎิบัติงานของผู้ประกอบการ  "
                                   "หน่วยงานของรัฐสามารถนำผลการปฎิบัติงานแล้วเสร็จตามสัญญาหรือข้อตกลงของคู่สัญญาเพื่อนำมาประเ"
                                   "มินผลการปฎิบัติงานของผู้ประกอบการ"),
@@ -500,7 +525,7 @@ DocumentDef build(const Variant& v) {
                              quotation, quotationDate, offeredTo})
         d.flag(kHeader, beside);
     for (const Anchor& beside :
-         std::vector<Anchor>{days, due, place, warranty, clause5, ordererDate, sellerSigner, sellerDate})
+         std::vector<Anchor>{days, due, place, warranty, penalty, ordererDate, sellerSigner, sellerDate})
         d.flag(kConditions, beside);
     (void)address2;
 

@@ -248,8 +248,8 @@ fusepas104::fusepas104(QWidget* parent) : Form(parent) {
     });
     // The grid given the focus from another control of the form (not on opening, not back from a
     // message box) displays the pointed account again.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (now == grid_ && old && old != grid_ && old->window() == this && !displaying_) display();
+    focusWatch_.watch(this, grid_, [this] {
+        if (!displaying_) display();
     });
     connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int prev, int) {
         if (displaying_ || row < 0 || row == prev) return;

@@ -2,6 +2,7 @@
 // The accounts form: the administrator creates accounts, renames them, sets their passwords, bars
 // them, releases a stale in-use mark and ticks their rights. Writes straight into login.
 #include "ui/form.h"
+#include "users/forms/focuswatch.h"
 #include "users/rights.h"
 
 #include <array>
@@ -81,6 +82,7 @@ private:
     PageFrame* pages_;
     QPushButton *control_, *keyIn_, *new_, *delete_, *save_, *close_, *help_;
     bool displaying_ = false;
+    FocusWatch focusWatch_; // last: it ends before the widgets go
 };
 
 } // namespace ui

@@ -57,8 +57,8 @@ fusepas105::fusepas105(QWidget* parent) : Form(parent) {
         if (isVisible()) reject();
     });
     // Any cell given the focus from another control of the form refreshes the pointed row.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (now == list_ && old && old != list_ && old->window() == this && !pointing_) point(pointed_);
+    focusWatch_.watch(this, list_, [this] {
+        if (!pointing_) point(pointed_);
     });
     connect(list_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
         if (!pointing_ && row >= 0) point(row);

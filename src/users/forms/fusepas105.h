@@ -2,6 +2,7 @@
 // The who-is-working form: this machine's working mode and folders, every account with its in-use
 // mark, and the release of a stale mark with the administrator password.
 #include "ui/form.h"
+#include "users/forms/focuswatch.h"
 
 #include <vector>
 
@@ -40,6 +41,7 @@ private:
     int pointed_ = 0;
     QPushButton *release_, *close_, *help_;
     bool pointing_ = false;
+    FocusWatch focusWatch_; // last: it ends before the widgets go
 };
 
 } // namespace ui
