@@ -38,10 +38,7 @@ const QStringList kHireBodyLeft = {"inspection_body_hire.b4_value", "inspection_
 // past the right margin or into a table's head, a value touching the line under it, signers below
 // the bottom margin.
 const QHash<QString, QStringList> kLeftToMend = {
-    {QStringLiteral("re2out11"), {"slip_lines.value"}},
-    {QStringLiteral("re2out12"), {"slip_lines.value", "office"}},
-    {QStringLiteral("re2out21"), {"slip_lines_requested.value"}},
-    {QStringLiteral("re2out22"), {"slip_lines_requested.value"}},
+    {QStringLiteral("re2out12"), {"office"}},
     {QStringLiteral("re3_5"), {"item_totals_ref.before_mark"}},
     {QStringLiteral("re2anu3"),
      {"lead", "item1", "item2", "item3", "item4", "bidder1", "bidder2", "bidder3", "bidder4", "head_bidders",
