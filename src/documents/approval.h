@@ -4,7 +4,7 @@
 // while an acting director signs, parts::directorSigner), the date it is signed on with its
 // server-date button, the staff picker and the acting director's fill (parts::directorButtons), and
 // the link rows of the earlier documents that name a director. Every document an executive approves
-// (approval and payment memos, the specification's and committee's papers, the advances) takes it.
+// (approval and payment memos, the required-features and committee papers, the advances) takes it.
 #include "documents/parts.h"
 
 namespace mrv::documents::parts {

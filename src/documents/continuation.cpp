@@ -213,17 +213,17 @@ PageBoxes addPageBoxes(DocumentDef& d, int page, Source sheets) {
     return {pages, sheet};
 }
 
-PrintPath printPath(const PrintSpec& spec) {
+PrintPath printPath(const PrintDef& plan) {
     PrintPath p;
-    p.id = spec.id;
-    p.when = spec.when;
+    p.id = plan.id;
+    p.when = plan.when;
     p.layouts = {kLayout};
     p.table = QStringLiteral("prtemp1");
-    p.values = spec.values;
-    const PageBoxes boxes = spec.boxes;
-    const Heading heading = spec.heading;
-    const auto vatLines = spec.vatLines;
-    const Source number = spec.number, date = spec.date;
+    p.values = plan.values;
+    const PageBoxes boxes = plan.boxes;
+    const Heading heading = plan.heading;
+    const auto vatLines = plan.vatLines;
+    const Source number = plan.number, date = plan.date;
     // Under the print's lock of the case row, read from the row as stored.
     p.buffer = Buffer{.underLock =
                           [boxes, heading, vatLines, number, date](const Context& c) {

@@ -120,7 +120,7 @@ inline bool offered(int orderline, int above) {
 
 // The print of one sheet. The caller's own slots (the print mode, the element flags) go in
 // `values`; the request is worked out from the form at the print.
-struct PrintSpec {
+struct PrintDef {
     QString id = QStringLiteral("continuation");
     When when;
     PageBoxes boxes;
@@ -129,6 +129,6 @@ struct PrintSpec {
     Source number, date; // kinds 5 and 6 (empty: none, the workstation's date)
     std::vector<PrintSlot> values;
 };
-PrintPath printPath(const PrintSpec& spec);
+PrintPath printPath(const PrintDef& plan);
 
 } // namespace mrv::documents::continuation

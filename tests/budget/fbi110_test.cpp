@@ -40,7 +40,7 @@ protected:
     }
     // A receipt of 450.00 (VAT on top) with one line, charged to `project` of department 2.
     qint64 receipt(bool posted, qint64 project) {
-        ReceiptSpec r;
+        ReceiptDef r;
         r.posted = posted;
         r.project = project;
         r.amount = "450.00";

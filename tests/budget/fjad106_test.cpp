@@ -85,7 +85,7 @@ TEST_F(SummaryForm, PagesLeadThroughTheFirstAndShowThePointedFigures) {
 }
 
 TEST_F(SummaryForm, TheReceiptsOfADepartmentAreListedAndPrinted) {
-    std::vector<ReceiptSpec> receipts(19);
+    std::vector<ReceiptDef> receipts(19);
     receipts[3].chayngob = 2; // other money: not listed
     receipts[7].department = 3;
     receipts[7].amount = "820.00";

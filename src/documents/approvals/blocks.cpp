@@ -28,21 +28,21 @@ void requestList(DocumentDef& d, const char* id, int page, const ApprovalSigner&
 
 } // namespace
 
-ApprovalSigner addSigner(DocumentDef& d, SignerSpec spec) {
+ApprovalSigner addSigner(DocumentDef& d, SignerDef plan) {
     ApprovalSigner s;
-    const QByteArray id(spec.id);
-    s.rank = d.add(rank((id + "_rank").constData(), spec.page, B::slice(spec.rankSlice), spec.rankDefault));
-    s.name = d.add(text((id + "_name").constData(), spec.page, B::slice(spec.nameSlice),
-                        spec.label.isEmpty() ? spec.caption : spec.label, spec.nameDefault));
+    const QByteArray id(plan.id);
+    s.rank = d.add(rank((id + "_rank").constData(), plan.page, B::slice(plan.rankSlice), plan.rankDefault));
+    s.name = d.add(text((id + "_name").constData(), plan.page, B::slice(plan.nameSlice),
+                        plan.label.isEmpty() ? plan.caption : plan.label, plan.nameDefault));
     d.boxes[d.boxes.size() - 2].blankOf = s.name;
-    if (spec.position) {
-        if (spec.positionFollowsName) spec.position->blankOf = s.name;
-        s.position = d.add(*spec.position);
+    if (plan.position) {
+        if (plan.positionFollowsName) plan.position->blankOf = s.name;
+        s.position = d.add(*plan.position);
     }
-    if (spec.date) s.date = d.add(date(spec.date, spec.page, B::field(spec.date), QStringLiteral("วันที่")));
-    d.signers.push_back({.id = QString::fromLatin1(spec.id),
-                         .page = spec.page,
-                         .caption = spec.caption,
+    if (plan.date) s.date = d.add(date(plan.date, plan.page, B::field(plan.date), QStringLiteral("วันที่")));
+    d.signers.push_back({.id = QString::fromLatin1(plan.id),
+                         .page = plan.page,
+                         .caption = plan.caption,
                          .rank = s.rank,
                          .name = s.name,
                          .position = s.position,

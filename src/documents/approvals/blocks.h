@@ -23,7 +23,7 @@ struct ApprovalSigner {
 // A signer's rank and name in their slices (boxes <id>_rank and <id>_name), the defaults while the
 // name is blank, a position box where the block has one, and the date they sign on (a date field)
 // where there is one; its block in the declaration.
-struct SignerSpec {
+struct SignerDef {
     const char* id = nullptr;
     int page = 0;
     const char *rankSlice = nullptr, *nameSlice = nullptr;
@@ -34,7 +34,7 @@ struct SignerSpec {
     QString label;                    // the name box's label, where it is not the caption
     bool positionFollowsName = false; // the position's default shows while the name is blank
 };
-ApprovalSigner addSigner(DocumentDef& d, SignerSpec s);
+ApprovalSigner addSigner(DocumentDef& d, SignerDef s);
 
 // The officer: the supplies officer namepas stands on while the name is blank; pickers of the
 // supplies officers and of the personnel. `caption` is the block's signature wording.

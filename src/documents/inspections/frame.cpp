@@ -466,11 +466,11 @@ void addPrints(DocumentDef& d, const PrintPage& p, QStringList layouts,
     const int vatFlag = int(d.flags.size());
     const std::vector<PrintSlot> common = {{5, Ph::Before, rules::printMode(p.mode)},
                                            {6, Ph::Before, rules::flags()}};
-    continuation::PrintSpec sheet{.when = rules::optionIs(p.choice, {2}),
-                                  .boxes = p.sheets,
-                                  .heading = continuation::Heading::Inspection,
-                                  .vatLines = [vatFlag](const Context& c) { return c.form.flag(vatFlag); },
-                                  .values = common};
+    continuation::PrintDef sheet{.when = rules::optionIs(p.choice, {2}),
+                                 .boxes = p.sheets,
+                                 .heading = continuation::Heading::Inspection,
+                                 .vatLines = [vatFlag](const Context& c) { return c.form.flag(vatFlag); },
+                                 .values = common};
     PrintPath report;
     report.id = QStringLiteral("report");
     report.layouts = std::move(layouts);

@@ -25,7 +25,7 @@ using B = Binding;
 using Ph = PrintSlot::Phase;
 
 constexpr int kPage1 = 0, kPage2 = 1;
-constexpr int kSheetLines = 13;       // lines the quotation sheet carries itself
+constexpr int kSheetLines = 13; // lines the quotation sheet carries itself
 constexpr int kLineWidth = 250;
 
 // The quotation sheet's lines from ln1 (ln0 blank): the case's lines as the continuation sheets
@@ -226,7 +226,7 @@ DocumentDef build() {
     quotation.values.push_back({6, Ph::Before, rules::flags()});
     for (int slot : {14, 15, 16, 23, 24, 25, 26, 27})
         quotation.values.push_back({slot, Ph::UnderLock, caseTotal(slot, vatSplit)});
-    continuation::PrintSpec sheets;
+    continuation::PrintDef sheets;
     sheets.when = rules::optionIs(sheet, {2});
     sheets.boxes = sheetBoxes;
     sheets.heading = continuation::Heading::Quotation;

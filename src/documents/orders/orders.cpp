@@ -566,12 +566,12 @@ DocumentDef build(const Variant& v) {
     const auto vatLines = [vat](const Context& c) { return c.form.optionOf(vat) == 1; };
     const std::vector<PrintSlot> common = {{5, Ph::Before, rules::printMode(mode)},
                                            {6, Ph::Before, rules::flags()}};
-    continuation::PrintSpec sheet{.when = rules::optionIs(choice, {2}),
-                                  .boxes = sheets,
-                                  .heading = hire ? continuation::Heading::HireOrder
-                                                  : continuation::Heading::PurchaseOrder,
-                                  .vatLines = vatLines,
-                                  .values = common};
+    continuation::PrintDef sheet{.when = rules::optionIs(choice, {2}),
+                                 .boxes = sheets,
+                                 .heading = hire ? continuation::Heading::HireOrder
+                                                 : continuation::Heading::PurchaseOrder,
+                                 .vatLines = vatLines,
+                                 .values = common};
     PrintPath orderPrint;
     orderPrint.id = QStringLiteral("order");
     orderPrint.layouts = {QString::fromLatin1(v.layout)};

@@ -331,14 +331,14 @@ std::vector<PrintPath> sheetPrints(const char* layout, const SheetPrint& p, int 
     for (PrintSlot& s : own)
         sheet.values.push_back(std::move(s));
 
-    continuation::PrintSpec spec;
-    spec.boxes = {p.pages, p.page};
-    spec.heading = continuation::Heading(kind);
-    spec.vatLines = [vat](const Context& c) { return c.form.optionOf(vat) == 1; };
-    spec.number = rules::boxOf(number); // as typed, not trimmed
-    spec.date = rules::boxOf(date);
-    spec.values = {{5, Ph::Before, rules::printMode(p.mode)}, {6, Ph::Before, rules::flags()}};
-    return {sheet, continuation::printPath(spec)};
+    continuation::PrintDef plan;
+    plan.boxes = {p.pages, p.page};
+    plan.heading = continuation::Heading(kind);
+    plan.vatLines = [vat](const Context& c) { return c.form.optionOf(vat) == 1; };
+    plan.number = rules::boxOf(number); // as typed, not trimmed
+    plan.date = rules::boxOf(date);
+    plan.values = {{5, Ph::Before, rules::printMode(p.mode)}, {6, Ph::Before, rules::flags()}};
+    return {sheet, continuation::printPath(plan)};
 }
 
 } // namespace mrv::documents::small_purchase

@@ -18,15 +18,15 @@
 
 namespace mrv::registers {
 
-ExportForm::ExportForm(ExportFormSpec spec, QWidget* parent) : Form(parent), spec_(std::move(spec)) {
+ExportForm::ExportForm(ExportFormDef plan, QWidget* parent) : Form(parent), plan_(std::move(plan)) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
-    setWindowTitle(spec_.title);
+    setWindowTitle(plan_.title);
     auto* lay = new QVBoxLayout(this);
     pages_ = new PageFrame(PageFrame::Look::Buttons, this);
-    pages_->addPage(spec_.pageCaptions[0], markPage());
-    pages_->addPage(spec_.pageCaptions[1], orderPage());
-    pages_->addPage(spec_.pageCaptions[2], editPage());
+    pages_->addPage(plan_.pageCaptions[0], markPage());
+    pages_->addPage(plan_.pageCaptions[1], orderPage());
+    pages_->addPage(plan_.pageCaptions[2], editPage());
     pages_->setEntryStep(kMarkPage, [this] { enterMarks(); });
     pages_->setEntryStep(kOrderPage, [this] { enterOrder(); });
     pages_->setEntryStep(kEditPage, [this] { enterEdit(); });
@@ -41,7 +41,7 @@ ExportForm::ExportForm(ExportFormSpec spec, QWidget* parent) : Form(parent), spe
 }
 
 db::Cursor& ExportForm::table() const {
-    return session().work()[spec_.alias];
+    return session().work()[plan_.alias];
 }
 
 QWidget* ExportForm::markPage() {
@@ -70,13 +70,13 @@ QWidget* ExportForm::markPage() {
     h->addLayout(left);
     auto* right = new QVBoxLayout;
     right->addWidget(new lbitem(QStringLiteral("แสดงรายการ เพื่อเลือก"), w));
-    markGrid_ = new MasterGrid(table(), spec_.markColumns, w);
+    markGrid_ = new MasterGrid(table(), plan_.markColumns, w);
     markGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     markGrid_->setMinimumSize(560, 300);
     bindMarkColumn(markGrid_, 0,
                    {[this] { toggleMark(table()); }, [this](bool on) { setMark(table(), on); }});
     right->addWidget(markGrid_, 1);
-    auto* guide = new lbitem(spec_.guidance, w);
+    auto* guide = new lbitem(plan_.guidance, w);
     guide->setWordWrap(true);
     right->addWidget(guide);
     h->addLayout(right, 1);
@@ -89,8 +89,8 @@ QWidget* ExportForm::orderPage() {
     auto* box = new QGroupBox(QStringLiteral("เรียงลำดับตาม"), w);
     auto* bv = new QVBoxLayout(box);
     orderGroup_ = new QButtonGroup(this);
-    for (int i = 0; i < spec_.orderCaptions.size(); ++i) {
-        auto* o = new QRadioButton(spec_.orderCaptions[i], box);
+    for (int i = 0; i < plan_.orderCaptions.size(); ++i) {
+        auto* o = new QRadioButton(plan_.orderCaptions[i], box);
         orders_.push_back(o);
         orderGroup_->addButton(o);
         bv->addWidget(o);
@@ -100,7 +100,7 @@ QWidget* ExportForm::orderPage() {
     h->addWidget(box);
     auto* right = new QVBoxLayout;
     right->addWidget(new lbitem(QStringLiteral("เลือกการเรียงลำดับ"), w));
-    orderGrid_ = new MasterGrid(table(), spec_.orderColumns, w);
+    orderGrid_ = new MasterGrid(table(), plan_.orderColumns, w);
     orderGrid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     orderGrid_->setMinimumSize(560, 300);
     connect(orderGrid_, &MasterGrid::cellEdited, this,
@@ -127,7 +127,7 @@ QWidget* ExportForm::editPage() {
     auto* w = new QWidget(this);
     auto* v = new QVBoxLayout(w);
     v->addWidget(new lbitem(QStringLiteral("แก้ไขข้อมูล"), w));
-    editGrid_ = new MasterGrid(table(), spec_.editColumns, w);
+    editGrid_ = new MasterGrid(table(), plan_.editColumns, w);
     editGrid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     editGrid_->setMinimumSize(640, 220);
     connect(editGrid_, &MasterGrid::cellEdited, this,
@@ -140,15 +140,15 @@ QWidget* ExportForm::editPage() {
             });
     v->addWidget(editGrid_, 1);
     // The explanation lines as one text that wraps at the page's width.
-    auto* legend = new lbitem(spec_.legend.join(u' '), w);
+    auto* legend = new lbitem(plan_.legend.join(u' '), w);
     legend->setWordWrap(true);
     legend->setMinimumHeight(legend->fontMetrics().lineSpacing() * 6);
     v->addWidget(legend);
     auto* buttons = new QHBoxLayout;
     for (size_t i = 0; i < 2; ++i) {
-        exports_[i] = new cdprint(spec_.exportCaptions[i], w);
+        exports_[i] = new cdprint(plan_.exportCaptions[i], w);
         buttons->addWidget(exports_[i]);
-        onClick(exports_[i], [this, i] { spec_.exportFile(int(i)); });
+        onClick(exports_[i], [this, i] { plan_.exportFile(int(i)); });
     }
     buttons->addStretch();
     v->addLayout(buttons);
@@ -185,7 +185,7 @@ void ExportForm::enterOrder() {
     c.setOrder({});
     c.setFilter(markedRows());
     if (!c.top()) {
-        session().message(spec_.nothingMarked);
+        session().message(plan_.nothingMarked);
         QTimer::singleShot(0, this, [this] { pages_->showPage(kMarkPage); });
         return;
     }
@@ -198,7 +198,7 @@ void ExportForm::chooseOrder(int option) {
     order_ = option;
     db::Cursor& c = table();
     c.revert();
-    c.setOrder(spec_.orderTag(option));
+    c.setOrder(plan_.orderTag(option));
     c.top();
     const bool own = option == int(orders_.size()) - 1;
     orderGrid_->setColumnHidden(1, !own);
@@ -208,7 +208,7 @@ void ExportForm::chooseOrder(int option) {
 }
 
 void ExportForm::enterEdit() {
-    numberMarked(table(), spec_.orderTag(order_));
+    numberMarked(table(), plan_.orderTag(order_));
     editGrid_->reload();
     editGrid_->setCurrentCell(0, 0);
 }

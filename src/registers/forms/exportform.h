@@ -29,7 +29,7 @@ class PageFrame;
 
 namespace mrv::registers {
 
-struct ExportFormSpec {
+struct ExportFormDef {
     QString title;
     QString alias; // the work table in the working set
     std::array<QString, 3> pageCaptions;
@@ -48,7 +48,7 @@ struct ExportFormSpec {
 class ExportForm : public Form {
     Q_OBJECT
 public:
-    ExportForm(ExportFormSpec spec, QWidget* parent = nullptr);
+    ExportForm(ExportFormDef plan, QWidget* parent = nullptr);
 
     PageFrame* pages() const { return pages_; }
     MasterGrid* markGrid() const { return markGrid_; }
@@ -81,7 +81,7 @@ private:
     void enterEdit();
     void chooseOrder(int option);
 
-    ExportFormSpec spec_;
+    ExportFormDef plan_;
     PageFrame* pages_;
     MasterGrid *markGrid_, *orderGrid_, *editGrid_;
     QWidget* options_;

@@ -88,8 +88,8 @@ struct WorkTable {
 const Message kBadRange{QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง กรุณาเริ่มต้นใหม่"), QStringLiteral("วัน/เดือน/ปี ไม่ถูกต้อง"),
                         Icon::Stop};
 
-ExportFormSpec caseSpec() {
-    ExportFormSpec s;
+ExportFormDef caseDef() {
+    ExportFormDef s;
     s.title = kCaseExportTitle;
     s.alias = QStringLiteral("excel_1");
     s.pageCaptions = {QStringLiteral("กำหนด # เลือกจัดซื้อ/จัดจ้าง เพื่อ Export F2"),
@@ -149,8 +149,8 @@ ExportFormSpec caseSpec() {
     return s;
 }
 
-ExportFormSpec lineSpec() {
-    ExportFormSpec s;
+ExportFormDef lineDef() {
+    ExportFormDef s;
     s.title = kLineExportTitle;
     s.alias = QStringLiteral("excel_2");
     s.pageCaptions = {QStringLiteral("กำหนด # เลือกรายการในจัดซื้อ/จัดจ้าง เพื่อ Export F2"),
@@ -230,7 +230,7 @@ template <class Messages, class Copy> bool startExport(const Messages& m, db::Cu
 
 } // namespace
 
-fexport1::fexport1(QWidget* parent) : ExportForm(caseSpec(), parent) {
+fexport1::fexport1(QWidget* parent) : ExportForm(caseDef(), parent) {
     auto* v = new QVBoxLayout(optionsArea());
     v->setContentsMargins(0, 0, 0, 0);
     group_ = new QButtonGroup(this);
@@ -351,7 +351,7 @@ void fexport1::rest() {
     marked();
 }
 
-fexport2::fexport2(QWidget* parent) : ExportForm(lineSpec(), parent) {
+fexport2::fexport2(QWidget* parent) : ExportForm(lineDef(), parent) {
     auto* v = new QVBoxLayout(optionsArea());
     v->setContentsMargins(0, 0, 0, 0);
     auto* groups = new QButtonGroup(this);

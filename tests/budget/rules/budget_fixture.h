@@ -30,14 +30,14 @@ namespace mrv::test {
 
 constexpr int kBudgetYear = 65;
 
-struct ProjectSpec {
+struct ProjectDef {
     qint64 department, order;
     QString part, name;
     std::vector<std::pair<int, const char*>> allocated, used; // source n -> amount
     bool deleted = false;
 };
 
-struct ReceiptSpec {
+struct ReceiptDef {
     bool posted = true;
     int chayngob = 1;
     qint64 department = 2, project = 1;
@@ -67,8 +67,8 @@ protected:
         if (hasSession() && s->database()) unusedata();
     }
 
-    static const std::vector<ProjectSpec>& defaultProjects() {
-        static const std::vector<ProjectSpec> p = {
+    static const std::vector<ProjectDef>& defaultProjects() {
+        static const std::vector<ProjectDef> p = {
             {1, 1, QStringLiteral("งบกลาง"), QStringLiteral("งบกลาง"), {{1, "1000.00"}}, {{1, "200.00"}}},
             {2,
              1,
@@ -95,13 +95,13 @@ protected:
     }
 
     // The year's departments and projects, written before the session starts.
-    void seed(const std::vector<ProjectSpec>& projects = defaultProjects()) {
+    void seed(const std::vector<ProjectDef>& projects = defaultProjects()) {
         db::Database d(in.program);
         d.attach(db::Folder::Year, in.year(kBudgetYear), db::Use::Exclusive, kBudgetYear);
         auto tx = d.transaction();
         auto so = d.table(data::bokoso(), kBudgetYear);
         qint64 last = 0;
-        for (const ProjectSpec& p : projects)
+        for (const ProjectDef& p : projects)
             if (p.department != last) {
                 last = p.department;
                 so->append({{QStringLiteral("del"), QStringLiteral(" ")},
@@ -109,7 +109,7 @@ protected:
                             {QStringLiteral("part"), p.part}});
             }
         auto ko = d.table(data::boko(), kBudgetYear);
-        for (const ProjectSpec& p : projects) {
+        for (const ProjectDef& p : projects) {
             db::Assignments row = {
                 {QStringLiteral("del"), p.deleted ? QStringLiteral("*") : QStringLiteral(" ")},
                 {QStringLiteral("idno"), p.department},
@@ -144,13 +144,13 @@ protected:
     }
 
     // A receipt as its posting (or its withdrawal) leaves it; its case id.
-    qint64 addReceipt(const ReceiptSpec& r) { return addReceipts({r}); }
+    qint64 addReceipt(const ReceiptDef& r) { return addReceipts({r}); }
     // Many receipts in one transaction; the id of the last.
-    qint64 addReceipts(const std::vector<ReceiptSpec>& receipts) {
+    qint64 addReceipts(const std::vector<ReceiptDef>& receipts) {
         db::Table& m1 = table(data::master1());
         auto tx = s->database()->transaction();
         qint64 id = 0;
-        for (const ReceiptSpec& r : receipts) {
+        for (const ReceiptDef& r : receipts) {
             id = m1.reccount() + 1;
             const Decimal amount(r.amount);
             m1.append({{QStringLiteral("idno"), id},

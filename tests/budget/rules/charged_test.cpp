@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(Charged, AReceiptRowHasEveryColumnAsWorkedByHand) {
-    ReceiptSpec r;
+    ReceiptDef r;
     r.typebj = QStringLiteral("จัดจ้าง");
     r.typenewold = QStringLiteral("ซ่อมครุภัณฑ์เก่า");
     r.bab = QStringLiteral("วิธีประกาศเชิญชวนทั่วไป");
@@ -83,7 +83,7 @@ TEST_F(Charged, BookAndNumberAndShopTexts) {
                   QString::fromUtf8(b.expected));
     EXPECT_EQ(shopAddressPhone(QStringLiteral(" ร้าน "), QString(), QString()), QStringLiteral("ร้าน /  / "));
     // A long shop text is cut at the end of the print line: 104 of its characters print.
-    ReceiptSpec r;
+    ReceiptDef r;
     r.add1 = QString(100, u'ก');
     const QString line =
         receiptLine(chargedRow(*cases::CaseRow::stored(table(data::master1()), addReceipt(r))));
@@ -92,17 +92,17 @@ TEST_F(Charged, BookAndNumberAndShopTexts) {
 }
 
 TEST_F(Charged, OnlyPostedReceiptsChargedToTheScopeAreListedInIdOrder) {
-    ReceiptSpec charged;
-    ReceiptSpec other = charged;
+    ReceiptDef charged;
+    ReceiptDef other = charged;
     other.chayngob = 2; // posted on other money
-    ReceiptSpec open = charged;
+    ReceiptDef open = charged;
     open.posted = false; // not yet posted, or its posting withdrawn: it keeps its project
-    ReceiptSpec elsewhere = charged;
+    ReceiptDef elsewhere = charged;
     elsewhere.department = 3;
-    ReceiptSpec secondProject = charged;
+    ReceiptDef secondProject = charged;
     secondProject.project = 2;
     secondProject.amount = "50.25";
-    ReceiptSpec vatInside = charged;
+    ReceiptDef vatInside = charged;
     vatInside.kidpasee = 1;
     vatInside.amount = "7.00";
     addReceipts({charged, other, open, elsewhere, secondProject, vatInside});
@@ -126,7 +126,7 @@ TEST_F(Charged, OnlyPostedReceiptsChargedToTheScopeAreListedInIdOrder) {
 }
 
 TEST_F(Charged, AReceiptOfADeletedProjectStillCountsOnItsDepartment) {
-    ReceiptSpec r;
+    ReceiptDef r;
     r.project = 3; // ดนตรี, deleted after the posting
     r.amount = "5000.00";
     addReceipt(r);
@@ -138,8 +138,8 @@ TEST_F(Charged, AReceiptOfADeletedProjectStillCountsOnItsDepartment) {
 }
 
 TEST_F(Charged, TheListIsRebuiltInPlaceAndKeepsItsRows) {
-    std::vector<ReceiptSpec> many(40);
-    ReceiptSpec few;
+    std::vector<ReceiptDef> many(40);
+    ReceiptDef few;
     few.department = 3;
     addReceipts(many);
     addReceipts({few, few, few});
@@ -158,7 +158,7 @@ TEST_F(Charged, TheListIsRebuiltInPlaceAndKeepsItsRows) {
 }
 
 TEST_F(Charged, PagesOfEighteenBringTheTotalForward) {
-    std::vector<ReceiptSpec> receipts(19);
+    std::vector<ReceiptDef> receipts(19);
     for (int i = 0; i < 19; ++i)
         receipts[size_t(i)].amount = i == 18 ? "1000.00" : "10.50";
     addReceipts(receipts);
@@ -202,7 +202,7 @@ TEST_F(Charged, PagesOfEighteenBringTheTotalForward) {
 
 TEST_F(Charged, ThreeThousandReceiptsPageTotalsAddUpToTheGrandTotal) {
     std::vector<std::string> amounts(3000);
-    std::vector<ReceiptSpec> receipts(amounts.size());
+    std::vector<ReceiptDef> receipts(amounts.size());
     Decimal expected;
     for (size_t i = 0; i < amounts.size(); ++i) {
         amounts[i] = std::to_string(100 + i % 97) + "." + std::to_string(10 + i % 89);

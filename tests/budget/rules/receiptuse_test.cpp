@@ -37,11 +37,11 @@ protected:
 };
 
 TEST_F(ReceiptUse, OpeningFindsTheChargedProjectAndWritesNothingWhenItIsGone) {
-    ReceiptSpec live;
+    ReceiptDef live;
     live.posted = false;
-    ReceiptSpec gone = live;
+    ReceiptDef gone = live;
     gone.project = 2; // deleted
-    ReceiptSpec other = live;
+    ReceiptDef other = live;
     other.chayngob = 2;
     addReceipts({live, gone, other});
     auto& m1 = table(data::master1());
@@ -64,10 +64,10 @@ TEST_F(ReceiptUse, OpeningFindsTheChargedProjectAndWritesNothingWhenItIsGone) {
 }
 
 TEST_F(ReceiptUse, DocumentLineByPostingStateAndKind) {
-    ReceiptSpec posted;
-    ReceiptSpec purchase = posted;
+    ReceiptDef posted;
+    ReceiptDef purchase = posted;
     purchase.posted = false;
-    ReceiptSpec hire = purchase;
+    ReceiptDef hire = purchase;
     hire.typebj = QStringLiteral("จัดจ้าง");
     addReceipts({posted, purchase, hire});
     auto& m1 = table(data::master1());

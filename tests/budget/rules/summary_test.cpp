@@ -18,7 +18,7 @@ protected:
     // n live projects of department 12 (one deleted among them), project k allocated k * 100.00 from
     // source 1 and 1.00 from the unnamed source 10, used k * 10.00; project 31 overspent.
     void seedProjects(int n) {
-        std::vector<ProjectSpec> p;
+        std::vector<ProjectDef> p;
         static std::vector<std::string> amounts;
         amounts.clear();
         amounts.reserve(size_t(n) * 3 + 3);

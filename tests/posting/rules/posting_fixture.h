@@ -46,7 +46,7 @@ inline const QString kPrinter = QStringLiteral("3000120000004");  // durable typ
 inline const QString kLandPlot = QStringLiteral("3000010000001"); // land
 inline const QString kShop = QStringLiteral("ร้านสมใจพาณิชย์");
 
-struct LineSpec {
+struct LineDef {
     QString codeown;
     int order;
     QString raykan;
@@ -111,12 +111,12 @@ protected:
     }
 
     // A purchase from kShop of the given lines, VAT on top at 7%, dated 10 January 2020.
-    static qint64 addCase(db::Database& d, const std::vector<LineSpec>& lines) {
+    static qint64 addCase(db::Database& d, const std::vector<LineDef>& lines) {
         auto m1 = d.table(data::master1(), kYear);
         auto m2 = d.table(data::master2(), kYear);
         const qint64 id = m1->reccount() + 1;
         Decimal total;
-        for (const LineSpec& l : lines) {
+        for (const LineDef& l : lines) {
             const Decimal amount = l.unit * l.perunit;
             total += amount;
             m2->append({{"idno", id},
