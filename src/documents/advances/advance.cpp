@@ -158,11 +158,7 @@ DocumentDef build() {
     const std::vector<Fill> planFills = {{plan, rules::sliceOf("krongkan_plan")},
                                          {project, rules::sliceOf("krongkan_project")},
                                          {clause, rules::sliceOf("plan_clause")}};
-    const std::vector<Fill> memoDirector = {{director.rank, rules::sliceOf("nob_director_rank")},
-                                            {director.name, rules::sliceOf("nob_director_name")},
-                                            {director.pos1, rules::sliceOf("nob_director_pos1")},
-                                            {director.pos2, rules::sliceOf("nob_director_pos2")},
-                                            {directorDate, rules::field("dayb3")}};
+    const std::vector<Fill> memoDirector = memoDirectorFills(director, directorDate);
     const std::vector<std::pair<QString, Source>> person = {
         {QStringLiteral("d_char30"), responsibleRank()},
         {QStringLiteral("d_char60"), responsibleName()},
@@ -198,14 +194,7 @@ DocumentDef build() {
          kPage2,
          payout,
          {memoRow({{QStringLiteral("d_num14_2"), rules::field("sum2")}}, {{payout, rules::field("sum2")}})}});
-    d.links.push_back({QStringLiteral("link_director"),
-                       kPage2,
-                       director.name,
-                       {memoRow({{QStringLiteral("d_char30"), rules::sliceOf("nob_director_rank")},
-                                 {QStringLiteral("d_char60"), rules::sliceOf("nob_director_name")},
-                                 {QStringLiteral("d_char70"), rules::sliceOf("nob_director_pos1")},
-                                 {QStringLiteral("d_char70_1"), rules::sliceOf("nob_director_pos2")}},
-                                memoDirector)}});
+    d.links.push_back(memoDirectorLink(kPage2, director, memoDirector));
     std::vector<Fill> all = {{number, rules::field("nonote")},
                              {requestDate, rules::field("d_note")},
                              {addressee, rules::sliceOf("nob_addressee")},

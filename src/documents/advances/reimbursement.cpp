@@ -158,11 +158,7 @@ DocumentDef build() {
     // --- link lists: the request memo
     const std::vector<Fill> payer = {
         {payerRank, responsibleRank()}, {payerName, responsibleName()}, {payerPos, responsiblePosition()}};
-    const std::vector<Fill> memoDirector = {{director.rank, rules::sliceOf("nob_director_rank")},
-                                            {director.name, rules::sliceOf("nob_director_name")},
-                                            {director.pos1, rules::sliceOf("nob_director_pos1")},
-                                            {director.pos2, rules::sliceOf("nob_director_pos2")},
-                                            {directorDate, rules::field("dayb3")}};
+    const std::vector<Fill> memoDirector = memoDirectorFills(director, directorDate);
     const std::vector<Fill> planFills = {{plan, rules::sliceOf("krongkan_plan")},
                                          {project, rules::sliceOf("krongkan_project")},
                                          {clause, rules::sliceOf("plan_clause")}};
@@ -204,14 +200,7 @@ DocumentDef build() {
                                  {QStringLiteral("d_char60"), responsibleName()},
                                  {QStringLiteral("d_char70"), responsiblePosition()}},
                                 payer)}});
-    d.links.push_back({QStringLiteral("link_director"),
-                       kPage2,
-                       director.name,
-                       {memoRow({{QStringLiteral("d_char30"), rules::sliceOf("nob_director_rank")},
-                                 {QStringLiteral("d_char60"), rules::sliceOf("nob_director_name")},
-                                 {QStringLiteral("d_char70"), rules::sliceOf("nob_director_pos1")},
-                                 {QStringLiteral("d_char70_1"), rules::sliceOf("nob_director_pos2")}},
-                                memoDirector)}});
+    d.links.push_back(memoDirectorLink(kPage2, director, memoDirector));
     std::vector<Fill> all = {{number, rules::field("nonote")},
                              {requestNo, rules::field("nonote")},
                              {memoDate, rules::field("d_note")},

@@ -213,10 +213,7 @@ DocumentDef build() {
     const std::vector<Fill> finance = {{financeRank, rules::sliceOf("f3_4_finance_rank")},
                                        {financeName, rules::sliceOf("f3_4_finance_name")},
                                        {financePos, rules::sliceOf("f3_4_finance_pos")}};
-    const std::vector<Fill> memoDirector = {{director.rank, rules::sliceOf("nob_director_rank")},
-                                            {director.name, rules::sliceOf("nob_director_name")},
-                                            {director.pos1, rules::sliceOf("nob_director_pos1")},
-                                            {director.pos2, rules::sliceOf("nob_director_pos2")}};
+    const std::vector<Fill> memoDirector = memoDirectorFills(director);
     const std::vector<Fill> contractFills = {{contract, rules::sliceOf("f3_6_number")},
                                              {dueDate, sliceOrToday("f3_6_due_date")}};
     std::vector<Fill> memoAll = {{number, rules::field("nonote")},
@@ -284,15 +281,7 @@ DocumentDef build() {
                              {QStringLiteral("d_char60"), rules::sliceOf("f3_4_finance_name")},
                              {QStringLiteral("d_char70"), rules::sliceOf("f3_4_finance_pos")}},
                             finance)}});
-    d.links.push_back({QStringLiteral("link_director"),
-                       kPage2,
-                       director.name,
-                       {row(memo,
-                            {{QStringLiteral("d_char30"), rules::sliceOf("nob_director_rank")},
-                             {QStringLiteral("d_char60"), rules::sliceOf("nob_director_name")},
-                             {QStringLiteral("d_char70"), rules::sliceOf("nob_director_pos1")},
-                             {QStringLiteral("d_char70_1"), rules::sliceOf("nob_director_pos2")}},
-                            memoDirector)}});
+    d.links.push_back(memoDirectorLink(kPage2, director, memoDirector));
 
     // --- element flags: 1-19 on page 1, 20-33 on page 2 (31 the director's date)
     for (const Anchor& a : std::vector<Anchor>{office, number, memoDate, subject, addressee, granting, plan,

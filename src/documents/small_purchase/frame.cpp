@@ -132,6 +132,30 @@ Source memoDateText() {
     return [](const Context& c) { return db::Value(datetocw(c.field("d_note").toDate())); };
 }
 
+std::vector<Fill> memoDirectorFills(const parts::DirectorBlock& director) {
+    return {{director.rank, rules::sliceOf("nob_director_rank")},
+            {director.name, rules::sliceOf("nob_director_name")},
+            {director.pos1, rules::sliceOf("nob_director_pos1")},
+            {director.pos2, rules::sliceOf("nob_director_pos2")}};
+}
+
+std::vector<Fill> memoDirectorFills(const parts::DirectorBlock& director, const BoxRef& date) {
+    std::vector<Fill> fills = memoDirectorFills(director);
+    fills.push_back({date, rules::field("dayb3")});
+    return fills;
+}
+
+LinkList memoDirectorLink(int page, const parts::DirectorBlock& director, std::vector<Fill> copies) {
+    return {QStringLiteral("link_director"),
+            page,
+            director.name,
+            {memoRow({{QStringLiteral("d_char30"), rules::sliceOf("nob_director_rank")},
+                      {QStringLiteral("d_char60"), rules::sliceOf("nob_director_name")},
+                      {QStringLiteral("d_char70"), rules::sliceOf("nob_director_pos1")},
+                      {QStringLiteral("d_char70_1"), rules::sliceOf("nob_director_pos2")}},
+                     std::move(copies))}};
+}
+
 void addMemoHeadLinks(DocumentDef& d, int page, const BoxRef& number, const BoxRef& date,
                       const BoxRef& addressee) {
     if (!number.isEmpty())

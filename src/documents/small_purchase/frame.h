@@ -58,6 +58,11 @@ std::vector<Page> memoPages();
 LinkRow memoRow(std::vector<std::pair<QString, Source>> columns, std::vector<Fill> copies);
 // The request memo's date as its link lists show it.
 Source memoDateText();
+// The request memo's director (rank, name, two position lines; with `date`, its director's date too)
+// copied into a form's director block, and the link list on the director's name that offers it.
+std::vector<Fill> memoDirectorFills(const parts::DirectorBlock& director);
+std::vector<Fill> memoDirectorFills(const parts::DirectorBlock& director, const BoxRef& date);
+LinkList memoDirectorLink(int page, const parts::DirectorBlock& director, std::vector<Fill> copies);
 // The link lists of a memo's head taken from the request memo: number, date and addressee (a part
 // given none gets none).
 void addMemoHeadLinks(DocumentDef& d, int page, const BoxRef& number, const BoxRef& date,

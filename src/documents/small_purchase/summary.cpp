@@ -182,10 +182,7 @@ DocumentDef build() {
     const std::vector<Fill> signer = {{signerRank, rules::sliceOf("inspector1_rank")},
                                       {signerName, rules::sliceOf("inspector1_name")},
                                       {signerPos, rules::sliceOf("inspector1_pos")}};
-    const std::vector<Fill> memoDirector = {{director.rank, rules::sliceOf("nob_director_rank")},
-                                            {director.name, rules::sliceOf("nob_director_name")},
-                                            {director.pos1, rules::sliceOf("nob_director_pos1")},
-                                            {director.pos2, rules::sliceOf("nob_director_pos2")}};
+    const std::vector<Fill> memoDirector = memoDirectorFills(director);
     const std::vector<Fill> contractFills = {{contract, rules::sliceOf("f3_6_number")},
                                              {contractDate, sliceOrToday("f3_6_due_date")}};
     const std::vector<Fill> receipts = {{evidenceNo, rules::sliceOf("f3_7_evidence_receipt")},
@@ -252,15 +249,7 @@ DocumentDef build() {
                              {QStringLiteral("d_char60"), rules::sliceOf("inspector1_name")},
                              {QStringLiteral("d_char70"), rules::sliceOf("inspector1_pos")}},
                             signer)}});
-    d.links.push_back({QStringLiteral("link_director"),
-                       kPage2,
-                       director.name,
-                       {row(kMemo,
-                            {{QStringLiteral("d_char30"), rules::sliceOf("nob_director_rank")},
-                             {QStringLiteral("d_char60"), rules::sliceOf("nob_director_name")},
-                             {QStringLiteral("d_char70"), rules::sliceOf("nob_director_pos1")},
-                             {QStringLiteral("d_char70_1"), rules::sliceOf("nob_director_pos2")}},
-                            memoDirector)}});
+    d.links.push_back(memoDirectorLink(kPage2, director, memoDirector));
     d.links.push_back({QStringLiteral("link_contract"),
                        kPage2,
                        contract,
