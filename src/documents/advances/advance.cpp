@@ -108,16 +108,9 @@ DocumentDef build() {
         kPage2, financeDate, QStringLiteral("ความคิดเห็นของผู้บริหารสถานศึกษา"), {}, QStringLiteral("opinion")});
     const Digit decision = addDigit(d, "decision", kPage2, "f3_4_decision", {},
                                     {QStringLiteral("อนุมัติตามข้อ 1 และข้อ 2"), QStringLiteral("ไม่อนุมัติ")}, 1);
-    const DirectorBlock director = directorSigner(d, kPage2, "f3_4", QStringLiteral("ลงชื่อ"));
-    const BoxRef directorDate = d.add(dateSlice("director_date", kPage2, "f3_4_director_date", {}));
-    d.signers.push_back({.id = QStringLiteral("director"),
-                         .page = kPage2,
-                         .caption = kSignatureLine,
-                         .rank = director.rank,
-                         .name = director.name,
-                         .position = director.pos1,
-                         .position2 = director.pos2,
-                         .date = directorDate});
+    const DatedDirector decider = addDatedDirector(d, kPage2, "f3_4");
+    const DirectorBlock director = decider.block;
+    const BoxRef directorDate = decider.date;
 
     const MemoPrint print = addMemoPrintPage(d, kPrint);
 

@@ -118,16 +118,9 @@ DocumentDef build() {
                          .date = financeDate});
     const TextRef approve = d.add(
         Text{kPage2, financeDate, QStringLiteral("อนุมัติจ่ายตามวงเงินที่เสนอ"), {}, QStringLiteral("approve")});
-    const DirectorBlock director = directorSigner(d, kPage2, "f3_3", QStringLiteral("ลงชื่อ"));
-    const BoxRef directorDate = d.add(dateSlice("director_date", kPage2, "f3_3_director_date", {}));
-    d.signers.push_back({.id = QStringLiteral("director"),
-                         .page = kPage2,
-                         .caption = kSignatureLine,
-                         .rank = director.rank,
-                         .name = director.name,
-                         .position = director.pos1,
-                         .position2 = director.pos2,
-                         .date = directorDate});
+    const DatedDirector decider = addDatedDirector(d, kPage2, "f3_3");
+    const DirectorBlock director = decider.block;
+    const BoxRef directorDate = decider.date;
 
     const MemoPrint print = addMemoPrintPage(d, kPrint);
 

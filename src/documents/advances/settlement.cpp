@@ -134,16 +134,9 @@ DocumentDef build() {
         kPage2, financeDate, QStringLiteral("ความคิดเห็นของผู้บริหารสถานศึกษา"), {}, QStringLiteral("opinion")});
     const Digit decision = addDigit(d, "decision", kPage2, "f3_7_decision", {},
                                     {QStringLiteral("อนุมัติ"), QStringLiteral("ไม่อนุมัติ")}, 1);
-    const DirectorBlock director = directorSigner(d, kPage2, "f3_7", QStringLiteral("ลงชื่อ"));
-    const BoxRef directorDate = d.add(dateSlice("director_date", kPage2, "f3_7_director_date", {}));
-    d.signers.push_back({.id = QStringLiteral("director"),
-                         .page = kPage2,
-                         .caption = kSignatureLine,
-                         .rank = director.rank,
-                         .name = director.name,
-                         .position = director.pos1,
-                         .position2 = director.pos2,
-                         .date = directorDate});
+    const DatedDirector decider = addDatedDirector(d, kPage2, "f3_7");
+    const DirectorBlock director = decider.block;
+    const BoxRef directorDate = decider.date;
 
     const MemoPrint print = addMemoPrintPage(d, kPrint);
 
