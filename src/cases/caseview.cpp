@@ -17,7 +17,7 @@ CaseView caseView(const CaseRow& c, const Decimal& vatRate, int vatMode, int pri
     v.phone = db::rtrimmed(c.text("tel1"));
     v.book = db::rtrimmed(c.text("bookno"));
     v.number = db::rtrimmed(c.text("lagti"));
-    v.dateText = datetocw(c.daybj());
+    v.dateText = datetocwOrBlank(c.daybj());
     v.vatRate = vatRate;
     v.vatMode = vatMode;
     v.priceButton = priceButtonCaption(priceSource);

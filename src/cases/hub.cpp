@@ -160,7 +160,7 @@ const HubView& Hub::refresh() {
     view_.phone = c.text("tel1");
     view_.book = c.text("bookno");
     view_.number = c.text("lagti");
-    view_.dateText = datetocw(c.daybj());
+    view_.dateText = datetocwOrBlank(c.daybj());
     view_.pointed = pointed();
     const QString code = master2.eof() ? QString() : master2.text(QStringLiteral("codeown"));
     view_.f4f5 = f4f5State(c.orderline(), code, c.posted());

@@ -110,6 +110,10 @@ QString datetocw(const QDate& date) {
            QString::number(yearth(d));
 }
 
+QString datetocwOrBlank(const QDate& date) {
+    return isEmpty(date) ? QString() : datetocw(date);
+}
+
 QString datetoct(const QDate& date) {
     const QDate d = orDefault(date);
     return QStringLiteral("%1/%2/%3")

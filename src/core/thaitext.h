@@ -24,6 +24,8 @@ QString yeartoc(const QDate& date);   // "2567"; "543" for the empty date
 QString yeartoc1(const QDate& date);  // third and fourth characters of yeartoc ("67"; "3" for the empty date)
 
 QString datetocw(const QDate& date); // "จ 1 มกราคม 2567"
+// What a date box or a list shows: the datetocw text, blank for the empty date (never 1 January 2543).
+QString datetocwOrBlank(const QDate& date);
 QString datetoct(const QDate& date); // "05/03/2567"
 
 // A date as a date box takes it: day/month/year with the Buddhist year in four digits ("17/05/2567")

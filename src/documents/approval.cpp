@@ -1,21 +1,9 @@
 #include "documents/approval.h"
 
-#include "core/thaitext.h"
 #include "documents/model.h"
 #include "documents/rules.h"
 
 namespace mrv::documents {
-
-namespace rules {
-
-Source shownDate(Source date) {
-    return [date = std::move(date)](const Context& c) {
-        const db::Value v = date(c);
-        return db::Value(v.isDate() && v.toDate().isValid() ? datetocw(v.toDate()) : QString());
-    };
-}
-
-} // namespace rules
 
 namespace parts {
 

@@ -41,8 +41,3 @@ std::vector<Fill> directorCopies(const ApprovalBlock& b, const DirectorSource& s
 LinkRow directorRow(const ApprovalBlock& b, const DirectorSource& s);
 
 } // namespace mrv::documents::parts
-
-namespace mrv::documents::rules {
-// A date as the link lists show it (datetocw), blank for the empty date.
-Source shownDate(Source date);
-} // namespace mrv::documents::rules

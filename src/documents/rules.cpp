@@ -90,6 +90,17 @@ Source serverDate() {
     return [](const Context& c) { return c.kaddress("curentday"); };
 }
 
+Source shownDate(Source date) {
+    return [date = std::move(date)](const Context& c) {
+        const db::Value v = date(c);
+        return db::Value(datetocwOrBlank(v.isDate() ? v.toDate() : QDate()));
+    };
+}
+
+Source shownDate(const char* dateField) {
+    return shownDate(field(dateField));
+}
+
 Source officeLine(int rule) {
     return [rule](const Context& c) {
         const QString school = c.school().trimmed();

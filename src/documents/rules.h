@@ -28,6 +28,9 @@ Source referenceAmount(); // ktotal7sum or ktotalsum
 Source fiscalYearStart(); // 1 October that opens the fiscal year y_sele
 Source fiscalYearEnd();   // 30 September that closes it
 Source serverDate();      // kaddress.curentday
+// A date as the link lists show it (datetocw), blank for the empty date.
+Source shownDate(Source date);
+Source shownDate(const char* dateField);
 QDate fiscalYearStartOf(int yy);
 QDate fiscalYearEndOf(int yy);
 

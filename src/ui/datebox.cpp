@@ -5,6 +5,7 @@
 #include "core/thaitext.h"
 
 #include <QFocusEvent>
+#include <QRegularExpression>
 
 namespace mrv {
 
@@ -21,12 +22,12 @@ DateBox::DateBox(QWidget* parent) : QLineEdit(parent) {
 void DateBox::setDate(const QDate& d) {
     date_ = d;
     if (!editing_) {
-        setText(datetocw(d));
+        setText(datetocwOrBlank(d));
         return;
     }
     // A date put in while the box is being typed in (the server's date): the box shows it as typed,
     // and leaving the box keeps it.
-    entryText_ = datetocw(d);
+    entryText_ = datetocwOrBlank(d);
     setText(entryText(d));
 }
 
@@ -50,6 +51,11 @@ void DateBox::focusOutEvent(QFocusEvent* e) {
     const QString typed = text();
     editing_ = false;
     setInputMask(QString());
+    // A blank box left with nothing typed stays blank: only a date the user types is taken.
+    if (!date_.isValid() && !typed.contains(QRegularExpression(QStringLiteral("[0-9]")))) {
+        setText(QString());
+        return;
+    }
     const std::optional<QDate> d = typedDate(typed, sliceYears_);
     if (!d) {
         setText(entryText_);

@@ -4,7 +4,8 @@
 // Getting the focus keeps the shown text in dta(4). A typed date that does not exist, or lies in the
 // Christian year 1602 or earlier, is refused with the box's invalid-date message and the date of
 // before stays; a box that feeds an 8-character date slice (dd/mm/yy of the Christian year) refuses
-// years outside 2000-2099 the same way.
+// years outside 2000-2099 the same way. The empty date shows blank, and a blank box left with nothing
+// typed stays blank without a message.
 #include <QDate>
 #include <QLineEdit>
 

@@ -82,6 +82,11 @@ TEST(ThaiDate, EmptyDateDiffersBetweenTheTwoFamilies) {
     // An impossible date (30 February) is no date at all.
     EXPECT_EQ(mrv::daytoc(QDate(2024, 2, 30)), u"0"_s);
     EXPECT_EQ(mrv::datetoct(QDate(2024, 2, 30)), u"01/01/2543"_s);
+
+    // What a box or a list shows never turns the empty date into 1 January 2543.
+    EXPECT_EQ(mrv::datetocwOrBlank(empty), QString());
+    EXPECT_EQ(mrv::datetocwOrBlank(QDate(2024, 2, 30)), QString());
+    EXPECT_EQ(mrv::datetocwOrBlank(QDate(2024, 1, 1)), u"จ 1 มกราคม 2567"_s);
 }
 
 TEST(ThaiDate, MonthNames) {

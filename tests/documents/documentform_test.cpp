@@ -7,6 +7,7 @@
 #include "cases/forms/receiptpanel.h"
 #include "core/formregistry.h"
 #include "core/thaitext.h"
+#include "data/master1.h"
 #include "data/namebu.h"
 #include "documents/approvals/approvals.h"
 #include "documents/forms/documentform.h"
@@ -487,6 +488,50 @@ TEST_F(DocumentFormTest, EveryPageOfEveryDeclarationFitsTheScreen) {
         expectFits();
         form.reset();
     }
+}
+
+// A case none of whose dates is written yet: no box, label or link row of any form shows a date
+// made up for it (the empty date read as 1 January 2543), and the approval memos keep it blank.
+TEST_F(DocumentFormTest, ADateNotYetWrittenShowsBlankOnEveryForm) {
+    start();
+    const QString madeUp = QStringLiteral("มกราคม 2543");
+    db::Assignments noDates;
+    for (const db::FieldDef& f : data::master1().fields())
+        if (f.type == db::FieldType::Date) noDates.emplace_back(f.name, QDate());
+    int blankBoxes = 0;
+    for (const DocumentDef* d : declarations()) {
+        SCOPED_TRACE(d->name.toStdString());
+        newCaseWithLines(Kind::Purchase, 1);
+        writeCaseFields(noDates);
+        DocumentForm& f = show(*d);
+        for (int page = 0; page < f.pages()->count(); ++page) {
+            f.pages()->showPage(page);
+            QApplication::processEvents();
+            for (QLineEdit* e : f.findChildren<QLineEdit*>())
+                EXPECT_FALSE(e->text().contains(madeUp)) << e->text().toStdString();
+            for (QLabel* l : f.findChildren<QLabel*>())
+                EXPECT_FALSE(l->text().contains(madeUp)) << l->text().toStdString();
+        }
+        for (const DateBox* b : f.findChildren<DateBox*>())
+            blankBoxes += !b->date().isValid() && b->text().isEmpty();
+        for (const LinkList& l : d->links)
+            for (const db::Assignments& row : f.model().openLink(l.id))
+                for (const auto& [column, v] : row)
+                    EXPECT_FALSE(v.isText() && v.toText().contains(madeUp)) << l.id.toStdString();
+        form.reset();
+    }
+    EXPECT_GT(blankBoxes, 0);
+
+    // The director's date of model 2 follows the head's, blank too; shown blank and stored blank.
+    newCaseWithLines(Kind::Purchase, 1);
+    writeCaseFields(noDates);
+    show(approvals::f2anu2());
+    press(Qt::Key_F3);
+    EXPECT_EQ(box<DateBox>("director_date")->text(), QString());
+    EXPECT_EQ(box<DateBox>("d_anu3")->text(), QString());
+    press(Qt::Key_F4);
+    EXPECT_EQ(storedSlice("anu_director_date"), QString(8, u' '));
+    EXPECT_FALSE(field("d_anu3").toDate().isValid());
 }
 
 TEST_F(DocumentFormTest, ATickBoxSaysItsLabelOnceBesideItsSquare) {

@@ -116,6 +116,46 @@ TEST(DateBoxTest, ARefusedDateKeepsTheOneBeforeAndASliceBoxRefusesAnotherCentury
     EXPECT_EQ(entered, std::vector<QDate>{QDate(2024, 5, 17)});
 }
 
+TEST(DateBoxTest, TheEmptyDateShowsBlankAndStaysBlankUntilADateIsTyped) {
+    TestSession s;
+    Form form;
+    auto* lay = new QVBoxLayout(&form);
+    auto* date = new DateBox(&form);
+    auto* other = new QLineEdit(&form);
+    lay->addWidget(date);
+    lay->addWidget(other);
+    date->setSliceYears(true);
+    date->setDate(QDate());
+    EXPECT_EQ(date->text(), QString());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    std::vector<QDate> entered;
+    QObject::connect(date, &DateBox::dateEntered, [&](const QDate& d) { entered.push_back(d); });
+    // Passing through the box without typing: no message, still blank.
+    date->setFocus(Qt::TabFocusReason);
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(date->text(), QString());
+    EXPECT_FALSE(date->date().isValid());
+    EXPECT_TRUE(s.desktop.messages.shown.empty());
+    EXPECT_TRUE(entered.empty());
+    // A half-typed date is refused and the box goes back to blank.
+    date->setFocus(Qt::MouseFocusReason);
+    typeText(date, QStringLiteral("17"));
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(date->text(), QString());
+    EXPECT_EQ(s.desktop.messages.shown.size(), 1u);
+    // A date typed is taken.
+    date->setFocus(Qt::MouseFocusReason);
+    date->selectAll();
+    typeText(date, QStringLiteral("170567"));
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(date->date(), QDate(2024, 5, 17));
+    EXPECT_EQ(entered, std::vector<QDate>{QDate(2024, 5, 17)});
+    // Put back to the empty date by its form, it shows blank again.
+    date->setDate(QDate());
+    EXPECT_EQ(date->text(), QString());
+}
+
 TEST(MoneyBoxTest, AnotherAmountIsToldTheSameOneTypedAnotherWayIsShownAgain) {
     TestSession s;
     Form form;

@@ -94,10 +94,7 @@ DocumentDef build() {
                        kList,
                        memoDate,
                        {LinkRow{.name = memo,
-                                .columns = {{QStringLiteral("d_tday"),
-                                             [](const Context& c) {
-                                                 return db::Value(datetocw(c.field("d_note").toDate()));
-                                             }}},
+                                .columns = {{QStringLiteral("d_tday"), rules::shownDate("d_note")}},
                                 .copies = {{memoDate, rules::field("d_note")}}}}});
     d.links.push_back({QStringLiteral("link_borrower"),
                        kMore,

@@ -82,7 +82,7 @@ QString linkRowText(const db::Assignments& row) {
         if (v.isNumber())
             parts << (column == QLatin1String("d_num14_2") ? formnum(v.toNumber()) : v.toNumber().toString());
         else if (v.isDate())
-            parts << datetocw(v.toDate());
+            parts << datetocwOrBlank(v.toDate());
         else
             parts << rtrimmed(v.toText());
     }

@@ -43,7 +43,7 @@ Source fixedText(const QString& t) {
 }
 
 Source thaiDate(const char* field) {
-    return [field](const Context& c) { return db::Value(datetocw(dateIn(c.field(field)))); };
+    return rules::shownDate(field);
 }
 
 // A value of the request memo's (or the consideration memo's) signer, or the settings' when the
@@ -481,8 +481,7 @@ DocumentDef build(const Variant& v) {
         for (const Fill& f : fills) {
             if (f.box == ordererDate) {
                 const Source date = f.value;
-                cols.push_back({QStringLiteral("d_tday"),
-                                [date](const Context& c) { return db::Value(datetocw(dateIn(date(c)))); }});
+                cols.push_back({QStringLiteral("d_tday"), rules::shownDate(date)});
             } else if (n < 4) {
                 cols.push_back({QString::fromLatin1(names[n++]), f.value});
             }

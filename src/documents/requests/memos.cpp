@@ -224,7 +224,7 @@ DocumentDef build(const Variant& v) {
     auto receipt = [](std::vector<std::pair<QString, Source>> columns, std::vector<Fill> copies) {
         return LinkRow{.name = kReceipt, .columns = std::move(columns), .copies = std::move(copies)};
     };
-    const Source receiptDate = [](const Context& c) { return db::Value(datetocw(c.row.daybj())); };
+    const Source receiptDate = rules::shownDate("daybj");
     std::vector<Fill> all = {{noteDate, rules::field("daybj")},
                              {sum1, rules::caseAmount()},
                              {ksum2, rules::referenceAmount()},

@@ -149,7 +149,7 @@ DocumentDef build() {
     auto receipt = [](std::vector<std::pair<QString, Source>> columns, std::vector<Fill> copies) {
         return LinkRow{.name = kReceipt, .columns = std::move(columns), .copies = std::move(copies)};
     };
-    const Source receiptDate = [](const Context& c) { return db::Value(datetocw(c.row.daybj())); };
+    const Source receiptDate = rules::shownDate("daybj");
     d.links = {
         {QStringLiteral("link_date"),
          kPage1,

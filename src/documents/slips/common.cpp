@@ -164,7 +164,7 @@ void addSigner(DocumentDef& d, const char* id, const QString& caption, const Box
 }
 
 Source inspectionDateText() {
-    return [](const Context& c) { return db::Value(datetocw(c.row.date("dayrub1"))); };
+    return rules::shownDate("dayrub1");
 }
 
 Button valueButton(const char* id, int page, const QString& tip, std::vector<Fill> fills) {

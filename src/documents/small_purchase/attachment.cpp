@@ -219,10 +219,7 @@ DocumentDef build() {
         {QStringLiteral("link_order_date"),
          kPage1,
          orderDate,
-         {row(order,
-              {{QStringLiteral("d_tday"),
-                [](const Context& c) { return db::Value(datetocw(c.field("daysb1").toDate())); }}},
-              again({orderDate}))}});
+         {row(order, {{QStringLiteral("d_tday"), rules::shownDate("daysb1")}}, again({orderDate}))}});
     d.links.push_back({QStringLiteral("link_resp"),
                        kPage3,
                        respName,

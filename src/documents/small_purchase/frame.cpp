@@ -129,7 +129,7 @@ LinkRow memoRow(std::vector<std::pair<QString, Source>> columns, std::vector<Fil
 }
 
 Source memoDateText() {
-    return [](const Context& c) { return db::Value(datetocw(c.field("d_note").toDate())); };
+    return rules::shownDate("d_note");
 }
 
 DatedDirector addDatedDirector(DocumentDef& d, int page, const char* prefix) {

@@ -151,15 +151,13 @@ DocumentDef build() {
     const std::vector<Fill> officer = {{officerRank, rules::sliceOf("nob_officer_rank")},
                                        {officerName, rules::sliceOf("nob_officer_name")},
                                        {officerDate, rules::field("dayb1")}};
-    d.links.push_back(
-        {QStringLiteral("link_officer"),
-         kMore,
-         officerName,
-         {memoRow({{QStringLiteral("d_char30"), rules::sliceOf("nob_officer_rank")},
-                   {QStringLiteral("d_char60"), rules::sliceOf("nob_officer_name")},
-                   {QStringLiteral("d_tday"),
-                    [](const Context& c) { return db::Value(datetocw(c.field("dayb1").toDate())); }}},
-                  officer)}});
+    d.links.push_back({QStringLiteral("link_officer"),
+                       kMore,
+                       officerName,
+                       {memoRow({{QStringLiteral("d_char30"), rules::sliceOf("nob_officer_rank")},
+                                 {QStringLiteral("d_char60"), rules::sliceOf("nob_officer_name")},
+                                 {QStringLiteral("d_tday"), rules::shownDate("dayb1")}},
+                                officer)}});
     std::vector<Fill> all = {{memoNo, rules::field("nonote")},
                              {memoDate, rules::field("d_note")},
                              {year, rules::sliceOf("f3_1_year")},

@@ -226,8 +226,7 @@ DocumentDef build() {
     d.links.push_back({QStringLiteral("link_date"),
                        kPage1,
                        noteDate,
-                       {receipt({{QStringLiteral("d_tday"),
-                                  [](const Context& c) { return db::Value(datetocw(c.row.daybj())); }}},
+                       {receipt({{QStringLiteral("d_tday"), rules::shownDate("daybj")}},
                                 {{noteDate, rules::field("daybj")}})}});
     d.links.push_back(
         {QStringLiteral("link_count"),
