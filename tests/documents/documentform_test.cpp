@@ -534,6 +534,31 @@ TEST_F(DocumentFormTest, ADateNotYetWrittenShowsBlankOnEveryForm) {
     EXPECT_FALSE(field("d_anu3").toDate().isValid());
 }
 
+// A grey box takes no focus, so nothing scrolls it: what it shows at the opening is seen whole (the
+// orders' clause 6 the longest of them).
+TEST_F(DocumentFormTest, AGreyBoxShowsItsWholeText) {
+    start();
+    int seen = 0;
+    for (const DocumentDef* d : declarations()) {
+        SCOPED_TRACE(d->name.toStdString());
+        newCaseWithLines(Kind::Purchase, 3);
+        DocumentForm& f = show(*d);
+        for (const Box& b : d->boxes) {
+            auto* e = qobject_cast<QLineEdit*>(f.box(b.id));
+            if (!e || !e->isReadOnly() || e->focusPolicy() != Qt::NoFocus || e->text().isEmpty()) continue;
+            f.pages()->showPage(b.page);
+            QApplication::processEvents();
+            // The text's room: the box less its frame and the line edit's own margins.
+            const int room = e->width() - 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
+            EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), room)
+                << b.id.toStdString() << ": " << e->text().toStdString();
+            seen += b.id == QLatin1String("clause6");
+        }
+        form.reset();
+    }
+    EXPECT_EQ(seen, 4); // the four orders
+}
+
 TEST_F(DocumentFormTest, ATickBoxSaysItsLabelOnceBesideItsSquare) {
     start();
     int seen = 0;

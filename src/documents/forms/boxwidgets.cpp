@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <map>
 
 namespace mrv::documents {
@@ -58,8 +59,14 @@ QWidget* lineBox(DocumentForm& form, const Box& b, QWidget* parent, bool number)
             form.afterModel();
         });
     }
-    e->setFixedWidth(number ? fm.horizontalAdvance(QString(std::max(3, chars + 1), u'9')) + 16
-                            : boxPixels(fm, chars));
+    int pixels =
+        number ? fm.horizontalAdvance(QString(std::max(3, chars + 1), u'9')) + 16 : boxPixels(fm, chars);
+    // A grey box takes no focus, so nothing scrolls it: it is as wide as the text it opens with, up to
+    // a whole row (a clause worded at the opening).
+    if (b.readOnly && !number)
+        pixels = std::clamp(e->fontMetrics().horizontalAdvance(db::rtrimmed(form.model().textOf(id))) + 16,
+                            pixels, kRowWidth - 20);
+    e->setFixedWidth(pixels);
     colourBox(e, b);
     return e;
 }

@@ -26,9 +26,6 @@ namespace mrv::documents {
 
 namespace {
 
-// The widest row a page lays out: a 1024-pixel screen less the window's frame and margins.
-constexpr int kRowWidth = 990;
-
 QString rtrimmed(const QString& s) {
     return db::rtrimmed(s);
 }

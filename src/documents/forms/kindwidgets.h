@@ -39,6 +39,9 @@ using PickerWindow = std::function<bool()>;
 void registerPicker(const QString& opener, PickerWindow window);
 const PickerWindow* pickerWindow(const QString& opener);
 
+// The widest row a page lays out: a 1024-pixel screen less the window's frame and margins.
+constexpr int kRowWidth = 990;
+
 // The colours of the legend: red on white printed only, blue on white stored, blue on grey linked.
 void colourBox(QWidget* w, const Box& b);
 
