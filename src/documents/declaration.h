@@ -114,6 +114,9 @@ struct Box {
     // Their hire wording, where it differs.
     QStringList hireOptions;
     std::vector<std::pair<int, BoxRef>> focusOnChoice; // a choice made puts the focus into its box
+    // Choices that each precede the line they print: option n at the head of the cell of the n-th
+    // box or named wording of its page (empty: the options stand together where the box stands).
+    std::vector<Anchor> optionRows;
     // The choices that may be taken (empty: all).
     std::function<std::vector<int>(const DocumentModel&)> choices;
     // The tip of the choices that cannot be taken now (empty: `tip` on all).
@@ -265,7 +268,7 @@ struct Text {
     int page = 0;
     BoxRef after;
     QString text, hireText;
-    QString id; // the name an element flag beside it gives (empty: none stands by it)
+    QString id; // the name an element flag or an option beside it gives (empty: none stands by it)
 };
 
 struct DocumentDef {

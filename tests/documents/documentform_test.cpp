@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -557,6 +558,47 @@ TEST_F(DocumentFormTest, AGreyBoxShowsItsWholeText) {
         form.reset();
     }
     EXPECT_EQ(seen, 4); // the four orders
+}
+
+// Options that share one caption ("พิมพ์") can only be told apart by where they stand: each at the
+// head of the line it prints (the orders' clause 5, the payment approval's two passages).
+TEST_F(DocumentFormTest, ChoicesOfOneCaptionEachStandAtTheHeadOfTheLineTheyPrint) {
+    start();
+    int seen = 0;
+    for (const DocumentDef* d : declarations()) {
+        SCOPED_TRACE(d->name.toStdString());
+        newCaseWithLines(Kind::Purchase, 1);
+        DocumentForm& f = show(*d);
+        for (const Box& b : d->boxes) {
+            if (b.kind != &kinds::option() ||
+                QSet<QString>(b.options.begin(), b.options.end()).size() == qsizetype(b.options.size()))
+                continue;
+            SCOPED_TRACE(b.id.toStdString());
+            ASSERT_EQ(b.optionRows.size(), b.options.size());
+            f.pages()->showPage(b.page);
+            std::set<QWidget*> cells;
+            for (int n = 1; n <= int(b.options.size()); ++n) {
+                QRadioButton* r = f.option(b.id, n);
+                ASSERT_TRUE(r);
+                QWidget* cell = r->parentWidget();
+                EXPECT_TRUE(cells.insert(cell).second) << "option " << n << " shares its place";
+                EXPECT_EQ(cell->layout()->itemAt(0)->widget(), r);
+                // The line it heads: the box, or the wording, in the same cell.
+                const QString& line = b.optionRows[size_t(n - 1)];
+                bool beside = f.box(line) && f.box(line)->parentWidget() == cell;
+                for (const Text& t : d->texts)
+                    if (t.id == line)
+                        for (const QLabel* l : cell->findChildren<QLabel*>())
+                            beside = beside || l->text() == f.model().text(t);
+                EXPECT_TRUE(beside) << "option " << n;
+                r->click();
+                EXPECT_EQ(f.model().optionOf(b.id), n);
+            }
+            ++seen;
+        }
+        form.reset();
+    }
+    EXPECT_EQ(seen, 5); // clause 5 of the four orders, the payment approval's passages
 }
 
 TEST_F(DocumentFormTest, ATickBoxSaysItsLabelOnceBesideItsSquare) {

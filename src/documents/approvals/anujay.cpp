@@ -84,6 +84,7 @@ const DocumentDef& f2anujay1() {
         echoBox.hireLabel = QStringLiteral("1) บัดนี้ ผู้รับจ้างได้ส่งงาน");
         echoBox.width = 70;
         echoBox.readOnly = true;
+        echoBox.rowStart = true;
         const BoxRef echo = d.add(echoBox);
         const BoxRef delivered = d.add(citedDate("delivery_letter", kPage1, "jay_delivery_date_th",
                                                  QStringLiteral("ตามหนังสือลงวันที่"), r::citedDateOf("daykrob")));
@@ -96,13 +97,18 @@ const DocumentDef& f2anujay1() {
         };
         const BoxRef correct = d.add(correctBox);
         d.add(Text{kPage1, correct, QStringLiteral("ดังหลักฐานการตรวจรับมอบพัสดุที่แนบ"), {}});
-        d.add(Text{kPage1, correct,
-                   QStringLiteral(
-                       "2) บัดนี้ ผู้ขายได้ส่งมอบพัสดุถูกต้องครบถ้วนแล้ว  ตามพระราชบัญญัติการจัดซื้อจัดจ้างและการบริหารพัสดุภาครัฐ "
-                       "พ.ศ. 2560  มาตรา 56 วรรคหนึ่ง (2) (ข)"),
-                   QStringLiteral(
-                       "2) บัดนี้ ผู้รับจ้างได้ส่งมอบพัสดุถูกต้องครบถ้วนแล้ว  ตามพระราชบัญญัติการจัดซื้อจัดจ้างและการบริหารพัสดุภาครัฐ "
-                       "พ.ศ. 2560  มาตรา 56 วรรคหนึ่ง (2) (ข)")});
+        const TextRef statutory = d.add(
+            Text{kPage1, correct,
+                 QStringLiteral(
+                     "2) บัดนี้ ผู้ขายได้ส่งมอบพัสดุถูกต้องครบถ้วนแล้ว  ตามพระราชบัญญัติการจัดซื้อจัดจ้างและการบริหารพัสดุภาครัฐ "
+                     "พ.ศ. 2560  มาตรา 56 วรรคหนึ่ง (2) (ข)"),
+                 QStringLiteral(
+                     "2) บัดนี้ ผู้รับจ้างได้ส่งมอบพัสดุถูกต้องครบถ้วนแล้ว  ตามพระราชบัญญัติการจัดซื้อจัดจ้างและการบริหารพัสดุภาครัฐ "
+                     "พ.ศ. 2560  มาตรา 56 วรรคหนึ่ง (2) (ข)"),
+                 QStringLiteral("statutory_passage")});
+        // Each "พิมพ์" of the passage option precedes the passage it prints.
+        for (Box& b : d.boxes)
+            if (b.id == passage) b.optionRows = {Anchor(echo), Anchor(statutory)};
         d.add(Text{kPage1,
                    correct,
                    QStringLiteral("และระเบียบกระทรวงการคลังว่าด้วยการจัดซื้อจัดจ้างและการบริหารพัสดุภาครัฐ พ.ศ. 2560  ข้อ "

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <map>
+#include <stdexcept>
 
 #include <set>
 
@@ -124,8 +125,8 @@ QWidget* DocumentForm::box(const QString& id) const {
 }
 
 QRadioButton* DocumentForm::option(const QString& id, int n) const {
-    QWidget* frame = box(id);
-    return frame ? frame->findChild<QRadioButton*>(optionName(id, n)) : nullptr;
+    // Also where the option was put at the head of its own line.
+    return box(id) ? findChild<QRadioButton*>(optionName(id, n)) : nullptr;
 }
 
 QAbstractButton* DocumentForm::button(const QString& id) const {
@@ -195,6 +196,7 @@ QWidget* DocumentForm::buildPage(int page) {
     std::vector<Piece> pieces;
     std::set<QString> placed; // boxes, texts and signer boxes drawn, for what stands beside them
     std::set<QString> besideDone;
+    std::map<QString, QWidget*> wordingCells; // named wording, for the options that precede it
 
     auto besideOf = [&](const QString& anchor, QWidget* cell) {
         if (anchor.isEmpty() || besideDone.count(anchor)) return;
@@ -218,6 +220,7 @@ QWidget* DocumentForm::buildPage(int page) {
             // What stands by the wording (its element flag) goes first, the wording takes the row.
             if (!t.id.isEmpty()) {
                 placed.insert(t.id);
+                wordingCells[t.id] = cell;
                 besideOf(t.id, cell);
             }
             auto* l = new lbitem(said, cell);
@@ -283,6 +286,21 @@ QWidget* DocumentForm::buildPage(int page) {
         }
         for (const QString& id : parts)
             if (!id.isEmpty()) textsAfter(id, false);
+    }
+
+    // Options that each precede their own line move to its head, before the rows measure the cells.
+    for (const Box& b : d.boxes) {
+        if (b.page != page) continue;
+        for (int n = 1; n <= int(b.optionRows.size()); ++n) {
+            const QString& at = b.optionRows[size_t(n - 1)];
+            QWidget* cell = cells_.count(at)         ? cells_[at]
+                            : wordingCells.count(at) ? wordingCells[at]
+                                                     : nullptr;
+            auto* r = w->findChild<QRadioButton*>(optionName(b.id, n));
+            if (!cell || !r) throw std::logic_error("no line for option " + b.id.toStdString());
+            r->parentWidget()->layout()->removeWidget(r);
+            static_cast<QHBoxLayout*>(cell->layout())->insertWidget(0, r);
+        }
     }
 
     // What stands by nothing drawn: a row at the page's end.

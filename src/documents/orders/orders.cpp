@@ -278,10 +278,20 @@ DocumentDef build(const Variant& v) {
         d.add(Text{kConditions, baht1, QStringLiteral("บาท  นับตั้งแต่วันที่ล่วงเลยกำหนดแล้วเสร็จตามใบสั่งจ้างจนถึง"), {}});
         d.add(Text{kConditions, baht2, QStringLiteral("บาท นับตั้งแต่วันที่ล่วงเลยกำหนดแล้วเสร็จตามใบสั่งจ้างจนถึง"), {}});
         d.add(Text{kConditions, baht2, QStringLiteral("วันที่งานแล้วเสร็จสมบูรณ์"), {}});
-    } else {
-        d.add(Text{kConditions, penalty, QStringLiteral("ในอัตราร้อยละ 0.20  ของราคาสิ่งของที่ยังไม่ได้รับมอบ"), {}});
-        d.add(Text{kConditions, baht1, QStringLiteral("บาท  ของราคาสิ่งของที่ยังไม่ได้รับมอบ"), {}});
     }
+    // Each "พิมพ์" of clause 5 stands at the head of the wording line it prints.
+    std::vector<Anchor> penaltyLines = {Anchor(baht1), Anchor(percent)};
+    if (!hire) {
+        const TextRef fixedRate = d.add(Text{kConditions,
+                                             penalty,
+                                             QStringLiteral("ในอัตราร้อยละ 0.20  ของราคาสิ่งของที่ยังไม่ได้รับมอบ"),
+                                             {},
+                                             QStringLiteral("penalty_fixed_rate")});
+        d.add(Text{kConditions, baht1, QStringLiteral("บาท  ของราคาสิ่งของที่ยังไม่ได้รับมอบ"), {}});
+        penaltyLines = {Anchor(fixedRate), Anchor(percent)};
+    }
+    for (Box& b : d.boxes)
+        if (b.id == penalty) b.optionRows = penaltyLines;
     if (v.type2)
         d.add(Text{kConditions,
                    clauseSixBox,
