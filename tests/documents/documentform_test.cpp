@@ -92,6 +92,19 @@ protected:
         EXPECT_LE(need.height() + 48, 768) << need.height();
     }
 
+    // Each declaration opened on a new purchase case of `lines` lines (`before` runs on the case
+    // first), the form handed to `each` and closed again.
+    template <class Each>
+    void onEveryDeclaration(int lines, Each each, const std::function<void()>& before = {}) {
+        for (const DocumentDef* d : declarations()) {
+            SCOPED_TRACE(d->name.toStdString());
+            newCaseWithLines(Kind::Purchase, lines);
+            if (before) before();
+            each(*d, show(*d));
+            form.reset();
+        }
+    }
+
     std::vector<db::Value> row() { return table(data::master1())->readRow(master1().recno()); }
     // The first personnel row as the committee picker offers it.
     qint64 staffRow(const QString& name) {
@@ -500,27 +513,25 @@ TEST_F(DocumentFormTest, ADateNotYetWrittenShowsBlankOnEveryForm) {
     for (const db::FieldDef& f : data::master1().fields())
         if (f.type == db::FieldType::Date) noDates.emplace_back(f.name, QDate());
     int blankBoxes = 0;
-    for (const DocumentDef* d : declarations()) {
-        SCOPED_TRACE(d->name.toStdString());
-        newCaseWithLines(Kind::Purchase, 1);
-        writeCaseFields(noDates);
-        DocumentForm& f = show(*d);
-        for (int page = 0; page < f.pages()->count(); ++page) {
-            f.pages()->showPage(page);
-            QApplication::processEvents();
-            for (QLineEdit* e : f.findChildren<QLineEdit*>())
-                EXPECT_FALSE(e->text().contains(madeUp)) << e->text().toStdString();
-            for (QLabel* l : f.findChildren<QLabel*>())
-                EXPECT_FALSE(l->text().contains(madeUp)) << l->text().toStdString();
-        }
-        for (const DateBox* b : f.findChildren<DateBox*>())
-            blankBoxes += !b->date().isValid() && b->text().isEmpty();
-        for (const LinkList& l : d->links)
-            for (const db::Assignments& row : f.model().openLink(l.id))
-                for (const auto& [column, v] : row)
-                    EXPECT_FALSE(v.isText() && v.toText().contains(madeUp)) << l.id.toStdString();
-        form.reset();
-    }
+    onEveryDeclaration(
+        1,
+        [&](const DocumentDef& d, DocumentForm& f) {
+            for (int page = 0; page < f.pages()->count(); ++page) {
+                f.pages()->showPage(page);
+                QApplication::processEvents();
+                for (QLineEdit* e : f.findChildren<QLineEdit*>())
+                    EXPECT_FALSE(e->text().contains(madeUp)) << e->text().toStdString();
+                for (QLabel* l : f.findChildren<QLabel*>())
+                    EXPECT_FALSE(l->text().contains(madeUp)) << l->text().toStdString();
+            }
+            for (const DateBox* b : f.findChildren<DateBox*>())
+                blankBoxes += !b->date().isValid() && b->text().isEmpty();
+            for (const LinkList& l : d.links)
+                for (const db::Assignments& row : f.model().openLink(l.id))
+                    for (const auto& [column, v] : row)
+                        EXPECT_FALSE(v.isText() && v.toText().contains(madeUp)) << l.id.toStdString();
+        },
+        [&] { writeCaseFields(noDates); });
     EXPECT_GT(blankBoxes, 0);
 
     // The director's date of model 2 follows the head's, blank too; shown blank and stored blank.
@@ -540,11 +551,8 @@ TEST_F(DocumentFormTest, ADateNotYetWrittenShowsBlankOnEveryForm) {
 TEST_F(DocumentFormTest, AGreyBoxShowsItsWholeText) {
     start();
     int seen = 0;
-    for (const DocumentDef* d : declarations()) {
-        SCOPED_TRACE(d->name.toStdString());
-        newCaseWithLines(Kind::Purchase, 3);
-        DocumentForm& f = show(*d);
-        for (const Box& b : d->boxes) {
+    onEveryDeclaration(3, [&](const DocumentDef& d, DocumentForm& f) {
+        for (const Box& b : d.boxes) {
             auto* e = qobject_cast<QLineEdit*>(f.box(b.id));
             if (!e || !e->isReadOnly() || e->focusPolicy() != Qt::NoFocus || e->text().isEmpty()) continue;
             f.pages()->showPage(b.page);
@@ -555,8 +563,7 @@ TEST_F(DocumentFormTest, AGreyBoxShowsItsWholeText) {
                 << b.id.toStdString() << ": " << e->text().toStdString();
             seen += b.id == QLatin1String("clause6");
         }
-        form.reset();
-    }
+    });
     EXPECT_EQ(seen, 4); // the four orders
 }
 
@@ -565,11 +572,8 @@ TEST_F(DocumentFormTest, AGreyBoxShowsItsWholeText) {
 TEST_F(DocumentFormTest, ChoicesOfOneCaptionEachStandAtTheHeadOfTheLineTheyPrint) {
     start();
     int seen = 0;
-    for (const DocumentDef* d : declarations()) {
-        SCOPED_TRACE(d->name.toStdString());
-        newCaseWithLines(Kind::Purchase, 1);
-        DocumentForm& f = show(*d);
-        for (const Box& b : d->boxes) {
+    onEveryDeclaration(1, [&](const DocumentDef& d, DocumentForm& f) {
+        for (const Box& b : d.boxes) {
             if (b.kind != &kinds::option() ||
                 QSet<QString>(b.options.begin(), b.options.end()).size() == qsizetype(b.options.size()))
                 continue;
@@ -586,7 +590,7 @@ TEST_F(DocumentFormTest, ChoicesOfOneCaptionEachStandAtTheHeadOfTheLineTheyPrint
                 // The line it heads: the box, or the wording, in the same cell.
                 const QString& line = b.optionRows[size_t(n - 1)];
                 bool beside = f.box(line) && f.box(line)->parentWidget() == cell;
-                for (const Text& t : d->texts)
+                for (const Text& t : d.texts)
                     if (t.id == line)
                         for (const QLabel* l : cell->findChildren<QLabel*>())
                             beside = beside || l->text() == f.model().text(t);
@@ -596,8 +600,7 @@ TEST_F(DocumentFormTest, ChoicesOfOneCaptionEachStandAtTheHeadOfTheLineTheyPrint
             }
             ++seen;
         }
-        form.reset();
-    }
+    });
     EXPECT_EQ(seen, 5); // clause 5 of the four orders, the payment approval's passages
 }
 

@@ -82,26 +82,37 @@ TEST(PageFrameTest, CtrlKeysStepsAndADisabledPageInBothLooks) {
     }
 }
 
-TEST(DateBoxTest, ARefusedDateKeepsTheOneBeforeAndASliceBoxRefusesAnotherCentury) {
-    TestSession s;
-    Form form;
-    auto* lay = new QVBoxLayout(&form);
-    auto* date = new DateBox(&form);
-    auto* other = new QLineEdit(&form);
-    lay->addWidget(date);
-    lay->addWidget(other);
-    date->setSliceYears(true);
-    date->setDate(QDate(2024, 5, 1));
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    std::vector<QDate> entered;
-    QObject::connect(date, &DateBox::dateEntered, [&](const QDate& d) { entered.push_back(d); });
-    auto type = [&](const QString& digits) {
+// A slice's date box on a form beside another box; what it reports as entered.
+class DateBoxTest : public ::testing::Test {
+protected:
+    void open(const QDate& shown) {
+        auto* lay = new QVBoxLayout(&form);
+        lay->addWidget(date);
+        lay->addWidget(other);
+        date->setSliceYears(true);
+        date->setDate(shown);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        other->setFocus(Qt::TabFocusReason); // the date box not yet entered
+        QObject::connect(date, &DateBox::dateEntered, [this](const QDate& d) { entered.push_back(d); });
+    }
+    // Into the box, the digits typed over what it holds, and out of it.
+    void type(const QString& digits) {
         date->setFocus(Qt::MouseFocusReason);
         date->selectAll();
         typeText(date, digits);
         other->setFocus(Qt::TabFocusReason);
-    };
+    }
+
+    TestSession s;
+    Form form;
+    DateBox* date = new DateBox(&form);
+    QLineEdit* other = new QLineEdit(&form);
+    std::vector<QDate> entered;
+};
+
+TEST_F(DateBoxTest, ARefusedDateKeepsTheOneBeforeAndASliceBoxRefusesAnotherCentury) {
+    open(QDate(2024, 5, 1));
     type(QStringLiteral("170567"));
     EXPECT_EQ(date->date(), QDate(2024, 5, 17)); // a two-digit year
     EXPECT_EQ(date->text(), datetocw(QDate(2024, 5, 17)));
@@ -116,21 +127,9 @@ TEST(DateBoxTest, ARefusedDateKeepsTheOneBeforeAndASliceBoxRefusesAnotherCentury
     EXPECT_EQ(entered, std::vector<QDate>{QDate(2024, 5, 17)});
 }
 
-TEST(DateBoxTest, TheEmptyDateShowsBlankAndStaysBlankUntilADateIsTyped) {
-    TestSession s;
-    Form form;
-    auto* lay = new QVBoxLayout(&form);
-    auto* date = new DateBox(&form);
-    auto* other = new QLineEdit(&form);
-    lay->addWidget(date);
-    lay->addWidget(other);
-    date->setSliceYears(true);
-    date->setDate(QDate());
+TEST_F(DateBoxTest, TheEmptyDateShowsBlankAndStaysBlankUntilADateIsTyped) {
+    open(QDate());
     EXPECT_EQ(date->text(), QString());
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    std::vector<QDate> entered;
-    QObject::connect(date, &DateBox::dateEntered, [&](const QDate& d) { entered.push_back(d); });
     // Passing through the box without typing: no message, still blank.
     date->setFocus(Qt::TabFocusReason);
     other->setFocus(Qt::TabFocusReason);
@@ -139,16 +138,11 @@ TEST(DateBoxTest, TheEmptyDateShowsBlankAndStaysBlankUntilADateIsTyped) {
     EXPECT_TRUE(s.desktop.messages.shown.empty());
     EXPECT_TRUE(entered.empty());
     // A half-typed date is refused and the box goes back to blank.
-    date->setFocus(Qt::MouseFocusReason);
-    typeText(date, QStringLiteral("17"));
-    other->setFocus(Qt::TabFocusReason);
+    type(QStringLiteral("17"));
     EXPECT_EQ(date->text(), QString());
     EXPECT_EQ(s.desktop.messages.shown.size(), 1u);
     // A date typed is taken.
-    date->setFocus(Qt::MouseFocusReason);
-    date->selectAll();
-    typeText(date, QStringLiteral("170567"));
-    other->setFocus(Qt::TabFocusReason);
+    type(QStringLiteral("170567"));
     EXPECT_EQ(date->date(), QDate(2024, 5, 17));
     EXPECT_EQ(entered, std::vector<QDate>{QDate(2024, 5, 17)});
     // Put back to the empty date by its form, it shows blank again.
