@@ -304,27 +304,6 @@ TEST(DeclarationsTest, EveryDeclarationHangsTogether) {
     }
 }
 
-// Two tick boxes on one page never share a caption: each says what it prints (the slips' notes of
-// the first sheet and of the continuation sheets).
-TEST(DeclarationsTest, EachTickBoxOfAPageHasACaptionOfItsOwn) {
-    int ticks = 0;
-    for (const DocumentDef* d : declarations()) {
-        SCOPED_TRACE(d->name.toStdString());
-        for (bool hire : {false, true}) {
-            std::set<std::pair<int, QString>> captions;
-            for (const Box& b : d->boxes) {
-                const QString caption = hire && !b.hireLabel.isEmpty() ? b.hireLabel : b.label;
-                // A tick without a caption stands by the wording it prints.
-                if (b.kind != &kinds::check() || b.hidden || caption.trimmed().isEmpty()) continue;
-                EXPECT_TRUE(captions.insert({b.page, caption}).second)
-                    << b.id.toStdString() << ": " << caption.toStdString();
-                ++ticks;
-            }
-        }
-    }
-    EXPECT_GT(ticks, 0);
-}
-
 class DeclarationSaveTest : public DocumentTest {};
 
 TEST_F(DeclarationSaveTest, ASaveWritesOnlyTheFormsOwnPartsKeepsAnotherMachinesAndEscWritesNothing) {

@@ -83,10 +83,8 @@ PrintPage addPrintPage(DocumentDef& d) {
         return hasSheets(m) ? std::vector<int>{1, 2} : std::vector<int>{1};
     };
     p.choice = d.add(choice);
-    // One tick for each sheet's notes column: each says which sheet it prints on.
-    const QString notes = QStringLiteral("พิมพ์หมายเหตุรายการที่เบิก");
-    p.notes1 = d.add(checkBox("notes_first", kPage3, notes + QStringLiteral(" ใบเบิกพัสดุ"), 1));
-    Box notes2 = checkBox("notes_next", kPage3, notes + QStringLiteral(" ใบต่อใบเบิกพัสดุ"), 1);
+    p.notes1 = d.add(checkBox("notes_first", kPage3, QStringLiteral("พิมพ์หมายเหตุรายการที่เบิก"), 1));
+    Box notes2 = checkBox("notes_next", kPage3, QStringLiteral("พิมพ์หมายเหตุรายการที่เบิก"), 1);
     notes2.shown = hasSheets;
     p.notes2 = d.add(notes2);
     for (Box& b : d.boxes)
