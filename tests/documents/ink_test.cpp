@@ -40,9 +40,6 @@ const QStringList kHireBodyLeft = {"inspection_body_hire.b4_value", "inspection_
 const QHash<QString, QStringList> kLeftToMend = {
     {QStringLiteral("re2out12"), {"office"}},
     {QStringLiteral("re3_5"), {"item_totals_ref.before_mark"}},
-    {QStringLiteral("re2anu3"),
-     {"lead", "item1", "item2", "item3", "item4", "bidder1", "bidder2", "bidder3", "bidder4", "head_bidders",
-      "words", "head.rank"}},
     {QStringLiteral("re2rub1"), kBodyLeft},
     {QStringLiteral("re2rub2"), kBodyLeft},
     {QStringLiteral("re2rub22"), kBodyLeft},
