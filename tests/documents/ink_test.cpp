@@ -38,8 +38,6 @@ const QStringList kHireBodyLeft = {"inspection_body_hire.b4_value", "inspection_
 // past the right margin or into a table's head, a value touching the line under it, signers below
 // the bottom margin.
 const QHash<QString, QStringList> kLeftToMend = {
-    {QStringLiteral("re2out12"), {"office"}},
-    {QStringLiteral("re3_5"), {"item_totals_ref.before_mark"}},
     {QStringLiteral("re2rub1"), kBodyLeft},
     {QStringLiteral("re2rub2"), kBodyLeft},
     {QStringLiteral("re2rub22"), kBodyLeft},
