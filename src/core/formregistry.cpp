@@ -23,6 +23,22 @@ void FormRegistry::add(const QString& name, const QString& title, int rights, co
     add(FormEntry{name, title, rights, about, withoutResult(std::move(open))});
 }
 
+void FormRegistry::addLater(std::function<void(FormRegistry&)> fill) {
+    pending_.push_back(std::move(fill));
+}
+
+void FormRegistry::settle() const {
+    while (!pending_.empty()) {
+        const std::function<void(FormRegistry&)> fill = std::move(pending_.front());
+        pending_.erase(pending_.begin());
+        FormRegistry later;
+        fill(later);
+        later.settle();
+        for (auto& [name, e] : later.forms_)
+            forms_.try_emplace(name, std::move(e));
+    }
+}
+
 void FormRegistry::set(const QString& name, std::function<void()> open) {
     setWithResult(name, withoutResult(std::move(open)));
 }
@@ -32,12 +48,14 @@ void FormRegistry::setWithResult(const QString& name, std::function<bool()> open
         remove(name);
         return;
     }
+    settle();
     FormEntry& e = forms_[name];
     e.name = name;
     e.open = std::move(open);
 }
 
 void FormRegistry::remove(const QString& name) {
+    settle();
     forms_.erase(name);
 }
 
@@ -47,6 +65,7 @@ bool FormRegistry::has(const QString& name) const {
 }
 
 const FormEntry* FormRegistry::find(const QString& name) const {
+    settle();
     auto it = forms_.find(name);
     return it == forms_.end() ? nullptr : &it->second;
 }
@@ -60,6 +79,7 @@ bool FormRegistry::open(const QString& name) const {
 }
 
 std::vector<FormEntry> FormRegistry::entries() const {
+    settle();
     std::vector<FormEntry> out;
     for (const auto& [name, e] : forms_)
         out.push_back(e);

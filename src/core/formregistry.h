@@ -31,11 +31,18 @@ public:
     // A form without a result of its own: its opener never answers true.
     void add(const QString& name, const QString& title, int rights, const QString& about,
              std::function<void()> open);
+    // Lists what `fill` adds when the registry is first read (any lookup, set or remove), not now: a
+    // subsystem whose list is costly to make (the documents build every declaration) keeps it from
+    // the start-up. An entry listed by then under a name it adds stays.
+    void addLater(std::function<void(FormRegistry&)> fill);
     // Gives a form another opener (a stand-in in a test), listing it when it is not yet.
     void set(const QString& name, std::function<void()> open);
     void setWithResult(const QString& name, std::function<bool()> open);
     void remove(const QString& name);
-    void clear() { forms_.clear(); }
+    void clear() {
+        forms_.clear();
+        pending_.clear();
+    }
 
     bool has(const QString& name) const;
     const FormEntry* find(const QString& name) const;
@@ -45,7 +52,10 @@ public:
     std::vector<FormEntry> entries() const;
 
 private:
-    std::map<QString, FormEntry> forms_;
+    void settle() const;
+
+    mutable std::map<QString, FormEntry> forms_;
+    mutable std::vector<std::function<void(FormRegistry&)>> pending_;
 };
 
 FormRegistry& formRegistry();

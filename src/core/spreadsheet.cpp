@@ -1,5 +1,6 @@
 #include "core/spreadsheet.h"
 
+#include "core/ondemand.h"
 #include "db/error.h"
 
 #include <QDir>
@@ -15,6 +16,20 @@
 namespace mrv {
 
 namespace {
+
+// libxlsxwriter is opened at the first spreadsheet (core/ondemand.h).
+#define MRV_XLSX_FUNCTIONS(X)                                                                                \
+    X(workbook_new_opt)                                                                                      \
+    X(workbook_add_worksheet) X(workbook_add_format) X(workbook_close) X(lxw_workbook_free)                  \
+        X(format_set_num_format) X(worksheet_write_string) X(worksheet_write_number) X(lxw_strerror)
+MRV_XLSX_FUNCTIONS(MRV_ON_DEMAND_POINTER)
+
+// Empty when the library is ready, else why it is not.
+QString xlsxMissing() {
+    static OnDemandLibraries libraries(MRV_XLSXWRITER_LIBRARIES);
+    static const bool ready = true MRV_XLSX_FUNCTIONS(MRV_ON_DEMAND_RESOLVE);
+    return ready ? QString() : libraries.error();
+}
 
 QString withoutTrailingBlanks(const QString& s) {
     qsizetype n = s.size();
@@ -64,6 +79,8 @@ SpreadsheetWriter::SpreadsheetWriter(const QString& target, std::vector<SheetCol
     : target_(QFileInfo(target).absoluteFilePath()), columns_(std::move(columns)),
       book_(std::make_unique<Book>()) {
     const QFileInfo info(target_);
+    if (const QString missing = xlsxMissing(); !missing.isEmpty())
+        throw db::DbError(db::condition::kIoError, QStringLiteral("cannot write spreadsheets: ") + missing);
     if (!info.dir().exists())
         throw db::DbError(db::condition::kBadPath, QStringLiteral("no such folder: ") + info.absolutePath());
     {

@@ -1,4 +1,6 @@
-// Cairo and Pango before Qt: GLib's headers use names that Qt defines as macros.
+// Cairo and Pango before Qt: GLib's headers use names that Qt defines as macros. Their type casts
+// as plain casts: the checked ones call into GObject, which is opened only with the rest.
+#define G_DISABLE_CAST_CHECKS
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -6,6 +8,9 @@
 
 #include "report/pdftarget.h"
 
+#include "core/ondemand.h"
+
+#include <QDebug>
 #include <QFile>
 #include <QPageSize>
 #include <QTextLayout>
@@ -18,10 +23,51 @@ namespace mrv::report {
 
 namespace {
 
+// Cairo, Pango and GObject are opened at the first PDF (core/ondemand.h).
+#define MRV_PDF_FUNCTIONS(X)                                                                                 \
+    X(FcConfigAppFontAddFile)                                                                                \
+    X(FcConfigGetCurrent) X(cairo_create) X(cairo_destroy) X(cairo_fill) X(cairo_font_options_create) X(     \
+        cairo_font_options_destroy) X(cairo_font_options_set_hint_metrics)                                   \
+        X(cairo_font_options_set_hint_style) X(cairo_get_source) X(cairo_image_surface_create_for_data) X(   \
+            cairo_line_to) X(cairo_move_to) X(cairo_paint) X(cairo_pattern_set_filter)                       \
+            X(cairo_pdf_surface_create_for_stream) X(cairo_pdf_surface_set_metadata) X(cairo_rectangle) X(   \
+                cairo_restore) X(cairo_save) X(cairo_scale) X(cairo_set_dash) X(cairo_set_line_cap)          \
+                X(cairo_set_line_join) X(cairo_set_line_width) X(cairo_set_scaled_font) X(                   \
+                    cairo_set_source_rgb) X(cairo_set_source_surface) X(cairo_show_page)                     \
+                    X(cairo_show_text_glyphs) X(cairo_status) X(cairo_stroke) X(cairo_surface_destroy) X(    \
+                        cairo_surface_finish) X(cairo_surface_status) X(cairo_translate) X(g_list_free)      \
+                        X(g_object_ref) X(g_object_unref) X(pango_attr_list_new) X(pango_attr_list_unref) X( \
+                            pango_cairo_context_set_font_options) X(pango_cairo_font_get_scaled_font)        \
+                            X(pango_cairo_font_map_new) X(pango_cairo_update_context) X(                     \
+                                pango_context_set_font_description)                                          \
+                                X(pango_context_set_round_glyph_positions) X(pango_font_description_free) X( \
+                                    pango_font_description_new) X(pango_font_description_set_absolute_size)  \
+                                    X(pango_font_description_set_family) X(pango_font_description_set_style) \
+                                        X(pango_font_description_set_weight) X(pango_font_get_metrics)       \
+                                            X(pango_font_map_create_context)                                 \
+                                                X(pango_font_metrics_get_underline_position)                 \
+                                                    X(pango_font_metrics_get_underline_thickness)            \
+                                                        X(pango_font_metrics_unref)                          \
+                                                            X(pango_glyph_string_free)                       \
+                                                                X(pango_glyph_string_new) X(pango_item_free) \
+                                                                    X(pango_itemize) X(pango_shape_full)
+MRV_PDF_FUNCTIONS(MRV_ON_DEMAND_POINTER)
+
+bool librariesReady() {
+    static OnDemandLibraries libraries(MRV_PANGOCAIRO_LIBRARIES);
+    static const bool ready = [] {
+        const bool all = true MRV_PDF_FUNCTIONS(MRV_ON_DEMAND_RESOLVE);
+        if (!all) qWarning("PDF target: %s", qPrintable(libraries.error()));
+        return all;
+    }();
+    return ready;
+}
+
 constexpr double kPointsPerUnit = 72.0 / 2540.0;
 
-template <typename T, void (*Free)(T*)> struct Freer {
-    void operator()(T* p) const { Free(p); }
+// Free is the library's function or the pointer that stands for it.
+template <typename T, auto Free> struct Freer {
+    void operator()(T* p) const { (*Free)(p); }
 };
 void unrefObject(void* p) {
     g_object_unref(p);
@@ -29,11 +75,11 @@ void unrefObject(void* p) {
 template <typename T> struct Unref {
     void operator()(T* p) const { unrefObject(p); }
 };
-using SurfacePtr = std::unique_ptr<cairo_surface_t, Freer<cairo_surface_t, cairo_surface_destroy>>;
-using CairoPtr = std::unique_ptr<cairo_t, Freer<cairo_t, cairo_destroy>>;
+using SurfacePtr = std::unique_ptr<cairo_surface_t, Freer<cairo_surface_t, &cairo_surface_destroy>>;
+using CairoPtr = std::unique_ptr<cairo_t, Freer<cairo_t, &cairo_destroy>>;
 using FontPtr =
-    std::unique_ptr<PangoFontDescription, Freer<PangoFontDescription, pango_font_description_free>>;
-using AttrsPtr = std::unique_ptr<PangoAttrList, Freer<PangoAttrList, pango_attr_list_unref>>;
+    std::unique_ptr<PangoFontDescription, Freer<PangoFontDescription, &pango_font_description_free>>;
+using AttrsPtr = std::unique_ptr<PangoAttrList, Freer<PangoAttrList, &pango_attr_list_unref>>;
 using ContextPtr = std::unique_ptr<PangoContext, Unref<PangoContext>>;
 
 // Pango's fonts: made again after a font file is added, so that the new file is seen.
@@ -290,6 +336,7 @@ private:
 
 bool writePdfDocument(const Document& document, QIODevice& out, const QString& title,
                       const QString& creator) {
+    if (!librariesReady()) return false;
     // The page box in whole points, as Qt's A4 (and so the printer's) is.
     QSizeF size = QPageSize(QPageSize::A4).size(QPageSize::Point);
     if (document.landscape) size.transpose();
@@ -313,6 +360,7 @@ bool writePdfDocument(const Document& document, QIODevice& out, const QString& t
 }
 
 bool addPdfFont(const QString& file) {
+    if (!librariesReady()) return false;
     const QByteArray path = QFile::encodeName(file);
     if (!FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(path.constData())))
         return false;

@@ -47,6 +47,29 @@ TEST(FormRegistryTest, TheMenusFormsAreListedByNameWithTheMenusRights) {
     EXPECT_FALSE(names.contains(QString()));
 }
 
+// A list made later is made at the registry's first reading, once, and never takes the place of
+// what was listed or given another opener before it was read.
+TEST(FormRegistryTest, AListMadeLaterIsMadeAtTheFirstReadingAndKeepsWhatStandsBefore) {
+    FormRegistry r;
+    int made = 0;
+    r.addLater([&made](FormRegistry& later) {
+        ++made;
+        later.add(QStringLiteral("f2anu1"), QStringLiteral("later"), 0, QStringLiteral("x"), [] {});
+        later.add(QStringLiteral("fschool"), QStringLiteral("later"), 0, QStringLiteral("x"), [] {});
+    });
+    r.add(QStringLiteral("fschool"), QStringLiteral("first"), 0, QStringLiteral("x"), [] {});
+    EXPECT_EQ(made, 0);
+    bool stubbed = false;
+    r.set(QStringLiteral("f2anu1"), [&stubbed] { stubbed = true; });
+    EXPECT_EQ(made, 1);
+    ASSERT_TRUE(r.has(QStringLiteral("f2anu1")));
+    r.open(QStringLiteral("f2anu1"));
+    EXPECT_TRUE(stubbed);
+    EXPECT_EQ(r.find(QStringLiteral("fschool"))->title, QStringLiteral("first"));
+    EXPECT_EQ(r.entries().size(), 2u);
+    EXPECT_EQ(made, 1);
+}
+
 // The forms built with a form of their own: a header src/<subsystem>/forms/<name>.h declaring the
 // form class <name>.
 QSet<QString> builtForms() {
