@@ -252,9 +252,39 @@ private:
         }
         out.height = mm(band.height);
         const QPointF origin(mm(layout_.marginLeft), top);
-        for (const Item& item : band.items)
-            evalItem(item, origin, top, out);
+        const double grown = evalItems(band.items, origin, top, out);
+        if (grown > 0) out.height = std::max(out.height, mm(band.height) + grown);
         return out;
+    }
+
+    // The items of a band, a fragment or a repeat's cell in order. An item that grew (a text that
+    // pushes and took more lines than its box holds, a fragment whose items did) moves the items after
+    // it that stand below its box (below a fragment's top) down by as much. How far the list's content
+    // grew at its foot.
+    double evalItems(const std::vector<Item>& items, const QPointF& origin, double bandTop, BandOut& out) {
+        struct Push {
+            double below; // mm, in the list's own places
+            double by;    // units
+        };
+        std::vector<Push> pushes;
+        double grown = 0;
+        for (const Item& item : items) {
+            double shift = 0;
+            for (const Push& p : pushes)
+                if (item.y >= p.below - 0.005) shift += p.by;
+            grew_ = 0;
+            evalItem(item, origin + QPointF(0, shift), bandTop, out);
+            const double by = grew_;
+            grew_ = 0;
+            if (by > 0) pushes.push_back({item.type == ItemType::Use ? item.y + 0.01 : item.y + item.h, by});
+            grown = std::max(grown, shift + by);
+        }
+        return grown;
+    }
+
+    // How many lines of its font the box of a text holds.
+    static int heldLines(const Item& item, double pitch) {
+        return std::max(1, int((mm(item.h) + mm(0.5)) / pitch));
     }
 
     void evalItem(const Item& item, const QPointF& origin, double bandTop, BandOut& out) {
@@ -321,12 +351,21 @@ private:
         if (item.dots == Dots::Under) o.minPitch = dottedPitch(item.qfont);
         // A wrapping text that shrinks keeps to the lines of its box (`lines`, else as many as h holds);
         // one that stretches takes the lines it needs.
-        if (item.wrap && item.shrink && !item.stretch) {
+        // One that pushes keeps to the lines its box holds while it can, shrinking, and takes more (up to
+        // `lines`) only when it does not fit them even at its least size.
+        int held = 0;
+        if (item.wrap && (item.shrink || item.push) && !item.stretch) {
             const QFontMetricsF fm(item.qfont);
             const double pitch = std::max((fm.ascent() + fm.descent()) * o.lineSpacing, o.minPitch);
-            o.maxLines = item.lines > 0 ? item.lines : std::max(1, int((mm(item.h) + mm(0.5)) / pitch));
+            held = heldLines(item, pitch);
+            if (item.shrink) o.maxLines = item.lines > 0 && !item.push ? item.lines : held;
         }
-        cached = {value, layoutText(value, item.qfont, o)};
+        auto set = layoutText(value, item.qfont, o);
+        if (item.push && item.shrink && int(set->lines.size()) > held) {
+            o.maxLines = item.lines;
+            set = layoutText(value, item.qfont, o);
+        }
+        cached = {value, std::move(set)};
         return cached.second;
     }
 
@@ -358,7 +397,7 @@ private:
                 // Every line slot of the box gets its dotted line, so an empty box still shows them; the
                 // first line of each paragraph starts where its text does, at the indent.
                 const double pitch = b->lines.size() > 1 ? b->lines[1].top - b->lines[0].top : b->height;
-                size_t lineSlots = std::max(b->lines.size(), size_t(item.lines));
+                size_t lineSlots = std::max(b->lines.size(), size_t(item.push ? 0 : item.lines));
                 if (pitch > 0) lineSlots = std::max(lineSlots, size_t(std::floor((h + 0.5) / pitch)));
                 for (size_t i = 0; i < lineSlots; ++i) {
                     const bool set = i < b->lines.size();
@@ -376,6 +415,11 @@ private:
         }
         if (item.stretch)
             out.height = std::max(out.height, origin.y() + mm(item.y) - bandTop + std::max(h, b->height));
+        if (item.push && b->lines.size() > 1) {
+            const double pitch = b->lines[1].top - b->lines[0].top;
+            const int extra = int(b->lines.size()) - heldLines(item, pitch);
+            if (extra > 0) grew_ = extra * pitch;
+        }
     }
 
     QImage image(const QString& path) {
@@ -476,9 +520,9 @@ private:
             ++slot;
             const QPointF cell(origin.x() + mm(item.x + col * item.dx),
                                origin.y() + mm(item.y + row * item.dy));
-            for (const Item& child : item.items)
-                evalItem(child, cell, bandTop, out);
+            evalItems(item.items, cell, bandTop, out); // a cell keeps its pitch
         }
+        grew_ = 0;
         if (item.stretch) {
             // The band grows to the rows printed, so what follows in the report comes right after them.
             const int rows = (slot + item.across - 1) / item.across;
@@ -502,8 +546,8 @@ private:
         for (auto& b : bound)
             vars_.push_back(std::move(b));
         const QPointF at(origin.x() + mm(item.x), origin.y() + mm(item.y));
-        for (const Item& child : item.items)
-            evalItem(child, at, bandTop, out);
+        const double grown = evalItems(item.items, at, bandTop, out);
+        grew_ = grown;
     }
 
     const Layout& layout_;
@@ -520,6 +564,7 @@ private:
     std::vector<std::pair<QString, Value>> vars_; // repeat indexes and fragment parameters, innermost last
     size_t scope_ = 0;                            // where the innermost fragment's names begin
     size_t serial_ = 0;                           // the texts placed so far
+    double grew_ = 0;                             // how far the item just placed grew (units)
     std::map<const Item*, std::pair<QString, std::shared_ptr<const TextBlock>>> blocks_;
     std::map<QString, QImage> images_;
 };

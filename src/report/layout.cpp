@@ -293,15 +293,15 @@ private:
         if (type.isEmpty()) fail(where, QStringLiteral("รายการต้องมี type"));
         switch (it.type) {
         case ItemType::Label:
-            checkKeys(o,
-                      {"type", "name", "x", "y", "w", "h", "when", "element", "role", "text", "font", "align",
-                       "valign", "wrap", "stretch", "indent", "dots", "lines", "shrink"},
+            checkKeys(o, {"type",    "name", "x",      "y",    "w",     "h",      "when",
+                          "element", "role", "text",   "font", "align", "valign", "wrap",
+                          "stretch", "push", "indent", "dots", "lines", "shrink"},
                       where);
             break;
         case ItemType::Field:
-            checkKeys(o,
-                      {"type", "name", "x", "y", "w", "h", "when", "element", "role", "expr", "font", "align",
-                       "valign", "wrap", "stretch", "indent", "dots", "lines", "shrink"},
+            checkKeys(o, {"type",    "name", "x",      "y",    "w",     "h",      "when",
+                          "element", "role", "expr",   "font", "align", "valign", "wrap",
+                          "stretch", "push", "indent", "dots", "lines", "shrink"},
                       where);
             break;
         case ItemType::Line:
@@ -373,6 +373,9 @@ private:
             it.lines = integer(o, "lines", 0, where, 0, 50);
             if (it.lines > 0 && it.dots != Dots::Under && !(it.wrap && it.shrink))
                 fail(where, QStringLiteral("lines ใช้ได้เฉพาะกับ dots under หรือ wrap กับ shrink"));
+            it.push = boolean(o, "push", false, where);
+            if (it.push && !it.wrap) fail(where, QStringLiteral("push ใช้ได้เฉพาะกับ wrap"));
+            if (it.push && it.stretch) fail(where, QStringLiteral("push ใช้ร่วมกับ stretch ไม่ได้"));
             if (it.w <= 0) fail(where, QStringLiteral("ต้องมีความกว้าง w"));
             it.qfont = makeFont(it.font);
             break;

@@ -43,6 +43,10 @@ struct Item {
     VAlign valign = VAlign::Top;
     bool wrap = false;
     bool stretch = false;
+    // A wrapping text keeps to the lines its box holds (h), shrinking if it may; only a text that does
+    // not fit them even then takes more lines (up to `lines` with shrink), and the items after it in
+    // its band or fragment that stand below its box move down by the lines it added.
+    bool push = false;
     // A line wider than the item is set smaller (down to kMinShrink) to stay inside; with wrap, a text
     // that needs more lines than the box holds (`lines`, else by h) is set smaller to fit them.
     bool shrink = false;

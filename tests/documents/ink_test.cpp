@@ -25,37 +25,6 @@ const QHash<QString, double> kBottomKept = {
     {QStringLiteral("re2bj22"), 8},   {QStringLiteral("re3_2"), 8},     {QStringLiteral("re3_5"), 8},
 };
 
-// The inspection reports' place, buyer or contractor and addressee (type 3's place too) take 200
-// characters on one line of the body beside its wording: at the least size a shrinking text takes
-// (35 %) such a value still needs about 153 mm, more than the line leaves it, and the one-page
-// reports with three inspectors have no line to spare for a second.
-const QStringList kBodyLeft = {"inspection_body.b4_value", "inspection_body.b8_value",
-                               "inspection_body.b48_value"};
-const QStringList kHireBodyLeft = {"inspection_body_hire.b4_value", "inspection_body_hire.b8_value",
-                                   "inspection_body_hire.b44_value"};
-
-// What the check still finds in layouts other branches brought, left for their next pass: values set
-// past the right margin or into a table's head, a value touching the line under it, signers below
-// the bottom margin.
-const QHash<QString, QStringList> kLeftToMend = {
-    {QStringLiteral("re2out12"), {"office"}},
-    {QStringLiteral("re3_5"), {"item_totals_ref.before_mark"}},
-    {QStringLiteral("re2anu3"),
-     {"lead", "item1", "item2", "item3", "item4", "bidder1", "bidder2", "bidder3", "bidder4", "head_bidders",
-      "words", "head.rank"}},
-    {QStringLiteral("re2rub1"), kBodyLeft},
-    {QStringLiteral("re2rub2"), kBodyLeft},
-    {QStringLiteral("re2rub22"), kBodyLeft},
-    {QStringLiteral("re2rub23"), kBodyLeft},
-    {QStringLiteral("re2rub3"), kBodyLeft},
-    {QStringLiteral("re2rub4"), {"t4_value"}},
-    {QStringLiteral("re2rubj1"), kHireBodyLeft},
-    {QStringLiteral("re2rubj2"), kHireBodyLeft},
-    {QStringLiteral("re2rubj22"), kHireBodyLeft},
-    {QStringLiteral("re2rubj23"), kHireBodyLeft},
-    {QStringLiteral("re2rubj3"), kHireBodyLeft},
-};
-
 class DocumentInk : public DocumentTest, public ::testing::WithParamInterface<QString> {
 protected:
     void SetUp() override {
@@ -174,8 +143,7 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsLongValuesClean) {
     }
     EXPECT_TRUE(missing.isEmpty()) << "never printed: " << missing.join(u' ').toStdString();
     for (const QString& layout : ink.layouts())
-        ink.expectClean(layout, {.right = 20, .bottom = kBottomKept.value(layout, 20)},
-                        kLeftToMend.value(layout));
+        ink.expectClean(layout, {.right = 20, .bottom = kBottomKept.value(layout, 20)});
 }
 
 std::vector<QString> formNames() {

@@ -8,6 +8,7 @@
 #include "cases/totals.h"
 #include "core/thaitext.h"
 #include "documents/inspections/inspections.h"
+#include "support/longthai.h"
 
 namespace mrv::test {
 namespace {
@@ -131,6 +132,37 @@ TEST_F(InspectionLayoutsTest, EveryLayoutPrintsTheReportWithItsInspectorsAmounts
                     p.pdf, page,
                     QDir(prints.pdfFolder)
                         .filePath(c.layout + QStringLiteral("_%1_p%2").arg(lines).arg(page)));
+        }
+}
+
+// The place, the buyer or contractor and the director reported to: a value of ordinary length stays on
+// its line, so the one-page report keeps its three inspectors on the page; one of the 200 characters
+// the boxes take prints whole on a second line.
+TEST_F(InspectionLayoutsTest, LongPlaceBuyerAndAddresseePrintWholeAndOrdinaryOnesKeepThePage) {
+    start();
+    installLayouts();
+    for (const auto& [def, kind, layout] : {std::tuple{&inspections::f2rub1(), Kind::Purchase, "re2rub1"},
+                                            std::tuple{&inspections::f2rubj1(), Kind::Hire, "re2rubj1"}})
+        for (const int chars : {80, 200}) {
+            SCOPED_TRACE(std::string(layout) + " " + std::to_string(chars));
+            prepare(kind, 3, 2);
+            DocumentModel& m = open(*def);
+            QStringList values;
+            for (const char* box : {"place", "buyer", "report_to"}) {
+                values << longThai(chars, int(values.size()) * 5);
+                ASSERT_TRUE(m.set(QString::fromLatin1(box), values.back()));
+            }
+            ASSERT_EQ(saveAll(), Outcome::Done);
+            ASSERT_TRUE(m.set(QStringLiteral("append_memo"), Decimal(0))); // the report on its own
+            ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
+            const CapturedPrints::Print& p = prints.last();
+            ASSERT_EQ(p.job.layout, QLatin1String(layout));
+            const QString text = squeezed(report::testing::pdfText(p.pdf));
+            for (const QString& v : values)
+                EXPECT_TRUE(text.contains(squeezed(v))) << v.toStdString();
+            for (const QString& inspector : kInspectors)
+                EXPECT_TRUE(text.contains(squeezed(inspector))) << inspector.toStdString();
+            if (chars == 80) EXPECT_EQ(report::testing::pdfPages(p.pdf), 1);
         }
 }
 

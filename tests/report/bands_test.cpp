@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace mrv::report {
 namespace {
 
@@ -234,6 +236,76 @@ TEST_F(Bands, StretchingTextPushesWhatFollows) {
     const QStringList lines = wrapLines(longText, FontStyle{}, 60);
     ASSERT_GT(lines.size(), 3);
     EXPECT_GT(longAt - shortAt, mm(8) * (lines.size() - 2));
+}
+
+// A place on one dotted line beside its caption: it shrinks on that line while it can, and only a
+// value too long for it even at the least size takes a second dotted line across the body, moving
+// what stands under it (in the band, in a fragment and after it, in the bands that follow) down by
+// one line; what stands beside it stays.
+TEST_F(Bands, PushingTextTakesASecondLineOnlyWhenOneCannotHoldIt) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("fragments")));
+    writeLayout(dir.filePath(QStringLiteral("fragments")), QStringLiteral("place"), R"j({
+      "params": {"value": {}},
+      "items": [
+          {"type": "field", "name": "place", "w": 160, "h": 7, "indent": 100, "expr": "value", "valign": "baseline",
+           "wrap": true, "shrink": true, "lines": 2, "push": true, "dots": "under"},
+          {"type": "label", "name": "beside", "w": 30, "h": 7, "text": "เขียนที่", "valign": "baseline"},
+          {"type": "label", "name": "under", "y": 7.6, "w": 30, "h": 7, "text": "วันที่", "valign": "baseline"}]
+    })j");
+    write("repush", R"j({
+      "title": {"height": 30, "items": [
+          {"type": "use", "fragment": "place", "with": {"value": "dta(13)"}},
+          {"type": "label", "name": "level", "x": 120, "w": 30, "h": 7, "text": "ระดับ", "valign": "baseline"},
+          {"type": "label", "name": "after", "y": 16, "w": 30, "h": 7, "text": "ถัดไป", "valign": "baseline"}]},
+      "summary": {"height": 10, "items": [{"type": "label", "text": "ท้าย"}]}
+    })j");
+    data.setRow(QStringLiteral("prtemp1"), {});
+    const auto placed = [](const Document& d) -> const TextOp* {
+        for (const Op& op : d.pages[0].ops)
+            if (const auto* t = std::get_if<TextOp>(&op); t && t->item == QStringLiteral("place.place"))
+                return t;
+        return nullptr;
+    };
+    const auto dottedUnder = [](const Document& d) { // each gives way to the marks: count their heights
+        std::set<int> at;
+        for (const Op& op : d.pages[0].ops)
+            if (const auto* l = std::get_if<LineOp>(&op); l && l->style == LineStyle::Dot)
+                at.insert(int(l->line.y1()));
+        return int(at.size());
+    };
+    data.setDta(13, QStringLiteral("สั้น"));
+    const Document shortOne = render("repush", "prtemp1", false);
+    const double pitch = layoutText(QStringLiteral("ก"), makeFont(FontStyle{}), TextOptions{mm(30)})->height;
+    const QString word = QStringLiteral("การจัดซื้อวัสดุสำนักงาน");
+    struct Case {
+        int words;
+        int lines;
+        bool smaller;
+    };
+    for (const Case c : {Case{1, 1, false}, Case{2, 1, true}, Case{6, 2, true}}) {
+        SCOPED_TRACE(c.words);
+        data.setDta(13, word.repeated(c.words));
+        const Document d = render("repush", "prtemp1", false);
+        const TextOp* place = placed(d);
+        ASSERT_TRUE(place);
+        EXPECT_EQ(int(place->block->lines.size()), c.lines);
+        EXPECT_EQ(place->block->paragraphs.front()->font().pixelSize() < makeFont(FontStyle{}).pixelSize(),
+                  c.smaller);
+        EXPECT_EQ(dottedUnder(d), c.lines);
+        const double moved = c.lines > 1 ? place->block->lines[1].top - place->block->lines[0].top : 0;
+        if (c.lines > 1) {
+            EXPECT_GE(moved, pitch * 0.75);
+        }
+        for (const QString& text : {QStringLiteral("วันที่"), QStringLiteral("ถัดไป"), QStringLiteral("ท้าย"),
+                                    QStringLiteral("เขียนที่"), QStringLiteral("ระดับ")}) {
+            SCOPED_TRACE(text.toStdString());
+            const bool beside = text == QStringLiteral("เขียนที่") || text == QStringLiteral("ระดับ");
+            const auto before = whereDrawn(shortOne, 0, text);
+            const auto now = whereDrawn(d, 0, text);
+            ASSERT_TRUE(before && now);
+            EXPECT_NEAR(now->y() - before->y(), beside ? 0 : moved, 1);
+        }
+    }
 }
 
 TEST_F(Bands, DottedLinesFillEveryLineOfAnEmptyFormBox) {
