@@ -1,7 +1,9 @@
 // Every document's layouts printed through its form for a case of each kind with long Thai values in
-// every box it has (as many characters as each takes) and long names in its receipt, each choice of
-// the print page tried until every layout of the form has printed; no ink of a text meets a line, a
-// rule or another text, and none enters the right or bottom margin (support/ink.h).
+// every box it has (as many characters as each takes, and again at an ordinary length, which no box
+// sets smaller) and long names in its receipt, under a director and under an acting director (whose
+// second position line shows), each choice of the print page tried until every layout of the form has
+// printed; no ink of a text meets a line, a rule or another text, and none enters the right or bottom
+// margin (support/ink.h).
 #include "docfixture.h"
 
 #include "data/lichkout.h"
@@ -15,7 +17,8 @@ namespace {
 using namespace documents;
 using cases::Kind;
 
-constexpr int kLines = 25; // over a page of every item list
+constexpr int kLines = 25;    // over a page of every item list
+constexpr int kOrdinary = 30; // a name, a position or a place as a school types it
 
 // Pages that cannot keep 20 mm at their foot and still hold what the page must (16 pt on the memos'
 // 7.4 mm lines, 21 item rows with their signers across a landscape page): the margin they keep, mm.
@@ -59,8 +62,9 @@ protected:
         writeCaseFields({{QStringLiteral("orderberg"), slipLines}});
     }
 
-    // Every box the user types into takes the longest value of its kind.
-    static void fillLong(DocumentModel& m) {
+    // Every box the user types into takes the longest value of its kind (texts at most `cap`
+    // characters when given).
+    static void fillLong(DocumentModel& m, int cap = 0) {
         int seed = 0;
         for (const Box& b : m.def().boxes) {
             if (b.readOnly || !m.visible(b.id) || b.kind->choice) continue;
@@ -72,7 +76,7 @@ protected:
             else if (b.kind == &kinds::date())
                 v = QDate(2024, 11, 28); // พฤศจิกายน, the longest month
             else if (b.kind->field == db::FieldType::Text)
-                v = longThai(m.width(b.id), seed++);
+                v = longThai(cap > 0 ? std::min(cap, m.width(b.id)) : m.width(b.id), seed++);
             else
                 continue;
             m.set(b.id, v); // a value the box refuses leaves its own
@@ -133,11 +137,23 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsLongValuesClean) {
     installLayouts();
     InkPrints ink;
     QStringList missing;
-    for (Kind kind : {Kind::Purchase, Kind::Hire}) {
-        SCOPED_TRACE(kind == Kind::Purchase ? "purchase" : "hire");
-        longCase(kind);
+    // Each kind with both lengths, and each length with and without an acting director.
+    struct Pass {
+        Kind kind;
+        int cap;
+        bool acting;
+    };
+    for (const Pass& pass : {Pass{Kind::Purchase, 0, false}, Pass{Kind::Hire, 0, true},
+                             Pass{Kind::Purchase, kOrdinary, true}, Pass{Kind::Hire, kOrdinary, false}}) {
+        SCOPED_TRACE(QStringLiteral("%1, %2, %3")
+                         .arg(pass.kind == Kind::Purchase ? u"purchase" : u"hire")
+                         .arg(pass.cap ? u"ordinary values" : u"longest values")
+                         .arg(pass.acting ? u"acting director" : u"director")
+                         .toStdString());
+        setAddress({{QStringLiteral("padmin1"), pass.acting ? 2 : 1}});
+        longCase(pass.kind);
         DocumentModel& m = open(*def);
-        fillLong(m);
+        fillLong(m, pass.cap);
         ASSERT_EQ(saveAll(), Outcome::Done);
         printEveryLayout(m, missing);
     }
