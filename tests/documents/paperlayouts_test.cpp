@@ -1,4 +1,4 @@
-// Every layout of the specification stage, the award and the payment printed to PDF through its form
+// Every layout of the required-features stage, the award and the payment printed to PDF through its form
 // for a case with long Thai names and texts, and read back: the wording of the document, the case's
 // names, amounts in words and Buddhist-era dates, on the pages it takes. The PDFs and their pages as
 // PNG images stay in the folder named MRV_KEEP_PRINTS, when set, for looking at them.

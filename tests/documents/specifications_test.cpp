@@ -1,4 +1,4 @@
-// The specification stage's papers through their models: what a first save stores on a blank case,
+// The required-features stage's papers through their models: what a first save stores on a blank case,
 // what a stored value keeps, the appointment's slices shared by three forms, the print settings kept
 // with every element ticked, the paged attachments' slots and the inspectors' order printed with
 // another arrangement than the one stored.

@@ -1,4 +1,4 @@
-// The widgets of the kinds the specification and letter families bring: a choice drawn as a column
+// The widgets of the kinds the required-features and letter families bring: a choice drawn as a column
 // (the reference-price sources of the budget table) and a wording choice whose choice rewrites the
 // page's sample texts (the supporting documents). Both are the kernel's option row, rearranged or
 // followed by the box's leave rules.

@@ -1,5 +1,5 @@
 // The request memo of a purchase of at most 50,000 baht: the wish to buy, the reason, the
-// specification and the amount, the responsible person who buys and is the single inspector, the
+// required features and the amount, the responsible person who buys and is the single inspector, the
 // head officer's opinion and the director's approval. Its fields are the request fields that the
 // request memos of the other money bands edit too.
 #include "core/thaitext.h"

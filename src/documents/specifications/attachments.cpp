@@ -1,4 +1,4 @@
-// The two paged item lists of the specification stage: the reference-price detail (print only) and
+// The two paged item lists of the required-features stage: the reference-price detail (print only) and
 // the item list attached to the request report (its header texts and two signers stored). Both show
 // the case's lines and totals read-only and print one chosen page of 20 lines through the core's
 // item-page builder.

@@ -1,6 +1,6 @@
-// The memo in which the drafter reports the specification and the reference price finished and asks
-// the director's approval. It cites the drafter appointment (its number, date and officer) and stores
-// them back, so a change here is a change of the appointment.
+// The memo in which the drafter reports the required features (คุณลักษณะเฉพาะ) and the reference
+// price finished and asks the director's approval. It cites the drafter appointment (its number, date and
+// officer) and stores them back, so a change here is a change of the appointment.
 #include "documents/model.h"
 #include "documents/rules.h"
 #include "documents/specifications/specifications.h"

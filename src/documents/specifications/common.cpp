@@ -1,4 +1,4 @@
-// Pieces the specification stage's forms share: the server-dated date box, the case's department,
+// Pieces the required-features stage's forms share: the server-dated date box, the case's department,
 // an amount in words, the amount link rows.
 #include "core/thaitext.h"
 #include "documents/model.h"

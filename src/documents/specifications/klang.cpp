@@ -1,4 +1,4 @@
-// The memo asking the school's head to appoint the officer who drafts the specification of the
+// The memo asking the school's head to appoint the officer who drafts the required features of the
 // goods and prepares the reference price. Its number, date, budget ceiling and officer are the
 // appointment's slices that the approval memo and the budget table show and rewrite.
 #include "documents/model.h"

@@ -1,7 +1,8 @@
 #pragma once
-// The papers of the specification stage and the inspectors' appointment, as declarations:
-//   f2klang   the memo asking to appoint the specification and reference-price drafter   re2klang
-//   f2chop    the memo asking approval of the specification and the reference price      re2chop
+// The papers of the required-features (คุณลักษณะเฉพาะ) stage and the inspectors' appointment, as
+// declarations:
+//   f2klang   the memo asking to appoint the drafter of the features and reference price re2klang
+//   f2chop    the memo asking approval of the features and the reference price          re2chop
 //   f2bogo06  the budget and reference-price table (form บก.06)                          re2bogo
 //   f2bj3     the reference-price detail, pages of 20 lines (print only)                 re2bj3
 //   f2bj4     the item list attached to the request report, pages of 20 lines            re2bj4
