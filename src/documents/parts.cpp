@@ -107,6 +107,18 @@ DirectorBlock executiveSigner(DocumentDef& d, int page, const QString& slices, c
     return block;
 }
 
+Signer directorSignature(const QString& id, int page, const DirectorBlock& block, const BoxRef& date,
+                         const QString& caption) {
+    return {.id = id,
+            .page = page,
+            .caption = caption,
+            .rank = block.rank,
+            .name = block.name,
+            .position = block.pos1,
+            .position2 = block.pos2,
+            .date = date};
+}
+
 std::vector<Button> directorButtons(int page, const DirectorBlock& director) {
     Button acting = fillButton("director_default", page, QStringLiteral("ให้ค่าเป็น ชื่อ/ตำแหน่ง ตามกำหนดเจ้าหน้าที่"),
                                {{director.rank, rules::address("sadmin1")},

@@ -39,6 +39,9 @@ DirectorBlock directorSigner(DocumentDef& d, int page, const char* slicePrefix, 
 // The same block in the slices `<slices>_rank`, `_name`, `_pos1`, `_pos2` (an executive who signs an
 // order, an announcement or a letter).
 DirectorBlock executiveSigner(DocumentDef& d, int page, const QString& slices, const QString& caption);
+// The signer entry of such a block, dated by `date`, under `caption`.
+Signer directorSignature(const QString& id, int page, const DirectorBlock& block, const BoxRef& date,
+                         const QString& caption = kSignatureLine);
 // Beside the director's signature: the staff picker (rank, name, first position line) and, while an
 // acting director signs, "ให้ค่าเป็น ชื่อ/ตำแหน่ง ตามกำหนดเจ้าหน้าที่" putting back the school's settings.
 std::vector<Button> directorButtons(int page, const DirectorBlock& director);

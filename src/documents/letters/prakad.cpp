@@ -101,14 +101,7 @@ DocumentDef build() {
     Box signDateBox = date("sign_date", kPage1, B::slice("prakad_sign_date"), {});
     signDateBox.source = rules::serverDate();
     const BoxRef signDate = d.add(signDateBox);
-    d.signers.push_back({.id = QStringLiteral("signer"),
-                         .page = kPage1,
-                         .caption = kSignatureLine,
-                         .rank = signer.rank,
-                         .name = signer.name,
-                         .position = signer.pos1,
-                         .position2 = signer.pos2,
-                         .date = signDate});
+    d.signers.push_back(directorSignature(QStringLiteral("signer"), kPage1, signer, signDate));
     const BoxRef mode = d.add(printModeBox(kPage2));
     const BoxRef emblem = d.add(emblemBox(kPage2));
 

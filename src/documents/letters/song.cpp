@@ -120,14 +120,7 @@ DocumentDef build() {
     Box signDateBox = date("sign_date", kPage2, B::slice("song_sign_date"), {});
     signDateBox.source = rules::serverDate();
     const BoxRef signDate = d.add(signDateBox);
-    d.signers.push_back({.id = QStringLiteral("signer"),
-                         .page = kPage2,
-                         .caption = kSignatureLine,
-                         .rank = signer.rank,
-                         .name = signer.name,
-                         .position = signer.pos1,
-                         .position2 = signer.pos2,
-                         .date = signDate});
+    d.signers.push_back(directorSignature(QStringLiteral("signer"), kPage2, signer, signDate));
     const BoxRef footSchool = printed("foot_school", kPage2, {}, school, 70);
     const BoxRef phone =
         printed("phone", kPage2, QStringLiteral("โทร."), rules::kaddress("telschool"), 70, addressTip);

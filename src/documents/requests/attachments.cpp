@@ -138,15 +138,7 @@ DocumentDef build(bool second) {
                       .name = headName,
                       .date = headDate};
     if (second)
-        d.signers = {head,
-                     {.id = QStringLiteral("director"),
-                      .page = kList,
-                      .caption = kSignatureLine,
-                      .rank = director.rank,
-                      .name = director.name,
-                      .position = director.pos1,
-                      .position2 = director.pos2,
-                      .date = directorDate}};
+        d.signers = {head, directorSignature(QStringLiteral("director"), kList, director, directorDate)};
     else
         d.signers = {{.id = QStringLiteral("officer"),
                       .page = kList,

@@ -136,14 +136,7 @@ DatedDirector addDatedDirector(DocumentDef& d, int page, const char* prefix) {
     const parts::DirectorBlock director = parts::directorSigner(d, page, prefix, QStringLiteral("ลงชื่อ"));
     const QByteArray dateSlice = QByteArray(prefix) + "_director_date";
     const BoxRef date = d.add(small_purchase::dateSlice("director_date", page, dateSlice.constData(), {}));
-    d.signers.push_back({.id = QStringLiteral("director"),
-                         .page = page,
-                         .caption = parts::kSignatureLine,
-                         .rank = director.rank,
-                         .name = director.name,
-                         .position = director.pos1,
-                         .position2 = director.pos2,
-                         .date = date});
+    d.signers.push_back(parts::directorSignature(QStringLiteral("director"), page, director, date));
     return {director, date};
 }
 

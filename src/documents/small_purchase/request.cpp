@@ -157,14 +157,7 @@ DocumentDef build() {
                          .rank = headRank,
                          .name = headName,
                          .date = headDate});
-    d.signers.push_back({.id = QStringLiteral("director"),
-                         .page = kPage2,
-                         .caption = kSignatureLine,
-                         .rank = director.rank,
-                         .name = director.name,
-                         .position = director.pos1,
-                         .position2 = director.pos2,
-                         .date = directorDate});
+    d.signers.push_back(directorSignature(QStringLiteral("director"), kPage2, director, directorDate));
     const requests::Requisitioner req = requests::addRequisitioner(d, kPage2, false);
 
     // --- the save/print page

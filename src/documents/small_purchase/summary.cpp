@@ -136,16 +136,9 @@ DocumentDef build() {
     const TextRef decision =
         d.add(Text{kPage2, signerDate, QStringLiteral("เห็นชอบ"), {}, QStringLiteral("decision")});
     d.add(Text{kPage2, signerDate, QStringLiteral("อนุมัติ"), {}});
-    const DirectorBlock director = directorSigner(d, kPage2, "f3_9", QStringLiteral("ลงชื่อ"));
-    const BoxRef directorDate = d.add(dateSlice("director_date", kPage2, "f3_9_director_date", {}));
-    d.signers.push_back({.id = QStringLiteral("director"),
-                         .page = kPage2,
-                         .caption = QStringLiteral("ลงชื่อ") + QString(95, u'.'),
-                         .rank = director.rank,
-                         .name = director.name,
-                         .position = director.pos1,
-                         .position2 = director.pos2,
-                         .date = directorDate});
+    const DatedDirector decider = addDatedDirector(d, kPage2, "f3_9");
+    const DirectorBlock& director = decider.block;
+    const BoxRef directorDate = decider.date;
 
     const MemoPrint print = addMemoPrintPage(d, kPrint);
 

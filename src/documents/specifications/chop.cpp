@@ -87,14 +87,7 @@ DocumentDef build() {
     const DirectorBlock director = directorSigner(d, kPage2, "chop", {});
     const BoxRef directorDate =
         d.add(serverDated("director_date", kPage2, B::slice("chop_director_date"), {}));
-    d.signers.push_back({.id = QStringLiteral("director"),
-                         .page = kPage2,
-                         .caption = kSignatureLine,
-                         .rank = director.rank,
-                         .name = director.name,
-                         .position = director.pos1,
-                         .position2 = director.pos2,
-                         .date = directorDate});
+    d.signers.push_back(directorSignature(QStringLiteral("director"), kPage2, director, directorDate));
 
     // --- page 3
     const BoxRef mode = d.add(printModeBox(kPage3));

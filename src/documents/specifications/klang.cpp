@@ -130,14 +130,8 @@ DocumentDef build() {
                          .name = agreeName,
                          .position = agreePos,
                          .date = agreeDate});
-    d.signers.push_back({.id = QStringLiteral("director"),
-                         .page = kPage2,
-                         .caption = QStringLiteral("อนุมัติ  ") + kSignatureLine,
-                         .rank = director.rank,
-                         .name = director.name,
-                         .position = director.pos1,
-                         .position2 = director.pos2,
-                         .date = directorDate});
+    d.signers.push_back(directorSignature(QStringLiteral("director"), kPage2, director, directorDate,
+                                          QStringLiteral("อนุมัติ  ") + kSignatureLine));
 
     // --- page 3
     const BoxRef mode = d.add(printModeBox(kPage3));

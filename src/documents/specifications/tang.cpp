@@ -135,14 +135,7 @@ DocumentDef build() {
         d.add(serverDated("order_date", kPage1, B::slice("tang_date"), QStringLiteral("สั่ง ณ วันที่")));
     const DirectorBlock signer = executiveSigner(d, kPage1, QStringLiteral("tang_signer"), {});
     const BoxRef signDate = d.add(serverDated("sign_date", kPage1, B::slice("tang_sign_date"), {}));
-    d.signers.push_back({.id = QStringLiteral("signer"),
-                         .page = kPage1,
-                         .caption = kSignatureLine,
-                         .rank = signer.rank,
-                         .name = signer.name,
-                         .position = signer.pos1,
-                         .position2 = signer.pos2,
-                         .date = signDate});
+    d.signers.push_back(directorSignature(QStringLiteral("signer"), kPage1, signer, signDate));
     const BoxRef mode = d.add(printModeBox(kPage2));
     const BoxRef emblem = d.add(emblemBox(kPage2));
 
