@@ -1,5 +1,6 @@
 #include "documents/parts.h"
 
+#include "core/printbuffer.h"
 #include "core/printchoices.h"
 #include "documents/model.h"
 #include "documents/rules.h"
@@ -130,6 +131,10 @@ std::vector<Button> directorButtons(int page, const DirectorBlock& director) {
     return {personPicker("director_staff", page, kinds::staff(), {}, kStaffTip, director.rank, director.name,
                          director.pos1),
             acting};
+}
+
+Buffer itemPageBuffer() {
+    return {.byItself = addln, .dtaSlots = {10, 13, 14, 15, 16, 17, 18, 20, 23, 24, 25, 26, 27}};
 }
 
 Box caseIdBox(int page) {

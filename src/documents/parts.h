@@ -46,6 +46,10 @@ Signer directorSignature(const QString& id, int page, const DirectorBlock& block
 // acting director signs, "ให้ค่าเป็น ชื่อ/ตำแหน่ง ตามกำหนดเจ้าหน้าที่" putting back the school's settings.
 std::vector<Button> directorButtons(int page, const DirectorBlock& director);
 
+// The core's item-page builder, for a path of the item pages: it takes the case row's lock itself
+// (the path takes none) and fills these slots.
+Buffer itemPageBuffer();
+
 // The read-only case id (the hub's), shown, never stored.
 Box caseIdBox(int page);
 // "ส่วนราชการ": 200 characters printed through dta(7), never stored, the school and its address at

@@ -4,7 +4,6 @@
 // (form 2). Both keep the head supplies officer in the same slices.
 #include "cases/codes.h"
 #include "core/help.h"
-#include "core/printbuffer.h"
 #include "core/thaitext.h"
 #include "documents/model.h"
 #include "documents/requests/requests.h"
@@ -19,11 +18,6 @@ using B = Binding;
 using Ph = PrintSlot::Phase;
 
 constexpr int kList = 0, kPrint = 1;
-
-// The core's item-page builder: it takes the case row's lock itself and fills these slots.
-Buffer itemPages() {
-    return {.byItself = addln, .dtaSlots = {10, 13, 14, 15, 16, 17, 18, 20, 23, 24, 25, 26, 27}};
-}
 
 DocumentDef build(bool second) {
     DocumentDef d;
@@ -194,7 +188,7 @@ DocumentDef build(bool second) {
     };
     p.table = QStringLiteral("prtemp1");
     p.lock = false; // the item-page builder takes the case row's lock itself
-    p.buffer = itemPages();
+    p.buffer = itemPageBuffer();
     p.values = {
         {5, Ph::Before, rules::printMode(mode)},
         {6, Ph::Before, rules::flags()},

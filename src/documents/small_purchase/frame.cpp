@@ -1,6 +1,5 @@
 #include "documents/small_purchase/frame.h"
 
-#include "core/printbuffer.h"
 #include "core/session.h"
 #include "core/thaitext.h"
 #include "documents/model.h"
@@ -264,7 +263,7 @@ PrintPath itemPagesPrint(const char* layout, const ItemPages& p, std::vector<Pri
     path.layouts = {QString::fromLatin1(layout)};
     path.table = QStringLiteral("prtemp1");
     path.lock = false; // addln takes the case row's lock itself
-    path.buffer = Buffer{.byItself = addln, .dtaSlots = {10, 13, 14, 15, 16, 17, 18, 20, 23, 24, 25, 26, 27}};
+    path.buffer = parts::itemPageBuffer();
     const BoxRef pages = p.pages, page = p.page, signature = p.signature;
     auto count = [pages](const DocumentModel& m) { return std::max(1, int(m.numberOf(pages).toInt64())); };
     auto chosen = [page](const DocumentModel& m) { return int(m.numberOf(page).toInt64()); };

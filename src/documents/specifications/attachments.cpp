@@ -5,7 +5,6 @@
 #include "cases/hub.h"
 #include "cases/totals.h"
 #include "core/help.h"
-#include "core/printbuffer.h"
 #include "core/thaitext.h"
 #include "db/codec.h"
 #include "documents/model.h"
@@ -21,11 +20,6 @@ using B = Binding;
 using Ph = PrintSlot::Phase;
 
 constexpr int kList = 0, kPrint = 1;
-
-// The core's item-page builder: it takes the case row's lock itself and fills these slots.
-Buffer itemPageBuffer() {
-    return {.byItself = addln, .dtaSlots = {10, 13, 14, 15, 16, 17, 18, 20, 23, 24, 25, 26, 27}};
-}
 
 // The page count and the page to print of the print page, the page set back to 1 when left outside
 // 1..count; the count worked out again at each save.
