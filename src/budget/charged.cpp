@@ -94,11 +94,6 @@ QString moneyText(int ngob) {
     }
 }
 
-QString dateText(const QDate& d) {
-    if (!d.isValid()) return {};
-    return daytoc(d) + u' ' + monthtoc(d) + u' ' + yeartoc(d);
-}
-
 QString bookAndNumber(const QString& book, const QString& number) {
     const QString b = book.trimmed(), n = number.trimmed();
     if (b.isEmpty()) return n;
@@ -117,9 +112,9 @@ ChargedRow chargedRow(const cases::CaseRow& c) {
     r.typenewold = characterText(c.typenewold());
     r.bab = c.bab().left(13);
     r.ngob = moneyText(int(c.number("ngob").toInt64()));
-    r.dayown = dateText(c.date("dayown"));
+    r.dayown = datetocOrBlank(c.date("dayown"));
     r.money = posting::caseAmount(c, c.kidpasee());
-    r.daybj = dateText(c.daybj());
+    r.daybj = datetocOrBlank(c.daybj());
     r.book_lag = bookAndNumber(c.text("bookno"), c.text("lagti"));
     r.ranaddtel = shopAddressPhone(c.ran(), c.add1(), c.text("tel1"));
     return r;

@@ -39,8 +39,7 @@ ChargedRow chargedRow(const cases::CaseRow& c);
 
 // Texts of the row's columns.
 QString characterText(const QString& typenewold); // "ซ่อมครุภัณฑ์เก่า" -> "ซ่อม/จ้างเหมา"
-QString moneyText(int ngob);      // 1 "งบประมาณ" .. 5 "อื่นๆ"
-QString dateText(const QDate& d); // "16 มกราคม 2563"; blank for no date
+QString moneyText(int ngob); // 1 "งบประมาณ" .. 5 "อื่นๆ"
 QString bookAndNumber(const QString& book, const QString& number);
 QString shopAddressPhone(const QString& ran, const QString& add1, const QString& tel1);
 

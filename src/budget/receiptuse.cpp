@@ -41,10 +41,10 @@ QStringList explanation(const UseState& s) {
 QString documentLine(const cases::CaseRow& c) {
     if (c.posted())
         return QStringLiteral("เลขที่ใบตรวจรับพัสดุ ร. ") + c.text("cr19").mid(125, 25).trimmed() +
-               QStringLiteral(" ลงวันที่ ") + dateText(c.date("dayrub1"));
+               QStringLiteral(" ลงวันที่ ") + datetocOrBlank(c.date("dayrub1"));
     const bool purchase = c.kind() == cases::Kind::Purchase;
     return (purchase ? QStringLiteral("เลขที่รายงานขอซื้อ ") : QStringLiteral("เลขที่รายงานจ้าง ")) +
-           c.text("nonote").trimmed() + QStringLiteral(" ลงวันที่ ") + dateText(c.date("d_note"));
+           c.text("nonote").trimmed() + QStringLiteral(" ลงวันที่ ") + datetocOrBlank(c.date("d_note"));
 }
 
 posting::ChargeTable useFigures(const db::Cursor& boko, const Decimal& caseAmount) {
@@ -77,7 +77,7 @@ QString fillUsePrint(const UsePrint& p) {
         if (s.ticked) dta(slot++) = settings::summarySignatureLine(s);
     for (; slot < kDateSlot; ++slot)
         dta(slot) = QString(175, u' ');
-    dta(kDateSlot) = dateText(p.date);
+    dta(kDateSlot) = datetocOrBlank(p.date);
     return p.posted ? QStringLiteral("rejad103") : QStringLiteral("rejad102");
 }
 

@@ -45,11 +45,6 @@ QDate parseShortDate(const QString& s) {
     return QDate(2000 + m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
 }
 
-QString thaiDateText(const QDate& d) {
-    if (!d.isValid()) return {};
-    return daytoc(d) + u' ' + monthtoc(d) + u' ' + yeartoc(d);
-}
-
 QDate parseThaiDate(const QString& s) {
     const QStringList parts = s.simplified().split(u' ');
     if (parts.size() != 3) return {};
@@ -108,7 +103,7 @@ QString formatSlice(const Slice& s, const SliceInput& value, SliceProblem* probl
         return *text;
     }
     const QDate& date = std::get<QDate>(value);
-    if (s.kind == SliceKind::ThaiDate21) return db::padToChars(thaiDateText(date), s.width);
+    if (s.kind == SliceKind::ThaiDate21) return db::padToChars(datetocOrBlank(date), s.width);
     if (s.kind != SliceKind::Date8)
         throw std::logic_error("slice " + s.name.toStdString() + " takes no date");
     if (!date.isValid()) return blanks(s.width);

@@ -41,7 +41,6 @@ const QStringList& packedFields();
 // --- texts of the kinds
 QString shortDateText(const QDate& d);  // "04/02/24"; blanks for the empty date
 QDate parseShortDate(const QString& s); // "04/02/24" is 4 February 2024; blank or malformed: empty date
-QString thaiDateText(const QDate& d);   // "4 กุมภาพันธ์ 2567"; empty for the empty date
 QDate parseThaiDate(const QString& s);
 // The amount right-aligned with 2 decimals in `width` characters; nothing when it does not fit.
 std::optional<QString> amountText(const Decimal& amount, int width);

@@ -104,6 +104,14 @@ QString yeartoc1(const QDate& date) {
     return yeartoc(date).mid(2, 2);
 }
 
+QString datetoc(const QDate& date) {
+    return daytoc(date) + u' ' + monthtoc(date) + u' ' + yeartoc(date);
+}
+
+QString datetocOrBlank(const QDate& date) {
+    return date.isValid() ? datetoc(date) : QString();
+}
+
 QString datetocw(const QDate& date) {
     const QDate d = orDefault(date);
     return kWeekdays[size_t(d.dayOfWeek() % 7)].toString() + dayth(d) + u' ' + monthtoc(d) + u' ' +

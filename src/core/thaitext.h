@@ -23,6 +23,9 @@ QString monthtoc1(const QDate& date); // abbreviated month name ("ม.ค.")
 QString yeartoc(const QDate& date);   // "2567"; "543" for the empty date
 QString yeartoc1(const QDate& date);  // third and fourth characters of yeartoc ("67"; "3" for the empty date)
 
+QString datetoc(const QDate& date); // "1 มกราคม 2567": daytoc, monthtoc and yeartoc with a blank between
+// The datetoc text, blank for the empty date.
+QString datetocOrBlank(const QDate& date);
 QString datetocw(const QDate& date); // "จ 1 มกราคม 2567"
 // What a date box or a list shows: the datetocw text, blank for the empty date (never 1 January 2543).
 QString datetocwOrBlank(const QDate& date);

@@ -1,6 +1,7 @@
 #include "documents/citeddate.h"
 
 #include "cases/slices.h"
+#include "core/thaitext.h"
 #include "db/codec.h"
 #include "documents/model.h"
 #include "documents/parts.h"
@@ -9,7 +10,7 @@
 namespace mrv::documents {
 
 QString citedDateText(const QDate& d) {
-    return db::padToChars(cases::thaiDateText(d), kCitedDateWidth);
+    return db::padToChars(datetocOrBlank(d), kCitedDateWidth);
 }
 
 namespace kinds {

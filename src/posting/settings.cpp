@@ -121,7 +121,7 @@ PostingInput openingInput(const cases::CaseRow& c, const FirstRows& first, const
 }
 
 QString boundText(const QDate& d) {
-    return daytoc(d) + u' ' + monthtoc(d) + u' ' + yeartoc(d);
+    return datetoc(d);
 }
 
 namespace {

@@ -196,7 +196,7 @@ std::map<int, db::Value> headerSlots(const PrintBoxes& b, const QString& bar1) {
         {7, b.title.trimmed()},
         {8, b.vendor.trimmed()},
         {9, b.address.trimmed() + QStringLiteral("  ") + b.phone.trimmed()},
-        {10, daytoc(b.date) + u' ' + monthtoc(b.date) + u' ' + yeartoc(b.date)},
+        {10, datetoc(b.date)},
         {11, b.book.trimmed()},
         {12, bar1},
         {13, b.note.trimmed()},

@@ -4,6 +4,7 @@
 #include "cases/slices.h"
 #include "cases/totals.h"
 #include "core/progress.h"
+#include "core/thaitext.h"
 #include "db/database.h"
 #include "registers/exporttexts.h"
 
@@ -62,9 +63,9 @@ db::Assignments caseExportRow(const cases::CaseRow& c) {
         {QStringLiteral("no"), id},
         {QStringLiteral("no_order"), id},
         {QStringLiteral("d_nob"), request},
-        {QStringLiteral("d_nob_t"), longThaiDate(request)},
+        {QStringLiteral("d_nob_t"), datetocOrBlank(request)},
         {QStringLiteral("d_buy"), ordered},
-        {QStringLiteral("d_buy_t"), longThaiDate(ordered)},
+        {QStringLiteral("d_buy_t"), datetocOrBlank(ordered)},
         {QStringLiteral("lagtisb1"), number},
         {QStringLiteral("raykan"), c.text("story")},
         {QStringLiteral("timein"),
@@ -79,7 +80,7 @@ db::Assignments caseExportRow(const cases::CaseRow& c) {
         {QStringLiteral("ran"), c.ran()},
         {QStringLiteral("note"), QString(10, u' ')},
         {QStringLiteral("lagti2"), number},
-        {QStringLiteral("daysanya"), longThaiDate(ordered)},
+        {QStringLiteral("daysanya"), datetocOrBlank(ordered)},
     };
 }
 

@@ -5,11 +5,6 @@
 
 namespace mrv::registers {
 
-QString longThaiDate(const QDate& d) {
-    if (!d.isValid()) return {};
-    return daytoc(d) + u' ' + monthtoc(d) + u' ' + yeartoc(d);
-}
-
 QString shortThaiDate(const QDate& d) {
     if (!d.isValid()) return {};
     return daytoc(d) + u' ' + monthtoc1(d) + u' ' + yeartoc1(d);

@@ -7,8 +7,6 @@
 
 namespace mrv::registers {
 
-// "5 มกราคม 2567"; empty for the empty date.
-QString longThaiDate(const QDate& d);
 // "5 ม.ค. 67"; empty for the empty date.
 QString shortThaiDate(const QDate& d);
 // The amount with thousands commas and 2 decimals right-aligned in 17 characters; empty for 0.

@@ -4,6 +4,7 @@
 #include "cases/slices.h"
 #include "core/numtext.h"
 #include "core/progress.h"
+#include "core/thaitext.h"
 #include "data/typd1.h"
 #include "data/typd11.h"
 #include "data/typd3.h"
@@ -46,12 +47,12 @@ db::Assignments lineCaseTexts(const cases::CaseRow& c) {
                                          ? QStringLiteral("ภาษีรวมในราคาสินค้า")
                                          : QStringLiteral("ภาษีไม่รวมในราคาสินค้า")},
         {QStringLiteral("name_berg"), rank + bare(c.text("nameberg"))},
-        {QStringLiteral("day_berg"), longThaiDate(c.date("day1"))},
+        {QStringLiteral("day_berg"), datetocOrBlank(c.date("day1"))},
         {QStringLiteral("ngob"), moneyText(c)},
         {QStringLiteral("place"), c.text("place")},
         {QStringLiteral("dyma"), bare(c.typebj()) + u'/' + bare(c.typenewold()) + u'/' + bare(c.bab())},
         {QStringLiteral("ran"), c.ran()},
-        {QStringLiteral("day_rub"), longThaiDate(c.date("dayown"))},
+        {QStringLiteral("day_rub"), datetocOrBlank(c.date("dayown"))},
     };
 }
 

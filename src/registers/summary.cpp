@@ -336,7 +336,7 @@ QString reportDateText(const QDate& d) {
 }
 
 QString signerDateText(const QDate& d) {
-    return daytoc(d) + u' ' + monthtoc(d) + u' ' + yeartoc(d);
+    return datetoc(d);
 }
 
 void fillSummarySlots(const SummaryPrint& p) {

@@ -89,8 +89,7 @@ LoginRow rowOf(const db::Cursor& c) {
 
 QString loginTimeText(const QDateTime& at) {
     const QDate d = at.date();
-    return daytoc(d) + QLatin1Char(' ') + monthtoc(d) + QLatin1Char(' ') + yeartoc(d) + QLatin1Char(' ') +
-           at.time().toString(QStringLiteral("HH:mm:ss"));
+    return datetoc(d) + QLatin1Char(' ') + at.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 db::Cursor& loginCursor() {

@@ -4,8 +4,9 @@
 
 #include "cases/caselist.h"
 #include "cases/casewriter.h"
-#include "cases/reportslices.h"
 #include "cases/newcase.h"
+#include "cases/reportslices.h"
+#include "core/thaitext.h"
 #include "report/expression.h"
 
 #include <QSet>
@@ -103,7 +104,7 @@ TEST(SliceTextTest, DatesAndAmountsInTheirFixedWidths) {
     for (const char* bad : {"        ", "04-02-24", "31/02/24", "04/02/2024"})
         EXPECT_FALSE(parseShortDate(QString::fromLatin1(bad)).isValid()) << bad;
 
-    EXPECT_EQ(thaiDateText(QDate(2024, 2, 4)), QStringLiteral("4 กุมภาพันธ์ 2567"));
+    EXPECT_EQ(datetocOrBlank(QDate(2024, 2, 4)), QStringLiteral("4 กุมภาพันธ์ 2567"));
     EXPECT_EQ(parseThaiDate(QStringLiteral("30 พฤศจิกายน 2566       ")), QDate(2023, 11, 30));
     EXPECT_FALSE(parseThaiDate(QStringLiteral("30 พฤศจิกา 2566")).isValid());
 

@@ -78,6 +78,10 @@ TEST(ThaiDate, EmptyDateDiffersBetweenTheTwoFamilies) {
     EXPECT_EQ(mrv::monthtoc1(empty), u"ม.ค."_s);
     EXPECT_EQ(mrv::yeartoc(empty), u"543"_s);
     EXPECT_EQ(mrv::yeartoc1(empty), u"3"_s);
+    EXPECT_EQ(mrv::datetoc(empty), u"0 มกราคม 543"_s);
+    EXPECT_EQ(mrv::datetoc(QDate(2024, 2, 4)), u"4 กุมภาพันธ์ 2567"_s);
+    EXPECT_EQ(mrv::datetocOrBlank(empty), QString());
+    EXPECT_EQ(mrv::datetocOrBlank(QDate(2024, 2, 4)), u"4 กุมภาพันธ์ 2567"_s);
 
     // An impossible date (30 February) is no date at all.
     EXPECT_EQ(mrv::daytoc(QDate(2024, 2, 30)), u"0"_s);

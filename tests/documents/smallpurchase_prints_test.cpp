@@ -19,7 +19,6 @@ namespace {
 
 using namespace documents;
 using cases::Kind;
-using small_purchase::dayText;
 
 const QString kPurpose = QStringLiteral("ใช้ในการจัดการเรียนการสอนกลุ่มสาระการเรียนรู้วิทยาศาสตร์และเทคโนโลยี");
 const QString kPlan = QStringLiteral("แผนงานพัฒนาคุณภาพการศึกษาขั้นพื้นฐานตามมาตรฐานการศึกษาของสถานศึกษา");
@@ -67,7 +66,7 @@ QStringList printedForms(const DocumentModel& m, const Box& b) {
     if (b.kind->choice) return {};
     if (v.isDate()) {
         if (!v.toDate().isValid()) return {};
-        return {dayText(v.toDate()), datetocw(v.toDate()).trimmed()};
+        return {datetocOrBlank(v.toDate()), datetocw(v.toDate()).trimmed()};
     }
     if (v.isNumber()) return {formnum(v.toNumber()), v.toNumber().toString()};
     const QString t = v.toText().trimmed();

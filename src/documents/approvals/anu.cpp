@@ -312,7 +312,7 @@ DocumentDef build(const Variant& v) {
     if (two)
         p.values.push_back({9, Ph::UnderLock, [](const Context& c) {
                                 const db::Value day = c.slice("anu_director_date");
-                                return db::Value(cases::thaiDateText(day.isDate() ? day.toDate() : QDate()));
+                                return db::Value(datetocOrBlank(day.isDate() ? day.toDate() : QDate()));
                             }});
     d.prints = {p};
     return d;

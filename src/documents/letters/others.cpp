@@ -39,7 +39,7 @@ QString pad(const QString& s, int width) {
 Source dateSlot(const BoxRef& box) {
     return [box](const Context& c) {
         const QDate d = c.form.dateOf(box);
-        return db::Value(daytoc(d) + u' ' + monthtoc(d) + u' ' + yeartoc(d));
+        return db::Value(datetoc(d));
     };
 }
 // The boxes joined as they stand, each at its full width.

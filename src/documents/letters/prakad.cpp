@@ -35,7 +35,7 @@ Source longDate(const char* slice) {
     return [slice](const Context& c) {
         const db::Value v = c.slice(slice);
         const QDate d = v.isDate() ? v.toDate() : QDate();
-        return db::Value(daytoc(d) + u' ' + monthtoc(d) + u' ' + yeartoc(d));
+        return db::Value(datetoc(d));
     };
 }
 

@@ -110,7 +110,7 @@ DocumentDef build() {
         "cert_date", QStringLiteral("ลงวันที่"),
         [](const Context& c) {
             const QDate day = c.row.date("daysb3");
-            return db::Value(daytoc(day) + u' ' + monthtoc(day) + u' ' + yeartoc(day));
+            return db::Value(datetoc(day));
         },
         30);
     const BoxRef account =

@@ -263,7 +263,7 @@ DocumentDef build() {
         {24, Ph::Before,
          [](const Context& c) {
              const QDate day = storedDate(c, "song_sign_date");
-             return db::Value(daytoc(day) + u' ' + monthtoc(day) + u' ' + yeartoc(day));
+             return db::Value(datetoc(day));
          }},
         {25, Ph::Before, rules::trimmedBox(sender)},
         {26, Ph::Before, rules::trimmedBox(address1)},

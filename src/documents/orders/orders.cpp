@@ -610,8 +610,7 @@ DocumentDef build(const Variant& v) {
     orderPrint.values.push_back({10, Ph::UnderLock, rules::emblem(emblem)});
     orderPrint.values.push_back({7, Ph::UnderLock, [](const Context& c) {
                                      const QDate when = dateIn(c.slice("buy_due_date"));
-                                     return db::Value(daytoc(when) + u' ' + monthtoc(when) + u' ' +
-                                                      yeartoc(when));
+                                     return db::Value(datetoc(when));
                                  }});
     if (!hire || v.type2) orderPrint.values.push_back({13, Ph::Before, rules::option(penalty)});
     const auto storedOption = [](const Context& c) {

@@ -212,9 +212,7 @@ DocumentDef build(bool second) {
         p.values.push_back({9, Ph::After, [](const Context& c) {
                                 const db::Value v = c.slice("bj2_director_date");
                                 const QDate day = v.isDate() ? v.toDate() : QDate();
-                                return db::Value(day.isValid() ? daytoc(day) + u' ' + monthtoc(day) + u' ' +
-                                                                     yeartoc(day)
-                                                               : QString());
+                                return db::Value(day.isValid() ? datetoc(day) : QString());
                             }});
     d.prints = {p};
     return d;

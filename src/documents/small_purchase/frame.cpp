@@ -95,17 +95,12 @@ Source responsiblePosition() {
     return rules::sliceOf("inspector1_pos");
 }
 
-QString dayText(const QDate& d) {
-    if (!d.isValid()) return {};
-    return daytoc(d) + u' ' + monthtoc(d) + u' ' + yeartoc(d);
-}
-
 Source dayTextOf(const QString& box) {
-    return [box](const Context& c) { return db::Value(dayText(c.form.dateOf(box))); };
+    return [box](const Context& c) { return db::Value(datetocOrBlank(c.form.dateOf(box))); };
 }
 
 Source dayTextOfSlice(const char* slice) {
-    return [slice](const Context& c) { return db::Value(dayText(dateIn(c.slice(slice)))); };
+    return [slice](const Context& c) { return db::Value(datetocOrBlank(dateIn(c.slice(slice)))); };
 }
 
 Source amountOf(const QString& box) {

@@ -39,9 +39,7 @@ Source responsibleRank();
 Source responsibleName();
 Source responsiblePosition();
 
-// A date as the layouts print it: day, Thai month and Buddhist year ("5 มกราคม 2567"); empty for
-// no date.
-QString dayText(const QDate& d);
+// A date box or a slice as the layouts print it ("5 มกราคม 2567"), blank for no date.
 Source dayTextOf(const QString& box);
 Source dayTextOfSlice(const char* slice);
 // An amount box through formnum; in Thai words through tmon, trimmed.
