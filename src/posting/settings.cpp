@@ -120,10 +120,6 @@ PostingInput openingInput(const cases::CaseRow& c, const FirstRows& first, const
     return in;
 }
 
-QString boundText(const QDate& d) {
-    return datetoc(d);
-}
-
 namespace {
 
 const QStringList& lineCheck() {

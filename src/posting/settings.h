@@ -36,9 +36,6 @@ FirstRows sessionFirstRows();
 // charge starts as the opening charge says (charge.h), with the initial split.
 PostingInput openingInput(const cases::CaseRow& c, const FirstRows& first, const QString& abbreviation);
 
-// The page-2 date bounds: "1 ตุลาคม 2562" and "30 กันยายน 2563" for fiscal year 63.
-QString boundText(const QDate& d);
-
 // A line edit's end: stored, put back (the message shown when there is one), or refused because
 // another machine changed the row meanwhile.
 enum class EditOutcome { Stored, Discarded, Refused, Conflict };

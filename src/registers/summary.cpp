@@ -335,22 +335,18 @@ QString reportDateText(const QDate& d) {
            QStringLiteral("  พ.ศ. ") + yeartoc(d);
 }
 
-QString signerDateText(const QDate& d) {
-    return datetoc(d);
-}
-
 void fillSummarySlots(const SummaryPrint& p) {
     ParameterBlock& dta = session().dta;
     dta(8) = QStringLiteral("สรุปผลการดำเนินการจัดซื้อจัดจ้างในรอบเดือน") + p.heading.trimmed();
     dta(9) = reportDateText(p.reportDate);
     dta(10) = p.officer.name.trimmed();
-    dta(11) = signerDateText(p.officer.date);
+    dta(11) = datetoc(p.officer.date);
     dta(12) = p.head.name.trimmed();
-    dta(13) = signerDateText(p.head.date);
+    dta(13) = datetoc(p.head.date);
     dta(14) = p.executive.name.trimmed();
     dta(15) = p.executive.position1.trimmed();
     dta(16) = p.executiveTwoLines ? p.executive.position2.trimmed() : QString();
-    dta(17) = signerDateText(p.executive.date);
+    dta(17) = datetoc(p.executive.date);
     dta(18) = p.printForm ? 1 : 0;
     dta(19) = p.printPageNumber ? 1 : 0;
     dta(20) = fontSizeOf(p.fontSize);

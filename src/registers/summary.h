@@ -110,8 +110,6 @@ int fontSizeOf(int typed);
 int pageOf(int typed, int pages);
 // "วันที่  5  เดือนมกราคม  พ.ศ. 2567"
 QString reportDateText(const QDate& d);
-// "5 มกราคม 2567"
-QString signerDateText(const QDate& d);
 // dta(8) .. dta(24) of the layouts.
 void fillSummarySlots(const SummaryPrint& p);
 QString summaryLayout(Signatures s, int page, int pages);

@@ -7,6 +7,7 @@
 #include "core/chkbi.h"
 #include "core/session.h"
 #include "core/slots.h"
+#include "core/thaitext.h"
 #include "data/lichkout.h"
 #include "data/master1.h"
 #include "data/master3.h"
@@ -79,8 +80,7 @@ QString cutTitle(const QString& yy, qint64 id) {
 
 QString yearRangeText(int yy) {
     return QStringLiteral("( ต้องอยู่ระหว่างวันที่ %1 ถึงวันที่ %2 )")
-        .arg(posting::boundText(posting::fiscalYearStart(yy)),
-             posting::boundText(posting::fiscalYearEnd(yy)));
+        .arg(datetoc(posting::fiscalYearStart(yy)), datetoc(posting::fiscalYearEnd(yy)));
 }
 
 QString cutNote(int yy) {
@@ -88,8 +88,7 @@ QString cutNote(int yy) {
                           "ข้อมูลจะเรียงลำดับตามวันที่โอนลงทะเบียนจากใบเสร็จและวันที่ตัดยอดจากใบเบิกพัสดุ\n"
                           "จากวันที่น้อยไปหาวันที่มาก แล้วให้หมายเลขหน้าและบรรทัด  และวันที่ต้องอยู่ระหว่างวันที่ %1 ถึงวันที่ %2  "
                           "ตามปีงบประมาณที่กำหนดที่กำหนด")
-        .arg(posting::boundText(posting::fiscalYearStart(yy)),
-             posting::boundText(posting::fiscalYearEnd(yy)));
+        .arg(datetoc(posting::fiscalYearStart(yy)), datetoc(posting::fiscalYearEnd(yy)));
 }
 
 CutSettings cutDefaults(const cases::CaseRow& c, const posting::FirstRows& first) {

@@ -189,7 +189,7 @@ QWidget* fbi109::makeDetailsPage() {
     }
     dateRow->addSpacing(8);
     dateRow->addWidget(label(QStringLiteral("( ต้องอยู่ระหว่างวันที่ %1 ถึงวันที่ %2 )")
-                                 .arg(boundText(fiscalYearStart(yy_)), boundText(fiscalYearEnd(yy_))),
+                                 .arg(datetoc(fiscalYearStart(yy_)), datetoc(fiscalYearEnd(yy_))),
                              page));
     dateRow->addStretch();
     lay->addLayout(dateRow);
@@ -545,8 +545,8 @@ void fbi109::showProject() {
 }
 
 void fbi109::resplit() {
-    splitAmount_ = caseAmount(cases::CaseRow::of(work("master1")),
-                              int(session().dta.number(slot::kVatMode).toInt64()));
+    splitAmount_ =
+        caseAmount(cases::CaseRow::of(work("master1")), int(session().dta.number(slot::kVatMode).toInt64()));
     split_ = initialSplit(splitAmount_);
     showSplit();
 }
@@ -606,8 +606,8 @@ void fbi109::lineEdited(int vatMode, const QString& field, const QString& after)
 void fbi109::refresh() {
     showCase(panel_);
     // A typed split stays; only another case amount makes it anew.
-    const Decimal amount = caseAmount(cases::CaseRow::of(work("master1")),
-                                      int(session().dta.number(slot::kVatMode).toInt64()));
+    const Decimal amount =
+        caseAmount(cases::CaseRow::of(work("master1")), int(session().dta.number(slot::kVatMode).toInt64()));
     if (charged_ && amount != splitAmount_) resplit();
     if (pages_->currentPage() == Lines && !panel_->grid()->hasFocus())
         panel_->grid()->setFocus(Qt::OtherFocusReason);

@@ -2,6 +2,8 @@
 // the issue-quantity and life edits stored a line at a time.
 #include "posting/settings.h"
 
+#include "core/thaitext.h"
+
 #include "posting_fixture.h"
 
 namespace mrv::test {
@@ -96,8 +98,8 @@ TEST_F(PostingForm, OpeningTakesTheCaseOrTheFirstRowsAndWritesNothing) {
 
     EXPECT_EQ(posting::postingTitle(QStringLiteral("63"), 45),
               QStringLiteral("[ ปีงบประมาณ 63 ] ตั้งค่าโอน และบันทึกโอนลงทะเบียน รหัสใบเสร็จ 45"));
-    EXPECT_EQ(posting::boundText(posting::fiscalYearStart(63)), QStringLiteral("1 ตุลาคม 2562"));
-    EXPECT_EQ(posting::boundText(posting::fiscalYearEnd(63)), QStringLiteral("30 กันยายน 2563"));
+    EXPECT_EQ(datetoc(posting::fiscalYearStart(63)), QStringLiteral("1 ตุลาคม 2562"));
+    EXPECT_EQ(datetoc(posting::fiscalYearEnd(63)), QStringLiteral("30 กันยายน 2563"));
 }
 
 TEST_F(PostingForm, LivesAreStoredNormalisedOnDurableLinesOnly) {
