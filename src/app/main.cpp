@@ -24,6 +24,7 @@
 #include "ui/mainmenu.h"
 #include "ui/mainwindow.h"
 #include "ui/startup.h"
+#include "ui/textwarmup.h"
 #include "ui/uilayer.h"
 #include "users/accounts.h"
 #include "users/forms/fusepas101.h"
@@ -90,6 +91,7 @@ void wireHooks(mrv::Startup& startup) {
 } // namespace
 
 int main(int argc, char** argv) {
+    mrv::startTextWarmUp(); // while the application opens its files
     mrv::Application app(argc, argv);
     mrv::installUiLayer();
     mrv::report::installSessionPrinting();

@@ -1,5 +1,7 @@
 #include "ui/thaifont.h"
 
+#include "ui/textwarmup.h"
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
@@ -25,6 +27,7 @@ QFont programFont() {
 }
 
 ThaiLine thaiLine(const QFont& font) {
+    awaitTextWarmUp();
     // Asked for on every size hint: measured once per font.
     static QHash<QString, ThaiLine> known;
     const QString key = font.key();

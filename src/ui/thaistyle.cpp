@@ -1,5 +1,6 @@
 #include "ui/thaistyle.h"
 
+#include "ui/textwarmup.h"
 #include "ui/thaifont.h"
 
 #include <QApplication>
@@ -63,6 +64,7 @@ int ThaiStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
 }
 
 void ThaiStyle::polish(QWidget* widget) {
+    awaitTextWarmUp(); // every widget is polished before it measures or paints its text
     QProxyStyle::polish(widget);
     auto* label = qobject_cast<QLabel*>(widget);
     if (!label) return;

@@ -1,0 +1,19 @@
+#pragma once
+// The first line of Thai a program shows costs it the fonts' configuration (fontconfig reads its files
+// and caches) and the Thai word-break dictionary: together about a third of the start to the login.
+// Neither needs a window, so both are read on worker threads from the program's first step while the
+// main thread opens its files; the first widget waits for them.
+#include <functional>
+#include <vector>
+
+namespace mrv {
+
+// Starts each job on a thread of its own; with no jobs given, the fonts' configuration and the Thai
+// dictionary. Called once, on the main thread, before the application object exists.
+void startTextWarmUp(std::vector<std::function<void()>> jobs = {});
+
+// Waits for the jobs started; at once when none were or they are done. Called on the main thread
+// before it lays out text: the dictionary's first reading is not safe on two threads at once.
+void awaitTextWarmUp();
+
+} // namespace mrv
