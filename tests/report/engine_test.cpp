@@ -85,8 +85,9 @@ TEST_F(Targets, ThePreviewShowsItsWholeToolbarAndItsPrintToFileCarriesTheTypedTe
     EXPECT_LE(w->height() + 48, free.height());
     auto* bar = w->findChild<QToolBar*>();
     ASSERT_NE(bar, nullptr);
-    if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+    if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
         EXPECT_FALSE(more->isVisible()) << "part of the toolbar is behind its overflow";
+    }
     ASSERT_NE(w->printAction(), nullptr);
     QWidget* print = bar->widgetForAction(w->printAction());
     ASSERT_NE(print, nullptr);

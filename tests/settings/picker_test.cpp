@@ -178,11 +178,11 @@ TEST_F(PickerTest, ScriptedAnswersTakeTheRealStepsAndRefuseWhatThePickerWouldNot
 
 TEST_F(PickerTest, PersonBufferPiecesAndChoosePersonKeepBoxesOnCancel) {
     start();
-    settings::PersonBuffer::load(QStringLiteral("ยศ"), QStringLiteral("ชื่อ"), QString(70, QLatin1Char('ต')));
+    settings::PersonBuffer::load(QStringLiteral("ยศ"), QStringLiteral("ชื่อ"), QString(70, QChar(u'ต')));
     EXPECT_EQ(settings::PersonBuffer::text().size(), 150);
     EXPECT_EQ(settings::PersonBuffer::rank(), report::testing::pad(QStringLiteral("ยศ"), 30));
     EXPECT_EQ(settings::PersonBuffer::name(), report::testing::pad(QStringLiteral("ชื่อ"), 60));
-    EXPECT_EQ(settings::PersonBuffer::position(), QString(60, QLatin1Char('ต')));
+    EXPECT_EQ(settings::PersonBuffer::position(), QString(60, QChar(u'ต')));
     // A caller's shorter buffer reads as blanks where it ends.
     s->dta(45) = QStringLiteral("abc");
     EXPECT_EQ(settings::PersonBuffer::name(), QString(60, QLatin1Char(' ')));
@@ -190,11 +190,11 @@ TEST_F(PickerTest, PersonBufferPiecesAndChoosePersonKeepBoxesOnCancel) {
     QLineEdit rank, name, position;
     rank.setText(QStringLiteral("นาย"));
     name.setText(QStringLiteral("ผู้ลงนามเดิม"));
-    position.setText(QString(65, QLatin1Char('ก'))); // a 70-character position box
+    position.setText(QString(65, QChar(u'ก'))); // a 70-character position box
     settings::scriptPicker(PickerAnswer::cancel());
     EXPECT_FALSE(settings::choosePerson(settings::fperson3, {&rank, &name, &position}));
     EXPECT_EQ(name.text(), QStringLiteral("ผู้ลงนามเดิม"));
-    EXPECT_EQ(position.text(), QString(65, QLatin1Char('ก')));
+    EXPECT_EQ(position.text(), QString(65, QChar(u'ก')));
 
     settings::scriptPicker(PickerAnswer::choose(2, QStringLiteral("name")));
     EXPECT_TRUE(settings::choosePerson(settings::fperson3, {&rank, &name, &position}));

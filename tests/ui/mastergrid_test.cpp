@@ -160,7 +160,7 @@ TEST_F(GridTest, ALongListIsReadOnlyWhereItIsShown) {
         tx.commit();
     }
     cursor->top();
-    for (const QString order : {QString(), QStringLiteral("deptnd1")}) {
+    for (const QString& order : {QString(), QStringLiteral("deptnd1")}) {
         cursor->setOrder(order);
         cursor->top();
         MasterGrid grid(*cursor, {{QStringLiteral("รหัส"), QStringLiteral("idno")},
