@@ -17,7 +17,7 @@ bool writeCell(db::Cursor& rows, const std::vector<GridColumn>& columns, const Q
 }
 
 QString dateTipOf(const db::Cursor& rows) {
-    return rows.eof() ? QString() : datetocw(rows.date(QStringLiteral("day1")));
+    return rows.eof() ? QString() : datetocwOrBlank(rows.date(QStringLiteral("day1")));
 }
 
 } // namespace mrv::catalogue

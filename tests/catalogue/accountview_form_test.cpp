@@ -9,6 +9,7 @@
 #include "catalogue/forms/ftb121.h"
 #include "catalogue/forms/headingspanel.h"
 #include "catalogue/forms/printmodes.h"
+#include "catalogue/gridcolumns.h"
 #include "core/dispatcher.h"
 #include "core/thaitext.h"
 #include "ui/zkclass.h"
@@ -113,6 +114,9 @@ TEST_F(AccountViewForm, DateColumnTellsTheDateOfTheRowLastClicked) {
     QApplication::sendEvent(g->viewport(), &tip);
     EXPECT_EQ(QToolTip::text(), datetocw(QDate(2022, 2, 1)));
     QToolTip::hideText();
+    // A row without a date tells none (never 1 January 2543).
+    g->cursor().replace(QStringLiteral("day1"), db::Value(QDate()));
+    EXPECT_EQ(catalogue::dateTipOf(g->cursor()), QString());
 }
 
 TEST_F(AccountViewForm, ChildFormsOpenWhileTheViewHidesAndTheAccountShowsAgainAfterThem) {

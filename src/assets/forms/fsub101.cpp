@@ -172,7 +172,7 @@ QWidget* fsub101::buildList() {
     });
     connect(list_, &MasterGrid::rowChanged, this, [this](qint64) {
         db::Cursor& sub = table_("sub");
-        if (!sub.eof()) list_->setHeaderToolTip(2, datetocw(sub.date(QStringLiteral("day1"))));
+        if (!sub.eof()) list_->setHeaderToolTip(2, datetocwOrBlank(sub.date(QStringLiteral("day1"))));
     });
     v->addWidget(list_, 1);
     v->addWidget(note(
@@ -607,7 +607,7 @@ void fsub101::enterDetails() {
             t = (handMade ? QStringLiteral("0") : numberText(a, "m_idno")) + u'/' +
                 a.text(QStringLiteral("yearngob")).trimmed();
         else if (key == QStringLiteral("d_long"))
-            t = datetocw(a.date(QStringLiteral("d_long")));
+            t = datetocwOrBlank(a.date(QStringLiteral("d_long")));
         else if (key == QStringLiteral("order"))
             t = numberText(a, "order");
         else if (key == QStringLiteral("type"))
@@ -636,7 +636,7 @@ void fsub101::enterDetails() {
         else
             t = a.text(key).trimmed();
         box->setText(t);
-        if (key == QStringLiteral("day1_t")) box->setToolTip(datetocw(a.date(QStringLiteral("day1"))));
+        if (key == QStringLiteral("day1_t")) box->setToolTip(datetocwOrBlank(a.date(QStringLiteral("day1"))));
     }
     for (auto [b, f] : {std::pair{codesinka_, "codesinka"},
                         {laksana_, "laksana"},

@@ -93,7 +93,7 @@ void fbi103::refill() {
     if (own_->hasFocus()) chooseOwn_->setFocus(Qt::OtherFocusReason);
     const StartDates d = startDates();
     lastDate_ = d.last;
-    last_->setText(datetocw(d.last));
+    last_->setText(datetocwOrBlank(d.last));
     own_->setDate(d.own);
 }
 
