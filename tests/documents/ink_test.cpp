@@ -131,8 +131,10 @@ protected:
 TEST_P(DocumentInk, EachLayoutOfTheFormPrintsLongValuesClean) {
     const DocumentDef* def = declaration(GetParam());
     ASSERT_TRUE(def);
-    // A form whose save refuses the longest values its boxes take: its prints are looked at elsewhere.
-    if (def->name == QLatin1String("f4other1")) GTEST_SKIP() << "its save refuses the long values typed";
+    // A form that stores none of its boxes (its pages only print) may have nothing to save.
+    const bool storesNothing = std::all_of(def->boxes.begin(), def->boxes.end(), [](const documents::Box& b) {
+        return b.write == documents::Write::Never;
+    });
     start();
     installLayouts();
     InkPrints ink;
@@ -154,7 +156,8 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsLongValuesClean) {
         longCase(pass.kind);
         DocumentModel& m = open(*def);
         fillLong(m, pass.cap);
-        ASSERT_EQ(saveAll(), Outcome::Done);
+        const Outcome saved = saveAll();
+        if (!storesNothing || saved != Outcome::Nothing) ASSERT_EQ(saved, Outcome::Done);
         printEveryLayout(m, missing);
     }
     EXPECT_TRUE(missing.isEmpty()) << "never printed: " << missing.join(u' ').toStdString();
