@@ -7,7 +7,9 @@
 #include "users/forms/machineblock.h"
 #include "users/forms/passwordbox.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -43,6 +45,22 @@ protected:
         QTest::keyClick(f.list(), Qt::Key_F7);
     }
 };
+
+TEST_F(WhoIsWorkingTest, TheMachinesValuesCanBeSelectedWithTheMouse) {
+    start();
+    loggedInAs(2);
+    auto f = open();
+    users::MachineBlock* block = f->machineBlock();
+    for (QLabel* value : {block->machineValue(), block->screenValue(), block->computerValue(),
+                          block->programValue(), block->dataValue()}) {
+        SCOPED_TRACE(value->text().toStdString());
+        const QPointF at = value->rect().center();
+        QEnterEvent enter(at, value->mapTo(value->window(), at), value->mapToGlobal(at));
+        QApplication::sendEvent(value, &enter);
+        QTest::mouseDClick(value, Qt::LeftButton, Qt::NoModifier, QPoint(2, value->height() / 2));
+        EXPECT_TRUE(value->hasSelectedText());
+    }
+}
 
 TEST_F(WhoIsWorkingTest, ListsEveryAccountAndReleasesOnlyARowInUse) {
     start();

@@ -5,6 +5,7 @@
 #include "users/forms/passwordbox.h"
 #include "users/machinesettings.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +26,7 @@ MachineBlock::MachineBlock(QWidget* parent) : QWidget(parent) {
     auto* grid = new QGridLayout;
     auto value = [this](QWidget* p) {
         auto* l = new QLabel(p);
-        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        l->installEventFilter(this);
         return l;
     };
     machine_ = value(this);
@@ -94,6 +95,18 @@ void MachineBlock::fill() {
     dataLabel_->setText(server ? QStringLiteral("* ข้อมูลจัดเก็บที่เครื่องแม่ (Server) หรือ : ")
                                : QStringLiteral("ข้อมูลจัดเก็บที่เครื่องแม่ (Server) หรือ : "));
     data_->setText(dataFolderText(mode, s.programFolder));
+}
+
+bool MachineBlock::eventFilter(QObject* o, QEvent* e) {
+    // The values can be selected with the mouse, to be copied onto a workstation. A selectable label
+    // lays its text out as a rich-text document, several times the work of a plain one, and the
+    // login form shows five at its start: each becomes selectable when the mouse first reaches it.
+    if (e->type() == QEvent::Enter)
+        if (auto* l = qobject_cast<QLabel*>(o)) {
+            l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            l->removeEventFilter(this);
+        }
+    return QWidget::eventFilter(o, e);
 }
 
 void MachineBlock::recolour() {

@@ -28,6 +28,9 @@ public:
     QLabel* dataValue() const { return data_; }
     QPushButton* lanButton() const { return lan_; }
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     QLabel *heading_, *machine_, *screen_, *computerLabel_, *computer_, *program_, *dataLabel_, *data_;
     QPushButton* lan_;
