@@ -1,0 +1,236 @@
+// The registers' and the case tools' list prints through the program's own print calls, with the
+// longest values their fields take (texts as long as each field, the largest amounts, a full page of
+// rows) and again with ordinary ones: no ink of a text meets a line, a rule or another text, or
+// enters the 20 mm right or bottom margin (support/ink.h). The purchase-order register, the monthly
+// summary with and without its signatures, the case chooser's list and the price history.
+#include "cases/casechooser.h"
+#include "cases/pricehistory.h"
+#include "cases/reportslices.h"
+#include "registers/orderregister.h"
+#include "registers/summary.h"
+#include "registers/worktable.h"
+#include "core/sharedrows.h"
+#include "core/slots.h"
+#include "report/expression.h"
+
+#include "../report/report_support.h"
+#include "registers_fixture.h"
+#include "support/inkprints.h"
+#include "support/longthai.h"
+
+#include <functional>
+
+namespace mrv::test {
+namespace {
+
+using namespace registers;
+using cases::Kind;
+
+// The two lengths every print is tried at.
+struct Length {
+    const char* name;
+    bool longest;
+    // A text of a field `width` characters wide: all of it, or about 30 characters.
+    QString text(int width, int seed) const { return longThai(longest ? width : std::min(width, 30), seed); }
+    // An amount of a 14,2 field.
+    Decimal amount() const { return Decimal(longest ? "99999999999.99" : "12345.50"); }
+};
+constexpr Length kLengths[] = {{"longest values", true}, {"ordinary values", false}};
+
+// Pages that cannot keep 20 mm and still hold what they must: the margin they keep, mm.
+struct Kept {
+    double right = 20, bottom = 20;
+};
+const QHash<QString, Kept> kKept = {};
+
+class RegisterInk : public RegistersTest {
+protected:
+    void SetUp() override {
+        RegistersTest::SetUp();
+        open();
+        QDir(in.program).mkpath(QStringLiteral("reports/fragments"));
+        const QDir from(report::testing::reportsFolder());
+        for (const QString& f : from.entryList({QStringLiteral("*.json")}))
+            QFile::copy(from.filePath(f), in.program + QStringLiteral("/reports/") + f);
+        const QDir frags(from.filePath(QStringLiteral("fragments")));
+        for (const QString& f : frags.entryList({QStringLiteral("*.json")}))
+            QFile::copy(frags.filePath(f), in.program + QStringLiteral("/reports/fragments/") + f);
+        report::testing::registerSystemThaiFonts();
+        static const bool sliced = [] {
+            cases::addSliceFunction(report::FunctionTable::program());
+            return true;
+        }();
+        (void)sliced;
+    }
+
+public:
+    using RegistersTest::master1;
+    using RegistersTest::master2;
+    using RegistersTest::s;
+    using RegistersTest::table;
+
+    // Cases 1 .. n of kind `kind`, written anew at the length each time (the first time appended).
+    void writeCases(int n, Kind kind, const Length& len, const std::function<db::Assignments(int)>& more = {}) {
+        auto t = table(data::master1());
+        for (int i = 1; i <= n; ++i) {
+            db::Assignments row = {
+                {QStringLiteral("ran"), len.text(70, i)},
+                {QStringLiteral("story"), len.text(100, i + 1)},
+                {QStringLiteral("bookno"), len.longest ? QStringLiteral("เล่มที่ ๑๒๓๔๕๖๗๘๙๐๑๒") : QStringLiteral("12")},
+                {QStringLiteral("lagti"), len.longest ? QStringLiteral("เลขที่ ๑๒๓๔๕๖๗๘๙๐๑๒๓") : QStringLiteral("345")},
+                {QStringLiteral("daybj_t"), QStringLiteral("28/11/2567")},
+                {QStringLiteral("total7sum"), len.amount()},
+                {QStringLiteral("totalsum"), len.amount()},
+                {QStringLiteral("typenewold"), len.text(16, i + 2)},
+                {QStringLiteral("bab"), i % 2 ? QStringLiteral("อื่นๆ") : len.text(25, i + 3)},
+                {QStringLiteral("n_bab"), len.text(50, i + 4)},
+                {QStringLiteral("order"), len.longest ? 99999 : 12},
+                {QStringLiteral("kidpasee"), i % 2 ? 1 : 2}};
+            if (more)
+                for (auto& a : more(i))
+                    row.push_back(a);
+            if (t->reccount() < i)
+                addCase(kind, row);
+            else
+                t->write(i, row);
+        }
+        master1().refresh();
+    }
+};
+
+// --- the purchase-order register: 20 marked cases a print, from the pointed one
+void printRegisterOf(RegisterInk& t, const Length& len) {
+    t.writeCases(22, Kind::Purchase, len, [](int) { return db::Assignments{{QStringLiteral("get1"), kMark}}; });
+    ASSERT_EQ(listMarkedCases(t.master1()), 22);
+    const QString header = len.longest ? longThai(150, 9) : registerHeaderDefault(QStringLiteral("67"));
+    EXPECT_TRUE(printRegister(t.master1(), header, QDate(2024, 11, 28), PrintTarget::Preview));
+}
+
+// --- the monthly summary: eight cases, seven a page, signed on the last page and on every page
+void printSummaryOf(RegisterInk& t, const Length& len) {
+    t.writeCases(8, Kind::Purchase, len, [](int i) { return db::Assignments{{QStringLiteral("d_skr"), QDate(2024, 1, i)}}; });
+    for (qint64 id = 1; id <= 8; ++id) {
+        t.master1().setFilter({});
+        t.master1().go(id);
+        SummaryBoxes b;
+        const int seed = int(id);
+        for (int i = 0; i < 3; ++i) {
+            b.work[size_t(i)] = len.text(120, seed + i);
+            b.bidders[size_t(i)] = len.text(120, seed + i + 3);
+            b.chosen[size_t(i)] = len.text(120, seed + i + 6);
+            b.reasons[size_t(i)] = len.text(i == 0 ? 34 : 33, seed + i + 9);
+        }
+        b.budget = len.amount();
+        b.reference = len.amount();
+        b.method = len.text(15, seed + 12);
+        b.contractLine = len.text(50, seed + 13);
+        b.contractDate = len.text(50, seed + 14);
+        b.agency = {len.text(50, seed + 15), len.text(50, seed + 16)};
+        saveBoxes(t.master1(), b);
+    }
+    ASSERT_TRUE(renumber(t.master1().table()));
+    ASSERT_EQ(selectMonth(t.master1(), 1), 8);
+    SummaryPrint p = summaryDefaults(addressRow(), t.s->work()[QStringLiteral("namepas")], QDate(2024, 11, 28));
+    p.heading = len.text(100, 3);
+    for (Signer* s : {&p.officer, &p.head, &p.executive}) {
+        s->rank = len.text(30, 4);
+        s->name = len.text(60, 5);
+        s->date = QDate(2024, 11, 28);
+    }
+    p.executive.position1 = len.text(70, 6);
+    p.executive.position2 = len.text(70, 7);
+    p.pages = summaryPages(8);
+    for (const int size : {12, 14})
+        for (const bool twoLines : {false, true})
+            for (const Signatures signs : {Signatures::LastPage, Signatures::EveryPage})
+                for (int page = 1; page <= p.pages; ++page) {
+                    p.fontSize = size;
+                    p.executiveTwoLines = twoLines;
+                    p.signatures = signs;
+                    p.page = page;
+                    EXPECT_TRUE(printSummaryPage(t.master1(), p, PrintTarget::Preview));
+                }
+}
+
+// --- the case chooser's list: 28 cases from the current one
+void printChooserOf(RegisterInk& t, const Length& len) {
+    t.writeCases(30, Kind::Hire, len);
+    cases::CaseChooser chooser = cases::CaseChooser::open();
+    chooser.chooseOption(1);
+    EXPECT_TRUE(chooser.print(PrintTarget::Preview));
+}
+
+// --- the price history: 19 lines of one code from the current one
+void printPriceHistoryOf(RegisterInk& t, const Length& len) {
+    const QString code = QStringLiteral("1000010000001");
+    auto lines = t.table(data::master2());
+    for (int n = 1; n <= 21; ++n) {
+        const db::Assignments row = {{QStringLiteral("idno"), len.longest ? 999999 : n},
+                                     {QStringLiteral("order"), 1},
+                                     {QStringLiteral("codeown"), code},
+                                     {QStringLiteral("raykan"), len.text(50, n)},
+                                     {QStringLiteral("unit"), len.amount()},
+                                     {QStringLiteral("nameunit"), len.text(10, n + 1)},
+                                     {QStringLiteral("perunit"), len.amount()},
+                                     {QStringLiteral("tsum"), len.amount()},
+                                     {QStringLiteral("perunit7"), len.amount()},
+                                     {QStringLiteral("tsum7"), len.amount()}};
+        if (lines->reccount() < n)
+            lines->append(row);
+        else
+            lines->write(n, row);
+    }
+    t.master2().refresh();
+    Session& s = *t.s;
+    s.dta(slot::kCaseId) = 1; // the hub's case, whose lines the history gives back
+    s.dta(7) = code;
+    s.dta(8) = QStringLiteral("1") + len.text(50, 1);
+    s.dta(9) = QStringLiteral("00001") + len.text(50, 2);
+    s.dta(10) = QStringLiteral("0000001") + len.text(50, 3);
+    cases::PriceHistory history = cases::PriceHistory::open();
+    EXPECT_TRUE(history.print(PrintTarget::Preview));
+    history.close();
+}
+
+struct InkCase {
+    const char* name;
+    QStringList layouts;
+    void (*print)(RegisterInk&, const Length&);
+};
+
+const InkCase kCases[] = {
+    {"OrderRegister", {QStringLiteral("rekumbuy")}, printRegisterOf},
+    {"Summary", {QStringLiteral("re2skr1"), QStringLiteral("re2skr2")}, printSummaryOf},
+    {"CaseChooser", {QStringLiteral("rebised")}, printChooserOf},
+    {"PriceHistory", {QStringLiteral("reraka")}, printPriceHistoryOf},
+};
+
+void PrintTo(const InkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RegisterInkOf : public RegisterInk, public ::testing::WithParamInterface<InkCase> {};
+
+TEST_P(RegisterInkOf, PrintsLongAndOrdinaryValuesClean) {
+    InkPrints ink;
+    size_t ordinary = 0;
+    for (const Length& len : kLengths) {
+        SCOPED_TRACE(len.name);
+        if (!len.longest) ordinary = ink.prints.size();
+        GetParam().print(*this, len);
+        if (HasFatalFailure()) return;
+    }
+    for (const QString& layout : GetParam().layouts) {
+        const Kept kept = kKept.value(layout);
+        ink.expectClean(layout, {.right = kept.right, .bottom = kept.bottom});
+    }
+    // At ordinary values every print keeps to one page.
+    for (size_t i = ordinary; i < ink.prints.size(); ++i)
+        EXPECT_EQ(ink.prints[i].document.pages.size(), 1u) << ink.prints[i].layout.toStdString() << " " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Prints, RegisterInkOf, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<InkCase>& i) { return std::string(i.param.name); });
+
+} // namespace
+} // namespace mrv::test
