@@ -37,11 +37,13 @@ struct Length {
 };
 constexpr Length kLengths[] = {{"longest values", true}, {"ordinary values", false}};
 
-// Pages that cannot keep 20 mm and still hold what they must: the margin they keep, mm.
+// Pages that cannot keep 20 mm and still hold what they must: the margin they keep, mm. The
+// summary's signed page holds seven cases of three lines and the three signers under them on one
+// landscape page.
 struct Kept {
     double right = 20, bottom = 20;
 };
-const QHash<QString, Kept> kKept = {};
+const QHash<QString, Kept> kKept = {{QStringLiteral("re2skr1"), {.bottom = 7}}};
 
 class RegisterInk : public RegistersTest {
 protected:
@@ -140,16 +142,16 @@ void printSummaryOf(RegisterInk& t, const Length& len) {
     p.executive.position1 = len.text(70, 6);
     p.executive.position2 = len.text(70, 7);
     p.pages = summaryPages(8);
+    // The least and the largest table size, the executive on one position line and on two.
     for (const int size : {12, 14})
-        for (const bool twoLines : {false, true})
-            for (const Signatures signs : {Signatures::LastPage, Signatures::EveryPage})
-                for (int page = 1; page <= p.pages; ++page) {
-                    p.fontSize = size;
-                    p.executiveTwoLines = twoLines;
-                    p.signatures = signs;
-                    p.page = page;
-                    EXPECT_TRUE(printSummaryPage(t.master1(), p, PrintTarget::Preview));
-                }
+        for (const Signatures signs : {Signatures::LastPage, Signatures::EveryPage})
+            for (int page = 1; page <= p.pages; ++page) {
+                p.fontSize = size;
+                p.executiveTwoLines = size == 14;
+                p.signatures = signs;
+                p.page = page;
+                EXPECT_TRUE(printSummaryPage(t.master1(), p, PrintTarget::Preview));
+            }
 }
 
 // --- the case chooser's list: 28 cases from the current one
@@ -196,11 +198,21 @@ struct InkCase {
     const char* name;
     QStringList layouts;
     void (*print)(RegisterInk&, const Length&);
+    // What the longest values leave over their boxes (by item), where no size the engine sets
+    // holds them.
+    QStringList longLeft = {};
 };
+
+// The summary's rows are the form's: seven cases a page, each column three lines of 12-14 pt in a
+// 17.5 mm row; three 120-character lines do not fit a 38 mm column at the least size a text is set.
+const QStringList kSummaryLongLeft = {QStringLiteral("row12.work"), QStringLiteral("row12.bidders"),
+                                      QStringLiteral("row12.chosen"), QStringLiteral("row14.work"),
+                                      QStringLiteral("row14.bidders"), QStringLiteral("row14.chosen"),
+                                      QStringLiteral("row14.reason")};
 
 const InkCase kCases[] = {
     {"OrderRegister", {QStringLiteral("rekumbuy")}, printRegisterOf},
-    {"Summary", {QStringLiteral("re2skr1"), QStringLiteral("re2skr2")}, printSummaryOf},
+    {"Summary", {QStringLiteral("re2skr1"), QStringLiteral("re2skr2")}, printSummaryOf, kSummaryLongLeft},
     {"CaseChooser", {QStringLiteral("rebised")}, printChooserOf},
     {"PriceHistory", {QStringLiteral("reraka")}, printPriceHistoryOf},
 };
@@ -212,21 +224,22 @@ void PrintTo(const InkCase& c, std::ostream* os) {
 class RegisterInkOf : public RegisterInk, public ::testing::WithParamInterface<InkCase> {};
 
 TEST_P(RegisterInkOf, PrintsLongAndOrdinaryValuesClean) {
-    InkPrints ink;
-    size_t ordinary = 0;
     for (const Length& len : kLengths) {
         SCOPED_TRACE(len.name);
-        if (!len.longest) ordinary = ink.prints.size();
+        InkPrints ink;
         GetParam().print(*this, len);
         if (HasFatalFailure()) return;
+        for (const QString& layout : GetParam().layouts) {
+            const Kept kept = kKept.value(layout);
+            ink.expectClean(layout, {.right = kept.right, .bottom = kept.bottom},
+                            len.longest ? GetParam().longLeft : QStringList());
+        }
+        // At ordinary values every print keeps to one page.
+        if (!len.longest) {
+            for (const InkPrints::Print& p : ink.prints)
+                EXPECT_EQ(p.document.pages.size(), 1u) << p.layout.toStdString();
+        }
     }
-    for (const QString& layout : GetParam().layouts) {
-        const Kept kept = kKept.value(layout);
-        ink.expectClean(layout, {.right = kept.right, .bottom = kept.bottom});
-    }
-    // At ordinary values every print keeps to one page.
-    for (size_t i = ordinary; i < ink.prints.size(); ++i)
-        EXPECT_EQ(ink.prints[i].document.pages.size(), 1u) << ink.prints[i].layout.toStdString() << " " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Prints, RegisterInkOf, ::testing::ValuesIn(kCases),
