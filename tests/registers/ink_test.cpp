@@ -38,12 +38,13 @@ struct Length {
 constexpr Length kLengths[] = {{"longest values", true}, {"ordinary values", false}};
 
 // Pages that cannot keep 20 mm and still hold what they must: the margin they keep, mm. The
-// summary's signed page holds seven cases of three lines and the three signers under them on one
-// landscape page.
+// summary's signed page holds seven cases of three lines and the three signers under them, the
+// chooser's list 28 cases under its heads, on one landscape page.
 struct Kept {
     double right = 20, bottom = 20;
 };
-const QHash<QString, Kept> kKept = {{QStringLiteral("re2skr1"), {.bottom = 7}}};
+const QHash<QString, Kept> kKept = {{QStringLiteral("re2skr1"), {.bottom = 7}},
+                                    {QStringLiteral("rebised"), {.bottom = 10}}};
 
 class RegisterInk : public RegistersTest {
 protected:
