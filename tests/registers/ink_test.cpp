@@ -6,11 +6,11 @@
 #include "cases/casechooser.h"
 #include "cases/pricehistory.h"
 #include "cases/reportslices.h"
+#include "core/sharedrows.h"
+#include "core/slots.h"
 #include "registers/orderregister.h"
 #include "registers/summary.h"
 #include "registers/worktable.h"
-#include "core/sharedrows.h"
-#include "core/slots.h"
 #include "report/expression.h"
 
 #include "../report/report_support.h"
@@ -73,14 +73,17 @@ public:
     using RegistersTest::table;
 
     // Cases 1 .. n of kind `kind`, written anew at the length each time (the first time appended).
-    void writeCases(int n, Kind kind, const Length& len, const std::function<db::Assignments(int)>& more = {}) {
+    void writeCases(int n, Kind kind, const Length& len,
+                    const std::function<db::Assignments(int)>& more = {}) {
         auto t = table(data::master1());
         for (int i = 1; i <= n; ++i) {
             db::Assignments row = {
                 {QStringLiteral("ran"), len.text(70, i)},
                 {QStringLiteral("story"), len.text(100, i + 1)},
-                {QStringLiteral("bookno"), len.longest ? QStringLiteral("เล่มที่ ๑๒๓๔๕๖๗๘๙๐๑๒") : QStringLiteral("12")},
-                {QStringLiteral("lagti"), len.longest ? QStringLiteral("เลขที่ ๑๒๓๔๕๖๗๘๙๐๑๒๓") : QStringLiteral("345")},
+                {QStringLiteral("bookno"),
+                 len.longest ? QStringLiteral("เล่มที่ ๑๒๓๔๕๖๗๘๙๐๑๒") : QStringLiteral("12")},
+                {QStringLiteral("lagti"),
+                 len.longest ? QStringLiteral("เลขที่ ๑๒๓๔๕๖๗๘๙๐๑๒๓") : QStringLiteral("345")},
                 {QStringLiteral("daybj_t"), QStringLiteral("28/11/2567")},
                 {QStringLiteral("total7sum"), len.amount()},
                 {QStringLiteral("totalsum"), len.amount()},
@@ -103,7 +106,9 @@ public:
 
 // --- the purchase-order register: 20 marked cases a print, from the pointed one
 void printRegisterOf(RegisterInk& t, const Length& len) {
-    t.writeCases(22, Kind::Purchase, len, [](int) { return db::Assignments{{QStringLiteral("get1"), kMark}}; });
+    t.writeCases(22, Kind::Purchase, len, [](int) {
+        return db::Assignments{{QStringLiteral("get1"), kMark}};
+    });
     ASSERT_EQ(listMarkedCases(t.master1()), 22);
     const QString header = len.longest ? longThai(150, 9) : registerHeaderDefault(QStringLiteral("67"));
     EXPECT_TRUE(printRegister(t.master1(), header, QDate(2024, 11, 28), PrintTarget::Preview));
@@ -111,7 +116,9 @@ void printRegisterOf(RegisterInk& t, const Length& len) {
 
 // --- the monthly summary: eight cases, seven a page, signed on the last page and on every page
 void printSummaryOf(RegisterInk& t, const Length& len) {
-    t.writeCases(8, Kind::Purchase, len, [](int i) { return db::Assignments{{QStringLiteral("d_skr"), QDate(2024, 1, i)}}; });
+    t.writeCases(8, Kind::Purchase, len, [](int i) {
+        return db::Assignments{{QStringLiteral("d_skr"), QDate(2024, 1, i)}};
+    });
     for (qint64 id = 1; id <= 8; ++id) {
         t.master1().setFilter({});
         t.master1().go(id);
@@ -133,7 +140,8 @@ void printSummaryOf(RegisterInk& t, const Length& len) {
     }
     ASSERT_TRUE(renumber(t.master1().table()));
     ASSERT_EQ(selectMonth(t.master1(), 1), 8);
-    SummaryPrint p = summaryDefaults(addressRow(), t.s->work()[QStringLiteral("namepas")], QDate(2024, 11, 28));
+    SummaryPrint p =
+        summaryDefaults(addressRow(), t.s->work()[QStringLiteral("namepas")], QDate(2024, 11, 28));
     p.heading = len.text(100, 3);
     for (Signer* s : {&p.officer, &p.head, &p.executive}) {
         s->rank = len.text(30, 4);
@@ -206,8 +214,8 @@ struct InkCase {
 
 // The summary's rows are the form's: seven cases a page, each column three lines of 12-14 pt in a
 // 17.5 mm row; three 120-character lines do not fit a 38 mm column at the least size a text is set.
-const QStringList kSummaryLongLeft = {QStringLiteral("row12.work"), QStringLiteral("row12.bidders"),
-                                      QStringLiteral("row12.chosen"), QStringLiteral("row14.work"),
+const QStringList kSummaryLongLeft = {QStringLiteral("row12.work"),    QStringLiteral("row12.bidders"),
+                                      QStringLiteral("row12.chosen"),  QStringLiteral("row14.work"),
                                       QStringLiteral("row14.bidders"), QStringLiteral("row14.chosen"),
                                       QStringLiteral("row14.reason")};
 
@@ -244,7 +252,9 @@ TEST_P(RegisterInkOf, PrintsLongAndOrdinaryValuesClean) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Prints, RegisterInkOf, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<InkCase>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<InkCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 } // namespace
 } // namespace mrv::test

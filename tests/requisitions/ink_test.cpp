@@ -65,8 +65,10 @@ TEST_P(RequisitionInk, TheLineListPrintsClean) {
     standOn(id);
     InkPrints ink;
     for (const int mode : {2, 1, 3})
-        EXPECT_EQ(requisitions::printLineList({mode, true}, PrintTarget::Preview), requisitions::PrintOutcome::Printed);
-    EXPECT_EQ(requisitions::printLineList({2, false}, PrintTarget::Preview), requisitions::PrintOutcome::Printed);
+        EXPECT_EQ(requisitions::printLineList({mode, true}, PrintTarget::Preview),
+                  requisitions::PrintOutcome::Printed);
+    EXPECT_EQ(requisitions::printLineList({2, false}, PrintTarget::Preview),
+              requisitions::PrintOutcome::Printed);
     ink.expectClean(QStringLiteral("retang"), {.right = 20, .bottom = 20});
     for (const InkPrints::Print& p : ink.prints)
         EXPECT_EQ(p.document.pages.size(), 2u); // the first page full, the rest on a second
