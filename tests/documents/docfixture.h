@@ -257,14 +257,7 @@ protected:
 
     // Layouts and fragments into this machine's program folder, Thai fonts, slice() in layouts.
     void installLayouts() {
-        QDir(in.program).mkpath(QStringLiteral("reports/fragments"));
-        const QDir from(report::testing::reportsFolder());
-        for (const QString& f : from.entryList({QStringLiteral("*.json")}))
-            QFile::copy(from.filePath(f), in.program + QStringLiteral("/reports/") + f);
-        const QDir frags(from.filePath(QStringLiteral("fragments")));
-        for (const QString& f : frags.entryList({QStringLiteral("*.json")}))
-            QFile::copy(frags.filePath(f), in.program + QStringLiteral("/reports/fragments/") + f);
-        report::testing::registerSystemThaiFonts();
+        report::testing::installReports(in.program);
         registerSliceFunction();
     }
 

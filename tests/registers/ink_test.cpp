@@ -5,16 +5,13 @@
 // summary with and without its signatures, the case chooser's list and the price history.
 #include "cases/casechooser.h"
 #include "cases/pricehistory.h"
-#include "cases/reportslices.h"
 #include "core/sharedrows.h"
 #include "core/slots.h"
 #include "registers/orderregister.h"
 #include "registers/summary.h"
 #include "registers/worktable.h"
-#include "report/expression.h"
 
-#include "../report/report_support.h"
-#include "registers_fixture.h"
+#include "printing_fixture.h"
 #include "support/inkprints.h"
 #include "support/longthai.h"
 
@@ -46,31 +43,12 @@ struct Kept {
 const QHash<QString, Kept> kKept = {{QStringLiteral("re2skr1"), {.bottom = 7}},
                                     {QStringLiteral("rebised"), {.bottom = 10}}};
 
-class RegisterInk : public RegistersTest {
-protected:
-    void SetUp() override {
-        RegistersTest::SetUp();
-        open();
-        QDir(in.program).mkpath(QStringLiteral("reports/fragments"));
-        const QDir from(report::testing::reportsFolder());
-        for (const QString& f : from.entryList({QStringLiteral("*.json")}))
-            QFile::copy(from.filePath(f), in.program + QStringLiteral("/reports/") + f);
-        const QDir frags(from.filePath(QStringLiteral("fragments")));
-        for (const QString& f : frags.entryList({QStringLiteral("*.json")}))
-            QFile::copy(frags.filePath(f), in.program + QStringLiteral("/reports/fragments/") + f);
-        report::testing::registerSystemThaiFonts();
-        static const bool sliced = [] {
-            cases::addSliceFunction(report::FunctionTable::program());
-            return true;
-        }();
-        (void)sliced;
-    }
-
+class RegisterInk : public RegisterPrintingTest {
 public:
-    using RegistersTest::master1;
-    using RegistersTest::master2;
-    using RegistersTest::s;
-    using RegistersTest::table;
+    using RegisterPrintingTest::master1;
+    using RegisterPrintingTest::master2;
+    using RegisterPrintingTest::s;
+    using RegisterPrintingTest::table;
 
     // Cases 1 .. n of kind `kind`, written anew at the length each time (the first time appended).
     void writeCases(int n, Kind kind, const Length& len,

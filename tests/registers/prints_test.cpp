@@ -1,17 +1,14 @@
 // The registers' prints as the report engine lays them out: the purchase-order register twenty
 // marked cases at a time from the pointed one, and a month of the summary seven cases a page, with
 // the officers' signatures on the last page only when so chosen. The PDFs are read back.
-#include "cases/reportslices.h"
-#include "report/printers/printers.h"
 #include "core/sharedrows.h"
 #include "registers/orderregister.h"
 #include "registers/summary.h"
 #include "registers/worktable.h"
-#include "report/expression.h"
+#include "report/printers/printers.h"
 #include "report/sessionsource.h"
 
-#include "../report/report_support.h"
-#include "registers_fixture.h"
+#include "printing_fixture.h"
 
 namespace mrv::test {
 namespace {
@@ -19,24 +16,10 @@ namespace {
 using namespace registers;
 using cases::Kind;
 
-class RegisterPrintsTest : public RegistersTest {
+class RegisterPrintsTest : public RegisterPrintingTest {
 protected:
     void SetUp() override {
-        RegistersTest::SetUp();
-        open();
-        QDir(in.program).mkpath(QStringLiteral("reports/fragments"));
-        const QDir from(report::testing::reportsFolder());
-        for (const QString& f : from.entryList({QStringLiteral("*.json")}))
-            QFile::copy(from.filePath(f), in.program + QStringLiteral("/reports/") + f);
-        const QDir frags(from.filePath(QStringLiteral("fragments")));
-        for (const QString& f : frags.entryList({QStringLiteral("*.json")}))
-            QFile::copy(frags.filePath(f), in.program + QStringLiteral("/reports/fragments/") + f);
-        report::testing::registerSystemThaiFonts();
-        static const bool sliced = [] {
-            cases::addSliceFunction(report::FunctionTable::program());
-            return true;
-        }();
-        (void)sliced;
+        RegisterPrintingTest::SetUp();
         report::installSessionPrinting();
     }
     QString pdf(const QString& name) const { return tmp.filePath(name + QStringLiteral(".pdf")); }

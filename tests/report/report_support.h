@@ -33,6 +33,19 @@ inline void registerSystemThaiFonts() {
     (void)done;
 }
 
+// The repository's layouts and fragments into an installation's program folder, and the Thai fonts,
+// as the program prints them.
+inline void installReports(const QString& programFolder) {
+    QDir(programFolder).mkpath(QStringLiteral("reports/fragments"));
+    const QDir from(reportsFolder());
+    for (const QString& f : from.entryList({QStringLiteral("*.json")}))
+        QFile::copy(from.filePath(f), programFolder + QStringLiteral("/reports/") + f);
+    const QDir frags(from.filePath(QStringLiteral("fragments")));
+    for (const QString& f : frags.entryList({QStringLiteral("*.json")}))
+        QFile::copy(frags.filePath(f), programFolder + QStringLiteral("/reports/fragments/") + f);
+    registerSystemThaiFonts();
+}
+
 inline QString runPdftotext(const QString& pdf, const QString& mode) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"),

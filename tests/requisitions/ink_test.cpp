@@ -11,9 +11,6 @@
 #include "support/inkprints.h"
 #include "support/longthai.h"
 
-#include <QDir>
-#include <QFile>
-
 namespace mrv::test {
 namespace {
 
@@ -36,11 +33,7 @@ protected:
         RequisitionYearTest::SetUp();
         id = addRequisition();
         start();
-        QDir(in.program).mkpath(QStringLiteral("reports/fragments"));
-        const QDir from(report::testing::reportsFolder());
-        for (const QString& f : from.entryList({QStringLiteral("*.json")}))
-            QFile::copy(from.filePath(f), in.program + QStringLiteral("/reports/") + f);
-        report::testing::registerSystemThaiFonts();
+        report::testing::installReports(in.program);
     }
     qint64 id = 0;
 };
