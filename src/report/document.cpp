@@ -359,6 +359,9 @@ private:
             const double pitch = std::max((fm.ascent() + fm.descent()) * o.lineSpacing, o.minPitch);
             held = heldLines(item, pitch);
             if (item.shrink) o.maxLines = item.lines > 0 && !item.push ? item.lines : held;
+            // A box of its own lines' height (a table cell): a text too long for them at any size
+            // stands on its smaller size's lines rather than below the box.
+            o.fillHeight = item.shrink && !item.push && item.lines <= 0;
         }
         auto set = layoutText(value, item.qfont, o);
         if (item.push && item.shrink && int(set->lines.size()) > held) {

@@ -264,7 +264,24 @@ std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFon
             hi = px - 1;
         }
     }
-    return setText(paragraphs, at(fits), givenFont, o);
+    auto best = setText(paragraphs, at(fits), givenFont, o);
+    if (!o.fillHeight || int(best->lines.size()) <= o.maxLines) return best;
+    // Not even the least size keeps to the lines of the given size: the largest size whose own lines
+    // stand in their height.
+    const double room = setText(QStringList(o.maxLines, QString()), givenFont, givenFont, o)->height;
+    lo = floorPx + 1;
+    hi = givenFont.pixelSize() - 1;
+    fits = floorPx;
+    while (lo <= hi) {
+        const int px = (lo + hi) / 2;
+        if (setText(paragraphs, at(px), at(px), o)->height <= room) {
+            fits = px;
+            lo = px + 1;
+        } else {
+            hi = px - 1;
+        }
+    }
+    return setText(paragraphs, at(fits), at(fits), o);
 }
 
 QStringList wrapLines(const QString& text, const FontStyle& font, double widthMm) {

@@ -69,6 +69,10 @@ struct TextOptions {
     // a text that needs more lines than maxLines is set smaller until it fits them.
     bool shrink = false;
     int maxLines = 0;
+    // With wrap, shrink and maxLines: a text that needs more lines than maxLines even at the least size
+    // takes the lines it needs on its own size's pitch, in the height of maxLines lines of the given
+    // size (a box it cannot hold otherwise); without it such a text runs past the box.
+    bool fillHeight = false;
     double minPitch = 0; // the least distance from a line's baseline to the next one's, units
 };
 

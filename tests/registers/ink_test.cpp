@@ -185,21 +185,11 @@ struct InkCase {
     const char* name;
     QStringList layouts;
     void (*print)(RegisterInk&, const Length&);
-    // What the longest values leave over their boxes (by item), where no size the engine sets
-    // holds them.
-    QStringList longLeft = {};
 };
-
-// The summary's rows are the form's: seven cases a page, each column three lines of 12-14 pt in a
-// 17.5 mm row; three 120-character lines do not fit a 38 mm column at the least size a text is set.
-const QStringList kSummaryLongLeft = {QStringLiteral("row12.work"),    QStringLiteral("row12.bidders"),
-                                      QStringLiteral("row12.chosen"),  QStringLiteral("row14.work"),
-                                      QStringLiteral("row14.bidders"), QStringLiteral("row14.chosen"),
-                                      QStringLiteral("row14.reason")};
 
 const InkCase kCases[] = {
     {"OrderRegister", {QStringLiteral("rekumbuy")}, printRegisterOf},
-    {"Summary", {QStringLiteral("re2skr1"), QStringLiteral("re2skr2")}, printSummaryOf, kSummaryLongLeft},
+    {"Summary", {QStringLiteral("re2skr1"), QStringLiteral("re2skr2")}, printSummaryOf},
     {"CaseChooser", {QStringLiteral("rebised")}, printChooserOf},
     {"PriceHistory", {QStringLiteral("reraka")}, printPriceHistoryOf},
 };
@@ -218,8 +208,7 @@ TEST_P(RegisterInkOf, PrintsLongAndOrdinaryValuesClean) {
         if (HasFatalFailure()) return;
         for (const QString& layout : GetParam().layouts) {
             const Kept kept = kKept.value(layout);
-            ink.expectClean(layout, {.right = kept.right, .bottom = kept.bottom},
-                            len.longest ? GetParam().longLeft : QStringList());
+            ink.expectClean(layout, {.right = kept.right, .bottom = kept.bottom});
         }
         // At ordinary values every print keeps to one page.
         if (!len.longest) {

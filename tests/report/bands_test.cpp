@@ -308,6 +308,38 @@ TEST_F(Bands, PushingTextTakesASecondLineOnlyWhenOneCannotHoldIt) {
     }
 }
 
+// A table cell of three lines that shrinks: a text too long for its lines at any size it may be set
+// in stands on the lines of the size it takes, inside the cell, rather than running below it; one
+// that fits its lines smaller keeps the lines of the cell's size.
+TEST_F(Bands, AShrinkingCellTooLongForItsLinesStaysInsideIt) {
+    write("recell", R"j({
+      "detail": {"height": 18, "items": [
+          {"type": "field", "name": "cell", "y": 1, "w": 38, "h": 16, "wrap": true, "shrink": true,
+           "valign": "top", "expr": "dta(13)", "font": {"size": 12, "lineSpacing": 0.7}}]}
+    })j");
+    data.setRow(QStringLiteral("prtemp1"), {});
+    const QString word = QStringLiteral("ศักดิ์สิทธิ์กาญจนาภิเษก ");
+    struct Case {
+        const char* what;
+        int words; // of each of the three lines
+        bool ownPitch;
+    };
+    for (const Case c : {Case{"short lines", 1, false}, Case{"lines set smaller", 2, false},
+                         Case{"lines too long at the least size", 5, true}}) {
+        SCOPED_TRACE(c.what);
+        const QString line = word.repeated(c.words).trimmed();
+        data.setDta(13, line + u'\n' + line + u'\n' + line);
+        const Document d = render("recell", "prtemp1", false);
+        const TextOp* cell = nullptr;
+        for (const Op& op : d.pages[0].ops)
+            if (const auto* t = std::get_if<TextOp>(&op); t && t->item.endsWith(QStringLiteral("cell")))
+                cell = t;
+        ASSERT_TRUE(cell);
+        EXPECT_LE(cell->block->height, mm(16.5)) << "below the cell";
+        EXPECT_EQ(int(cell->block->lines.size()) > 3, c.ownPitch);
+    }
+}
+
 TEST_F(Bands, DottedLinesFillEveryLineOfAnEmptyFormBox) {
     write("redots", R"j({
       "printMode": "dta(5)",
