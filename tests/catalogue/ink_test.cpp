@@ -66,7 +66,8 @@ protected:
                                         : QStringLiteral("K-%1").arg(k)},
                      {"n_high65", amount()},
                      {"n_low65", amount()},
-                     {"konglear65", amount()}});
+                     // The first kind's card receives the largest quantity: its balance stays a figure.
+                     {"konglear65", k == 1 ? Decimal(0) : amount()}});
         addType(*d, Register::Durable, "00003", text(50, 2));
         for (int k = 1; k <= 31; ++k)
             addKind(*d, Register::Durable, "00003", catalogue::kindCode(k), text(50, k + 11));
