@@ -215,6 +215,29 @@ TEST_P(CatalogueInk, EveryPrintIsClean) {
     EXPECT_EQ(pages("repd301"), (std::vector<size_t>{1, 2, 2}));
 }
 
+// A balance wider than its place in the listing's line is stars there, as on the account card; the
+// listings print the stars, never the 0.00 that reading them as a number gives.
+TEST_F(AccountsTest, ABalanceTooWideForTheListingsPrintsStars) {
+    {
+        auto d = machine(1);
+        addType(*d, Register::Consumables, "00001", QStringLiteral("วัสดุสำนักงาน"));
+        addKind(*d, Register::Consumables, "00001", "0000001", QStringLiteral("กระดาษ"),
+                {{"unit", QStringLiteral("รีม")}, {"konglear65", Decimal("999999999.99")}});
+        post(*d, 65, received(kindOf(1, 1), QDate(2022, 1, 5), Decimal("999999999.99"), Decimal(1)));
+    }
+    start();
+    ASSERT_TRUE(
+        catalogue::printYearEnd(catalogue::PrintMode::FormAndData, PrintTarget::Pdf, tmp.filePath("sept")));
+    catalogue::HighLowReport r;
+    ASSERT_TRUE(r.print(false, PrintTarget::Pdf, tmp.filePath("levels")));
+    for (const char* file : {"sept-1.pdf", "levels-1.pdf"}) {
+        SCOPED_TRACE(file);
+        const QString text = flatText(tmp.filePath(QString::fromLatin1(file)));
+        EXPECT_TRUE(text.contains(QStringLiteral("************รีม"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("0.00รีม")));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Lengths, CatalogueInk,
                          ::testing::Values(Length{"Longest", true}, Length{"Ordinary", false}),
                          [](const ::testing::TestParamInfo<Length>& i) { return std::string(i.param.name); });
