@@ -40,6 +40,9 @@ struct Length {
     const char* name;
     bool longest;
 };
+void PrintTo(const Length& l, std::ostream* os) {
+    *os << l.name;
+}
 
 class CatalogueInk : public AccountsTest, public ::testing::WithParamInterface<Length> {
 protected:
@@ -88,11 +91,14 @@ protected:
         post(*d, 65,
              catalogue::receiveMovement(first, 999999, 99999, QDate(2021, 11, 28), text(50, 8), text(19, 9),
                                         amount(), amount()));
-        for (int n = 1; n <= kIssues; ++n)
-            post(*d, 65,
-                 catalogue::issueMovement(
-                     MovementSource::Cut, first, 999000 + n, 1, QDate(2021, 11, 28).addDays(n), to,
-                     QStringLiteral("%1/2565").arg(longest() ? 999990 + n : n), smaller()));
+        for (int n = 1; n <= kIssues; ++n) {
+            const qint64 row =
+                post(*d, 65,
+                     catalogue::issueMovement(
+                         MovementSource::Cut, first, 999000 + n, 1, QDate(2021, 11, 28).addDays(n), to,
+                         QStringLiteral("%1/2565").arg(longest() ? 999990 + n : n), smaller()));
+            d->table(data::typd12(), 65)->write(row, {{"note", text(12, n)}}); // the card's note column
+        }
     }
 };
 
@@ -217,7 +223,9 @@ TEST_P(CatalogueInk, EveryPrintIsClean) {
 
 // A balance wider than its place in the listing's line is stars there, as on the account card; the
 // listings print the stars, never the 0.00 that reading them as a number gives.
-TEST_F(AccountsTest, ABalanceTooWideForTheListingsPrintsStars) {
+using ListingBalances = AccountsTest;
+
+TEST_F(ListingBalances, ABalanceTooWideForItsPlacePrintsStars) {
     {
         auto d = machine(1);
         addType(*d, Register::Consumables, "00001", QStringLiteral("วัสดุสำนักงาน"));
