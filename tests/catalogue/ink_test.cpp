@@ -183,14 +183,7 @@ TEST_P(CatalogueInk, EveryPrintIsClean) {
 
     // The issues to the department and to the person, every page.
     {
-        Browser b(BrowserMode::Keep, catalogue::Access::Upkeep);
-        ASSERT_FALSE(b.typeNumberLeft(1));
-        ASSERT_FALSE(b.kindNumberLeft(1));
-        ASSERT_FALSE(b.prepareAccount());
-        ASSERT_EQ(catalogue::buildAccount(catalogue::SnapshotCaller::Catalogue),
-                  catalogue::AccountBuild::Built);
-        ASSERT_TRUE(work("kgroup").top());
-        ASSERT_TRUE(work("namebu").top());
+        ASSERT_NO_FATAL_FAILURE(openIssueAccount(1, 1));
         {
             catalogue::IssueList l(catalogue::ReceiverKind::Department);
             ASSERT_TRUE(l.print(Answer::Ok, PrintTarget::Pdf, pdf("issues"))); // one page from the first row
