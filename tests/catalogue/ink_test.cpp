@@ -33,7 +33,7 @@ constexpr int kIssues = 45;   // past a page of the issue list and three pages o
 // Pages that cannot keep 20 mm at their foot or right and still hold what the page must: the
 // margin they keep, mm. The label sheet fills the label paper edge to edge.
 const QHash<QString, ink::Limits> kKept = {
-    {QStringLiteral("repd201"), {.right = 5, .bottom = 2}},
+    {QStringLiteral("repd201"), {.right = 5, .bottom = 3}},
 };
 
 struct Length {
