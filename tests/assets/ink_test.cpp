@@ -40,7 +40,7 @@ const QStringList kLayouts = {
 };
 
 // Pages that cannot keep 20 mm at their foot or right with what they must hold: the margin they keep, mm.
-const QHash<QString, double> kBottomKept = {};
+const QHash<QString, double> kBottomKept = {{QStringLiteral("resub102"), 12}};
 const QHash<QString, double> kRightKept = {};
 
 class AssetInk : public AssetsYearTest, public ::testing::WithParamInterface<Length> {
@@ -229,11 +229,13 @@ TEST_P(AssetInk, EveryPrintOfTheRegisterIsClean) {
     for (const QString& layout : kLayouts)
         ink.expectClean(layout,
                         {.right = kRightKept.value(layout, 20), .bottom = kBottomKept.value(layout, 20)});
-    // A page only prints what its rows hand it: the list's first page is full and its second page holds
-    // the rest.
+    // The list prints a page of 28 rows at a time: each print is one sheet, the second the rows after it.
     int listPrints = 0;
     for (const InkPrints::Print& p : ink.prints)
-        if (p.layout == u"resub102") ++listPrints;
+        if (p.layout == u"resub102") {
+            ++listPrints;
+            EXPECT_EQ(p.document.pages.size(), 1u) << "list print " << listPrints;
+        }
     EXPECT_EQ(listPrints, 2);
 }
 
