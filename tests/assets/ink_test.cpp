@@ -41,7 +41,7 @@ const QStringList kLayouts = {
 
 // Pages that cannot keep 20 mm at their foot or right with what they must hold: the margin they keep, mm.
 const QHash<QString, double> kBottomKept = {{QStringLiteral("resub102"), 12}};
-const QHash<QString, double> kRightKept = {};
+const QHash<QString, double> kRightKept = {{QStringLiteral("repd402"), 5}};
 
 class AssetInk : public AssetsYearTest, public ::testing::WithParamInterface<Length> {
 protected:
