@@ -229,14 +229,22 @@ TEST_P(AssetInk, EveryPrintOfTheRegisterIsClean) {
     for (const QString& layout : kLayouts)
         ink.expectClean(layout,
                         {.right = kRightKept.value(layout, 20), .bottom = kBottomKept.value(layout, 20)});
-    // The list prints a page of 28 rows at a time: each print is one sheet, the second the rows after it.
+    // Each of these prints one sheet (the list a page of 28 rows at a time, the cross-year report a page
+    // of 18 lines); the list's second print holds the rows after its first.
+    const QStringList onePage = {
+        QStringLiteral("resub101"), QStringLiteral("resub102"), QStringLiteral("resub103"),
+        QStringLiteral("resub104"), QStringLiteral("resub105"), QStringLiteral("resub106"),
+        QStringLiteral("resub109"), QStringLiteral("repd401"),  QStringLiteral("repd402")};
     int listPrints = 0;
-    for (const InkPrints::Print& p : ink.prints)
-        if (p.layout == u"resub102") {
-            ++listPrints;
-            EXPECT_EQ(p.document.pages.size(), 1u) << "list print " << listPrints;
-        }
+    for (const InkPrints::Print& p : ink.prints) {
+        if (onePage.contains(p.layout)) EXPECT_EQ(p.document.pages.size(), 1u) << p.layout.toStdString();
+        if (p.layout == u"resub102") ++listPrints;
+    }
     EXPECT_EQ(listPrints, 2);
+}
+
+void PrintTo(const Length& l, std::ostream* os) {
+    *os << l.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, AssetInk, ::testing::ValuesIn(kLengths),
