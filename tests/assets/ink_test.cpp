@@ -11,11 +11,7 @@
 #include "assets/register.h"
 #include "assets/units.h"
 
-#include <QDirIterator>
-#include <QFile>
-
-#include "assets/rules/assets_fixture.h"
-#include "report/report_support.h"
+#include "assets/print_fixture.h"
 #include "support/inkprints.h"
 #include "support/longthai.h"
 
@@ -43,21 +39,8 @@ const QStringList kLayouts = {
 const QHash<QString, double> kBottomKept = {{QStringLiteral("resub102"), 12}};
 const QHash<QString, double> kRightKept = {{QStringLiteral("repd402"), 5}};
 
-class AssetInk : public AssetsYearTest, public ::testing::WithParamInterface<Length> {
+class AssetInk : public AssetPrintTest, public ::testing::WithParamInterface<Length> {
 protected:
-    void SetUp() override {
-        AssetsYearTest::SetUp();
-        report::testing::registerSystemThaiFonts();
-        const QString to = in.program + QStringLiteral("/reports");
-        QDir().mkpath(to + QStringLiteral("/fragments"));
-        QDirIterator it(report::testing::reportsFolder(), QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            if (f.endsWith(QStringLiteral(".json")))
-                QFile::copy(f, to + f.mid(report::testing::reportsFolder().size()));
-        }
-    }
-
     QString text(int width) {
         return longThai(GetParam().cap ? std::min(GetParam().cap, width) : width, seed++);
     }
@@ -79,14 +62,6 @@ protected:
                 values.push_back({f, money()});
             t->write(r, values);
         }
-    }
-
-    void standOnAsset(const QString& link) {
-        db::Cursor& sub = work("sub");
-        sub.setFilter({});
-        sub.setOrder(QStringLiteral("subnd1"));
-        sub.refresh();
-        ASSERT_TRUE(sub.seek({link}));
     }
 
     // Long names where the posting and the hand-made entries take them from, a case of 25 printers
@@ -230,14 +205,16 @@ TEST_P(AssetInk, EveryPrintOfTheRegisterIsClean) {
         ink.expectClean(layout,
                         {.right = kRightKept.value(layout, 20), .bottom = kBottomKept.value(layout, 20)});
     // Each of these prints one sheet (the list a page of 28 rows at a time, the cross-year report a page
-    // of 18 lines); the list's second print holds the rows after its first.
+    // of 18 lines), the list once for its first 28 rows and once for the rest.
     const QStringList onePage = {
         QStringLiteral("resub101"), QStringLiteral("resub102"), QStringLiteral("resub103"),
         QStringLiteral("resub104"), QStringLiteral("resub105"), QStringLiteral("resub106"),
         QStringLiteral("resub109"), QStringLiteral("repd401"),  QStringLiteral("repd402")};
     int listPrints = 0;
     for (const InkPrints::Print& p : ink.prints) {
-        if (onePage.contains(p.layout)) EXPECT_EQ(p.document.pages.size(), 1u) << p.layout.toStdString();
+        if (onePage.contains(p.layout)) {
+            EXPECT_EQ(p.document.pages.size(), 1u) << p.layout.toStdString();
+        }
         if (p.layout == u"resub102") ++listPrints;
     }
     EXPECT_EQ(listPrints, 2);
