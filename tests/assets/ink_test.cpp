@@ -88,8 +88,11 @@ protected:
         p.departmentName = text(15);
         ASSERT_EQ(postCase(2, p), posting::PostOutcome::Posted);
         for (int i = 0; i < kHandMade; ++i) {
-            assets::HandMadeEntry e =
-                entry(QDate(2020, 1, 16), i == 0 ? QStringLiteral("25") : QStringLiteral(" 5"), money());
+            assets::HandMadeEntry e = entry(QDate(2020, 1, 16),
+                                            i == 0   ? QStringLiteral("25")
+                                            : i == 1 ? QStringLiteral(" 0")
+                                                     : QStringLiteral(" 5"),
+                                            money());
             e.ran = text(70);
             e.add1 = text(100);
             e.tel1 = QStringLiteral("043-123456-9 ต่อ 12");
@@ -133,6 +136,26 @@ protected:
                   assets::Printed::Printed);
         c.flags = assets::pictureFlags(true, true, true, true, true, true, true, true, true);
         EXPECT_EQ(assets::printCard(assets::CardPrint::Pictures, c, PrintTarget::Preview),
+                  assets::Printed::Printed);
+        // An asset without depreciation that can no longer be used: its status line at the card's foot.
+        standOnAsset(QStringLiteral("00000000002"));
+        assets::CardEdits edits;
+        edits.status1 = 2;
+        edits.d_status1 = QDate(2020, 11, 28);
+        edits.codesinka = text(30);
+        edits.laksana = text(50);
+        edits.runbab = text(50);
+        edits.agasan = text(19);
+        edits.notesub = text(20);
+        edits.desc1 = text(100);
+        edits.desc2 = text(100);
+        const std::optional<assets::CardBuffer> unusable = assets::storeCardAndBuild(&edits, {});
+        ASSERT_TRUE(unusable);
+        ASSERT_TRUE(unusable->statusLine);
+        const bool status = true;
+        c.secondSheet = false;
+        c.flags = assets::sheetFlags(true, true, std::vector<bool>(assets::kLinesPerSheet, true), &status);
+        EXPECT_EQ(assets::printCard(assets::CardPrint::Sheet1, c, PrintTarget::Preview),
                   assets::Printed::Printed);
     }
 
