@@ -1,7 +1,7 @@
 // The asset register's prints made through their rules with the register's texts as long as their
 // fields take (and again at an ordinary length), the largest amounts, rows enough for a second page
-// where a print has rows: no ink of a text meets a line, a rule or another text, and none enters the
-// right or bottom margin (support/ink.h).
+// where a print has rows, the school's name as long as it is kept: no ink of a text meets a line, a rule or
+// another text, and none enters the right or bottom margin (support/ink.h).
 #include "assets/calculator.h"
 #include "assets/card.h"
 #include "assets/crossyear.h"
@@ -36,7 +36,7 @@ const QStringList kLayouts = {
 };
 
 // Pages that cannot keep 20 mm at their foot or right with what they must hold: the margin they keep, mm.
-const QHash<QString, double> kBottomKept = {{QStringLiteral("resub102"), 12}};
+const QHash<QString, double> kBottomKept = {{QStringLiteral("resub102"), 11}};
 const QHash<QString, double> kRightKept = {{QStringLiteral("repd402"), 5}};
 
 class AssetInk : public AssetPrintTest, public ::testing::WithParamInterface<Length> {
@@ -68,6 +68,7 @@ protected:
     // posted, kHandMade assets by hand (the first with a life of 25 years), then every text the
     // register keeps of them as long as its field.
     void fillRegister() {
+        s->school = text(50);
         lengthen(data::kgroup(), {QStringLiteral("part"), QStringLiteral("yopart")});
         lengthen(data::namebu(), {QStringLiteral("name"), QStringLiteral("point")});
         lengthen(data::typd3(), {QStringLiteral("typepd3")});
@@ -208,11 +209,14 @@ protected:
             p.labels = labels;
             EXPECT_TRUE(assets::printUnits(p, PrintTarget::Preview));
         }
+        // The units of the receiver, then of his department (the second of kgroup).
         work("namebu").go(2);
-        const assets::Chosen who = assets::chooseCurrent(assets::PerUnitBy::Person);
-        for (bool bars : {false, true})
-            EXPECT_TRUE(
-                assets::printPerUnit(assets::PerUnitBy::Person, 2, who, false, bars, PrintTarget::Preview));
+        work("kgroup").go(2);
+        for (assets::PerUnitBy by : {assets::PerUnitBy::Person, assets::PerUnitBy::Department}) {
+            const assets::Chosen who = assets::chooseCurrent(by);
+            for (bool bars : {false, true})
+                EXPECT_TRUE(assets::printPerUnit(by, 2, who, false, bars, PrintTarget::Preview));
+        }
     }
 
     int seed = 0;
