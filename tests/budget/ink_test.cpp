@@ -41,10 +41,12 @@ struct Values {
     const char* receipt;
 };
 
-// A text of about 30 characters, as a school types a name.
+// A value of the length a school types into a field of `width` characters: an abbreviation, a
+// rank or a source's name, else a name, a position or a place of about 30 characters.
 QString ordinary(int width, int seed) {
-    const QString t = QStringLiteral("งานส่งเสริมการเรียนรู้ห้องสมุด %1").arg(seed);
-    return t.left(width);
+    if (width <= 16) return QStringLiteral("ฝ.วิชาการ %1").arg(seed).left(width);
+    if (width <= 30) return QStringLiteral("ว่าที่ร้อยตรี");
+    return QStringLiteral("นางสาวกาญจนา ศรีสุขสวัสดิ์ %1").arg(seed).left(width);
 }
 
 // The charged receipts' page cannot keep 20 mm at its foot: a later page holds the brought-forward
