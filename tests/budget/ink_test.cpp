@@ -11,8 +11,8 @@
 #include "settings/forms/signerrows.h"
 #include "ui/datebox.h"
 #include "ui/mastergrid.h"
-#include "ui/pageframe.h"
 #include "ui/moneybox.h"
+#include "ui/pageframe.h"
 #include "ui/zkclass.h"
 
 #include <QCheckBox>
