@@ -83,7 +83,11 @@ protected:
                        {QStringLiteral("admin5"), v.text(60, 5)},
                        {QStringLiteral("admin6"), v.text(60, 6)},
                        {QStringLiteral("snhmoney"), v.text(30, 7)},
-                       {QStringLiteral("nhmoney"), v.text(60, 8)}});
+                       {QStringLiteral("nhmoney"), v.text(60, 8)},
+                       // An acting executive at the longest values: the decision's second
+                       // position line prints.
+                       {QStringLiteral("padmin1"), &v == &kLongest ? 2 : 1}});
+        cursor(QStringLiteral("address")).go(1);
     }
     ReceiptDef receipt(const Values& v, int seed) {
         ReceiptDef r;

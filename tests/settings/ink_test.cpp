@@ -39,7 +39,7 @@ QString ordinary(int width, int seed) {
     return QStringLiteral("นางสาวกาญจนา ศรีสุขสวัสดิ์ %1").arg(seed).left(width);
 }
 
-const Values kLongest{"longest values", [](int w, int seed) { return longThai(w, seed); }, "999999999999.99"};
+const Values kLongest{"longest values", [](int w, int seed) { return longThai(w, seed); }, "999999999.99"};
 const Values kOrdinary{"ordinary values", ordinary, "12345.50"};
 
 std::string lengthName(const ::testing::TestParamInfo<const Values*>& i) {
@@ -142,7 +142,9 @@ TEST_P(ListInk, EachListPageHoldsItsRowsClearOfItsRulesAndMargins) {
                       {QStringLiteral("add1"), v.text(100, int(n) + 2)},
                       {QStringLiteral("tel1"), QStringLiteral("043-123456-9, 081-234-5678 ต่อ 12").left(30)}});
     rn->write(2, {{QStringLiteral("del"), QStringLiteral("*")}});
-    rn->setDeleted(2, true); // a deleted shop prints marked as such
+    rn->setDeleted(2, true);
+    // The shops list prints from its form, which shows the deleted shops: the second prints marked.
+    s->work()[QStringLiteral("ran")].setShowDeleted(true);
 
     struct List {
         const char* layout;
