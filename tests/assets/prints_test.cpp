@@ -9,44 +9,23 @@
 #include "assets/register.h"
 #include "assets/units.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include <set>
 
-#include "assets/rules/assets_fixture.h"
-#include "report/report_support.h"
+#include "assets/print_fixture.h"
 
 namespace mrv::test {
 namespace {
 
-class AssetPrints : public AssetsYearTest {
+class AssetPrints : public AssetPrintTest {
 protected:
-    void SetUp() override {
-        AssetsYearTest::SetUp();
-        report::testing::registerSystemThaiFonts();
-        const QString to = in.program + QStringLiteral("/reports");
-        QDir().mkpath(to + QStringLiteral("/fragments"));
-        QDirIterator it(report::testing::reportsFolder(), QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString f = it.next();
-            if (!f.endsWith(QStringLiteral(".json"))) continue;
-            QFile::copy(f, to + f.mid(report::testing::reportsFolder().size()));
-        }
-    }
     QString pdf(const QString& stem) const { return tmp.filePath(stem + QStringLiteral(".pdf")); }
     static QString flat(const QString& file) {
         QString s = report::testing::pdfText(file);
         s.remove(QRegularExpression(QStringLiteral("\\s")));
         return s;
-    }
-    void standOn(const QString& link) {
-        db::Cursor& sub = work("sub");
-        sub.setFilter({});
-        sub.setOrder(QStringLiteral("subnd1"));
-        ASSERT_TRUE(sub.seek({link}));
     }
 };
 
@@ -70,7 +49,7 @@ TEST_F(AssetPrints, TheUnitLabelsReadBackAsTheUnitNumbers) {
         tx.commit();
     }
     ASSERT_EQ(postCase(2, example()), posting::PostOutcome::Posted);
-    standOn(QStringLiteral("00000200001"));
+    standOnAsset(QStringLiteral("00000200001"));
     ASSERT_EQ(assets::listAssetUnits(), 2);
     assets::UnitPrint p;
     p.labels = true;
@@ -97,7 +76,7 @@ TEST_F(AssetPrints, TheRegistersPrintsShowTheirData) {
     EXPECT_TRUE(flat(pdf("list")).contains(QStringLiteral("00000100002")));
     report::testing::keepForViewing(pdf("list"), "/tmp/assets/resub102");
     // The card of the hand-made asset, both sheets, the back page and the pictures.
-    standOn(QStringLiteral("00000000001"));
+    standOnAsset(QStringLiteral("00000000001"));
     const std::optional<assets::CardBuffer> card = assets::storeCardAndBuild(
         nullptr, {QStringLiteral("1"), QStringLiteral("5 ส.ค. 2563"), QStringLiteral("เปลี่ยนพัดลม"),
                   QStringLiteral("450.00"), QString()});

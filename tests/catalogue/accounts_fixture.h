@@ -2,8 +2,10 @@
 // The catalogue installation with the accounts' layouts, year 65's movements table as the seeding
 // leaves it (one deleted placeholder row), and helpers that post movements as the posting and the
 // requisition cut write them (under the table's lock, into the first free row).
+#include "catalogue/browser.h"
 #include "catalogue/locks.h"
 #include "catalogue/movements.h"
+#include "catalogue/snapshot.h"
 #include "data/typd12.h"
 
 #include "prints_fixture.h"
@@ -53,6 +55,19 @@ protected:
                                QStringLiteral("สมชาย ใจดี")};
         return catalogue::issueMovement(MovementSource::Cut, k, requisition, 1, day, to,
                                         QStringLiteral("7/2565"), qty);
+    }
+
+    // The account snapshot of one kind as the browser builds it for the issue lists, the working
+    // set's department and person on their first rows. Call it under ASSERT_NO_FATAL_FAILURE.
+    void openIssueAccount(int type, int kind) {
+        catalogue::Browser b(catalogue::BrowserMode::Keep, catalogue::Access::Upkeep);
+        ASSERT_FALSE(b.typeNumberLeft(type));
+        ASSERT_FALSE(b.kindNumberLeft(kind));
+        ASSERT_FALSE(b.prepareAccount());
+        ASSERT_EQ(catalogue::buildAccount(catalogue::SnapshotCaller::Catalogue),
+                  catalogue::AccountBuild::Built);
+        ASSERT_TRUE(work("kgroup").top());
+        ASSERT_TRUE(work("namebu").top());
     }
 
     // A consumable type with kinds, straight into the catalogue.

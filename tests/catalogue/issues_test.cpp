@@ -49,14 +49,7 @@ protected:
             post(*d, 65, received(kindOf(1, 1), QDate(2021, 10, 1), Decimal(100), Decimal(9)));
         }
         start();
-        catalogue::Browser b(catalogue::BrowserMode::Keep, catalogue::Access::Upkeep);
-        ASSERT_FALSE(b.typeNumberLeft(1));
-        ASSERT_FALSE(b.kindNumberLeft(1));
-        ASSERT_FALSE(b.prepareAccount());
-        ASSERT_EQ(catalogue::buildAccount(catalogue::SnapshotCaller::Catalogue),
-                  catalogue::AccountBuild::Built);
-        ASSERT_TRUE(work("kgroup").top());
-        ASSERT_TRUE(work("namebu").top());
+        ASSERT_NO_FATAL_FAILURE(openIssueAccount(1, 1));
     }
     QStringList documents(IssueList& l) {
         QStringList out;

@@ -120,8 +120,7 @@ bool fjad103::print(report::Target target, const QString& pdfFile) {
     fillAllocationSummary(mode_, project_->text(), date_->date(), signers());
     bool printed = false;
     runHidden([&] {
-        printed = report::printLayout(QStringLiteral("rejad101"), QStringLiteral("prtemp1"), target, false,
-                                      pdfFile);
+        printed = printReport(QStringLiteral("rejad101"), QStringLiteral("prtemp1"), target, false, pdfFile);
     });
     return printed;
 }
