@@ -178,8 +178,9 @@ TEST_P(BudgetInk, EachPrintHoldsItsValuesClearOfItsRulesAndMargins) {
         ink.expectClean(QString::fromLatin1(layout), {.right = 20, .bottom = kBottomKept.value(layout, 20)});
     // The program pages the two summaries itself: each print is one sheet.
     for (const InkPrints::Print& p : ink.prints)
-        if (p.layout == u"rejad104" || p.layout == u"rejad105")
+        if (p.layout == u"rejad104" || p.layout == u"rejad105") {
             EXPECT_EQ(p.document.pages.size(), 1u) << p.layout.toStdString();
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, BudgetInk, ::testing::Values(&kLongest, &kOrdinary),

@@ -92,7 +92,9 @@ TEST_F(Marks, MarkByEntryAddsMarksToWhatMatches) {
         m.markAll(false);
         ASSERT_TRUE(markedCodes().empty());
         m.narrow(c.field, c.typed);
-        if (!QString(c.typed).trimmed().isEmpty()) EXPECT_EQ(m.kinds().count(), qint64(c.marked.size()));
+        if (!QString(c.typed).trimmed().isEmpty()) {
+            EXPECT_EQ(m.kinds().count(), qint64(c.marked.size()));
+        }
         m.markByEntry(c.field, c.typed);
         EXPECT_EQ(markedCodes(), c.marked);
         EXPECT_TRUE(m.kinds().filter().isEmpty()); // every kind listed again, from the first

@@ -103,7 +103,9 @@ TEST_F(ContinuationPrintTest, SixtyLinesPrintOnThreeSheets) {
             EXPECT_TRUE(text.contains(squeezed(t))) << t.toStdString();
         EXPECT_EQ(text.contains(QStringLiteral("ยอดยกมา")), c.page > 1);
         EXPECT_EQ(text.contains(QStringLiteral("ยอดยกไป")), c.page < 3);
-        if (c.page == 3) EXPECT_TRUE(text.contains(squeezed(p.dta[15].toText())));
+        if (c.page == 3) {
+            EXPECT_TRUE(text.contains(squeezed(p.dta[15].toText())));
+        }
         report::testing::pdfToPng(p.pdf, 1,
                                   QDir(prints.pdfFolder).filePath(QStringLiteral("re2buy2_p%1").arg(c.page)));
     }

@@ -157,7 +157,9 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsLongValuesClean) {
         DocumentModel& m = open(*def);
         fillLong(m, pass.cap);
         const Outcome saved = saveAll();
-        if (!storesNothing || saved != Outcome::Nothing) ASSERT_EQ(saved, Outcome::Done);
+        if (!storesNothing || saved != Outcome::Nothing) {
+            ASSERT_EQ(saved, Outcome::Done);
+        }
         printEveryLayout(m, missing);
     }
     EXPECT_TRUE(missing.isEmpty()) << "never printed: " << missing.join(u' ').toStdString();

@@ -162,7 +162,9 @@ TEST_F(InspectionLayoutsTest, LongPlaceBuyerAndAddresseePrintWholeAndOrdinaryOne
                 EXPECT_TRUE(text.contains(squeezed(v))) << v.toStdString();
             for (const QString& inspector : kInspectors)
                 EXPECT_TRUE(text.contains(squeezed(inspector))) << inspector.toStdString();
-            if (chars == 80) EXPECT_EQ(report::testing::pdfPages(p.pdf), 1);
+            if (chars == 80) {
+                EXPECT_EQ(report::testing::pdfPages(p.pdf), 1);
+            }
         }
 }
 

@@ -588,8 +588,9 @@ TEST_F(SlipTest, TheFourLayoutsPrintTheirSheetsWithTheSlipsThai) {
         const QString text = squeezed(report::testing::pdfText(p.pdf));
         for (const QString& t : c.texts)
             EXPECT_TRUE(text.contains(squeezed(t))) << t.toStdString();
-        if (c.layout == QLatin1String("re2out11") || c.layout == QLatin1String("re2out21"))
+        if (c.layout == QLatin1String("re2out11") || c.layout == QLatin1String("re2out21")) {
             EXPECT_TRUE(behalf.match(report::testing::pdfText(p.pdf)).hasMatch());
+        }
         report::testing::pdfToPng(
             p.pdf, 1, QDir(prints.pdfFolder).filePath(c.layout + QStringLiteral("_%1").arg(c.sheet)), 110);
     }

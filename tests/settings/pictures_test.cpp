@@ -124,9 +124,10 @@ TEST_F(PictureTest, OnlyReadableJpgAndBmpPicturesWithinTheLimitsPass) {
     for (const Case& c : cases) {
         EXPECT_EQ(checkPicture(c.path, home), c.fault) << c.path.toStdString();
         // Reading checks the file as the check does; only the field's width is the check's alone.
-        if (c.fault != PictureFault::TooLong)
+        if (c.fault != PictureFault::TooLong) {
             EXPECT_EQ(readPicture(c.path, home).isNull(), c.fault != PictureFault::None)
                 << c.path.toStdString();
+        }
     }
     EXPECT_EQ(readPicture(file("emblem.jpg"), home, QSize(20, 15)).size(), QSize(20, 15));
     // The emblem's home is the data folder, which every machine reaches.
