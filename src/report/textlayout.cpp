@@ -254,34 +254,33 @@ std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFon
         return f;
     };
     const int floorPx = std::max(1, int(std::ceil(givenFont.pixelSize() * kMinShrink)));
-    int lo = floorPx + 1, hi = givenFont.pixelSize() - 1, fits = floorPx;
-    while (lo <= hi) {
-        const int px = (lo + hi) / 2;
-        if (int(setText(paragraphs, at(px), givenFont, o)->lines.size()) <= o.maxLines) {
-            fits = px;
-            lo = px + 1;
-        } else {
-            hi = px - 1;
+    // The largest size below the given one that `fits`; the least size when none does.
+    const auto largest = [&](const auto& fits) {
+        int lo = floorPx + 1, hi = givenFont.pixelSize() - 1, found = floorPx;
+        while (lo <= hi) {
+            const int px = (lo + hi) / 2;
+            if (fits(px)) {
+                found = px;
+                lo = px + 1;
+            } else {
+                hi = px - 1;
+            }
         }
-    }
-    auto best = setText(paragraphs, at(fits), givenFont, o);
+        return found;
+    };
+    const auto keepsToTheLines = [&](int px) {
+        return int(setText(paragraphs, at(px), givenFont, o)->lines.size()) <= o.maxLines;
+    };
+    auto best = setText(paragraphs, at(largest(keepsToTheLines)), givenFont, o);
     if (!o.fillHeight || int(best->lines.size()) <= o.maxLines) return best;
     // Not even the least size keeps to the lines of the given size: the largest size whose own lines
     // stand in their height.
     const double room = setText(QStringList(o.maxLines, QString()), givenFont, givenFont, o)->height;
-    lo = floorPx + 1;
-    hi = givenFont.pixelSize() - 1;
-    fits = floorPx;
-    while (lo <= hi) {
-        const int px = (lo + hi) / 2;
-        if (setText(paragraphs, at(px), at(px), o)->height <= room) {
-            fits = px;
-            lo = px + 1;
-        } else {
-            hi = px - 1;
-        }
-    }
-    return setText(paragraphs, at(fits), at(fits), o);
+    const auto standsInTheRoom = [&](int px) {
+        return setText(paragraphs, at(px), at(px), o)->height <= room;
+    };
+    const QFont font = at(largest(standsInTheRoom));
+    return setText(paragraphs, font, font, o);
 }
 
 QStringList wrapLines(const QString& text, const FontStyle& font, double widthMm) {
