@@ -5,7 +5,8 @@
 #include "core/thaitext.h"
 
 #include <QFocusEvent>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace mrv {
 
@@ -52,7 +53,8 @@ void DateBox::focusOutEvent(QFocusEvent* e) {
     editing_ = false;
     setInputMask(QString());
     // A blank box left with nothing typed stays blank: only a date the user types is taken.
-    if (!date_.isValid() && !typed.contains(QRegularExpression(QStringLiteral("[0-9]")))) {
+    if (!date_.isValid() &&
+        std::none_of(typed.begin(), typed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
         setText(QString());
         return;
     }

@@ -27,11 +27,11 @@ QFont programFont() {
 }
 
 ThaiLine thaiLine(const QFont& font) {
-    awaitTextWarmUp();
     // Asked for on every size hint: measured once per font.
     static QHash<QString, ThaiLine> known;
     const QString key = font.key();
     if (auto it = known.constFind(key); it != known.constEnd()) return *it;
+    awaitTextWarmUp();
     const QFontMetrics fm(font);
     // The font's bounding boxes leave out where shaping moves the marks: the stacks are painted and
     // their ink measured.

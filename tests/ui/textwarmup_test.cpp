@@ -29,7 +29,8 @@ TEST(TextWarmUp, TheFirstWidgetAndTheFirstThaiLineWaitForTheWarmUp) {
              QLabel label(QStringLiteral("ผู้อำนวยการ"));
              style.polish(&label);
          }},
-        {"a Thai line measured", [] { thaiLine(QFont(QStringLiteral("Garuda"), 13)); }},
+        // A size nothing else measures: a font measured before is not measured again.
+        {"a Thai line measured", [] { thaiLine(QFont(QStringLiteral("Garuda"), 37)); }},
     };
     for (const auto& e : entries) {
         SCOPED_TRACE(e.entry);
