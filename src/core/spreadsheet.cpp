@@ -18,10 +18,18 @@ namespace mrv {
 namespace {
 
 // libxlsxwriter is opened at the first spreadsheet (core/ondemand.h).
-#define MRV_XLSX_FUNCTIONS(X)                                                                                \
-    X(workbook_new_opt)                                                                                      \
-    X(workbook_add_worksheet) X(workbook_add_format) X(workbook_close) X(lxw_workbook_free)                  \
-        X(format_set_num_format) X(worksheet_write_string) X(worksheet_write_number) X(lxw_strerror)
+// clang-format off
+#define MRV_XLSX_FUNCTIONS(X) \
+    X(workbook_new_opt) \
+    X(workbook_add_worksheet) \
+    X(workbook_add_format) \
+    X(workbook_close) \
+    X(lxw_workbook_free) \
+    X(format_set_num_format) \
+    X(worksheet_write_string) \
+    X(worksheet_write_number) \
+    X(lxw_strerror)
+// clang-format on
 MRV_XLSX_FUNCTIONS(MRV_ON_DEMAND_POINTER)
 
 // Empty when the library is ready, else why it is not.

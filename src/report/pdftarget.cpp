@@ -24,33 +24,72 @@ namespace mrv::report {
 namespace {
 
 // Cairo, Pango and GObject are opened at the first PDF (core/ondemand.h).
-#define MRV_PDF_FUNCTIONS(X)                                                                                 \
-    X(FcConfigAppFontAddFile)                                                                                \
-    X(FcConfigGetCurrent) X(cairo_create) X(cairo_destroy) X(cairo_fill) X(cairo_font_options_create) X(     \
-        cairo_font_options_destroy) X(cairo_font_options_set_hint_metrics)                                   \
-        X(cairo_font_options_set_hint_style) X(cairo_get_source) X(cairo_image_surface_create_for_data) X(   \
-            cairo_line_to) X(cairo_move_to) X(cairo_paint) X(cairo_pattern_set_filter)                       \
-            X(cairo_pdf_surface_create_for_stream) X(cairo_pdf_surface_set_metadata) X(cairo_rectangle) X(   \
-                cairo_restore) X(cairo_save) X(cairo_scale) X(cairo_set_dash) X(cairo_set_line_cap)          \
-                X(cairo_set_line_join) X(cairo_set_line_width) X(cairo_set_scaled_font) X(                   \
-                    cairo_set_source_rgb) X(cairo_set_source_surface) X(cairo_show_page)                     \
-                    X(cairo_show_text_glyphs) X(cairo_status) X(cairo_stroke) X(cairo_surface_destroy) X(    \
-                        cairo_surface_finish) X(cairo_surface_status) X(cairo_translate) X(g_list_free)      \
-                        X(g_object_ref) X(g_object_unref) X(pango_attr_list_new) X(pango_attr_list_unref) X( \
-                            pango_cairo_context_set_font_options) X(pango_cairo_font_get_scaled_font)        \
-                            X(pango_cairo_font_map_new) X(pango_cairo_update_context) X(                     \
-                                pango_context_set_font_description)                                          \
-                                X(pango_context_set_round_glyph_positions) X(pango_font_description_free) X( \
-                                    pango_font_description_new) X(pango_font_description_set_absolute_size)  \
-                                    X(pango_font_description_set_family) X(pango_font_description_set_style) \
-                                        X(pango_font_description_set_weight) X(pango_font_get_metrics)       \
-                                            X(pango_font_map_create_context)                                 \
-                                                X(pango_font_metrics_get_underline_position)                 \
-                                                    X(pango_font_metrics_get_underline_thickness)            \
-                                                        X(pango_font_metrics_unref)                          \
-                                                            X(pango_glyph_string_free)                       \
-                                                                X(pango_glyph_string_new) X(pango_item_free) \
-                                                                    X(pango_itemize) X(pango_shape_full)
+// clang-format off
+#define MRV_PDF_FUNCTIONS(X) \
+    X(FcConfigAppFontAddFile) \
+    X(FcConfigGetCurrent) \
+    X(cairo_create) \
+    X(cairo_destroy) \
+    X(cairo_fill) \
+    X(cairo_font_options_create) \
+    X(cairo_font_options_destroy) \
+    X(cairo_font_options_set_hint_metrics) \
+    X(cairo_font_options_set_hint_style) \
+    X(cairo_get_source) \
+    X(cairo_image_surface_create_for_data) \
+    X(cairo_line_to) \
+    X(cairo_move_to) \
+    X(cairo_paint) \
+    X(cairo_pattern_set_filter) \
+    X(cairo_pdf_surface_create_for_stream) \
+    X(cairo_pdf_surface_set_metadata) \
+    X(cairo_rectangle) \
+    X(cairo_restore) \
+    X(cairo_save) \
+    X(cairo_scale) \
+    X(cairo_set_dash) \
+    X(cairo_set_line_cap) \
+    X(cairo_set_line_join) \
+    X(cairo_set_line_width) \
+    X(cairo_set_scaled_font) \
+    X(cairo_set_source_rgb) \
+    X(cairo_set_source_surface) \
+    X(cairo_show_page) \
+    X(cairo_show_text_glyphs) \
+    X(cairo_status) \
+    X(cairo_stroke) \
+    X(cairo_surface_destroy) \
+    X(cairo_surface_finish) \
+    X(cairo_surface_status) \
+    X(cairo_translate) \
+    X(g_list_free) \
+    X(g_object_ref) \
+    X(g_object_unref) \
+    X(pango_attr_list_new) \
+    X(pango_attr_list_unref) \
+    X(pango_cairo_context_set_font_options) \
+    X(pango_cairo_font_get_scaled_font) \
+    X(pango_cairo_font_map_new) \
+    X(pango_cairo_update_context) \
+    X(pango_context_set_font_description) \
+    X(pango_context_set_round_glyph_positions) \
+    X(pango_font_description_free) \
+    X(pango_font_description_new) \
+    X(pango_font_description_set_absolute_size) \
+    X(pango_font_description_set_family) \
+    X(pango_font_description_set_style) \
+    X(pango_font_description_set_weight) \
+    X(pango_font_get_metrics) \
+    X(pango_font_map_create_context) \
+    X(pango_font_metrics_get_underline_position) \
+    X(pango_font_metrics_get_underline_thickness) \
+    X(pango_font_metrics_unref) \
+    X(pango_glyph_string_free) \
+    X(pango_glyph_string_new) \
+    X(pango_item_free) \
+    X(pango_itemize) \
+    X(pango_shape_full)
+// clang-format on
 MRV_PDF_FUNCTIONS(MRV_ON_DEMAND_POINTER)
 
 bool librariesReady() {
