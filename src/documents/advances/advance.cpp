@@ -108,9 +108,7 @@ DocumentDef build() {
         kPage2, financeDate, QStringLiteral("ความคิดเห็นของผู้บริหารสถานศึกษา"), {}, QStringLiteral("opinion")});
     const Digit decision = addDigit(d, "decision", kPage2, "f3_4_decision", {},
                                     {QStringLiteral("อนุมัติตามข้อ 1 และข้อ 2"), QStringLiteral("ไม่อนุมัติ")}, 1);
-    const DatedDirector decider = addDatedDirector(d, kPage2, "f3_4");
-    const DirectorBlock director = decider.block;
-    const BoxRef directorDate = decider.date;
+    const auto [director, directorDate] = addDatedDirector(d, kPage2, "f3_4");
 
     const MemoPrint print = addMemoPrintPage(d, kPrint);
 

@@ -118,9 +118,7 @@ DocumentDef build() {
                          .date = financeDate});
     const TextRef approve = d.add(
         Text{kPage2, financeDate, QStringLiteral("อนุมัติจ่ายตามวงเงินที่เสนอ"), {}, QStringLiteral("approve")});
-    const DatedDirector decider = addDatedDirector(d, kPage2, "f3_3");
-    const DirectorBlock director = decider.block;
-    const BoxRef directorDate = decider.date;
+    const auto [director, directorDate] = addDatedDirector(d, kPage2, "f3_3");
 
     const MemoPrint print = addMemoPrintPage(d, kPrint);
 

@@ -134,9 +134,7 @@ DocumentDef build() {
         kPage2, financeDate, QStringLiteral("ความคิดเห็นของผู้บริหารสถานศึกษา"), {}, QStringLiteral("opinion")});
     const Digit decision = addDigit(d, "decision", kPage2, "f3_7_decision", {},
                                     {QStringLiteral("อนุมัติ"), QStringLiteral("ไม่อนุมัติ")}, 1);
-    const DatedDirector decider = addDatedDirector(d, kPage2, "f3_7");
-    const DirectorBlock director = decider.block;
-    const BoxRef directorDate = decider.date;
+    const auto [director, directorDate] = addDatedDirector(d, kPage2, "f3_7");
 
     const MemoPrint print = addMemoPrintPage(d, kPrint);
 

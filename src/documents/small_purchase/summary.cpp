@@ -136,9 +136,7 @@ DocumentDef build() {
     const TextRef decision =
         d.add(Text{kPage2, signerDate, QStringLiteral("เห็นชอบ"), {}, QStringLiteral("decision")});
     d.add(Text{kPage2, signerDate, QStringLiteral("อนุมัติ"), {}});
-    const DatedDirector decider = addDatedDirector(d, kPage2, "f3_9");
-    const DirectorBlock& director = decider.block;
-    const BoxRef directorDate = decider.date;
+    const auto [director, directorDate] = addDatedDirector(d, kPage2, "f3_9");
 
     const MemoPrint print = addMemoPrintPage(d, kPrint);
 
