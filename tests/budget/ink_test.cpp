@@ -41,14 +41,6 @@ struct Values {
     const char* receipt;
 };
 
-// A value of the length a school types into a field of `width` characters: an abbreviation, a
-// rank or a source's name, else a name, a position or a place of about 30 characters.
-QString ordinary(int width, int seed) {
-    if (width <= 16) return QStringLiteral("ฝ.วิชาการ %1").arg(seed).left(width);
-    if (width <= 30) return QStringLiteral("ว่าที่ร้อยตรี");
-    return QStringLiteral("นางสาวกาญจนา ศรีสุขสวัสดิ์ %1").arg(seed).left(width);
-}
-
 // The charged receipts' page cannot keep 20 mm at its foot: a later page holds the brought-forward
 // line, 18 receipts and the carried total on 7.4 mm rows (the shop's two lines need them) under its
 // heading, as the program pages it. The margin it keeps, mm.
@@ -56,7 +48,7 @@ const QHash<QString, double> kBottomKept = {{QStringLiteral("rejad105"), 12}};
 
 const Values kLongest{"longest values", [](int w, int seed) { return longThai(w, seed); }, "9999999999.99",
                       "999999999.99", "99999999.99"};
-const Values kOrdinary{"ordinary values", ordinary, "12345.50", "2345.25", "1234.50"};
+const Values kOrdinary{"ordinary values", ordinaryThai, "12345.50", "2345.25", "1234.50"};
 
 class BudgetInk : public BudgetFormsTest, public ::testing::WithParamInterface<const Values*> {
 protected:

@@ -31,16 +31,8 @@ struct Values {
     const char* amount;
 };
 
-// A value of the length a school types into a field of `width` characters: an abbreviation, a
-// rank or a source's name, else a name, a position or a place of about 30 characters.
-QString ordinary(int width, int seed) {
-    if (width <= 16) return QStringLiteral("ฝ.วิชาการ %1").arg(seed).left(width);
-    if (width <= 30) return QStringLiteral("ว่าที่ร้อยตรี");
-    return QStringLiteral("นางสาวกาญจนา ศรีสุขสวัสดิ์ %1").arg(seed).left(width);
-}
-
 const Values kLongest{"longest values", [](int w, int seed) { return longThai(w, seed); }, "999999999.99"};
-const Values kOrdinary{"ordinary values", ordinary, "12345.50"};
+const Values kOrdinary{"ordinary values", ordinaryThai, "12345.50"};
 
 std::string lengthName(const ::testing::TestParamInfo<const Values*>& i) {
     return i.param == &kLongest ? "Longest" : "Ordinary";

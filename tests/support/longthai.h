@@ -5,6 +5,7 @@
 //
 //   longThai(60)        // a name box's 60 characters, exactly
 //   longThai(30, 3)     // another text of 30
+//   ordinaryThai(60)    // what a school types into the same box
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,14 @@ inline QString longThai(int chars, int seed = 0) {
     // A blank at the end would be trimmed away by every field: end on a letter.
     if (!out.isEmpty() && out.back() == u' ') out.back() = u'ญ';
     return out;
+}
+
+// A value of the length a school types into a field of `width` characters: an abbreviation, a rank
+// or a source's name, else a name, a position or a place of about 30 characters.
+inline QString ordinaryThai(int width, int seed = 0) {
+    if (width <= 16) return QStringLiteral("ฝ.วิชาการ %1").arg(seed).left(width);
+    if (width <= 30) return QStringLiteral("ว่าที่ร้อยตรี");
+    return QStringLiteral("นางสาวกาญจนา ศรีสุขสวัสดิ์ %1").arg(seed).left(width);
 }
 
 } // namespace mrv::test
