@@ -16,14 +16,35 @@ std::optional<db::Value> SessionSource::field(const QString& table, const QStrin
     return c.value(i); // blank at the end of the table
 }
 
+namespace {
+
+FollowedTable* followed = nullptr; // the innermost
+
+} // namespace
+
+FollowedTable::FollowedTable(QString table, std::function<void()> follow)
+    : table_(std::move(table)), follow_(std::move(follow)), outer_(followed) {
+    followed = this;
+}
+
+FollowedTable::~FollowedTable() {
+    followed = outer_;
+}
+
+bool SessionSource::moved(const QString& table, bool ok) {
+    for (FollowedTable* f = followed; f; f = f->outer_)
+        if (f->follow_ && table.compare(f->table_, Qt::CaseInsensitive) == 0) f->follow_();
+    return ok;
+}
+
 bool SessionSource::firstRow(const QString& table) {
     WorkingSet& work = session().work();
-    return work.isOpen(table) && work[table].top();
+    return moved(table, work.isOpen(table) && work[table].top());
 }
 
 bool SessionSource::nextRow(const QString& table) {
     WorkingSet& work = session().work();
-    return work.isOpen(table) && work[table].next();
+    return moved(table, work.isOpen(table) && work[table].next());
 }
 
 db::Value SessionSource::dta(int slot) const {

@@ -3,6 +3,10 @@
 #include "core/printlayout.h"
 #include "report/datasource.h"
 
+#include <QString>
+
+#include <functional>
+
 namespace mrv::report {
 
 class SessionSource : public DataSource {
@@ -14,6 +18,25 @@ public:
     std::optional<db::Value> variable(const QString& name) const override;
     QString programFolder() const override;
     QString dataFolder() const override;
+
+private:
+    static bool moved(const QString& table, bool ok);
+};
+
+// While one lives, `follow` runs after every move a print makes on the working-set table `table`: a
+// table related to it is brought to the row that goes with the printed one.
+class FollowedTable {
+public:
+    FollowedTable(QString table, std::function<void()> follow);
+    ~FollowedTable();
+    FollowedTable(const FollowedTable&) = delete;
+    FollowedTable& operator=(const FollowedTable&) = delete;
+
+private:
+    friend class SessionSource;
+    QString table_;
+    std::function<void()> follow_;
+    FollowedTable* outer_;
 };
 
 using Target = PrintTarget;

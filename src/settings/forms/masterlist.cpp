@@ -1,40 +1,9 @@
 #include "settings/forms/masterlist.h"
 
+#include "core/printlayout.h"
 #include "core/session.h"
-#include "report/errors.h"
-#include "report/printers/printers.h"
-
-#include <QApplication>
 
 namespace mrv::settings {
-
-namespace {
-
-// The session's data, with a table that follows every move of the printed one.
-class FollowingSource : public report::SessionSource {
-public:
-    FollowingSource(QString table, const std::function<void()>& follow)
-        : table_(std::move(table)), follow_(follow) {}
-    bool firstRow(const QString& table) override {
-        const bool ok = SessionSource::firstRow(table);
-        moved(table);
-        return ok;
-    }
-    bool nextRow(const QString& table) override {
-        const bool ok = SessionSource::nextRow(table);
-        moved(table);
-        return ok;
-    }
-
-private:
-    void moved(const QString& table) {
-        if (follow_ && table.compare(table_, Qt::CaseInsensitive) == 0) follow_();
-    }
-    QString table_;
-    const std::function<void()>& follow_;
-};
-
-} // namespace
 
 bool printListPage(const QString& layout, const QString& table, int rows, report::Target target,
                    const QString& pdfFile, const std::function<void()>& follow) {
@@ -60,20 +29,9 @@ bool printListPage(const QString& layout, const QString& table, int rows, report
             c.go(page.back());
         if (follow) follow();
     };
-    FollowingSource source(table, follow);
-    report::ReportEngine engine(source);
-    const report::PrintRequest request{layout, table, true};
     try {
-        report::deliver(engine, request, target, pdfFile);
-        printed = true;
-    } catch (const report::PrintError& e) {
-        restore();
-        session().refuse(e.message(), e.title());
-        return false;
-    } catch (const report::LayoutError& e) {
-        restore();
-        session().refuse(e.message(), QStringLiteral("โปรแกรมผิดพลาด"));
-        return false;
+        const report::FollowedTable following(table, follow);
+        printed = printReport(layout, table, target, true, pdfFile);
     } catch (...) {
         restore();
         throw;
