@@ -198,7 +198,8 @@ TEST_F(ChooserFormTest, ChangeOfKindOnlyOnACaseWithoutLines) {
         k->after()->methods[1]->click();
         QTest::keyClick(k->okButton(), Qt::Key_F12);
     });
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, f->grid()->cellRect(2, 4).center());
+    const QPoint at = f->grid()->cellRect(2, 4).center();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, f->grid()->viewport()->mapToGlobal(at));
     QApplication::sendEvent(f->grid()->viewport(), &menu);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(stored(3, "typebj").toText(), kindText(Kind::Hire));
