@@ -42,6 +42,46 @@ QString emblemFile(int code, DataSource& data) {
 
 namespace {
 
+// An operation moved down the page by `dy` units.
+void shiftOp(Op& op, double dy) {
+    std::visit(
+        [dy](auto& o) {
+            using T = std::decay_t<decltype(o)>;
+            if constexpr (std::is_same_v<T, TextOp>) {
+                o.origin.ry() += dy;
+            } else if constexpr (std::is_same_v<T, LineOp>) {
+                o.line.translate(0, dy);
+            } else if constexpr (std::is_same_v<T, BarsOp>) {
+                for (QRectF& r : o.bars)
+                    r.translate(0, dy);
+            } else {
+                o.rect.translate(0, dy);
+            }
+        },
+        op);
+}
+
+// The top of an operation's place on the page (a text's first line).
+double opTop(const Op& op) {
+    return std::visit(
+        [](const auto& o) -> double {
+            using T = std::decay_t<decltype(o)>;
+            if constexpr (std::is_same_v<T, TextOp>) {
+                return o.origin.y() + (o.block->lines.empty() ? 0 : o.block->lines.front().top);
+            } else if constexpr (std::is_same_v<T, LineOp>) {
+                return std::min(o.line.y1(), o.line.y2());
+            } else if constexpr (std::is_same_v<T, BarsOp>) {
+                double top = 1e12;
+                for (const QRectF& r : o.bars)
+                    top = std::min(top, r.top());
+                return top;
+            } else {
+                return o.rect.top();
+            }
+        },
+        op);
+}
+
 class Run : public EvalContext {
 public:
     Run(const Layout& layout, DataSource& data, const RenderRequest& request)
@@ -51,6 +91,7 @@ public:
         doc_.name = layout_.name;
         doc_.landscape = layout_.landscape;
         readSwitches();
+        readNames();
         footerTop_ = mm(layout_.pageHeight() - layout_.marginBottom) -
                      (layout_.pageFooter.present ? mm(layout_.pageFooter.height) : 0);
         beginPage();
@@ -132,6 +173,18 @@ private:
             totals_[t.name] = Decimal(0);
     }
 
+    // The school's name is kept whole on a line wherever a text holds it (a director's position, a
+    // sentence); the layouts mark the other names they print with whole().
+    void readNames() {
+        const auto add = [this](const std::optional<Value>& v) {
+            if (!v || !v->isText()) return;
+            const QString name = v->toText().trimmed();
+            if (!name.isEmpty() && !names_.contains(name)) names_ << name;
+        };
+        add(data_.field(QStringLiteral("kaddress"), QStringLiteral("schoolname")));
+        add(data_.variable(QStringLiteral("school")));
+    }
+
     // ---- pages ----
     void beginPage() {
         doc_.pages.emplace_back();
@@ -141,6 +194,7 @@ private:
         if (doc_.pages.size() == 1) put(layout_.title);
         put(layout_.pageHeader);
         bodyStart_ = y_;
+        bodyOps_ = doc_.pages.back().ops.size();
     }
 
     void closePage(bool last) {
@@ -161,18 +215,80 @@ private:
         y_ += out.height;
     }
 
-    // A band that moves to a new page when it does not fit on this one.
+    // A band that moves to a new page when it does not fit on this one. A signer's block takes the
+    // last two lines of the text above it along, so that it never stands alone on a page.
     void place(const Band& band) {
         if (!band.present) return;
         BandOut out = evalBand(band, y_);
         if (out.skipped) return;
         if (y_ + out.height > footerTop_ + 0.5 && y_ > bodyStart_) {
+            std::vector<Op> carried;
+            double carriedHeight = 0;
+            if (band.signers) carryLines(2, carried, carriedHeight);
             closePage(false);
             beginPage();
+            for (Op& op : carried) {
+                shiftOp(op, y_);
+                doc_.pages.back().ops.push_back(std::move(op));
+            }
+            y_ += carriedHeight;
             out = evalBand(band, y_);
         }
         append(out);
         y_ += out.height;
+    }
+
+    // Takes what stands on this page's body from the top of its last `rows` lines of text down, lines
+    // of a longer text split from it; their places stay relative to that top (moveOp adds the top of
+    // where they go). Nothing when the page holds no more lines than that.
+    void carryLines(size_t rows, std::vector<Op>& carried, double& height) {
+        auto& ops = doc_.pages.back().ops;
+        std::vector<std::pair<double, double>> lines; // baseline, top of each line of text
+        for (size_t i = bodyOps_; i < ops.size(); ++i)
+            if (const auto* t = std::get_if<TextOp>(&ops[i]))
+                for (const TextLineInfo& l : t->block->lines)
+                    lines.emplace_back(t->origin.y() + l.baseline, t->origin.y() + l.top);
+        std::sort(lines.begin(), lines.end());
+        // Lines side by side (within 1 mm of one baseline) are one row.
+        std::vector<double> rowTops;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (i == 0 || lines[i].first - lines[i - 1].first > mm(1))
+                rowTops.push_back(lines[i].second);
+            else
+                rowTops.back() = std::min(rowTops.back(), lines[i].second);
+        }
+        if (rowTops.size() <= rows) return;
+        const double cut = rowTops[rowTops.size() - rows];
+        std::vector<Op> kept;
+        for (size_t i = 0; i < ops.size(); ++i) {
+            if (i < bodyOps_) {
+                kept.push_back(std::move(ops[i]));
+                continue;
+            }
+            if (auto* t = std::get_if<TextOp>(&ops[i])) {
+                size_t first = 0;
+                while (first < t->block->lines.size() && t->origin.y() + t->block->lines[first].top < cut - 1)
+                    ++first;
+                if (first > 0 && first < t->block->lines.size()) {
+                    auto [head, tail] = splitBlock(*t->block, first);
+                    TextOp moved = *t;
+                    moved.block = std::move(tail);
+                    moved.origin.ry() -= cut;
+                    t->block = std::move(head);
+                    carried.push_back(std::move(moved));
+                    kept.push_back(std::move(ops[i]));
+                    continue;
+                }
+            }
+            if (opTop(ops[i]) >= cut - 1) {
+                shiftOp(ops[i], -cut);
+                carried.push_back(std::move(ops[i]));
+            } else {
+                kept.push_back(std::move(ops[i]));
+            }
+        }
+        ops = std::move(kept);
+        height = y_ - cut;
     }
 
     void append(BandOut& out) {
@@ -251,6 +367,7 @@ private:
             }
         }
         out.height = mm(band.height);
+        listRow_ = request_.allRows && &band == &layout_.detail;
         const QPointF origin(mm(layout_.marginLeft), top);
         const double grown = evalItems(band.items, origin, top, out);
         if (grown > 0) out.height = std::max(out.height, mm(band.height) + grown);
@@ -258,28 +375,78 @@ private:
     }
 
     // The items of a band, a fragment or a repeat's cell in order. An item that grew (a text that
-    // pushes and took more lines than its box holds, a fragment whose items did) moves the items after
-    // it that stand below its box (below a fragment's top) down by as much. How far the list's content
-    // grew at its foot.
+    // took more lines than its box holds, a fragment or a repeat whose items did) moves the items of the
+    // list that stand below its box (below the top of a fragment or a repeat) down by as much, and
+    // stretches the rules and boxes that reach from above its foot to below it (a table row's). How far
+    // the list's content grew at its foot.
     double evalItems(const std::vector<Item>& items, const QPointF& origin, double bandTop, BandOut& out) {
         struct Push {
+            size_t item;
             double below; // mm, in the list's own places
             double by;    // units
         };
         std::vector<Push> pushes;
-        double grown = 0;
-        for (const Item& item : items) {
-            double shift = 0;
+        std::vector<std::pair<size_t, size_t>> placed(items.size()); // each item's operations
+        std::vector<double> shifted(items.size(), 0), grewBy(items.size(), 0);
+        for (size_t i = 0; i < items.size(); ++i) {
+            const Item& item = items[i];
             for (const Push& p : pushes)
-                if (item.y >= p.below - 0.005) shift += p.by;
+                if (standsBelow(item, p.below)) shifted[i] += p.by;
             grew_ = 0;
-            evalItem(item, origin + QPointF(0, shift), bandTop, out);
-            const double by = grew_;
+            const size_t begin = out.ops.size();
+            evalItem(item, origin + QPointF(0, shifted[i]), bandTop, out);
+            placed[i] = {begin, out.ops.size()};
+            grewBy[i] = grew_;
             grew_ = 0;
-            if (by > 0) pushes.push_back({item.type == ItemType::Use ? item.y + 0.01 : item.y + item.h, by});
-            grown = std::max(grown, shift + by);
+            for (const Push& p : pushes)
+                if (spans(item, p.below)) stretch(out.ops, placed[i], p.by);
+            if (grewBy[i] <= 0) continue;
+            const Push push{i, grows(item), grewBy[i]};
+            // What was placed before it and stands below it, or reaches across its foot.
+            for (size_t j = 0; j < i; ++j) {
+                if (standsBelow(items[j], push.below)) {
+                    for (size_t k = placed[j].first; k < placed[j].second; ++k)
+                        shiftOp(out.ops[k], push.by);
+                    shifted[j] += push.by;
+                } else if (spans(items[j], push.below)) {
+                    stretch(out.ops, placed[j], push.by);
+                }
+            }
+            pushes.push_back(push);
         }
+        double grown = 0;
+        for (size_t i = 0; i < items.size(); ++i)
+            grown = std::max(grown, shifted[i] + grewBy[i]);
         return grown;
+    }
+
+    // Where the items that an item's growth moves begin: below a text's box, below the top of a
+    // fragment or a repeat (its own items moved what was inside it).
+    static double grows(const Item& item) {
+        return item.type == ItemType::Use || item.type == ItemType::Repeat ? item.y + 0.01 : item.y + item.h;
+    }
+    static double topOf(const Item& item) {
+        return item.type == ItemType::Line ? std::min(item.y, item.y + item.h) : item.y;
+    }
+    static bool standsBelow(const Item& item, double below) { return topOf(item) >= below - 0.005; }
+    // A rule or a box from above `below` to it or further down.
+    static bool spans(const Item& item, double below) {
+        if (item.type != ItemType::Line && item.type != ItemType::Box) return false;
+        const double top = topOf(item), bottom = std::max(item.y, item.y + item.h);
+        return top < below - 0.005 && bottom >= below - 0.005;
+    }
+    // Longer by `by` at the foot: the rules and boxes an item drew.
+    static void stretch(std::vector<Op>& ops, std::pair<size_t, size_t> range, double by) {
+        for (size_t k = range.first; k < range.second; ++k) {
+            if (auto* l = std::get_if<LineOp>(&ops[k])) {
+                if (l->line.y2() >= l->line.y1())
+                    l->line.setP2(l->line.p2() + QPointF(0, by));
+                else
+                    l->line.setP1(l->line.p1() + QPointF(0, by));
+            } else if (auto* r = std::get_if<RectOp>(&ops[k])) {
+                r->rect.setHeight(r->rect.height() + by);
+            }
+        }
     }
 
     // How many lines of its font the box of a text holds.
@@ -337,39 +504,40 @@ private:
         }
     }
 
+    // The least size a shrinking text of the item is set in, points.
+    double floorOf(const Item& item) const {
+        const bool cell = item.cell == Item::Cell::Yes || (item.cell == Item::Cell::Auto && listRow_);
+        return cell ? kCellFloorPt : std::min(kSentenceFloorPt, layout_.bodySize);
+    }
+
     std::shared_ptr<const TextBlock> block(const Item& item, const QString& value) {
         auto& cached = blocks_[&item];
-        if (cached.second && cached.first == value) return cached.second;
+        const double floor = floorOf(item);
+        if (cached.block && cached.value == value && cached.floor == floor) return cached.block;
         TextOptions o;
         o.width = mm(item.w);
         o.align = item.align;
         o.wrap = item.wrap;
         o.shrink = item.shrink;
+        o.floorPt = floor;
+        o.names = &names_;
         o.indent = mm(item.indent);
         o.lineSpacing = item.font.lineSpacing;
         // Lines with dotted lines under them stand far enough apart for the marks to clear the dots.
         if (item.dots == Dots::Under) o.minPitch = dottedPitch(item.qfont);
         // A wrapping text that shrinks keeps to the lines of its box (`lines`, else as many as h holds);
-        // one that stretches takes the lines it needs.
-        // One that pushes keeps to the lines its box holds while it can, shrinking, and takes more (up to
-        // `lines`) only when it does not fit them even at its least size.
-        int held = 0;
+        // one that pushes to those h holds; one that stretches takes the lines it needs.
         if (item.wrap && (item.shrink || item.push) && !item.stretch) {
             const QFontMetricsF fm(item.qfont);
             const double pitch = std::max((fm.ascent() + fm.descent()) * o.lineSpacing, o.minPitch);
-            held = heldLines(item, pitch);
+            const int held = heldLines(item, pitch);
             if (item.shrink) o.maxLines = item.lines > 0 && !item.push ? item.lines : held;
-            // A box of its own lines' height (a table cell): a text too long for them at any size
-            // stands on its smaller size's lines rather than below the box.
+            // A box of its own lines' height (a table cell): a text too long for them may stand on the
+            // lines of a smaller size in that height before it takes more.
             o.fillHeight = item.shrink && !item.push && item.lines <= 0;
         }
-        auto set = layoutText(value, item.qfont, o);
-        if (item.push && item.shrink && int(set->lines.size()) > held) {
-            o.maxLines = item.lines;
-            set = layoutText(value, item.qfont, o);
-        }
-        cached = {value, std::move(set)};
-        return cached.second;
+        cached = {value, floor, layoutText(value, item.qfont, o)};
+        return cached.block;
     }
 
     void text(const Item& item, const QString& value, bool showDots, const QPointF& origin, double bandTop,
@@ -377,10 +545,13 @@ private:
         std::shared_ptr<const TextBlock> b = block(item, value);
         const double h = mm(item.h);
         double top = origin.y() + mm(item.y);
+        // A text that took more lines than its box holds stands where its box's lines would, the
+        // lines it added below.
+        const double held = b->height - b->grown;
         if (item.valign == VAlign::Middle)
-            top += (h - b->height) / 2;
+            top += (h - held) / 2;
         else if (item.valign == VAlign::Bottom)
-            top += h - b->height;
+            top += h - held;
         else if (item.valign == VAlign::Baseline)
             top += h - b->lines.front().baseline;
         const double left = origin.x() + mm(item.x);
@@ -418,7 +589,9 @@ private:
         }
         if (item.stretch)
             out.height = std::max(out.height, origin.y() + mm(item.y) - bandTop + std::max(h, b->height));
-        if (item.push && b->lines.size() > 1) {
+        if (b->grown > 0) {
+            grew_ = b->grown;
+        } else if (item.push && b->lines.size() > 1) {
             const double pitch = b->lines[1].top - b->lines[0].top;
             const int extra = int(b->lines.size()) - heldLines(item, pitch);
             if (extra > 0) grew_ = extra * pitch;
@@ -514,22 +687,30 @@ private:
 
     void repeat(const Item& item, const QPointF& origin, double bandTop, BandOut& out) {
         int slot = 0;
+        // A row whose cells grew moves the rows after it down by as much.
+        double extra = 0, rowGrew = 0;
+        int row = 0;
         for (int k = item.from; k < item.from + item.count; ++k) {
             Scope scope(*this, false);
             vars_.emplace_back(item.var, Value(Decimal(k)));
             if (!item.skip.isNull() && item.skip.test(*this)) continue;
             const int col = slot % item.across;
-            const int row = slot / item.across;
+            if (slot / item.across != row) {
+                extra += rowGrew;
+                rowGrew = 0;
+                row = slot / item.across;
+            }
             ++slot;
             const QPointF cell(origin.x() + mm(item.x + col * item.dx),
-                               origin.y() + mm(item.y + row * item.dy));
-            evalItems(item.items, cell, bandTop, out); // a cell keeps its pitch
+                               origin.y() + mm(item.y + row * item.dy) + extra);
+            rowGrew = std::max(rowGrew, evalItems(item.items, cell, bandTop, out));
         }
-        grew_ = 0;
+        extra += rowGrew;
+        grew_ = extra;
         if (item.stretch) {
             // The band grows to the rows printed, so what follows in the report comes right after them.
             const int rows = (slot + item.across - 1) / item.across;
-            out.height = std::max(out.height, origin.y() + mm(item.y + rows * item.dy) - bandTop);
+            out.height = std::max(out.height, origin.y() + mm(item.y + rows * item.dy) + extra - bandTop);
         }
     }
 
@@ -568,7 +749,15 @@ private:
     size_t scope_ = 0;                            // where the innermost fragment's names begin
     size_t serial_ = 0;                           // the texts placed so far
     double grew_ = 0;                             // how far the item just placed grew (units)
-    std::map<const Item*, std::pair<QString, std::shared_ptr<const TextBlock>>> blocks_;
+    struct Cached {
+        QString value;
+        double floor = 0;
+        std::shared_ptr<const TextBlock> block;
+    };
+    std::map<const Item*, Cached> blocks_;
+    QStringList names_;    // kept whole on a line wherever a text holds them
+    bool listRow_ = false; // the band being laid out is a row of a list (the detail of all rows)
+    size_t bodyOps_ = 0;   // the first operation of the page's body, after its headers
     std::map<QString, QImage> images_;
 };
 

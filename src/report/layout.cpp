@@ -88,6 +88,7 @@ public:
             fail(QStringLiteral("page.margins"), QStringLiteral("ขอบกระดาษกว้างเกินหน้ากระดาษ"));
         FontStyle base;
         if (root.contains(u"font")) base = font(root.value(u"font"), base, QStringLiteral("font"));
+        l.bodySize = base.size;
         l.printMode = expression(root, "printMode", QStringLiteral("printMode"));
         l.flags = expression(root, "flags", QStringLiteral("flags"));
 
@@ -238,12 +239,27 @@ private:
         if (v.isUndefined() || v.isNull()) return b;
         if (!v.isObject()) fail(name, QStringLiteral("ส่วนของรายงานต้องเป็นออบเจกต์"));
         const QJsonObject o = v.toObject();
-        checkKeys(o, {"height", "when", "items"}, name);
+        checkKeys(o, {"height", "when", "items", "cells"}, name);
         b.present = true;
         b.height = number(o, "height", 0, name, 0, 297);
         b.when = expression(o, "when", name);
         b.items = items(o, name, base, bodyWidth_);
+        if (o.contains(u"cells")) markCells(b.items, boolean(o, "cells", false, name));
+        b.signers = holdsSigner(b.items);
         return b;
+    }
+
+    // Every text of the items (in repeats and fragments too) a cell, or none, unless it says so itself.
+    static void markCells(std::vector<Item>& items, bool cells) {
+        for (Item& it : items) {
+            if (it.cell == Item::Cell::Auto) it.cell = cells ? Item::Cell::Yes : Item::Cell::No;
+            markCells(it.items, cells);
+        }
+    }
+    static bool holdsSigner(const std::vector<Item>& items) {
+        for (const Item& it : items)
+            if (it.signer || holdsSigner(it.items)) return true;
+        return false;
     }
 
     // Items inside items, fragments inside fragments: bounded as the expressions are, so that no
@@ -323,7 +339,7 @@ private:
         case ItemType::Repeat:
             checkKeys(o,
                       {"type", "name", "x", "y", "when", "element", "var", "from", "count", "across", "dx",
-                       "dy", "skip", "items", "font", "stretch"},
+                       "dy", "skip", "items", "font", "stretch", "cells"},
                       where);
             break;
         case ItemType::Use:
@@ -418,6 +434,8 @@ private:
             it.stretch = boolean(o, "stretch", false, where);
             it.shrink = boolean(o, "shrink", false, where);
             it.items = items(o, where, it.font, it.dx > 0 ? it.dx : width - it.x);
+            // A repeat's rows are a table's unless it says otherwise (signature lines two to a row).
+            markCells(it.items, boolean(o, "cells", true, where));
             it.role = Role::Always;
             break;
         }
@@ -480,7 +498,8 @@ private:
         auto failIn = [&](const QString& detail) {
             fail(where, QStringLiteral("ชิ้นส่วน %1: %2").arg(it.fragment, detail));
         };
-        checkKeys(root, {"description", "params", "items"}, where);
+        checkKeys(root, {"description", "params", "items", "signer"}, where);
+        it.signer = boolean(root, "signer", false, where);
 
         const QJsonValue declared = root.value(u"params");
         if (!declared.isUndefined() && !declared.isObject()) failIn(QStringLiteral("params ต้องเป็นออบเจกต์"));
