@@ -195,6 +195,7 @@ private:
         put(layout_.pageHeader);
         bodyStart_ = y_;
         bodyOps_ = doc_.pages.back().ops.size();
+        signersFrom_ = SIZE_MAX;
     }
 
     void closePage(bool last) {
@@ -225,6 +226,7 @@ private:
             std::vector<Op> carried;
             double carriedHeight = 0;
             if (band.signers) carryLines(2, carried, carriedHeight);
+            signersFrom_ = SIZE_MAX;
             closePage(false);
             beginPage();
             for (Op& op : carried) {
@@ -234,17 +236,23 @@ private:
             y_ += carriedHeight;
             out = evalBand(band, y_);
         }
+        // The signers' bands at the foot of the page go together to the next.
+        if (!band.signers)
+            signersFrom_ = SIZE_MAX;
+        else if (signersFrom_ == SIZE_MAX)
+            signersFrom_ = doc_.pages.back().ops.size();
         append(out);
         y_ += out.height;
     }
 
-    // Takes what stands on this page's body from the top of its last `rows` lines of text down, lines
-    // of a longer text split from it; their places stay relative to that top (moveOp adds the top of
-    // where they go). Nothing when the page holds no more lines than that.
+    // Takes what stands on this page's body from the top of the last `rows` lines of text above the
+    // signers' blocks at its foot down (those blocks whole, the lines of a longer text split from it);
+    // their places stay relative to that top (shiftOp adds the top of where they go). Nothing when the
+    // page holds no more lines than that.
     void carryLines(size_t rows, std::vector<Op>& carried, double& height) {
         auto& ops = doc_.pages.back().ops;
         std::vector<std::pair<double, double>> lines; // baseline, top of each line of text
-        for (size_t i = bodyOps_; i < ops.size(); ++i)
+        for (size_t i = bodyOps_; i < std::min(ops.size(), signersFrom_); ++i)
             if (const auto* t = std::get_if<TextOp>(&ops[i]))
                 for (const TextLineInfo& l : t->block->lines)
                     lines.emplace_back(t->origin.y() + l.baseline, t->origin.y() + l.top);
@@ -410,6 +418,12 @@ private:
                     shifted[j] += push.by;
                 } else if (spans(items[j], push.below)) {
                     stretch(out.ops, placed[j], push.by);
+                } else if (items[j].type == ItemType::Use || items[j].type == ItemType::Repeat) {
+                    // A fragment placed before it that reaches below it (a memo head whose lines
+                    // under ส่วนราชการ the layout prints beside): what of it stands below moves.
+                    const double foot = origin.y() + shifted[i] + mm(push.below);
+                    for (size_t k = placed[j].first; k < placed[j].second; ++k)
+                        if (opTop(out.ops[k]) >= foot - mm(0.05)) shiftOp(out.ops[k], push.by);
                 }
             }
             pushes.push_back(push);
@@ -755,9 +769,10 @@ private:
         std::shared_ptr<const TextBlock> block;
     };
     std::map<const Item*, Cached> blocks_;
-    QStringList names_;    // kept whole on a line wherever a text holds them
-    bool listRow_ = false; // the band being laid out is a row of a list (the detail of all rows)
-    size_t bodyOps_ = 0;   // the first operation of the page's body, after its headers
+    QStringList names_;             // kept whole on a line wherever a text holds them
+    bool listRow_ = false;          // the band being laid out is a row of a list (the detail of all rows)
+    size_t bodyOps_ = 0;            // the first operation of the page's body, after its headers
+    size_t signersFrom_ = SIZE_MAX; // the first operation of the signers' bands at the page's foot
     std::map<QString, QImage> images_;
 };
 

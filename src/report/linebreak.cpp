@@ -163,8 +163,14 @@ LineBreaks::LineBreaks(const QString& paragraph, std::vector<Span> names) : text
     kinds_.assign(size_t(n + 1), Kind::Never);
     if (n == 0) return;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text_);
+    // A lone consonant at a word's end (a final the dictionary left alone) stays with what is before it.
+    const auto thai = [](QChar c) { return c.unicode() >= 0x0E01 && c.unicode() <= 0x0E5B; };
+    const auto alone = [&](qsizetype p) {
+        return isConsonant(text_.at(p)) && thai(text_.at(p - 1)) && (p + 1 == n || !thai(text_.at(p + 1)));
+    };
     for (qsizetype p = finder.toNextBoundary(); p > 0 && p < n; p = finder.toNextBoundary())
-        if (!endsNothing(text_.at(p)) && !isLeadingVowel(text_.at(p - 1))) kinds_[size_t(p)] = Kind::Word;
+        if (!endsNothing(text_.at(p)) && !isLeadingVowel(text_.at(p - 1)) && !alone(p))
+            kinds_[size_t(p)] = Kind::Word;
     std::vector<bool> hard(size_t(n + 1), false);
     for (const QRegularExpression& re : unbreakable()) {
         QRegularExpressionMatchIterator it = re.globalMatch(text_);

@@ -47,6 +47,7 @@ struct TextBlock {
     std::vector<TextLineInfo> lines; // at least one, also for an empty text
     double height = 0;
     double descent = 0;
+    double width = 0; // the width its lines were set in (units)
     // How far its lines reach below the lines its box holds: a text that does not fit them at its
     // least size takes more (units; 0 when it keeps to them).
     double grown = 0;

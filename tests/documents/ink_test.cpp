@@ -1,9 +1,11 @@
 // Every document's layouts printed through its form for a case of each kind with long Thai values in
-// every box it has (as many characters as each takes, and again at an ordinary length, which no box
-// sets smaller) and long names in its receipt, under a director and under an acting director (whose
-// second position line shows), each choice of the print page tried until every layout of the form has
-// printed; no ink of a text meets a line, a rule or another text, and none enters the right or bottom
-// margin (support/ink.h).
+// every box it has (as many characters as each takes) and long names in its receipt, and again for a
+// real school's (its name at the full 50 characters, the director's position after it, a limited
+// partnership with an 85-character address, a committee of three, twelve lines of 12,345.50), under a
+// director and under an acting director (whose second position line shows), each choice of the print
+// page tried until every layout of the form has printed; no ink of a text meets a line, a rule or
+// another text, none enters the right or bottom margin, none is set below its floor and no line ends
+// inside a number, a word or a name (support/ink.h).
 #include "docfixture.h"
 
 #include "data/lichkout.h"
@@ -17,8 +19,7 @@ namespace {
 using namespace documents;
 using cases::Kind;
 
-constexpr int kLines = 25;    // over a page of every item list
-constexpr int kOrdinary = 30; // a name, a position or a place as a school types it
+constexpr int kLines = 25; // over a page of every item list
 
 // Pages that cannot keep 20 mm at their foot and still hold what the page must (16 pt on the memos'
 // 7.4 mm lines, 21 item rows with their signers across a landscape page): the margin they keep, mm.
@@ -28,7 +29,8 @@ const QHash<QString, double> kBottomKept = {
     {QStringLiteral("re2bj22"), 8},   {QStringLiteral("re3_2"), 8},     {QStringLiteral("re3_5"), 8},
 };
 
-class DocumentInk : public DocumentTest, public ::testing::WithParamInterface<QString> {
+// A form, at the longest values (false) or at a real school's (true).
+class DocumentInk : public DocumentTest, public ::testing::WithParamInterface<std::tuple<QString, bool>> {
 protected:
     void SetUp() override {
         DocumentTest::SetUp();
@@ -62,9 +64,45 @@ protected:
         writeCaseFields({{QStringLiteral("orderberg"), slipLines}});
     }
 
-    // Every box the user types into takes the longest value of its kind (texts at most `cap`
-    // characters when given).
-    static void fillLong(DocumentModel& m, int cap = 0) {
+    // A real school's case: a limited partnership with its full address, twelve lines of 12,345.50.
+    void ordinaryCase(Kind kind) {
+        using namespace ordinary;
+        const qint64 id = newCaseWithLines(kind, 0);
+        for (int i = 1; i <= kLines; ++i)
+            fullLine(id, i, i % 2 ? kPaperCode : kPrinterCode, "6172.75", "6604.84");
+        storeCounts(kLines, kLines);
+        writeCaseFields({{QStringLiteral("ran"), kShop},
+                         {QStringLiteral("add1"), kShopAddress},
+                         {QStringLiteral("tel1"), QStringLiteral("043-123456")}});
+        auto slips = table(data::lichkout());
+        for (int i = 1; i <= kLines; ++i)
+            slips->append({{QStringLiteral("idno"), id},
+                           {QStringLiteral("order"), i},
+                           {QStringLiteral("chkname"), QStringLiteral("กระดาษถ่ายเอกสาร ขนาด A4 หนา 80 แกรม")},
+                           {QStringLiteral("unit"), Decimal(5)},
+                           {QStringLiteral("unitout"), Decimal(5)},
+                           {QStringLiteral("nameunit"), QStringLiteral("รีม")},
+                           {QStringLiteral("note"), QString()}});
+        writeCaseFields({{QStringLiteral("orderberg"), kLines}});
+    }
+
+    // The school, its director and his deputies as a real school names them.
+    void ordinarySchool(bool acting) {
+        setAddress({{QStringLiteral("padmin1"), acting ? 2 : 1},
+                    {QStringLiteral("admin1"), ordinary::kDirector},
+                    {QStringLiteral("admin2"), ordinary::kDirectorPosition},
+                    {QStringLiteral("admin2_1"), ordinary::kDeputyPosition},
+                    {QStringLiteral("admin2_2"), ordinary::kActingPosition},
+                    {QStringLiteral("admin4"), ordinary::kDeputyPosition}});
+        db::Cursor& k = s->work()[QStringLiteral("kaddress")];
+        k.top();
+        k.table().write(k.recno(), {{QStringLiteral("schoolname"), ordinary::kSchool}});
+        k.refresh();
+        s->school = ordinary::kSchool;
+    }
+
+    // Every box the user types into takes the longest value of its kind.
+    static void fillLong(DocumentModel& m) {
         int seed = 0;
         for (const Box& b : m.def().boxes) {
             if (b.readOnly || !m.visible(b.id) || b.kind->choice) continue;
@@ -76,10 +114,42 @@ protected:
             else if (b.kind == &kinds::date())
                 v = QDate(2024, 11, 28); // พฤศจิกายน, the longest month
             else if (b.kind->field == db::FieldType::Text)
-                v = longThai(cap > 0 ? std::min(cap, m.width(b.id)) : m.width(b.id), seed++);
+                v = longThai(m.width(b.id), seed++);
             else
                 continue;
             m.set(b.id, v); // a value the box refuses leaves its own
+        }
+    }
+
+    // What a school leaves and types: the defaults the form brings (the school, the shop, the
+    // director from the settings), and in the boxes left empty names of people, their positions and
+    // ranks, and texts of 30 characters.
+    static void fillOrdinary(DocumentModel& m) {
+        using namespace ordinary;
+        int seed = 0, person = 0;
+        for (const Box& b : m.def().boxes) {
+            if (b.readOnly || !m.visible(b.id) || b.kind->choice) continue;
+            const db::Value now = m.value(b.id);
+            if (now.isText() && !now.toText().trimmed().isEmpty()) continue;
+            db::Value v;
+            const QString& bind = b.bind.name.isEmpty() ? b.id : b.bind.name;
+            if (b.kind == &kinds::money())
+                v = Decimal(kAmount);
+            else if (b.kind == &kinds::number())
+                v = Decimal(m.width(b.id) >= 2 ? 15 : 3);
+            else if (b.kind == &kinds::date())
+                v = QDate(2024, 11, 28);
+            else if (b.kind->field != db::FieldType::Text)
+                continue;
+            else if (bind.endsWith(QStringLiteral("_name")) || bind.contains(QStringLiteral("_name")))
+                v = kCommittee.at(person++ % kCommittee.size());
+            else if (bind.contains(QStringLiteral("_pos")))
+                v = kPosition;
+            else if (bind.endsWith(QStringLiteral("_rank")) || bind.contains(QStringLiteral("rank")))
+                v = ordinaryThai(30);
+            else
+                v = longThai(std::min(30, m.width(b.id)), seed++);
+            m.set(b.id, v);
         }
     }
 
@@ -128,8 +198,9 @@ protected:
     }
 };
 
-TEST_P(DocumentInk, EachLayoutOfTheFormPrintsLongValuesClean) {
-    const DocumentDef* def = declaration(GetParam());
+TEST_P(DocumentInk, EachLayoutOfTheFormPrintsClean) {
+    const auto& [form, ordinaryValues] = GetParam();
+    const DocumentDef* def = declaration(form);
     ASSERT_TRUE(def);
     // A form that stores none of its boxes (its pages only print) may have nothing to save.
     const bool storesNothing = std::all_of(def->boxes.begin(), def->boxes.end(), [](const documents::Box& b) {
@@ -139,23 +210,39 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsLongValuesClean) {
     installLayouts();
     InkPrints ink;
     QStringList missing;
-    // Each kind with both lengths, and each length with and without an acting director.
-    struct Pass {
-        Kind kind;
-        int cap;
-        bool acting;
-    };
-    for (const Pass& pass : {Pass{Kind::Purchase, 0, false}, Pass{Kind::Hire, 0, true},
-                             Pass{Kind::Purchase, kOrdinary, true}, Pass{Kind::Hire, kOrdinary, false}}) {
-        SCOPED_TRACE(QStringLiteral("%1, %2, %3")
-                         .arg(pass.kind == Kind::Purchase ? u"purchase" : u"hire")
-                         .arg(pass.cap ? u"ordinary values" : u"longest values")
-                         .arg(pass.acting ? u"acting director" : u"director")
-                         .toStdString());
-        setAddress({{QStringLiteral("padmin1"), pass.acting ? 2 : 1}});
-        longCase(pass.kind);
+    ink.names = ordinary::names();
+    // At a real school's values every layout keeps the pages it has with its boxes left as they
+    // open: those first, on the same case, under the school as the fixture names it.
+    QHash<QString, int> formPages;
+    if (ordinaryValues) {
+        ordinaryCase(Kind::Purchase);
         DocumentModel& m = open(*def);
-        fillLong(m, pass.cap);
+        saveAll();
+        QStringList unused;
+        printEveryLayout(m, unused);
+        for (const auto& p : ink.prints)
+            formPages[p.layout] = std::max(formPages.value(p.layout), int(p.document.pages.size()));
+        ink.prints.clear();
+    }
+    // Each kind, one under a director and one under an acting director.
+    for (const auto& [kind, acting] :
+         {std::pair{Kind::Purchase, ordinaryValues}, std::pair{Kind::Hire, !ordinaryValues}}) {
+        SCOPED_TRACE(QStringLiteral("%1, %2")
+                         .arg(kind == Kind::Purchase ? u"purchase" : u"hire")
+                         .arg(acting ? u"acting director" : u"director")
+                         .toStdString());
+        if (ordinaryValues) {
+            ordinarySchool(acting);
+            ordinaryCase(kind);
+        } else {
+            setAddress({{QStringLiteral("padmin1"), acting ? 2 : 1}});
+            longCase(kind);
+        }
+        DocumentModel& m = open(*def);
+        if (ordinaryValues)
+            fillOrdinary(m);
+        else
+            fillLong(m);
         const Outcome saved = saveAll();
         if (!storesNothing || saved != Outcome::Nothing) {
             ASSERT_EQ(saved, Outcome::Done);
@@ -165,6 +252,11 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsLongValuesClean) {
     EXPECT_TRUE(missing.isEmpty()) << "never printed: " << missing.join(u' ').toStdString();
     for (const QString& layout : ink.layouts())
         ink.expectClean(layout, {.right = 20, .bottom = kBottomKept.value(layout, 20)});
+    for (const auto& p : ink.prints)
+        if (formPages.contains(p.layout)) {
+            EXPECT_LE(int(p.document.pages.size()), formPages.value(p.layout))
+                << p.layout.toStdString() << " gains a page at a real school's values";
+        }
 }
 
 std::vector<QString> formNames() {
@@ -174,8 +266,12 @@ std::vector<QString> formNames() {
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, DocumentInk, ::testing::ValuesIn(formNames()),
-                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Forms, DocumentInk,
+                         ::testing::Combine(::testing::ValuesIn(formNames()), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<QString, bool>>& i) {
+                             return std::get<0>(i.param).toStdString() +
+                                    (std::get<1>(i.param) ? "_Ordinary" : "_Longest");
+                         });
 
 } // namespace
 } // namespace mrv::test

@@ -1,6 +1,7 @@
 #pragma once
 // Every print a test makes, laid out by the report engine from the session's data as the program
-// lays it out, and kept with its pages for the ink check (support/ink.h). Each is also written as a
+// lays it out, and kept with its pages for the ink check (support/ink.h): no clash, no text below its
+// floor, no line that ends where none may. Each is also written as a
 // PDF into the file a PDF print asked for; with MRV_SHOT_DIR set, also into the viewing folder
 // (support/viewing.h) as ink/<layout>_<n>.pdf with its pages as PNG images at 110 dpi beside it, the
 // clashes outlined in red. The printer that was installed comes back when the capture goes.
@@ -81,6 +82,8 @@ public:
             if (p.layout != layout) continue;
             ++seen;
             std::vector<ink::Clash> found = ink::clashes(p.document, limits);
+            for (auto more : {ink::belowFloor(p.document), ink::brokenWords(p.document, names)})
+                found.insert(found.end(), more.begin(), more.end());
             keepPages(p, found);
             std::erase_if(found, [&](const ink::Clash& c) {
                 for (const QString& item : leftToMend)
@@ -100,6 +103,9 @@ public:
     }
 
     std::vector<Print> prints;
+    // The proper names the prints hold (the school, the shop, the people): no line ends inside one
+    // that fits a line.
+    QStringList names;
 
 private:
     static void keepPages(const Print& p, const std::vector<ink::Clash>& found) {
