@@ -95,6 +95,7 @@ public:
         footerTop_ = mm(layout_.pageHeight() - layout_.marginBottom) -
                      (layout_.pageFooter.present ? mm(layout_.pageFooter.height) : 0);
         beginPage();
+        flowOver();
 
         bool any = false;
         bool has = request_.allRows ? data_.firstRow(request_.table) : true;
@@ -147,6 +148,7 @@ private:
         double height = 0;
         bool skipped = false;
         std::vector<Op> ops;
+        std::vector<bool> signers; // which of them a signer's block drew
     };
 
     [[noreturn]] void fail(const QString& item, const QString& detail) const {
@@ -188,14 +190,20 @@ private:
     // ---- pages ----
     void beginPage() {
         doc_.pages.emplace_back();
-        y_ = mm(layout_.marginTop);
+        signerOps_.clear();
+        // Page 1's title may go on on page 2 when it is too long for a page.
+        flowOps_ = 0;
+        flowFloor_ = y_ = mm(layout_.marginTop);
         for (const Total& t : layout_.totals)
             if (t.reset == u"page") totals_[t.name] = Decimal(0);
         if (doc_.pages.size() == 1) put(layout_.title);
         put(layout_.pageHeader);
         bodyStart_ = y_;
         bodyOps_ = doc_.pages.back().ops.size();
-        signersFrom_ = SIZE_MAX;
+        if (doc_.pages.size() > 1) {
+            flowOps_ = bodyOps_;
+            flowFloor_ = bodyStart_;
+        }
     }
 
     void closePage(bool last) {
@@ -216,61 +224,148 @@ private:
         y_ += out.height;
     }
 
-    // A band that moves to a new page when it does not fit on this one. A signer's block takes the
-    // last two lines of the text above it along, so that it never stands alone on a page.
+    // A band that moves to a new page when it does not fit on this one; a band too long for a page
+    // (its texts grown at the longest values) goes on on the next from the first line that does not
+    // fit. A signer's block never stands alone at the top of a page: it takes the signers' blocks
+    // above it and the last two lines of the text above those along.
     void place(const Band& band) {
         if (!band.present) return;
         BandOut out = evalBand(band, y_);
         if (out.skipped) return;
         if (y_ + out.height > footerTop_ + 0.5 && y_ > bodyStart_) {
+            const std::vector<Row> rows = rowsOfPage(bodyOps_);
             std::vector<Op> carried;
+            std::vector<bool> carriedSigners;
             double carriedHeight = 0;
-            if (band.signers) carryLines(2, carried, carriedHeight);
-            signersFrom_ = SIZE_MAX;
-            closePage(false);
-            beginPage();
-            for (Op& op : carried) {
-                shiftOp(op, y_);
-                doc_.pages.back().ops.push_back(std::move(op));
+            if (band.signers) {
+                const double cut = cutBefore(rows, rows.size(), bodyStart_);
+                if (cut > 0) carriedHeight = takeFrom(cut, bodyOps_, carried, carriedSigners);
             }
-            y_ += carriedHeight;
+            newPage(carried, carriedSigners, carriedHeight);
             out = evalBand(band, y_);
         }
-        // The signers' bands at the foot of the page go together to the next.
-        if (!band.signers)
-            signersFrom_ = SIZE_MAX;
-        else if (signersFrom_ == SIZE_MAX)
-            signersFrom_ = doc_.pages.back().ops.size();
         append(out);
         y_ += out.height;
+        flowOver();
     }
 
-    // Takes what stands on this page's body from the top of the last `rows` lines of text above the
-    // signers' blocks at its foot down (those blocks whole, the lines of a longer text split from it);
-    // their places stay relative to that top (shiftOp adds the top of where they go). Nothing when the
-    // page holds no more lines than that.
-    void carryLines(size_t rows, std::vector<Op>& carried, double& height) {
-        auto& ops = doc_.pages.back().ops;
-        std::vector<std::pair<double, double>> lines; // baseline, top of each line of text
-        for (size_t i = bodyOps_; i < std::min(ops.size(), signersFrom_); ++i)
-            if (const auto* t = std::get_if<TextOp>(&ops[i]))
-                for (const TextLineInfo& l : t->block->lines)
-                    lines.emplace_back(t->origin.y() + l.baseline, t->origin.y() + l.top);
-        std::sort(lines.begin(), lines.end());
-        // Lines side by side (within 1 mm of one baseline) are one row.
-        std::vector<double> rowTops;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            if (i == 0 || lines[i].first - lines[i - 1].first > mm(1))
-                rowTops.push_back(lines[i].second);
-            else
-                rowTops.back() = std::min(rowTops.back(), lines[i].second);
+    // What stands below the page's foot (of a band, or page 1's title, too long for a page) goes on
+    // on the next page from the first line of text that does not fit.
+    void flowOver() {
+        while (y_ > footerTop_ + 0.5) {
+            const double over = overflowTop();
+            if (over >= 1e12) break;
+            const std::vector<Row> rows = rowsOfPage(flowOps_);
+            // The row that reaches past the foot, or whose rules or boxes do.
+            size_t first = 0;
+            while (first < rows.size() && rows[first].foot <= footerTop_ + 0.5 &&
+                   !(rows[first].top <= over + mm(1) &&
+                     (first + 1 == rows.size() || rows[first + 1].top > over + mm(1))))
+                ++first;
+            if (first == rows.size()) break;
+            double cut = cutBefore(rows, first, flowFloor_);
+            if (cut <= 0) break;
+            if (cut == rows[first].top && over < cut && over > flowFloor_ + mm(1)) cut = over;
+            std::vector<Op> carried;
+            std::vector<bool> carriedSigners;
+            const double height = takeFrom(cut, flowOps_, carried, carriedSigners);
+            newPage(carried, carriedSigners, height);
         }
-        if (rowTops.size() <= rows) return;
-        const double cut = rowTops[rowTops.size() - rows];
+    }
+
+    // The highest top of what reaches past the page's foot: a line of text, a rule or a box of a row
+    // (a taller one, a frame round a whole table, decides nothing). Far below the page when nothing does.
+    double overflowTop() const {
+        const auto& ops = doc_.pages.back().ops;
+        double over = 1e12;
+        const double foot = footerTop_ + 0.5;
+        for (size_t i = flowOps_; i < ops.size(); ++i) {
+            std::visit(
+                [&](const auto& o) {
+                    using T = std::decay_t<decltype(o)>;
+                    if constexpr (std::is_same_v<T, TextOp>) {
+                        for (const TextLineInfo& l : o.block->lines)
+                            if (o.origin.y() + l.baseline + o.block->descent > foot)
+                                over = std::min(over, o.origin.y() + l.top);
+                    } else if constexpr (std::is_same_v<T, LineOp>) {
+                        const double top = std::min(o.line.y1(), o.line.y2()),
+                                     bottom = std::max(o.line.y1(), o.line.y2());
+                        if (bottom > foot && bottom - top < mm(30)) over = std::min(over, top);
+                    } else if constexpr (std::is_same_v<T, RectOp>) {
+                        if (o.rect.bottom() > foot && o.rect.height() < mm(30))
+                            over = std::min(over, o.rect.top());
+                    }
+                },
+                ops[i]);
+        }
+        return over;
+    }
+
+    // A row of the body's text: its lines side by side (within 1 mm of one baseline).
+    struct Row {
+        double top = 0, baseline = 0, foot = 0;
+        bool signer = true; // only signers' lines
+    };
+    // The rows of the page's texts from its operation `from` on; a row's top is as high as its marks.
+    std::vector<Row> rowsOfPage(size_t from) const {
+        const auto& ops = doc_.pages.back().ops;
+        std::vector<Row> lines;
+        for (size_t i = from; i < ops.size(); ++i)
+            if (const auto* t = std::get_if<TextOp>(&ops[i])) {
+                const double marks = t->block->paragraphs.empty()
+                                         ? 0
+                                         : markReach(t->block->paragraphs.front()->font()).stacked;
+                for (const TextLineInfo& l : t->block->lines) {
+                    const double baseline = t->origin.y() + l.baseline;
+                    lines.push_back({std::min(t->origin.y() + l.top, baseline - marks), baseline,
+                                     baseline + t->block->descent, signerOps_[i]});
+                }
+            }
+        std::sort(lines.begin(), lines.end(),
+                  [](const Row& a, const Row& b) { return a.baseline < b.baseline; });
+        std::vector<Row> rows;
+        for (const Row& l : lines) {
+            if (rows.empty() || l.baseline - rows.back().baseline > mm(1)) {
+                rows.push_back(l);
+                continue;
+            }
+            Row& r = rows.back();
+            r.top = std::min(r.top, l.top);
+            r.foot = std::max(r.foot, l.foot);
+            r.signer = r.signer && l.signer;
+        }
+        return rows;
+    }
+
+    // Where the page is cut so that rows[from] on go to the next page: there, unless it is a signer's
+    // line, which takes the signers' lines above it and two lines of text along. 0 when nothing
+    // would stay.
+    double cutBefore(const std::vector<Row>& rows, size_t from, double floor) const {
+        size_t at = from;
+        if (from == rows.size() || rows[from].signer) {
+            while (at > 0 && rows[at - 1].signer)
+                --at;
+            for (int text = 0; text < 2 && at > 0; ++text)
+                --at;
+        }
+        if (at == 0) return from > 0 && from < rows.size() ? rows[from].top : 0;
+        return rows[at].top > floor + mm(1) ? rows[at].top : 0;
+    }
+
+    // Takes what stands on this page's body from `cut` down (a text's lines split there), its places
+    // relative to the cut; answers how high it stood.
+    double takeFrom(double cut, size_t from, std::vector<Op>& carried, std::vector<bool>& signers) {
+        auto& ops = doc_.pages.back().ops;
         std::vector<Op> kept;
+        std::vector<bool> keptSigners;
         for (size_t i = 0; i < ops.size(); ++i) {
-            if (i < bodyOps_) {
-                kept.push_back(std::move(ops[i]));
+            const bool signer = signerOps_[i];
+            const auto keep = [&](Op&& op) {
+                kept.push_back(std::move(op));
+                keptSigners.push_back(signer);
+            };
+            if (i < from) {
+                keep(std::move(ops[i]));
                 continue;
             }
             if (auto* t = std::get_if<TextOp>(&ops[i])) {
@@ -284,25 +379,44 @@ private:
                     moved.origin.ry() -= cut;
                     t->block = std::move(head);
                     carried.push_back(std::move(moved));
-                    kept.push_back(std::move(ops[i]));
+                    signers.push_back(signer);
+                    keep(std::move(ops[i]));
                     continue;
                 }
             }
             if (opTop(ops[i]) >= cut - 1) {
                 shiftOp(ops[i], -cut);
                 carried.push_back(std::move(ops[i]));
+                signers.push_back(signer);
             } else {
-                kept.push_back(std::move(ops[i]));
+                keep(std::move(ops[i]));
             }
         }
         ops = std::move(kept);
-        height = y_ - cut;
+        signerOps_ = std::move(keptSigners);
+        return std::max(0.0, y_ - cut);
+    }
+
+    // The next page, what was carried from this one at the top of its body.
+    void newPage(std::vector<Op>& carried, const std::vector<bool>& signers, double height) {
+        closePage(false);
+        beginPage();
+        // Clear of the page's header: the carried lines' marks reach to their top.
+        if (!carried.empty()) y_ += mm(1);
+        for (size_t i = 0; i < carried.size(); ++i) {
+            shiftOp(carried[i], y_);
+            doc_.pages.back().ops.push_back(std::move(carried[i]));
+            signerOps_.push_back(signers[i]);
+        }
+        y_ += height;
     }
 
     void append(BandOut& out) {
         auto& ops = doc_.pages.back().ops;
-        for (Op& op : out.ops)
-            ops.push_back(std::move(op));
+        for (size_t i = 0; i < out.ops.size(); ++i) {
+            ops.push_back(std::move(out.ops[i]));
+            signerOps_.push_back(i < out.signers.size() && out.signers[i]);
+        }
     }
 
     // ---- groups and totals ----
@@ -390,7 +504,8 @@ private:
     double evalItems(const std::vector<Item>& items, const QPointF& origin, double bandTop, BandOut& out) {
         struct Push {
             size_t item;
-            double below; // mm, in the list's own places
+            double below; // mm, in the list's own places: its foot
+            double top;   // mm: its top (a text's; a fragment's or a repeat's is its foot too)
             double by;    // units
         };
         std::vector<Push> pushes;
@@ -399,7 +514,7 @@ private:
         for (size_t i = 0; i < items.size(); ++i) {
             const Item& item = items[i];
             for (const Push& p : pushes)
-                if (standsBelow(item, p.below)) shifted[i] += p.by;
+                if (standsBelow(item, p.top, p.below)) shifted[i] += p.by;
             grew_ = 0;
             const size_t begin = out.ops.size();
             evalItem(item, origin + QPointF(0, shifted[i]), bandTop, out);
@@ -407,18 +522,18 @@ private:
             grewBy[i] = grew_;
             grew_ = 0;
             for (const Push& p : pushes)
-                if (spans(item, p.below)) stretch(out.ops, placed[i], p.by);
+                if (spans(item, p.top, p.below)) stretch(out.ops, placed[i], p.by);
             if (grewBy[i] <= 0) continue;
-            const Push push{i, grows(item), grewBy[i]};
+            const Push push{i, grows(item), isContainer(item) ? grows(item) : item.y, grewBy[i]};
             // What was placed before it and stands below it, or reaches across its foot.
             for (size_t j = 0; j < i; ++j) {
-                if (standsBelow(items[j], push.below)) {
+                if (standsBelow(items[j], push.top, push.below)) {
                     for (size_t k = placed[j].first; k < placed[j].second; ++k)
                         shiftOp(out.ops[k], push.by);
                     shifted[j] += push.by;
-                } else if (spans(items[j], push.below)) {
+                } else if (spans(items[j], push.top, push.below)) {
                     stretch(out.ops, placed[j], push.by);
-                } else if (items[j].type == ItemType::Use || items[j].type == ItemType::Repeat) {
+                } else if (isContainer(items[j])) {
                     // A fragment placed before it that reaches below it (a memo head whose lines
                     // under ส่วนราชการ the layout prints beside): what of it stands below moves.
                     const double foot = origin.y() + shifted[i] + mm(push.below);
@@ -434,20 +549,29 @@ private:
         return grown;
     }
 
+    static bool isContainer(const Item& item) {
+        return item.type == ItemType::Use || item.type == ItemType::Repeat;
+    }
     // Where the items that an item's growth moves begin: below a text's box, below the top of a
     // fragment or a repeat (its own items moved what was inside it).
-    static double grows(const Item& item) {
-        return item.type == ItemType::Use || item.type == ItemType::Repeat ? item.y + 0.01 : item.y + item.h;
-    }
+    static double grows(const Item& item) { return isContainer(item) ? item.y + 0.01 : item.y + item.h; }
     static double topOf(const Item& item) {
         return item.type == ItemType::Line ? std::min(item.y, item.y + item.h) : item.y;
     }
-    static bool standsBelow(const Item& item, double below) { return topOf(item) >= below - 0.005; }
-    // A rule or a box from above `below` to it or further down.
-    static bool spans(const Item& item, double below) {
-        if (item.type != ItemType::Line && item.type != ItemType::Box) return false;
-        const double top = topOf(item), bottom = std::max(item.y, item.y + item.h);
-        return top < below - 0.005 && bottom >= below - 0.005;
+    static double footOf(const Item& item) {
+        return item.type == ItemType::Line ? std::max(item.y, item.y + item.h) : item.y + item.h;
+    }
+    // Below a grown item's box: at its foot or lower, or (a line under it set close, its box reaching
+    // into the grown one's) beginning lower and ending a millimetre or more lower.
+    static bool standsBelow(const Item& item, double top, double foot) {
+        return topOf(item) >= foot - 0.005 ||
+               (topOf(item) > top + 0.005 && footOf(item) >= foot + 1 && !isRule(item));
+    }
+    static bool isRule(const Item& item) { return item.type == ItemType::Line || item.type == ItemType::Box; }
+    // A rule or a box from above `foot` to it or further down.
+    static bool spans(const Item& item, double top, double foot) {
+        if (!isRule(item) || standsBelow(item, top, foot)) return false;
+        return topOf(item) < foot - 0.005 && footOf(item) >= foot - 0.005;
     }
     // Longer by `by` at the foot: the rules and boxes an item drew.
     static void stretch(std::vector<Op>& ops, std::pair<size_t, size_t> range, double by) {
@@ -744,7 +868,12 @@ private:
         for (auto& b : bound)
             vars_.push_back(std::move(b));
         const QPointF at(origin.x() + mm(item.x), origin.y() + mm(item.y));
+        const size_t begin = out.ops.size();
         const double grown = evalItems(item.items, at, bandTop, out);
+        if (item.signer) {
+            out.signers.resize(out.ops.size(), false);
+            std::fill(out.signers.begin() + std::ptrdiff_t(begin), out.signers.end(), true);
+        }
         grew_ = grown;
     }
 
@@ -769,10 +898,12 @@ private:
         std::shared_ptr<const TextBlock> block;
     };
     std::map<const Item*, Cached> blocks_;
-    QStringList names_;             // kept whole on a line wherever a text holds them
-    bool listRow_ = false;          // the band being laid out is a row of a list (the detail of all rows)
-    size_t bodyOps_ = 0;            // the first operation of the page's body, after its headers
-    size_t signersFrom_ = SIZE_MAX; // the first operation of the signers' bands at the page's foot
+    QStringList names_;           // kept whole on a line wherever a text holds them
+    bool listRow_ = false;        // the band being laid out is a row of a list (the detail of all rows)
+    size_t bodyOps_ = 0;          // the first operation of the page's body, after its headers
+    std::vector<bool> signerOps_; // which operations of the page a signer's block drew
+    size_t flowOps_ = 0;          // the first operation that may go on on the next page
+    double flowFloor_ = 0;        // and the highest place of a page break
     std::map<QString, QImage> images_;
 };
 

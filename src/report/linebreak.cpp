@@ -148,7 +148,11 @@ std::vector<qsizetype> syllableStarts(const QString& text, qsizetype from, qsize
             for (; q < to && isMark(text.at(q)); ++q)
                 silent = silent || text.at(q).unicode() == 0x0E4C;
             const bool own = q > last + 1 || (q < to && isFollowingVowel(text.at(q)));
-            if (silent || !own) continue;
+            // After a syllable of two bare consonants (ลง, กด: the vowel unwritten), a consonant
+            // begins the next one unless it is silenced.
+            const bool afterClosed = at - 2 >= from && isConsonant(before) && isConsonant(text.at(at - 2)) &&
+                                     (at - 3 < from || !isLeadingVowel(text.at(at - 3)));
+            if (silent || !(own || afterClosed)) continue;
             if (isConsonant(before) && onsetPair(before, c)) continue;
         }
         if (at - previous < 2 || to - at < 2) continue;

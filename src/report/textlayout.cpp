@@ -292,21 +292,26 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
 }
 
 // The widest paragraph of a one-line text set in `f`, with the ink of a last mark or tail that
-// reaches past its advance when `ink`.
-double widest(const std::vector<Paragraph>& paragraphs, const QFont& f, bool ink, double indent) {
+// reaches past its advance when `ink` (centred, that ink reaches past the centred advance's end).
+double widest(const std::vector<Paragraph>& paragraphs, const QFont& f, bool ink, const TextOptions& o) {
     const QFontMetricsF fm(f);
     double w = 0;
-    for (const Paragraph& p : paragraphs)
-        w = std::max(w, (ink ? std::max(fm.horizontalAdvance(p.text), fm.tightBoundingRect(p.text).right())
-                             : fm.horizontalAdvance(p.text)) +
-                            indent);
+    for (const Paragraph& p : paragraphs) {
+        const double advance = fm.horizontalAdvance(p.text);
+        double reach = advance;
+        if (ink) {
+            const double right = std::max(advance, fm.tightBoundingRect(p.text).right());
+            reach = o.align == HAlign::Center ? 2 * right - advance : right;
+        }
+        w = std::max(w, reach + o.indent);
+    }
     return w;
 }
 
 // The size a shrinking one-line text is set in: the largest from its own down to the floor at which
 // its widest paragraph fits; the floor when none does.
 int fittedPx(const std::vector<Paragraph>& paragraphs, const QFont& font, int floorPx, const TextOptions& o) {
-    const double natural = widest(paragraphs, font, true, o.indent);
+    const double natural = widest(paragraphs, font, true, o);
     if (natural <= o.width) return font.pixelSize();
     QFont smaller(font);
     int px = std::max(floorPx, int(std::floor(font.pixelSize() * (o.width - o.indent) /
@@ -314,7 +319,7 @@ int fittedPx(const std::vector<Paragraph>& paragraphs, const QFont& font, int fl
     px = std::min(px, font.pixelSize());
     smaller.setPixelSize(px);
     // Metrics do not scale exactly with the size: step down until it fits or the floor is reached.
-    while (px > floorPx && widest(paragraphs, smaller, true, o.indent) > o.width)
+    while (px > floorPx && widest(paragraphs, smaller, true, o) > o.width)
         smaller.setPixelSize(--px);
     return px;
 }
@@ -377,8 +382,8 @@ std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFon
             wide = std::max(wide, line.width + (line.first ? o.indent : 0));
         if (wide <= o.width - mm(1)) return block;
         const int px = fittedPx(paragraphs, givenFont, floorPx, o);
-        if (px == givenPx && widest(paragraphs, givenFont, true, o.indent) <= o.width) return block;
-        if (widest(paragraphs, sized(givenFont, px), true, o.indent) <= o.width)
+        if (px == givenPx && widest(paragraphs, givenFont, true, o) <= o.width) return block;
+        if (widest(paragraphs, sized(givenFont, px), true, o) <= o.width)
             return setText(paragraphs, sized(givenFont, px), givenFont, o);
         // Not even the floor holds it on its line: it wraps, the lines it adds below its box.
         TextOptions wrapped = o;

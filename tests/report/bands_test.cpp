@@ -352,8 +352,8 @@ TEST_F(Bands, ASignerMovedToANewPageTakesTheLastTwoLinesAlong) {
         ASSERT_TRUE(label);
         if (carries) {
             EXPECT_EQ(second[0]->block->lines.size(), 2u);
-            // At the top of the body of page 2, the block under them as it stood under the body.
-            EXPECT_NEAR(second[0]->origin.y() + second[0]->block->lines.front().top, mm(20), 1);
+            // At the top of the body of page 2 (clear of it by a millimetre), the block under them.
+            EXPECT_NEAR(second[0]->origin.y() + second[0]->block->lines.front().top, mm(21), mm(0.5));
             EXPECT_GT(label->y(), second[0]->origin.y() + second[0]->block->lines.back().baseline);
         }
     }

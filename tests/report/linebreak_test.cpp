@@ -191,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         Syllables{"งบประมาณ", {QStringLiteral("งบ"), QStringLiteral("ประ"), QStringLiteral("มาณ")}},
         Syllables{"ศักดิ์สิทธิ์", {QStringLiteral("ศักดิ์"), QStringLiteral("สิทธิ์")}},
         Syllables{"โรงเรียน", {QStringLiteral("โรง"), QStringLiteral("เรียน")}},
+        Syllables{"จุฬาลงกรณ์", {QStringLiteral("จุ"), QStringLiteral("ฬาลง"), QStringLiteral("กรณ์")}},
         Syllables{"สตางค์", {QStringLiteral("สตางค์")}}),
     [](const ::testing::TestParamInfo<Syllables>& i) { return std::to_string(i.index); });
 
