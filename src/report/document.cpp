@@ -232,7 +232,12 @@ private:
         if (!band.present) return;
         BandOut out = evalBand(band, y_);
         if (out.skipped) return;
-        if (y_ + out.height > footerTop_ + 0.5 && y_ > bodyStart_) {
+        // A band that grew may fill the blank below its lines with its growth: what it prints must
+        // fit, not its blank tail as well.
+        const double needed = out.height > mm(band.height) + 0.5
+                                  ? std::max(mm(band.height), inkFoot(out.ops) - y_)
+                                  : out.height;
+        if (y_ + needed > footerTop_ + 0.5 && y_ > bodyStart_) {
             const std::vector<Row> rows = rowsOfPage(bodyOps_);
             std::vector<Op> carried;
             std::vector<bool> carriedSigners;
@@ -299,6 +304,29 @@ private:
                 ops[i]);
         }
         return over;
+    }
+
+    // The lowest ink of the operations (a text's last line, a rule's or a box's foot).
+    static double inkFoot(const std::vector<Op>& ops) {
+        double foot = 0;
+        for (const Op& op : ops)
+            std::visit(
+                [&foot](const auto& o) {
+                    using T = std::decay_t<decltype(o)>;
+                    if constexpr (std::is_same_v<T, TextOp>) {
+                        foot =
+                            std::max(foot, o.origin.y() + o.block->lines.back().baseline + o.block->descent);
+                    } else if constexpr (std::is_same_v<T, LineOp>) {
+                        foot = std::max(foot, std::max(o.line.y1(), o.line.y2()) + o.width / 2);
+                    } else if constexpr (std::is_same_v<T, BarsOp>) {
+                        for (const QRectF& r : o.bars)
+                            foot = std::max(foot, r.bottom());
+                    } else {
+                        foot = std::max(foot, o.rect.bottom());
+                    }
+                },
+                op);
+        return foot;
     }
 
     // A row of the body's text: its lines side by side (within 1 mm of one baseline).
