@@ -1,5 +1,6 @@
 #include "report/textlayout.h"
 
+#include "db/codec.h"
 #include "report/linebreak.h"
 
 #include <QFontMetricsF>
@@ -137,17 +138,13 @@ struct Paragraph {
 };
 
 std::vector<Paragraph> prepare(const QString& text, const TextOptions& o) {
-    // No control character reaches the shapers (Pango aborts on a NUL): a tab prints as a blank, the
-    // others as nothing; line feeds alone break the text, and the layout's own line ends are its own.
-    QString body;
-    body.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\n' || (u >= 0x20 && u != 0x7F && (u < 0x80 || u > 0x9F) && u != 0x2028 && u != 0x2029))
-            body += c;
-        else if (u == u'\t' || u == 0x2028 || u == 0x2029)
-            body += u' ';
-    }
+    // No character that a stored text drops reaches the shapers (Pango aborts on a NUL): a tab prints
+    // as a blank, the others as nothing; line feeds alone break the text, and the layout's own line
+    // ends are its own.
+    QString body = text;
+    for (QChar& c : body)
+        if (c == u'\t' || c.unicode() == 0x2028 || c.unicode() == 0x2029) c = u' ';
+    body = db::withoutDropped(body, u"\n");
     std::vector<Paragraph> out;
     for (const QString& part : body.split(u'\n')) {
         Paragraph p;
