@@ -311,13 +311,13 @@ private:
         case ItemType::Label:
             checkKeys(o, {"type",    "name", "x",      "y",    "w",     "h",      "when",
                           "element", "role", "text",   "font", "align", "valign", "wrap",
-                          "stretch", "push", "indent", "dots", "lines", "shrink"},
+                          "stretch", "push", "indent", "dots", "lines", "shrink", "cell"},
                       where);
             break;
         case ItemType::Field:
             checkKeys(o, {"type",    "name", "x",      "y",    "w",     "h",      "when",
                           "element", "role", "expr",   "font", "align", "valign", "wrap",
-                          "stretch", "push", "indent", "dots", "lines", "shrink"},
+                          "stretch", "push", "indent", "dots", "lines", "shrink", "cell"},
                       where);
             break;
         case ItemType::Line:
@@ -391,6 +391,8 @@ private:
                 fail(where, QStringLiteral("lines ใช้ได้เฉพาะกับ dots under หรือ wrap กับ shrink"));
             it.push = boolean(o, "push", false, where);
             if (it.push && !it.wrap) fail(where, QStringLiteral("push ใช้ได้เฉพาะกับ wrap"));
+            if (o.contains(u"cell"))
+                it.cell = boolean(o, "cell", false, where) ? Item::Cell::Yes : Item::Cell::No;
             if (it.push && it.stretch) fail(where, QStringLiteral("push ใช้ร่วมกับ stretch ไม่ได้"));
             if (it.w <= 0) fail(where, QStringLiteral("ต้องมีความกว้าง w"));
             it.qfont = makeFont(it.font);

@@ -150,8 +150,10 @@ std::vector<qsizetype> syllableStarts(const QString& text, qsizetype from, qsize
             const bool own = q > last + 1 || (q < to && isFollowingVowel(text.at(q)));
             // After a syllable of two bare consonants (ลง, กด: the vowel unwritten), a consonant
             // begins the next one unless it is silenced.
-            const bool afterClosed = at - 2 >= from && isConsonant(before) && isConsonant(text.at(at - 2)) &&
-                                     (at - 3 < from || !isLeadingVowel(text.at(at - 3)));
+            // The silencing mark ends its syllable too (ฤทธิ์|ณรงค์).
+            const bool afterClosed = (at - 2 >= from && isConsonant(before) && isConsonant(text.at(at - 2)) &&
+                                      (at - 3 < from || !isLeadingVowel(text.at(at - 3)))) ||
+                                     before.unicode() == 0x0E4C;
             if (silent || !(own || afterClosed)) continue;
             if (isConsonant(before) && onsetPair(before, c)) continue;
         }

@@ -68,7 +68,7 @@ protected:
     // posted, kHandMade assets by hand (the first with a life of 25 years), then every text the
     // register keeps of them as long as its field.
     void fillRegister() {
-        s->school = text(50);
+        s->school = GetParam().cap ? ordinary::kSchool : text(50);
         lengthen(data::kgroup(), {QStringLiteral("part"), QStringLiteral("yopart")});
         lengthen(data::namebu(), {QStringLiteral("name"), QStringLiteral("point")});
         lengthen(data::typd3(), {QStringLiteral("typepd3")});
@@ -224,6 +224,7 @@ protected:
 
 TEST_P(AssetInk, EveryPrintOfTheRegisterIsClean) {
     InkPrints ink;
+    ink.names = ordinary::names();
     fillRegister();
     printCards();
     printReports();

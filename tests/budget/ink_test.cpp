@@ -70,7 +70,7 @@ protected:
     }
     void startWith(const Values& v) {
         start({v.text(25, 1), v.text(25, 2), v.text(25, 3)});
-        s->school = v.text(50, 0);
+        s->school = &v == &kOrdinary ? ordinary::kSchool : v.text(50, 0);
         table(data::address())
             .write(1, {{QStringLiteral("sadmin5"), v.text(30, 4)},
                        {QStringLiteral("admin5"), v.text(60, 5)},
@@ -98,6 +98,7 @@ protected:
 
 TEST_P(BudgetInk, EachPrintHoldsItsValuesClearOfItsRulesAndMargins) {
     InkPrints ink;
+    ink.names = ordinary::names();
     {
         const Values* v = GetParam();
         seedProjects(*v);

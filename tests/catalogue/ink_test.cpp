@@ -104,8 +104,9 @@ protected:
 
 TEST_P(CatalogueInk, EveryPrintIsClean) {
     start();
-    s->school = text(50, 1);
+    s->school = longest() ? text(50, 1) : ordinary::kSchool;
     InkPrints ink;
+    ink.names = ordinary::names();
     const auto pdfStem = [&](const QString& layout) { return tmp.filePath(layout); };
     // As many continue questions as the listings ask: each goes on.
     s.desktop.messages.answers = std::deque<Answer>(20, Answer::Ok);

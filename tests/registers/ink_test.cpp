@@ -204,6 +204,8 @@ TEST_P(RegisterInkOf, PrintsLongAndOrdinaryValuesClean) {
     for (const Length& len : kLengths) {
         SCOPED_TRACE(len.name);
         InkPrints ink;
+        ink.names = ordinary::names();
+        s->school = len.longest ? longThai(50) : ordinary::kSchool;
         GetParam().print(*this, len);
         if (HasFatalFailure()) return;
         for (const QString& layout : GetParam().layouts) {
