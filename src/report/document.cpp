@@ -530,49 +530,95 @@ private:
     // stretches the rules and boxes that reach from above its foot to below it (a table row's). How far
     // the list's content grew at its foot.
     double evalItems(const std::vector<Item>& items, const QPointF& origin, double bandTop, BandOut& out) {
+        // An item moves down as far as the lowest grown item above it has moved and grown: growths
+        // one under another add up, growths side by side (a table row's cells) do not.
         struct Push {
             size_t item;
             double below; // mm, in the list's own places: its foot
             double top;   // mm: its top (a text's; a fragment's or a repeat's is its foot too)
             double by;    // units
         };
+        const size_t n = items.size();
         std::vector<Push> pushes;
-        std::vector<std::pair<size_t, size_t>> placed(items.size()); // each item's operations
-        std::vector<double> shifted(items.size(), 0), grewBy(items.size(), 0);
-        for (size_t i = 0; i < items.size(); ++i) {
-            const Item& item = items[i];
+        std::vector<std::pair<size_t, size_t>> placed(n); // each item's operations
+        std::vector<double> shifted(n, 0), grewBy(n, 0), stretched(n, 0);
+        std::vector<double> opY, opMoved; // a fragment's operations: where each stood (mm), how far moved
+        std::vector<size_t> opAt(n, 0);
+        // How far the items below a push, or a rule's foot, go: the lowest push reaching them.
+        const auto moveBelow = [&](size_t j) {
+            double to = 0;
             for (const Push& p : pushes)
-                if (standsBelow(item, p.top, p.below)) shifted[i] += p.by;
+                if (p.item != j && standsBelow(items[j], p.top, p.below))
+                    to = std::max(to, shifted[p.item] + p.by);
+            return to;
+        };
+        const auto moveAt = [&](double y, size_t except) {
+            double to = 0;
+            for (const Push& p : pushes)
+                if (p.item != except && p.below <= y + 0.005) to = std::max(to, shifted[p.item] + p.by);
+            return to;
+        };
+        // Brings the items placed so far where the pushes put them.
+        const auto settle = [&](size_t upTo) {
+            for (bool changed = true; changed;) {
+                changed = false;
+                for (size_t j = 0; j < upTo; ++j) {
+                    const double to = moveBelow(j);
+                    if (to > shifted[j] + 0.01) {
+                        for (size_t k = placed[j].first; k < placed[j].second; ++k)
+                            shiftOp(out.ops[k], to - shifted[j]);
+                        shifted[j] = to;
+                        changed = true;
+                    }
+                }
+            }
+            for (size_t j = 0; j < upTo; ++j) {
+                if (isRule(items[j])) {
+                    // A rule or a box that reaches from above a push's foot to below it stretches.
+                    bool reaches = false;
+                    for (const Push& p : pushes)
+                        reaches = reaches || spans(items[j], p.top, p.below);
+                    if (!reaches) continue;
+                    const double to = moveAt(footOf(items[j]), j) - shifted[j];
+                    if (to > stretched[j] + 0.01) {
+                        stretch(out.ops, placed[j], to - stretched[j]);
+                        stretched[j] = to;
+                    }
+                } else if (isContainer(items[j])) {
+                    // A fragment that reaches below a push that is not its own (a memo head whose
+                    // lines under ส่วนราชการ the layout prints beside): what of it stands below moves.
+                    for (size_t k = placed[j].first; k < placed[j].second; ++k) {
+                        const size_t at = opAt[j] + (k - placed[j].first);
+                        const double to = moveAt(opY[at], j) - shifted[j];
+                        if (to > opMoved[at] + 0.01) {
+                            shiftOp(out.ops[k], to - opMoved[at]);
+                            opMoved[at] = to;
+                        }
+                    }
+                }
+            }
+        };
+        for (size_t i = 0; i < n; ++i) {
+            const Item& item = items[i];
+            shifted[i] = moveBelow(i);
             grew_ = 0;
             const size_t begin = out.ops.size();
             evalItem(item, origin + QPointF(0, shifted[i]), bandTop, out);
             placed[i] = {begin, out.ops.size()};
             grewBy[i] = grew_;
             grew_ = 0;
-            for (const Push& p : pushes)
-                if (spans(item, p.top, p.below)) stretch(out.ops, placed[i], p.by);
-            if (grewBy[i] <= 0) continue;
-            const Push push{i, grows(item), isContainer(item) ? grows(item) : item.y, grewBy[i]};
-            // What was placed before it and stands below it, or reaches across its foot.
-            for (size_t j = 0; j < i; ++j) {
-                if (standsBelow(items[j], push.top, push.below)) {
-                    for (size_t k = placed[j].first; k < placed[j].second; ++k)
-                        shiftOp(out.ops[k], push.by);
-                    shifted[j] += push.by;
-                } else if (spans(items[j], push.top, push.below)) {
-                    stretch(out.ops, placed[j], push.by);
-                } else if (isContainer(items[j])) {
-                    // A fragment placed before it that reaches below it (a memo head whose lines
-                    // under ส่วนราชการ the layout prints beside): what of it stands below moves.
-                    const double foot = origin.y() + shifted[i] + mm(push.below);
-                    for (size_t k = placed[j].first; k < placed[j].second; ++k)
-                        if (opTop(out.ops[k]) >= foot - mm(0.05)) shiftOp(out.ops[k], push.by);
+            opAt[i] = opY.size();
+            if (isContainer(item))
+                for (size_t k = begin; k < out.ops.size(); ++k) {
+                    opY.push_back((opTop(out.ops[k]) - origin.y() - shifted[i]) / kUnitsPerMm - 0.05);
+                    opMoved.push_back(0);
                 }
-            }
-            pushes.push_back(push);
+            if (grewBy[i] > 0)
+                pushes.push_back({i, grows(item), isContainer(item) ? grows(item) : item.y, grewBy[i]});
+            if (!pushes.empty()) settle(i + 1);
         }
         double grown = 0;
-        for (size_t i = 0; i < items.size(); ++i)
+        for (size_t i = 0; i < n; ++i)
             grown = std::max(grown, shifted[i] + grewBy[i]);
         return grown;
     }
