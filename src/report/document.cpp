@@ -755,15 +755,6 @@ private:
     void text(const Item& item, const QString& value, bool showDots, const QPointF& origin, double bandTop,
               BandOut& out) {
         std::shared_ptr<const TextBlock> b = block(item, value);
-        if (qEnvironmentVariableIsSet("MRV_GROWN")) {
-            double wide = 0;
-            for (const auto& l : b->lines) wide = std::max(wide, l.width + (l.first ? mm(item.indent) : 0));
-            QFont f(item.qfont);
-            f.setPixelSize(int(std::lround(std::min(item.font.size, floorOf(item)) * kUnitsPerPoint)));
-            const double need = QFontMetricsF(f).horizontalAdvance(b->text()) / 100.0 + item.indent;
-            if (b->grown > 0 || wide > mm(item.w) + 10)
-                qWarning("%s\t%s\t%s\t%.1f\tw=%.1f\tneed=%.1f\tpt=%.0f\tcell=%d\t«%s»", b->grown > 0 ? "GROWN" : "OVER", qPrintable(layout_.name), qPrintable(item.name), b->grown / 100.0, item.w, need, item.font.size, int(floorOf(item) < 10), qPrintable(b->text().left(80)));
-        }
         const double h = mm(item.h);
         double top = origin.y() + mm(item.y);
         // A text that took more lines than its box holds stands where its box's lines would, the
