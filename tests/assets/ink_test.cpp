@@ -20,7 +20,7 @@ namespace {
 
 struct Length {
     const char* name;
-    int cap;           // texts at most this many characters; 0: as many as the field takes
+    int cap;           // a school's ordinary texts (ordinaryThai); 0: as many characters as the field takes
     const char* money; // an amount the fields hold
 };
 const Length kLengths[] = {{"Longest", 0, "98765432.10"}, {"Ordinary", 30, "12345.50"}};
@@ -42,7 +42,7 @@ const QHash<QString, double> kRightKept = {{QStringLiteral("repd402"), 5}};
 class AssetInk : public AssetPrintTest, public ::testing::WithParamInterface<Length> {
 protected:
     QString text(int width) {
-        return longThai(GetParam().cap ? std::min(GetParam().cap, width) : width, seed++);
+        return GetParam().cap ? ordinaryThai(width, seed++) : longThai(width, seed++);
     }
     Decimal money() const { return Decimal(QString::fromLatin1(GetParam().money)); }
     QString moneyText() const {

@@ -28,7 +28,7 @@ struct Length {
     const char* name;
     bool longest;
     // A text of a field `width` characters wide: all of it, or about 30 characters.
-    QString text(int width, int seed) const { return longThai(longest ? width : std::min(width, 30), seed); }
+    QString text(int width, int seed) const { return longest ? longThai(width, seed) : ordinaryThai(width, seed); }
     // An amount of a 14,2 field.
     Decimal amount() const { return Decimal(longest ? "99999999999.99" : "12345.50"); }
 };

@@ -33,11 +33,12 @@ inline QString longThai(int chars, int seed = 0) {
 }
 
 // A value of the length a school types into a field of `width` characters: an abbreviation, a rank
-// or a source's name, else a name, a position or a place of about 30 characters.
+// or a source's name, else a name, a position or a place of about 25 characters (a person's name with
+// its title).
 inline QString ordinaryThai(int width, int seed = 0) {
     if (width <= 16) return QStringLiteral("ฝ.วิชาการ %1").arg(seed).left(width);
     if (width <= 30) return QStringLiteral("ว่าที่ร้อยตรี");
-    return QStringLiteral("นางสาวกาญจนา ศรีสุขสวัสดิ์ %1").arg(seed).left(width);
+    return QStringLiteral("นางกาญจนา ศรีสุขสวัสดิ์ %1").arg(seed).left(width);
 }
 
 // What a real school prints, at a real school's lengths: its name at the full 50 characters its
