@@ -184,6 +184,9 @@ QTextOption textOption(const TextOptions& o) {
     return option;
 }
 
+// How far the ink of a wrapped line's last mark may reach past its advance, mm.
+constexpr double kLineInkMm = 0.4;
+
 double pitchOf(const QFont& slotFont, const TextOptions& o) {
     const QFontMetricsF fm(slotFont);
     return std::max((fm.ascent() + fm.descent()) * o.lineSpacing, o.minPitch);
@@ -246,10 +249,12 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
                     if (std::isnan(v)) v = line.cursorToX(int(i));
                     return v;
                 };
+                // The last mark of a line reaches a little past its advance: a line keeps clear of
+                // its box's edge by as much.
                 const WidthOf widthOf = [&](qsizetype a, qsizetype b) {
                     while (b > a && para.text.at(b - 1).isSpace())
                         --b;
-                    return x(b) - x(a);
+                    return x(b) - x(a) + mm(kLineInkMm);
                 };
                 const LineBreaks::Lines lines =
                     para.rule().choose(widthOf, std::max(1.0, o.width - o.indent), std::max(1.0, o.width));

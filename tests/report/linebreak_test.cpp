@@ -77,7 +77,8 @@ TEST_P(LineBreaking, NoLineEndsInsideWhatFitsALine) {
                 for (qsizetype from = plain.indexOf(s); from >= 0; from = plain.indexOf(s, from + 1)) {
                     const qsizetype to = from + s.size();
                     if (at == from || at == to) ++nearby;
-                    if (at <= from || at >= to || fm.horizontalAdvance(s) > o.width) continue;
+                    // (a stretch within a millimetre of the width may take either side of it)
+                    if (at <= from || at >= to || fm.horizontalAdvance(s) > o.width - mm(1)) continue;
                     ADD_FAILURE() << c.what << " at " << w << " mm: «" << plain.left(at).toStdString()
                                   << "» | «" << plain.mid(at).toStdString() << "» breaks «" << s.toStdString()
                                   << "»";
