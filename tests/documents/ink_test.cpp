@@ -1,9 +1,11 @@
 // Every document's layouts printed through its form for a case of each kind with long Thai values in
-// every box it has (as many characters as each takes, and again at an ordinary length, which no box
-// sets smaller) and long names in its receipt, under a director and under an acting director (whose
-// second position line shows), each choice of the print page tried until every layout of the form has
-// printed; no ink of a text meets a line, a rule or another text, and none enters the right or bottom
-// margin (support/ink.h).
+// every box it has (as many characters as each takes) and long names in its receipt, and again at a
+// real school's lengths (its name at the full 50 characters, the director's position worded with it, a
+// shop with a long address, 12 receipt lines of five-figure amounts), under a director and under an
+// acting director (whose second position line shows), each choice of the print page tried until every
+// layout of the form has printed; no ink of a text meets a line, a rule or another text, none enters
+// the right or bottom margin, every signing line has room to sign and no value runs into the caption
+// after it (support/ink.h). At the real school's lengths every document keeps its pages.
 #include "docfixture.h"
 
 #include "data/lichkout.h"
@@ -20,6 +22,25 @@ using cases::Kind;
 constexpr int kLines = 25;    // over a page of every item list
 constexpr int kOrdinary = 30; // a name, a position or a place as a school types it
 
+// A real school's lengths.
+const QString kSchool = QStringLiteral("โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ ขอนแก่น"); // 50
+const QString kShop = QStringLiteral("ห้างหุ้นส่วนจำกัด ขอนแก่นศึกษาภัณฑ์");
+const QString kShopAddress = // 85
+    QStringLiteral("เลขที่ 123/45 หมู่ที่ 12 ถนนมิตรภาพ ตำบลในเมือง อำเภอเมืองขอนแก่น จังหวัดขอนแก่น 40000");
+constexpr int kOrdinaryLines = 12;
+
+// The documents of more than one page at a real school's lengths (every other keeps to one).
+const QHash<QString, int> kPages = {
+    {QStringLiteral("re2nob1"), 2},   {QStringLiteral("re2noj1"), 2},   {QStringLiteral("re2nob2"), 2},
+    {QStringLiteral("re2noj2"), 2},   {QStringLiteral("re2anu2"), 2},   {QStringLiteral("re2anujay1"), 2},
+    {QStringLiteral("re2sab1"), 2},   {QStringLiteral("re2sab2"), 2},   {QStringLiteral("re2klang"), 2},
+    {QStringLiteral("re2rub2"), 2},   {QStringLiteral("re2rub3"), 2},   {QStringLiteral("re2rub22"), 2},
+    {QStringLiteral("re2rub23"), 2},  {QStringLiteral("re2rubj2"), 2},  {QStringLiteral("re2rubj3"), 2},
+    {QStringLiteral("re2rubj22"), 2}, {QStringLiteral("re2rubj23"), 2}, {QStringLiteral("re3_1"), 2},
+    {QStringLiteral("re3_3"), 2},     {QStringLiteral("re3_4"), 2},     {QStringLiteral("re3_6"), 2},
+    {QStringLiteral("re3_7"), 2},     {QStringLiteral("re3_9"), 2},
+};
+
 // Pages that cannot keep 20 mm at their foot and still hold what the page must (16 pt on the memos'
 // 7.4 mm lines, 21 item rows with their signers across a landscape page): the margin they keep, mm.
 const QHash<QString, double> kBottomKept = {
@@ -35,16 +56,25 @@ protected:
         prints.pdfFolder = tmp.path(); // the model's prints reach the report engine
     }
 
-    // A case of the kind whose vendor, address and item lines are as long as their fields take.
-    void longCase(Kind kind) {
-        const qint64 id = newCaseWithLines(kind, kLines);
-        writeCaseFields({{QStringLiteral("ran"), longThai(70, 1)},
-                         {QStringLiteral("add1"), longThai(100, 2)},
+    // A case of the kind whose vendor, address and item lines are as long as their fields take, or
+    // as a real school's are.
+    void longCase(Kind kind, bool ordinary) {
+        qint64 id = 0;
+        if (ordinary) {
+            id = newCaseWithLines(kind, 0);
+            for (int i = 1; i <= kOrdinaryLines; ++i)
+                fullLine(id, i, i % 2 ? kPaperCode : kPrinterCode, "12345.50", "12345.50");
+            storeCounts(kOrdinaryLines, kOrdinaryLines);
+        } else {
+            id = newCaseWithLines(kind, kLines);
+        }
+        writeCaseFields({{QStringLiteral("ran"), ordinary ? kShop : longThai(70, 1)},
+                         {QStringLiteral("add1"), ordinary ? kShopAddress : longThai(100, 2)},
                          {QStringLiteral("tel1"), QStringLiteral("043-123456-9 ต่อ 1234")}});
         auto lines = table(data::master2());
         const int idno = data::master2().fieldIndex(QStringLiteral("idno"));
         for (qint64 r = 1; r <= lines->reccount(); ++r)
-            if (lines->readField(r, idno) == db::Value(Decimal(id)))
+            if (lines->readField(r, idno) == db::Value(Decimal(id)) && !ordinary)
                 lines->write(r, {{QStringLiteral("raykan"), longThai(50, int(r))},
                                  {QStringLiteral("nameunit"), longThai(10, int(r) + 5)}});
         // The requisition slips' own lines: continuation sheets for a purchase (printed first), a full
@@ -152,8 +182,13 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsLongValuesClean) {
                          .arg(pass.cap ? u"ordinary values" : u"longest values")
                          .arg(pass.acting ? u"acting director" : u"director")
                          .toStdString());
-        setAddress({{QStringLiteral("padmin1"), pass.acting ? 2 : 1}});
-        longCase(pass.kind);
+        const bool ordinary = pass.cap > 0;
+        s->school = kSchool;
+        setAddress({{QStringLiteral("padmin1"), pass.acting ? 2 : 1},
+                    {QStringLiteral("admin2"),
+                     ordinary ? QStringLiteral("ผู้อำนวยการ") + kSchool : kDirectorPosition}});
+        const size_t before = ink.prints.size();
+        longCase(pass.kind, ordinary);
         DocumentModel& m = open(*def);
         fillLong(m, pass.cap);
         const Outcome saved = saveAll();
@@ -161,6 +196,11 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsLongValuesClean) {
             ASSERT_EQ(saved, Outcome::Done);
         }
         printEveryLayout(m, missing);
+        if (!ordinary) continue;
+        for (size_t i = before; i < ink.prints.size(); ++i) {
+            const auto& p = ink.prints[i];
+            EXPECT_EQ(int(p.document.pages.size()), kPages.value(p.layout, 1)) << p.layout.toStdString();
+        }
     }
     EXPECT_TRUE(missing.isEmpty()) << "never printed: " << missing.join(u' ').toStdString();
     for (const QString& layout : ink.layouts())
