@@ -92,17 +92,17 @@ protected:
         writeCaseFields({{QStringLiteral("orderberg"), slipLines}});
     }
 
-    // Every box the user types into takes the longest value of its kind (texts at most `cap`
-    // characters when given).
+    // Every box the user types into takes the longest value of its kind, or with `cap` an ordinary
+    // one (texts of at most `cap` characters, five-figure amounts, two-digit numbers).
     static void fillLong(DocumentModel& m, int cap = 0) {
         int seed = 0;
         for (const Box& b : m.def().boxes) {
             if (b.readOnly || !m.visible(b.id) || b.kind->choice) continue;
             db::Value v;
             if (b.kind == &kinds::money())
-                v = Decimal("98765432.10");
+                v = Decimal(cap > 0 ? "12345.50" : "98765432.10");
             else if (b.kind == &kinds::number())
-                v = Decimal(m.width(b.id) >= 3 ? 999 : m.width(b.id) == 2 ? 99 : 9);
+                v = Decimal(cap > 0 ? std::min(m.width(b.id), 2) * 6 : m.width(b.id) >= 3 ? 999 : m.width(b.id) == 2 ? 99 : 9);
             else if (b.kind == &kinds::date())
                 v = QDate(2024, 11, 28); // พฤศจิกายน, the longest month
             else if (b.kind->field == db::FieldType::Text)
