@@ -44,7 +44,7 @@ const QHash<QString, int> kPages = {
 // Pages that cannot keep 20 mm at their foot and still hold what the page must (16 pt on the memos'
 // 7.4 mm lines, 21 item rows with their signers across a landscape page): the margin they keep, mm.
 const QHash<QString, double> kBottomKept = {
-    {QStringLiteral("re2nob31"), 11}, {QStringLiteral("re2noj2"), 14},
+    {QStringLiteral("re2noj2"), 14},
     {QStringLiteral("re2bj11"), 8},   {QStringLiteral("re2bj12"), 8},   {QStringLiteral("re2bj21"), 8},
     {QStringLiteral("re2bj22"), 8},   {QStringLiteral("re3_2"), 8},     {QStringLiteral("re3_5"), 8},
 };
