@@ -44,9 +44,9 @@ const QHash<QString, int> kPages = {
 // Pages that cannot keep 20 mm at their foot and still hold what the page must (16 pt on the memos'
 // 7.4 mm lines, 21 item rows with their signers across a landscape page): the margin they keep, mm.
 const QHash<QString, double> kBottomKept = {
-    {QStringLiteral("re2noj2"), 14},
-    {QStringLiteral("re2bj11"), 8},   {QStringLiteral("re2bj12"), 8},   {QStringLiteral("re2bj21"), 8},
-    {QStringLiteral("re2bj22"), 8},   {QStringLiteral("re3_2"), 8},     {QStringLiteral("re3_5"), 8},
+    {QStringLiteral("re2noj2"), 14}, {QStringLiteral("re2bj11"), 8}, {QStringLiteral("re2bj12"), 8},
+    {QStringLiteral("re2bj21"), 8},  {QStringLiteral("re2bj22"), 8}, {QStringLiteral("re3_2"), 8},
+    {QStringLiteral("re3_5"), 8},
 };
 
 class DocumentInk : public DocumentTest, public ::testing::WithParamInterface<QString> {
@@ -102,7 +102,10 @@ protected:
             if (b.kind == &kinds::money())
                 v = Decimal(cap > 0 ? "12345.50" : "98765432.10");
             else if (b.kind == &kinds::number())
-                v = Decimal(cap > 0 ? std::min(m.width(b.id), 2) * 6 : m.width(b.id) >= 3 ? 999 : m.width(b.id) == 2 ? 99 : 9);
+                v = Decimal(cap > 0              ? std::min(m.width(b.id), 2) * 6
+                            : m.width(b.id) >= 3 ? 999
+                            : m.width(b.id) == 2 ? 99
+                                                 : 9);
             else if (b.kind == &kinds::date())
                 v = QDate(2024, 11, 28); // พฤศจิกายน, the longest month
             else if (b.kind->field == db::FieldType::Text)

@@ -58,7 +58,8 @@ TEST_F(InkRoom, ASigningLineNeedsFifteenMillimetresUnderTheTextAbove) {
         const auto found = test::ink::signingRoom(sentenceAndSignature(c.below));
         EXPECT_EQ(found.empty(), c.room) << c.below << " mm:\n" << test::ink::describe(found).toStdString();
         if (!found.empty()) {
-            EXPECT_TRUE(found[0].what.contains(QStringLiteral("officer.sign_label"))) << found[0].what.toStdString();
+            EXPECT_TRUE(found[0].what.contains(QStringLiteral("officer.sign_label")))
+                << found[0].what.toStdString();
             EXPECT_TRUE(found[0].what.contains(QStringLiteral("sentence"))) << found[0].what.toStdString();
         }
     }
@@ -110,7 +111,7 @@ TEST_F(InkRoom, AValueRunsIntoTheCaptionAfterItWithNoBlank) {
             {"type": "label", "name": "dated", "x": %1, "y": 0, "w": 30, "h": 7, "valign": "baseline", "text": "ลงวันที่",
              "font": {"size": 12}},
             {"type": "label", "name": "below", "x": 0, "y": 7.4, "w": 160, "h": 7, "valign": "baseline", "text": "ลงวันที่"})j")
-                                                                 .arg(c.captionX)));
+                                                             .arg(c.captionX)));
         EXPECT_EQ(found.empty(), c.clean) << c.captionX << ":\n" << test::ink::describe(found).toStdString();
         if (!found.empty()) {
             ASSERT_EQ(found.size(), 1u) << test::ink::describe(found).toStdString();
