@@ -31,14 +31,31 @@ constexpr int kOrdinaryLines = 12;
 
 // The documents of more than one page at a real school's lengths (every other keeps to one).
 const QHash<QString, int> kPages = {
-    {QStringLiteral("re2nob1"), 2},   {QStringLiteral("re2noj1"), 2},   {QStringLiteral("re2nob2"), 2},
-    {QStringLiteral("re2noj2"), 2},   {QStringLiteral("re2anu2"), 2},   {QStringLiteral("re2anujay1"), 2},
-    {QStringLiteral("re2sab1"), 2},   {QStringLiteral("re2sab2"), 2},   {QStringLiteral("re2klang"), 2},
-    {QStringLiteral("re2rub2"), 2},   {QStringLiteral("re2rub3"), 2},   {QStringLiteral("re2rub22"), 2},
-    {QStringLiteral("re2rub23"), 2},  {QStringLiteral("re2rubj2"), 2},  {QStringLiteral("re2rubj3"), 2},
-    {QStringLiteral("re2rubj22"), 2}, {QStringLiteral("re2rubj23"), 2}, {QStringLiteral("re3_1"), 2},
-    {QStringLiteral("re3_3"), 2},     {QStringLiteral("re3_4"), 2},     {QStringLiteral("re3_6"), 2},
-    {QStringLiteral("re3_7"), 2},     {QStringLiteral("re3_9"), 2},
+    {QStringLiteral("re2nob1"), 2},
+    {QStringLiteral("re2noj1"), 2},
+    {QStringLiteral("re2nob2"), 2},
+    {QStringLiteral("re2noj2"), 2},
+    {QStringLiteral("re2anu2"), 2},
+    {QStringLiteral("re2anujay1"), 2},
+    {QStringLiteral("re2sab1"), 2},
+    {QStringLiteral("re2sab2"), 2},
+    {QStringLiteral("re2klang"), 2},
+    {QStringLiteral("re2rub2"), 2},
+    {QStringLiteral("re2rub3"), 2},
+    {QStringLiteral("re2rub22"), 2},
+    {QStringLiteral("re2rub23"), 2},
+    {QStringLiteral("re2rubj2"), 2},
+    {QStringLiteral("re2rubj3"), 2},
+    {QStringLiteral("re2rubj22"), 2},
+    {QStringLiteral("re2rubj23"), 2},
+    {QStringLiteral("re3_1"), 2},
+    {QStringLiteral("re3_3"), 2},
+    {QStringLiteral("re3_4"), 2},
+    {QStringLiteral("re3_6"), 2},
+    {QStringLiteral("re3_7"), 2},
+    {QStringLiteral("re3_9"), 2},
+    // The type 3 report and its payment note: five signers with room to sign take a second page.
+    {QStringLiteral("re2rub4"), 2},
 };
 
 // Pages that cannot keep 20 mm at their foot and still hold what the page must (16 pt on the memos'
