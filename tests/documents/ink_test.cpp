@@ -13,6 +13,9 @@
 #include "support/inkprints.h"
 #include "support/longthai.h"
 
+#include <QDir>
+#include <QImage>
+
 namespace mrv::test {
 namespace {
 
@@ -187,6 +190,11 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsLongValuesClean) {
     });
     start();
     installLayouts();
+    // The school's emblem, as a solid square: what touches its box touches the emblem.
+    QImage emblem(300, 300, QImage::Format_RGB32);
+    emblem.fill(Qt::black);
+    ASSERT_TRUE(QDir(in.program).mkpath(QStringLiteral("pictures")));
+    ASSERT_TRUE(emblem.save(in.program + QStringLiteral("/pictures/emblem_krut.png")));
     InkPrints ink;
     QStringList missing;
     // Each kind with both lengths, and each length with and without an acting director.
