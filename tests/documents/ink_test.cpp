@@ -15,6 +15,8 @@
 
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
+#include <QTextLayout>
 
 namespace mrv::test {
 namespace {
@@ -68,6 +70,16 @@ const QHash<QString, double> kBottomKept = {
     {QStringLiteral("re2bj21"), 8},  {QStringLiteral("re2bj22"), 8}, {QStringLiteral("re3_2"), 8},
     {QStringLiteral("re3_5"), 8},
 };
+
+// Whether a text of the page is its number: "- n -" or "หน้า n", the number alone or before a slash.
+bool carriesItsNumber(const report::Page& page, int number) {
+    const QRegularExpression label(QStringLiteral("(^-\\s*%1\\s*-$)|(หน้า\\s*%1(\\s*/|\\s*$))").arg(number));
+    for (const report::Op& op : page.ops)
+        if (const auto* t = std::get_if<report::TextOp>(&op))
+            for (const auto& para : t->block->paragraphs)
+                if (para->text().trimmed().contains(label)) return true;
+    return false;
+}
 
 class DocumentInk : public DocumentTest, public ::testing::WithParamInterface<QString> {
 protected:
@@ -231,6 +243,11 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsLongValuesClean) {
         }
     }
     EXPECT_TRUE(missing.isEmpty()) << "never printed: " << missing.join(u' ').toStdString();
+    // Every page after the first says which it is ("- 2 -", "หน้า 2", "หน้า 2/3").
+    for (const auto& p : ink.prints)
+        for (size_t page = 1; page < p.document.pages.size(); ++page)
+            EXPECT_TRUE(carriesItsNumber(p.document.pages[page], int(page) + 1))
+                << p.layout.toStdString() << ": page " << page + 1 << " carries no page number";
     for (const QString& layout : ink.layouts())
         ink.expectClean(layout, {.right = 20, .bottom = kBottomKept.value(layout, 20)});
 }
