@@ -4,7 +4,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <map>
+#include <set>
 
 namespace mrv::test::ink {
 
@@ -119,10 +119,8 @@ std::vector<Clash> captionGaps(const Document& document) {
     std::vector<Clash> found;
     const double sameLine = mm(kSameLineMm);
     for (size_t page = 0; page < document.pages.size(); ++page) {
-        std::vector<SetLine> lines = setLines(document.pages[page]);
-        std::sort(lines.begin(), lines.end(),
-                  [](const SetLine& a, const SetLine& b) { return a.ink.left() < b.ink.left(); });
-        std::map<std::pair<size_t, size_t>, bool> seen;
+        const std::vector<SetLine> lines = setLines(document.pages[page]);
+        std::set<std::pair<size_t, size_t>> seen; // each pair of texts once
         for (size_t i = 0; i < lines.size(); ++i) {
             const SetLine& a = lines[i];
             // The nearest text after it on its line; none between them.
@@ -136,8 +134,7 @@ std::vector<Clash> captionGaps(const Document& document) {
             if (!next) continue;
             const double gap = next->ink.left() - a.ink.right();
             const double blank = std::min(a.blank, next->blank);
-            if (gap >= blank * kBlankShare || !seen.emplace(std::minmax(a.op, next->op), true).second)
-                continue;
+            if (gap >= blank * kBlankShare || !seen.insert(std::minmax(a.op, next->op)).second) continue;
             found.push_back(
                 {page,
                  QStringLiteral("text %1 «%2» runs into text %3 «%4» (%5 mm, no blank)")
