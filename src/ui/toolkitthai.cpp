@@ -17,17 +17,18 @@ struct Entry {
 };
 
 // The keys a mnemonic (&) gives in English stay the keys, written after the Thai as Thai programs
-// write them. Names of paper sizes, key names and the layout direction are left as the toolkit has
-// them: they are read as names, not as sentences.
+// write them. The message boxes' own buttons keep their English names beside the Thai: the
+// program's fixed texts tell the user to "เลือก Ok" or "เลือก Cancel". Names of paper sizes, key names and the
+// layout direction are left as the toolkit has them: they are read as names, not as sentences.
 constexpr Entry kEntries[] = {
     // The buttons of every message box and button row.
-    {"QPlatformTheme", "OK", u"ตกลง"},
-    {"QPlatformTheme", "Cancel", u"ยกเลิก"},
-    {"QPlatformTheme", "&Yes", u"ใช่ (&Y)"},
-    {"QPlatformTheme", "&No", u"ไม่ใช่ (&N)"},
+    {"QPlatformTheme", "OK", u"ตกลง (Ok)"},
+    {"QPlatformTheme", "Cancel", u"ยกเลิก (Cancel)"},
+    {"QPlatformTheme", "&Yes", u"ใช่ (&Yes)"},
+    {"QPlatformTheme", "&No", u"ไม่ใช่ (&No)"},
     {"QPlatformTheme", "Yes to &All", u"ใช่ทั้งหมด (&A)"},
     {"QPlatformTheme", "N&o to All", u"ไม่ใช่ทั้งหมด (&O)"},
-    {"QPlatformTheme", "Retry", u"ลองใหม่"},
+    {"QPlatformTheme", "Retry", u"ลองใหม่ (Retry)"},
     {"QPlatformTheme", "Abort", u"เลิกทำ"},
     {"QPlatformTheme", "Ignore", u"ข้าม"},
     {"QPlatformTheme", "Close", u"ปิด"},

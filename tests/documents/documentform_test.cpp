@@ -580,6 +580,7 @@ TEST_F(DocumentFormTest, ATaxIdBoxShowsAllItsDigits) {
             e->setText(QStringLiteral("3400100234567"));
             EXPECT_TRUE(showsWholeText(e)) << b.id.toStdString() << " " << e->width();
             seen << d.name + QLatin1Char('.') + b.id;
+            keepPicture(e->parentWidget(), QStringLiteral("taxid/%1_%2.png").arg(d.name, b.id));
         }
     });
     // The quotation, the withholding certificate, the four orders (vendor and school) and the
