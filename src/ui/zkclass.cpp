@@ -3,6 +3,7 @@
 #include "core/cp874.h"
 #include "core/session.h"
 #include "core/slots.h"
+#include "db/codec.h"
 
 #include <QDialog>
 #include <QFocusEvent>
@@ -27,8 +28,7 @@ public:
         : QValidator(parent), kind_(kind), decimals_(decimals) {}
     State validate(QString& input, int&) const override {
         if (!cp874::containsAll(input)) return Invalid;
-        for (QChar c : input)
-            if (c.unicode() < 0x20) return Invalid; // no control characters in a box
+        if (db::withoutDropped(input).size() != input.size()) return Invalid; // nothing a field drops
         if (kind_ == Kind::Text) return Acceptable;
         int points = 0, decimals = 0;
         for (int i = 0; i < input.size(); ++i) {
