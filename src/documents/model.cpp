@@ -1,6 +1,5 @@
 #include "documents/model.h"
 
-
 #include "cases/casewriter.h"
 #include "cases/codes.h"
 #include "cases/hub.h"
@@ -249,6 +248,19 @@ QString DocumentModel::caption() const {
 
 // --- the life of the form
 
+db::Value DocumentModel::load(const Box& b, const Context& ctx) const {
+    db::Value v;
+    if (b.load == Load::Default || !b.bind.bound()) {
+        v = b.source ? b.source(ctx) : db::Value(QString());
+    } else {
+        v = read(b, ctx.row);
+        const Box& decides = b.blankOf.isEmpty() ? b : boxDef(b.blankOf);
+        const db::Value decider = b.blankOf.isEmpty() ? v : read(decides, ctx.row);
+        if (decides.kind->blank(decider) && b.source) v = b.source(ctx);
+    }
+    return normalized(b, v);
+}
+
 Outcome DocumentModel::open() {
     closed_ = false;
     boxes_.clear();
@@ -264,16 +276,7 @@ Outcome DocumentModel::open() {
                 ? def_.hire(ctx)
                 : !cases::sameCode(row_->typebj(), cases::kindText(cases::Kind::Purchase), cases::kKindWidth);
     for (const Box& b : def_.boxes) {
-        db::Value v;
-        if (b.load == Load::Default || !b.bind.bound()) {
-            v = b.source ? b.source(ctx) : db::Value(QString());
-        } else {
-            v = read(b, *row_);
-            const Box& decides = b.blankOf.isEmpty() ? b : boxDef(b.blankOf);
-            const db::Value decider = b.blankOf.isEmpty() ? v : read(decides, *row_);
-            if (decides.kind->blank(decider) && b.source) v = b.source(ctx);
-        }
-        v = normalized(b, v);
+        const db::Value v = load(b, ctx);
         boxes_[b.id] = {v, v};
     }
     flags_.assign(def_.flags.size(), true);
@@ -393,7 +396,15 @@ Outcome DocumentModel::save() {
                           : hire_ && !def_.hireTitle.isEmpty()   ? def_.hireTitle
                                                                  : def_.title;
     titleLine_ = yearPrefix(session().y_sele) + title;
-    if (const std::optional<cases::CaseRow> stored = storedRow()) fill(def_.afterSave, *stored);
+    if (std::optional<cases::CaseRow> stored = storedRow()) {
+        // What is stored now is what the next save's "changed?" tests compare with: a value typed
+        // back to what the form opened with is a change again.
+        row_ = std::move(stored);
+        const Context ctx = context(*row_);
+        for (const Box& b : def_.boxes)
+            boxes_[b.id].loaded = load(b, ctx);
+        fill(def_.afterSave, *row_);
+    }
     return Outcome::Done;
 }
 

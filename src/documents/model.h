@@ -86,7 +86,7 @@ public:
     QString buttonCaption(const Button& b) const;
     // The tip of choice n of a box: its refused wording while it cannot be taken.
     QString choiceTip(const Box& b, int n) const;
-    // The case as the opening loaded it.
+    // The case as the opening, or the last save, left it.
     const cases::CaseRow* row() const { return row_ ? &*row_ : nullptr; }
     QString text(const Text& t) const { return hire_ && !t.hireText.isEmpty() ? t.hireText : t.text; }
     const QStringList& options(const Box& b) const {
@@ -99,7 +99,7 @@ public:
     Decimal numberOf(const QString& box) const;
     QDate dateOf(const QString& box) const;
     int optionOf(const QString& box) const;
-    // The value the opening loaded (the "changed?" tests compare with it).
+    // The value the opening loaded, or the last save stored (the "changed?" tests compare with it).
     const db::Value& loaded(const QString& box) const;
     // A box typed into. False when its kind refuses the value (a negative amount, a number beyond its
     // mask, a date that does not exist or that an 8-character slice cannot carry, an option that
@@ -159,6 +159,7 @@ private:
     };
     const Box& boxDef(const QString& id) const;
     db::Value read(const Box& b, const cases::CaseRow& row) const;
+    db::Value load(const Box& b, const Context& ctx) const; // what the opening shows in a box
     db::Value normalized(const Box& b, const db::Value& v) const;
     void put(const QString& box, const db::Value& v); // trusted values: cut or padded to the box
     Context context(const cases::CaseRow& row) const { return Context{row, *this}; }
@@ -176,7 +177,7 @@ private:
     ReportOutput& reports_;
     std::map<QString, State> boxes_;
     std::vector<bool> flags_;
-    std::optional<cases::CaseRow> row_; // as loaded at the opening
+    std::optional<cases::CaseRow> row_; // as loaded at the opening, then as each save stored it
     int page_ = 0;
     bool mark_ = false;
     bool closed_ = false;
