@@ -209,6 +209,7 @@ bool DocumentModel::visible(const QString& id) const {
     }
     if (const Box* b = def_.box(id)) return !b->hidden && (!b->shown || b->shown(*this));
     if (const Button* b = def_.button(id)) return !b->shown || b->shown(*this);
+    if (const LinkList* l = def_.link(id)) return !l->shown || l->shown(*this);
     return false;
 }
 
@@ -242,7 +243,7 @@ QString DocumentModel::caption() const {
     const QString title = hire_ && !def_.hireTitle.isEmpty() ? def_.hireTitle : def_.title;
     const QString wording =
         def_.idWording && row_ ? def_.idWording(context(*row_)) : QStringLiteral("รหัสใบเสร็จ");
-    return yearPrefix(session().y_sele) + title + u' ' + wording + u' ' +
+    return yearPrefix(session().y_sele) + title + u' ' + (wording.isEmpty() ? QString() : wording + u' ') +
            QString::number(row_ ? row_->idno() : 0);
 }
 
@@ -264,7 +265,8 @@ db::Value DocumentModel::load(const Box& b, const Context& ctx) const {
 Outcome DocumentModel::open() {
     closed_ = false;
     boxes_.clear();
-    titleLine_.clear();
+    titleLine_ = def_.unsavedPageTitle.isEmpty() ? QString()
+                                                 : yearPrefix(QStringLiteral("00")) + def_.unsavedPageTitle;
     row_ = storedRow();
     if (!row_) {
         cases::show(cases::notices::kCaseGone);

@@ -76,13 +76,14 @@ public:
     bool closed() const { return closed_; }
 
     QString caption() const;
-    QString titleLine() const { return titleLine_; } // set by each save
+    QString titleLine() const { return titleLine_; } // set by each save, and by the opening where declared
     bool hire() const { return hire_; }
     QString label(const Box& b) const {
         if (b.labelOf) return b.labelOf(*this);
         return hire_ && !b.hireLabel.isEmpty() ? b.hireLabel : b.label;
     }
     QString tip(const Button& b) const { return hire_ && !b.hireTip.isEmpty() ? b.hireTip : b.tip; }
+    QString tip(const Box& b) const { return hire_ && !b.hireTip.isEmpty() ? b.hireTip : b.tip; }
     QString buttonCaption(const Button& b) const;
     // The tip of choice n of a box: its refused wording while it cannot be taken.
     QString choiceTip(const Box& b, int n) const;
@@ -107,7 +108,7 @@ public:
     bool set(const QString& box, const db::Value& v);
     // The focus leaves a box, changed or not: its leave rules.
     void leave(const QString& box);
-    // Whether a box, button or element flag ("A12") shows now.
+    // Whether a box, button, link list or element flag ("A12") shows now.
     bool visible(const QString& id) const;
     // Whether a box takes typing now (its `enabled` rule); a disabled box keeps and stores its value.
     bool enabled(const QString& box) const;

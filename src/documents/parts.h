@@ -13,6 +13,8 @@ inline const QString kServerTip = QStringLiteral("วันเดือนปี
 inline const QString kLinkTip = QStringLiteral("Link จากรายงานต่างๆ");
 inline const QString kReceipt = QStringLiteral("ใบเสร็จ");
 inline const QString kStaffTip = QStringLiteral("เลือกจากบุคลากร/ตำแหน่ง (ลงชื่อ)");
+// The heading of a memo's first page, as the printed memo's head.
+inline const QString kMemoHeading = QStringLiteral("บันทึกข้อความ");
 // The dotted signature line of a memo's signer blocks.
 inline const QString kSignatureLine = QStringLiteral("ลงชื่อ") + QString(95, u'.');
 

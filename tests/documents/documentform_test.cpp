@@ -646,7 +646,9 @@ TEST_F(DocumentFormTest, EveryDeclarationOpensByItsNameAndEscClosesIt) {
             QTest::keyClick(shownForm, Qt::Key_Escape);
         });
         r.open(d->name);
-        EXPECT_EQ(caption, QStringLiteral("[ ปีงบประมาณ 67 ] ") + d->title + QStringLiteral(" รหัสใบเสร็จ ") +
+        // The purchase summary names the id without "รหัสใบเสร็จ".
+        const QString wording = d->name == QLatin1String("f3_9") ? QString() : QStringLiteral("รหัสใบเสร็จ ");
+        EXPECT_EQ(caption, QStringLiteral("[ ปีงบประมาณ 67 ] ") + d->title + u' ' + wording +
                                QString::number(master1().number(QStringLiteral("idno")).toInt64()));
     }
 }

@@ -254,6 +254,15 @@ QWidget* DocumentForm::buildPage(int page) {
             if (s.page == page && (s.rank == b.id || s.name == b.id || s.position == b.id ||
                                    s.position2 == b.id || s.date == b.id))
                 signer = &s;
+        if (!b.twin.isEmpty() && cells_.count(b.twin)) {
+            // Beside its twin, under the twin's label: one of the two shows at a time.
+            QWidget* cell = cells_[b.twin];
+            auto* row = static_cast<QHBoxLayout*>(cell->layout());
+            row->insertWidget(row->indexOf(boxes_[b.twin]) + 1, boxWidget(b, cell));
+            placed.insert(b.id);
+            cells_[b.id] = cell;
+            continue;
+        }
         if (!signer) {
             QWidget* cell = cellOf(w);
             boxCell(b, QString(), cell);
@@ -379,7 +388,8 @@ QWidget* DocumentForm::buildPage(int page) {
 QWidget* DocumentForm::boxWidget(const Box& b, QWidget* parent) {
     const BoxWidget& kind = documents::boxWidget(b.kind->name);
     QWidget* widget = kind.make(*this, b, parent);
-    if (!b.tip.isEmpty() && !kind.ownTips) widget->setToolTip(b.tip);
+    const QString tip = model_->tip(b);
+    if (!tip.isEmpty() && !kind.ownTips) widget->setToolTip(tip);
     if (b.readOnly) widget->setFocusPolicy(Qt::NoFocus);
     widget->setObjectName(b.id);
     boxes_[b.id] = widget;
@@ -557,6 +567,8 @@ void DocumentForm::repaint() {
             w->setVisible(model_->visible(b.id));
             if (!model_->buttonCaption(b).isEmpty()) w->setText(model_->buttonCaption(b));
         }
+    for (const auto& [id, combo] : links_)
+        combo->setVisible(model_->visible(id));
     for (const auto& [n, c] : flags_) {
         c->setChecked(model_->flag(n));
         c->setVisible(model_->visible(QStringLiteral("A%1").arg(n)));
