@@ -9,6 +9,7 @@
 #include "core/chkbi.h"
 #include "core/printsettings.h"
 #include "core/session.h"
+#include "core/unsaved.h"
 #include "data/master1.h"
 #include "db/codec.h"
 #include "db/cursor.h"
@@ -304,6 +305,44 @@ Outcome DocumentModel::afterHost() {
     // A form it opened may have stored the case and taken its fingerprint again.
     if (o == Outcome::Done) case_.fingerprint = cases::caseContext().fingerprint;
     return o;
+}
+
+bool DocumentModel::unsaved() const {
+    if (closed_ || !row_) return false;
+    auto differs = [this](const QString& id) {
+        auto it = boxes_.find(id);
+        return it != boxes_.end() && !(it->second.value == it->second.loaded);
+    };
+    for (const SaveItem& item : def_.save) {
+        if (item.kind == SaveItem::Kind::Rule) {
+            for (const QString& id : item.boxes)
+                if (differs(id)) return true;
+            continue;
+        }
+        if (item.kind != SaveItem::Kind::Box) continue;
+        const Box& b = boxDef(item.name);
+        if (!b.bind.bound() || b.write == Write::Never) continue;
+        if (b.write == Write::WhileOpen && row_->posted()) continue; // the save would not write it
+        if (differs(b.id)) return true;
+    }
+    return false;
+}
+
+Outcome DocumentModel::requestClose() {
+    if (closed_) return Outcome::Closed;
+    if (unsaved()) {
+        switch (askToSaveChanges(caption())) {
+        case UnsavedChoice::Stay:
+            return Outcome::Nothing;
+        case UnsavedChoice::Save:
+            if (save() == Outcome::Refused) return Outcome::Refused;
+            break; // stored, or the case changed meanwhile and the form closes with its message
+        case UnsavedChoice::Drop:
+            break;
+        }
+    }
+    closed_ = true;
+    return Outcome::Closed;
 }
 
 Outcome DocumentModel::showPage(int index) {

@@ -8,7 +8,7 @@
 //   a box typed in   set(id, value)             a button         press(id)
 //   a page shown     showPage(i)                a link list      openLink(id), then pickLink(id, row)
 //   a flag ticked    setFlag(n, on)             the window active again  activate()
-//   Esc              close()
+//   Esc, the close box  requestClose()
 //
 // After each call it reads closed() (the case changed: the form closes) and repaints. Messages are
 // shown through the session's message service, pickers and other forms through the DocumentHost.
@@ -71,9 +71,16 @@ public:
     Outcome open();
     // The form becomes active again (after a window it did not open itself): the case check.
     Outcome activate();
-    // Esc: the form closes; nothing is stored.
+    // The form closes; nothing is stored, nothing asked.
     void close() { closed_ = true; }
     bool closed() const { return closed_; }
+    // Whether a box the save writes holds another value than the one stored: typed, picked or
+    // filled since the opening or the last save.
+    bool unsaved() const;
+    // Esc or the window's close box: closes at once when nothing is unsaved, storing nothing;
+    // otherwise the question decides: Yes saves as the save page would (a refused save keeps the
+    // form open with its edits), No closes without saving, Cancel stays.
+    Outcome requestClose();
 
     QString caption() const;
     QString titleLine() const { return titleLine_; } // set by each save, and by the opening where declared

@@ -170,10 +170,12 @@ void DocumentForm::build() {
     close_->setFocusPolicy(Qt::NoFocus);
     bottom->addWidget(close_);
     lay->addLayout(bottom);
-    // Esc closes at once: nothing is stored, nothing is asked.
+    // Esc and the close box: with nothing typed since the last save the form closes and stores
+    // nothing; otherwise the model asks whether to save first.
     onClick(close_, [this] {
-        model_->close();
-        reject();
+        leaveFocus(); // what is being typed reaches the model first
+        model_->requestClose();
+        afterModel();
     });
     bindKeys();
 }
