@@ -15,6 +15,8 @@
 #include "db/cursor.h"
 #include "db/database.h"
 #include "db/scopedlock.h"
+#include "documents/emblem.h"
+#include "documents/parts.h"
 
 #include <set>
 #include <stdexcept>
@@ -266,6 +268,7 @@ db::Value DocumentModel::load(const Box& b, const Context& ctx) const {
 Outcome DocumentModel::open() {
     closed_ = false;
     boxes_.clear();
+    emblemsTold_.clear();
     titleLine_ = def_.unsavedPageTitle.isEmpty() ? QString()
                                                  : yearPrefix(QStringLiteral("00")) + def_.unsavedPageTitle;
     row_ = storedRow();
@@ -624,6 +627,15 @@ Outcome DocumentModel::print(PrintTarget target) {
         if (!guard()) return Outcome::Closed;
         path->instead(*this);
         return closed_ ? Outcome::Closed : Outcome::Done;
+    }
+    // The emblem chosen has no picture: the print goes on without it, said once an opening.
+    if (def_.box(parts::kEmblemBox)) {
+        const int emblem = optionOf(parts::kEmblemBox);
+        if (!emblemsTold_.count(emblem))
+            if (const std::optional<Message> missing = missingEmblem(emblem)) {
+                emblemsTold_.insert(emblem);
+                session().message(*missing);
+            }
     }
 
     Session& s = session();

@@ -32,6 +32,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace mrv::documents {
@@ -191,6 +192,7 @@ private:
     bool closed_ = false;
     bool hire_ = false;
     QString titleLine_;
+    std::set<int> emblemsTold_; // emblem codes whose missing picture this opening has told
 };
 
 } // namespace mrv::documents

@@ -86,8 +86,9 @@ std::vector<Button> printAll(int page);
 Button viewer();
 
 // The save/print page: "เลือกรายการพิมพ์" (1 data, 2 form and data, 3 form) and, where the form has
-// one, "หัวกระดาษพิมพ์ " (1-5).
+// one, "หัวกระดาษพิมพ์ " (1-5), the box kEmblemBox.
 Box printModeBox(int page);
+inline const QString kEmblemBox = QStringLiteral("emblem");
 Box emblemBox(int page);
 // A choice the stored print settings keep that the form never shows (a tax wording no print reads):
 // it takes its digit when the settings are restored, and a settings save writes that digit back.
