@@ -74,6 +74,7 @@ TEST_F(ScreenTextsTest, EachFormShowsTheWordingOfItsPage) {
         {&approvals::f2anujay1(), Kind::Purchase, 0, memo},
         {&approvals::f2sab1(), Kind::Hire, 0, memo},
         {&approvals::f2sab1(), Kind::Purchase, 1, QStringLiteral("บาท รายละเอียดดังนี้")},
+        {&advances::f3_7(), Kind::Purchase, 0, memo},
         {&advances::f3_7(), Kind::Purchase, 1, QStringLiteral("บาท")},
         {&advances::f3_7(), Kind::Purchase, 1, QStringLiteral("จึงเรียนมาเพื่อโปรดพิจารณาอนุมัติ")},
     };
