@@ -106,6 +106,7 @@ struct Box {
     BoxRef blankOf; // the box whose stored value decides whether the default shows (itself when empty)
     Write write = Write::Always;
     bool readOnly = false; // shown, never typed into
+    bool whole = false;    // a code read whole (a tax id): every character of its width in sight
     bool hidden = false;   // carried, never shown
     When shown;            // shown only while it holds (empty: always)
     When enabled;          // open to typing only while it holds (empty: always); its value stays
@@ -314,6 +315,8 @@ struct DocumentDef {
     void flag(int page, const Anchor& beside, When shown = {});
 
     const Box* box(const QString& id) const;
+    // The box shows every character of its width at once (a code such as a tax id).
+    void showWhole(const BoxRef& b);
     const Button* button(const QString& id) const;
     const LinkList* link(const QString& id) const;
     int savePage() const; // the first save/print page

@@ -620,6 +620,27 @@ TEST_F(DocumentFormTest, AGreyBoxShowsItsWholeText) {
     EXPECT_EQ(seen, 4); // the four orders
 }
 
+// Every tax-id box shows the whole number: the vendor's as the receipt keeps it, the school's.
+TEST_F(DocumentFormTest, ATaxIdBoxShowsAllItsDigits) {
+    start();
+    QStringList seen;
+    onEveryDeclaration(1, [&](const DocumentDef& d, DocumentForm& f) {
+        for (const Box& b : d.boxes) {
+            auto* e = qobject_cast<QLineEdit*>(f.box(b.id));
+            if (!e || b.label != QStringLiteral("เลขประจำตัวผู้เสียภาษี")) continue;
+            f.pages()->showPage(b.page);
+            QApplication::processEvents();
+            e->setText(QStringLiteral("3400100234567"));
+            EXPECT_TRUE(showsWholeText(e)) << b.id.toStdString() << " " << e->width();
+            seen << d.name + QLatin1Char('.') + b.id;
+            keepPicture(e->parentWidget(), QStringLiteral("taxid/%1_%2.png").arg(d.name, b.id));
+        }
+    });
+    // The quotation, the withholding certificate, the four orders (vendor and school) and the
+    // small purchase's attachment (vendor and school).
+    EXPECT_GE(seen.size(), 12) << seen.join(u' ').toStdString();
+}
+
 // Options that share one caption ("พิมพ์") can only be told apart by where they stand: each at the
 // head of the line it prints (the orders' clause 5, the payment approval's two passages).
 TEST_F(DocumentFormTest, ChoicesOfOneCaptionEachStandAtTheHeadOfTheLineTheyPrint) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "masterforms_fixture.h"
+#include "support/formdriving.h"
 #include "support/messages.h"
 
 namespace mrv::test {
@@ -149,6 +150,18 @@ TEST_F(ShopsTest, BoxesTakeTheirWidthAndTheTaxNumbersDigitsOnly) {
         {f->box(QStringLiteral("idbank")), 20, "123-4-5", "123-4-5"},
         {f->box(QStringLiteral("add1")), 100, "9/1 ถนน", "9/1 ถนน"},
     });
+}
+
+TEST_F(ShopsTest, BothTaxIdBoxesShowAllTheDigitsTheyTake) {
+    start();
+    auto f = open<fran101>();
+    f->resize(f->minimumSizeHint()); // as narrow as its layout lets it be
+    QApplication::processEvents();
+    for (QLineEdit* taxId : {static_cast<QLineEdit*>(f->box(QStringLiteral("idpasee"))),
+                             static_cast<QLineEdit*>(f->juristicTaxBox())}) {
+        taxId->setText(QStringLiteral("0405560001234567"));
+        EXPECT_TRUE(showsWholeText(taxId)) << taxId->width();
+    }
 }
 
 TEST_F(ShopsTest, CertificateDateRefusesNoDateAndTakesTheServersDay) {

@@ -108,7 +108,9 @@ fran101::fran101(QWidget* parent) : Form(parent) {
     gn->addWidget(new lbitem(QStringLiteral("เลขทะเบียนพาณิชย์"), natural), 2, 0);
     gn->addWidget(field(QStringLiteral("panit"), natural), 2, 1);
     gn->addWidget(new lbitem(QStringLiteral("เลขประจำตัวผู้เสียภาษี"), natural), 3, 0);
-    gn->addWidget(field(QStringLiteral("idpasee"), natural), 3, 1);
+    txtdata* taxId = field(QStringLiteral("idpasee"), natural);
+    taxId->showWhole();
+    gn->addWidget(taxId, 3, 1);
     // The natural person's paragraph beside the addresses, the juristic person's under both: the
     // form fits a 1024x768 screen.
     auto* pair = new QHBoxLayout;
@@ -122,6 +124,7 @@ fran101::fran101(QWidget* parent) : Form(parent) {
     gj->addWidget(field(QStringLiteral("ran"), juristic), 0, 1);
     gj->addWidget(new lbitem(QStringLiteral("เลขประจำตัวผู้เสียภาษี"), juristic), 0, 2);
     idpaseeJp_ = newBox(16, juristic, /*digits*/ true);
+    idpaseeJp_->showWhole();
     gj->addWidget(idpaseeJp_, 0, 3);
     gj->addWidget(new lbitem(QStringLiteral("โดย"), juristic), 1, 0);
     nsaleBy_ = newBox(70, juristic);
