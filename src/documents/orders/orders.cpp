@@ -6,6 +6,7 @@
 #include "documents/parts.h"
 #include "documents/rules.h"
 
+#include "core/printchoices.h"
 #include "core/thaitext.h"
 
 namespace mrv::documents::orders {
@@ -303,6 +304,7 @@ DocumentDef build(const Variant& v) {
                    {}});
 
     // --- page 4: save and print
+    d.add(Text{kPrint, {}, kPrintModeHeading, {}});
     Box modeBox = printModeBox(kPrint);
     modeBox.label = QStringLiteral("พิมพ์แบบ ");
     const BoxRef mode = d.add(modeBox);
