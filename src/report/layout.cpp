@@ -514,6 +514,9 @@ private:
                 failIn(QStringLiteral("ไม่มีพารามิเตอร์ \"%1\"").arg(p.key()));
 
         Frame frame{it.fragment, it.name, {}};
+        // A number's default may be another number parameter of the fragment ("$centre_w"): read
+        // once the others are bound.
+        std::vector<std::pair<QString, QString>> sameAs;
         for (auto p = params.begin(); p != params.end(); ++p) {
             const QString param = p.key();
             if (param == u"comment") continue;
@@ -531,10 +534,20 @@ private:
             const QByteArray key = isGiven ? param.toLatin1() : QByteArrayLiteral("default");
             if (!source.contains(QLatin1String(key)))
                 failIn(QStringLiteral("ต้องให้ค่าพารามิเตอร์ %1 ใน with").arg(param));
-            if (kind == u"number")
+            const QJsonValue def = decl.value(u"default");
+            if (kind == u"number" && !isGiven && def.isString() && def.toString().startsWith(u'$'))
+                sameAs.emplace_back(param, def.toString().mid(1).toLower());
+            else if (kind == u"number")
                 frame.numbers.insert(param, number(source, key.constData(), 0, at, -1000, 1000));
             else
                 it.params.emplace_back(param, expression(source, key.constData(), at));
+        }
+
+        for (const auto& [param, other] : sameAs) {
+            const auto value = frame.numbers.find(other);
+            if (value == frame.numbers.end())
+                failIn(QStringLiteral("พารามิเตอร์ %1: ไม่มีพารามิเตอร์ตัวเลข %2").arg(param, other));
+            frame.numbers.insert(param, *value);
         }
 
         frames_.push_back(std::move(frame));

@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace mrv {
 
 lbitem::lbitem(QWidget* parent) : QLabel(QStringLiteral("รหัสผ่าน"), parent) {}
@@ -69,6 +71,18 @@ void txtdata::setMask(const QString& mask) {
     setMaxLength(width_);
     setValidator(new MaskValidator(kind, decimals, this));
     if (kind != MaskValidator::Kind::Text) setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+int wholeTextWidth(const QLineEdit* box, int chars) {
+    const QMargins m = box->textMargins();
+    // The line edit keeps 2 pixels each side inside its frame, and one for the cursor.
+    const int text =
+        box->fontMetrics().horizontalAdvance(QString(std::max(1, chars), u'0')) + 5 + m.left() + m.right();
+    return text + 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+}
+
+void txtdata::showWhole() {
+    setMinimumWidth(wholeTextWidth(this, width_ == 32767 ? 0 : width_));
 }
 
 bool txtdata::isNumberMask() const {

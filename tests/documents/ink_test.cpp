@@ -5,8 +5,13 @@
 // director and under an acting director (whose second position line shows), each choice of the print
 // page tried until every layout of the form has printed; no ink of a text meets a line, a rule or
 // another text, none enters the right or bottom margin, none is set below its floor and no line ends
-// inside a number, a word or a name (support/ink.h).
+// inside a number, a word or a name, every signing line has room to sign and no value runs into the
+// caption after it (support/ink.h). At the real school's values every document keeps its pages.
 #include "docfixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QRegularExpression>
 
 #include "data/lichkout.h"
 #include "documents/registry.h"
@@ -21,6 +26,35 @@ using cases::Kind;
 
 constexpr int kLines = 25; // over a page of every item list
 
+// The documents of more than one page at a real school's values (every other keeps to one).
+const QHash<QString, int> kPages = {
+    {QStringLiteral("re2nob1"), 2},
+    {QStringLiteral("re2noj1"), 2},
+    {QStringLiteral("re2nob2"), 2},
+    {QStringLiteral("re2noj2"), 2},
+    {QStringLiteral("re2anu2"), 2},
+    {QStringLiteral("re2anujay1"), 2},
+    {QStringLiteral("re2sab1"), 2},
+    {QStringLiteral("re2sab2"), 2},
+    {QStringLiteral("re2klang"), 2},
+    {QStringLiteral("re2rub2"), 2},
+    {QStringLiteral("re2rub3"), 2},
+    {QStringLiteral("re2rub22"), 2},
+    {QStringLiteral("re2rub23"), 2},
+    {QStringLiteral("re2rubj2"), 2},
+    {QStringLiteral("re2rubj3"), 2},
+    {QStringLiteral("re2rubj22"), 2},
+    {QStringLiteral("re2rubj23"), 2},
+    {QStringLiteral("re3_1"), 2},
+    {QStringLiteral("re3_3"), 2},
+    {QStringLiteral("re3_4"), 2},
+    {QStringLiteral("re3_6"), 2},
+    {QStringLiteral("re3_7"), 2},
+    {QStringLiteral("re3_9"), 2},
+    // The type 3 report and its payment note: five signers with room to sign take a second page.
+    {QStringLiteral("re2rub4"), 2},
+};
+
 // Pages that cannot keep 20 mm at their foot and still hold what the page must (16 pt on the memos'
 // 7.4 mm lines, 21 item rows with their signers across a landscape page): the margin they keep, mm.
 const QHash<QString, double> kBottomKept = {
@@ -28,6 +62,16 @@ const QHash<QString, double> kBottomKept = {
     {QStringLiteral("re2bj11"), 8},   {QStringLiteral("re2bj12"), 8},   {QStringLiteral("re2bj21"), 8},
     {QStringLiteral("re2bj22"), 8},   {QStringLiteral("re3_2"), 8},     {QStringLiteral("re3_5"), 8},
 };
+
+// Whether a text of the page is its number: "- n -" or "หน้า n", the number alone or before a slash.
+bool carriesItsNumber(const report::Page& page, int number) {
+    const QRegularExpression label(QStringLiteral("(^-\\s*%1\\s*-$)|(หน้า\\s*%1(\\s*/|\\s*$))").arg(number));
+    for (const report::Op& op : page.ops)
+        if (const auto* t = std::get_if<report::TextOp>(&op))
+            for (const auto& para : t->block->paragraphs)
+                if (para->text().trimmed().contains(label)) return true;
+    return false;
+}
 
 // A form, at the longest values (false) or at a real school's (true).
 class DocumentInk : public DocumentTest, public ::testing::WithParamInterface<std::tuple<QString, bool>> {
@@ -68,14 +112,14 @@ protected:
     void ordinaryCase(Kind kind) {
         using namespace ordinary;
         const qint64 id = newCaseWithLines(kind, 0);
-        for (int i = 1; i <= kLines; ++i)
+        for (int i = 1; i <= ordinary::kLines; ++i)
             fullLine(id, i, i % 2 ? kPaperCode : kPrinterCode, "6172.75", "6604.84");
-        storeCounts(kLines, kLines);
+        storeCounts(ordinary::kLines, ordinary::kLines);
         writeCaseFields({{QStringLiteral("ran"), kShop},
                          {QStringLiteral("add1"), kShopAddress},
                          {QStringLiteral("tel1"), QStringLiteral("043-123456")}});
         auto slips = table(data::lichkout());
-        for (int i = 1; i <= kLines; ++i)
+        for (int i = 1; i <= ordinary::kLines; ++i)
             slips->append({{QStringLiteral("idno"), id},
                            {QStringLiteral("order"), i},
                            {QStringLiteral("chkname"), QStringLiteral("กระดาษถ่ายเอกสาร ขนาด A4 หนา 80 แกรม")},
@@ -83,7 +127,7 @@ protected:
                            {QStringLiteral("unitout"), Decimal(5)},
                            {QStringLiteral("nameunit"), QStringLiteral("รีม")},
                            {QStringLiteral("note"), QString()}});
-        writeCaseFields({{QStringLiteral("orderberg"), kLines}});
+        writeCaseFields({{QStringLiteral("orderberg"), ordinary::kLines}});
     }
 
     // The school, its director and his deputies as a real school names them.
@@ -208,22 +252,14 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsClean) {
     });
     start();
     installLayouts();
+    // The school's emblem, as a solid square: what touches its box touches the emblem.
+    QImage emblem(300, 300, QImage::Format_RGB32);
+    emblem.fill(Qt::black);
+    ASSERT_TRUE(QDir(in.program).mkpath(QStringLiteral("pictures")));
+    ASSERT_TRUE(emblem.save(in.program + QStringLiteral("/pictures/emblem_krut.png")));
     InkPrints ink;
     QStringList missing;
     ink.names = ordinary::names();
-    // At a real school's values every layout keeps the pages it has with its boxes left as they
-    // open: those first, on the same case, under the school as the fixture names it.
-    QHash<QString, int> formPages;
-    if (ordinaryValues) {
-        ordinaryCase(Kind::Purchase);
-        DocumentModel& m = open(*def);
-        saveAll();
-        QStringList unused;
-        printEveryLayout(m, unused);
-        for (const auto& p : ink.prints)
-            formPages[p.layout] = std::max(formPages.value(p.layout), int(p.document.pages.size()));
-        ink.prints.clear();
-    }
     // Each kind, one under a director and one under an acting director.
     for (const auto& [kind, acting] :
          {std::pair{Kind::Purchase, ordinaryValues}, std::pair{Kind::Hire, !ordinaryValues}}) {
@@ -238,6 +274,7 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsClean) {
             setAddress({{QStringLiteral("padmin1"), acting ? 2 : 1}});
             longCase(kind);
         }
+        const size_t before = ink.prints.size();
         DocumentModel& m = open(*def);
         if (ordinaryValues)
             fillOrdinary(m);
@@ -248,15 +285,20 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsClean) {
             ASSERT_EQ(saved, Outcome::Done);
         }
         printEveryLayout(m, missing);
+        if (!ordinaryValues) continue;
+        for (size_t i = before; i < ink.prints.size(); ++i) {
+            const auto& p = ink.prints[i];
+            EXPECT_EQ(int(p.document.pages.size()), kPages.value(p.layout, 1)) << p.layout.toStdString();
+        }
     }
     EXPECT_TRUE(missing.isEmpty()) << "never printed: " << missing.join(u' ').toStdString();
+    // Every page after the first says which it is ("- 2 -", "หน้า 2", "หน้า 2/3").
+    for (const auto& p : ink.prints)
+        for (size_t page = 1; page < p.document.pages.size(); ++page)
+            EXPECT_TRUE(carriesItsNumber(p.document.pages[page], int(page) + 1))
+                << p.layout.toStdString() << ": page " << page + 1 << " carries no page number";
     for (const QString& layout : ink.layouts())
         ink.expectClean(layout, {.right = 20, .bottom = kBottomKept.value(layout, 20)});
-    for (const auto& p : ink.prints)
-        if (formPages.contains(p.layout)) {
-            EXPECT_LE(int(p.document.pages.size()), formPages.value(p.layout))
-                << p.layout.toStdString() << " gains a page at a real school's values";
-        }
 }
 
 std::vector<QString> formNames() {
