@@ -295,7 +295,7 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsClean) {
         if (!ordinaryValues) continue;
         for (size_t i = before; i < ink.prints.size(); ++i) {
             const auto& p = ink.prints[i];
-            EXPECT_EQ(int(p.document.pages.size()), kPages.value(p.layout, 1)) << p.layout.toStdString();
+            expectPages(inkPass(), p.layout, p.document.pages.size(), size_t(kPages.value(p.layout, 1)));
         }
     }
     EXPECT_TRUE(missing.isEmpty()) << "never printed: " << missing.join(u' ').toStdString();
