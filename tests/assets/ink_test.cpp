@@ -41,9 +41,7 @@ const QHash<QString, double> kRightKept = {{QStringLiteral("repd402"), 5}};
 
 class AssetInk : public AssetPrintTest, public ::testing::WithParamInterface<Length> {
 protected:
-    QString text(int width) {
-        return GetParam().cap ? ordinaryThai(width, seed++) : longThai(width, seed++);
-    }
+    QString text(int width) { return GetParam().cap ? ordinaryThai(width, seed++) : longThai(width, seed++); }
     Decimal money() const { return Decimal(QString::fromLatin1(GetParam().money)); }
     QString moneyText() const {
         return GetParam().cap ? QStringLiteral("12,345.50") : QStringLiteral("98,765,432.10");
@@ -239,10 +237,9 @@ TEST_P(AssetInk, EveryPrintOfTheRegisterIsClean) {
         QStringLiteral("resub104"), QStringLiteral("resub105"), QStringLiteral("resub106"),
         QStringLiteral("resub109"), QStringLiteral("repd401"),  QStringLiteral("repd402")};
     int listPrints = 0;
+    PageCheck pages(inkPass());
     for (const InkPrints::Print& p : ink.prints) {
-        if (onePage.contains(p.layout)) {
-            expectPages(inkPass(), p.layout, p.document.pages.size(), 1);
-        }
+        if (onePage.contains(p.layout)) pages.expect(p.layout, p.document.pages.size(), 1);
         if (p.layout == u"resub102") ++listPrints;
     }
     EXPECT_EQ(listPrints, 2);

@@ -170,10 +170,10 @@ TEST_P(BudgetInk, EachPrintHoldsItsValuesClearOfItsRulesAndMargins) {
     for (const char* layout : {"rejad102", "rejad103", "rejad104", "rejad105", "reanuyad"})
         ink.expectClean(QString::fromLatin1(layout), {.right = 20, .bottom = kBottomKept.value(layout, 20)});
     // The program pages the two summaries itself: each print is one sheet.
+    PageCheck pages(inkPass());
     for (const InkPrints::Print& p : ink.prints)
-        if (p.layout == u"rejad104" || p.layout == u"rejad105") {
-            expectPages(inkPass(), p.layout, p.document.pages.size(), 1);
-        }
+        if (p.layout == u"rejad104" || p.layout == u"rejad105")
+            pages.expect(p.layout, p.document.pages.size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, BudgetInk, ::testing::Values(&kLongest, &kOrdinary),

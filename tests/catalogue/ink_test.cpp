@@ -25,9 +25,9 @@ namespace {
 using catalogue::Browser;
 using catalogue::BrowserMode;
 
-constexpr int kTypes = 36;    // past a page of the type list
-constexpr int kKinds = 40;    // past a page of every kind list, label sheet and year-end listing
-constexpr int kIssues = 45;   // past a page of the issue list and three pages of the account card
+constexpr int kTypes = 36;  // past a page of the type list
+constexpr int kKinds = 40;  // past a page of every kind list, label sheet and year-end listing
+constexpr int kIssues = 45; // past a page of the issue list and three pages of the account card
 
 // Pages that cannot keep 20 mm at their foot or right and still hold what the page must: the
 // margin they keep, mm. The label sheet fills the label paper edge to edge.

@@ -267,6 +267,7 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsClean) {
     InkPrints ink;
     QStringList missing;
     ink.names = ordinary::names();
+    PageCheck pages(inkPass());
     // Each kind, one under a director and one under an acting director.
     for (const auto& [kind, acting] :
          {std::pair{Kind::Purchase, ordinaryValues}, std::pair{Kind::Hire, !ordinaryValues}}) {
@@ -295,10 +296,14 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsClean) {
         if (!ordinaryValues) continue;
         for (size_t i = before; i < ink.prints.size(); ++i) {
             const auto& p = ink.prints[i];
-            expectPages(inkPass(), p.layout, p.document.pages.size(), size_t(kPages.value(p.layout, 1)));
+            pages.expect(p.layout, p.document.pages.size(), size_t(kPages.value(p.layout, 1)));
         }
     }
-    EXPECT_TRUE(missing.isEmpty()) << "never printed: " << missing.join(u' ').toStdString();
+    // At ordinary values a layout that a value chooses (a price over a limit) may not be reached; the
+    // longest values reach every one.
+    if (!ordinaryValues) {
+        EXPECT_TRUE(missing.isEmpty()) << "never printed: " << missing.join(u' ').toStdString();
+    }
     // Every page after the first says which it is ("- 2 -", "หน้า 2", "หน้า 2/3").
     for (const auto& p : ink.prints)
         for (size_t page = 1; page < p.document.pages.size(); ++page)

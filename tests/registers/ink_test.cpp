@@ -28,7 +28,9 @@ struct Length {
     const char* name;
     bool longest;
     // A text of a field `width` characters wide: all of it, or about 30 characters.
-    QString text(int width, int seed) const { return longest ? longThai(width, seed) : ordinaryThai(width, seed); }
+    QString text(int width, int seed) const {
+        return longest ? longThai(width, seed) : ordinaryThai(width, seed);
+    }
     // An amount of a 14,2 field.
     Decimal amount() const { return Decimal(longest ? "99999999999.99" : "12345.50"); }
 };
@@ -215,8 +217,9 @@ TEST_P(RegisterInkOf, PrintsLongAndOrdinaryValuesClean) {
         }
         // At ordinary values every print keeps to one page.
         if (!len.longest) {
+            PageCheck pages(inkPass(ink.pass));
             for (const InkPrints::Print& p : ink.prints)
-                expectPages(inkPass(ink.pass), p.layout, p.document.pages.size(), 1);
+                pages.expect(p.layout, p.document.pages.size(), 1);
         }
     }
 }

@@ -17,7 +17,9 @@ namespace {
 struct Length {
     const char* name;
     bool longest;
-    QString text(int width, int seed) const { return longest ? longThai(width, seed) : ordinaryThai(width, seed); }
+    QString text(int width, int seed) const {
+        return longest ? longThai(width, seed) : ordinaryThai(width, seed);
+    }
     Decimal amount() const { return Decimal(longest ? "99999999999.99" : "12345.50"); }
 };
 

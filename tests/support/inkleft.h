@@ -7,13 +7,27 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <utility>
 
 namespace mrv::test {
 
 // The running test's pass: its name, with `length` after a colon when given.
 QString inkPass(const QString& length = {});
 QStringList inkLeftToMend(const QString& pass, const QString& layout);
-// A print of `layout` in `pass` takes the pages its form gives (`expected`), unless it is left to mend.
-void expectPages(const QString& pass, const QString& layout, size_t got, size_t expected);
+// Each print of a pass takes the pages its form gives, but for the layouts left to mend: at least one
+// of their prints does not (checked when the check goes).
+class PageCheck {
+public:
+    explicit PageCheck(QString pass) : pass_(std::move(pass)) {}
+    ~PageCheck();
+    PageCheck(const PageCheck&) = delete;
+    PageCheck& operator=(const PageCheck&) = delete;
+    void expect(const QString& layout, size_t got, size_t expected);
+
+private:
+    QString pass_;
+    QStringList left_;  // the layouts left to mend that were printed
+    QStringList short_; // ... and took other pages than their forms give
+};
 
 } // namespace mrv::test

@@ -90,13 +90,6 @@ public:
                                ink::signingRoom(p.document), ink::captionGaps(p.document)})
                 found.insert(found.end(), more.begin(), more.end());
             keepPages(p, found);
-            if (qEnvironmentVariableIsSet("MRV_INK_LEFT"))
-                for (const ink::Clash& c : found) {
-                    QString w = c.what;
-                    for (const char* k : {"signing line ", "text ", "line ", "box ", "image "})
-                        if (w.startsWith(QLatin1String(k))) { w = w.mid(int(strlen(k))); break; }
-                    qWarning("LEFT\t%s\t%s\t%s", qPrintable(inkPass(pass)), qPrintable(layout), qPrintable(w.section(u' ', 0, 0)));
-                }
             std::erase_if(found, [&](const ink::Clash& c) {
                 for (const QString& item : leftToMend)
                     if (item == u'*' || c.what.contains(u' ' + item)) {
