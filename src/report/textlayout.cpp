@@ -352,16 +352,33 @@ QFont sized(const QFont& font, int px) {
 // A text that does not keep to the `held` lines of its box even at the floor: the fewest lines it
 // takes at the floor, at the largest size that keeps to that many (a size that keeps every name that
 // fits a line whole, when the floor does), on the given size's line slots or, with ownPitch, its own.
+// `known` is how the text sets at the floor and at the given size, where the caller has set it so.
+struct Known {
+    const SetInfo* atFloor = nullptr;
+    const SetInfo* atGiven = nullptr;
+};
 std::shared_ptr<TextBlock> takeMoreLines(std::vector<Paragraph>& paragraphs, const QFont& given, int floorPx,
-                                         const TextOptions& o, int held, bool ownPitch) {
+                                         const TextOptions& o, int held, bool ownPitch, Known known = {}) {
     SetInfo atFloor;
-    setText(paragraphs, sized(given, floorPx), ownPitch ? sized(given, floorPx) : given, o, &atFloor);
-    const int px = largestSize(floorPx, given.pixelSize(), [&](int size) {
-        SetInfo i;
-        setText(paragraphs, sized(given, size), ownPitch ? sized(given, size) : given, o, &i);
+    if (known.atFloor)
+        atFloor = *known.atFloor;
+    else
+        setText(paragraphs, sized(given, floorPx), ownPitch ? sized(given, floorPx) : given, o, &atFloor);
+    const auto holds = [&](const SetInfo& i) {
         return !i.overflow && i.lines <= atFloor.lines && (atFloor.brokenName || !i.brokenName);
+    };
+    std::shared_ptr<TextBlock> best;
+    int bestPx = -1;
+    const int px = largestSize(floorPx, given.pixelSize(), [&](int size) {
+        if (size == given.pixelSize() && known.atGiven) return holds(*known.atGiven);
+        SetInfo i;
+        auto b = setText(paragraphs, sized(given, size), ownPitch ? sized(given, size) : given, o, &i);
+        if (!holds(i)) return false;
+        if (size > bestPx) best = std::move(b), bestPx = size;
+        return true;
     });
-    auto block = setText(paragraphs, sized(given, px), ownPitch ? sized(given, px) : given, o);
+    auto block =
+        px == bestPx ? best : setText(paragraphs, sized(given, px), ownPitch ? sized(given, px) : given, o);
     block->grown = std::max(0.0, block->height - held * pitchOf(given, o));
     return block;
 }
@@ -415,7 +432,9 @@ std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFon
         SetInfo atFloor;
         setText(paragraphs, sized(givenFont, floorPx), givenFont, wrapped, &atFloor);
         const int least = unbrokenFloor(paragraphs, givenFont, floorPx, wrapped, atFloor.overflow);
-        return unbroken(takeMoreLines(paragraphs, givenFont, least, wrapped, held, false), floorPx, least);
+        const Known known = least == floorPx ? Known{&atFloor, nullptr} : Known{};
+        return unbroken(takeMoreLines(paragraphs, givenFont, least, wrapped, held, false, known), floorPx,
+                        least);
     }
     if (held <= 0 || (info.lines <= held && !info.overflow)) return block;
     // A wrapping text that needs more lines than its box holds: the largest size down to the floor
@@ -423,12 +442,16 @@ std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFon
     SetInfo atFloor;
     setText(paragraphs, sized(givenFont, floorPx), givenFont, o, &atFloor);
     if (atFloor.lines <= held && !atFloor.overflow) {
+        std::shared_ptr<TextBlock> best;
+        int bestPx = -1;
         const int px = largestSize(floorPx, givenPx - 1, [&](int size) {
             SetInfo i;
-            setText(paragraphs, sized(givenFont, size), givenFont, o, &i);
-            return !i.overflow && i.lines <= held && (atFloor.brokenName || !i.brokenName);
+            auto b = setText(paragraphs, sized(givenFont, size), givenFont, o, &i);
+            if (i.overflow || i.lines > held || (!atFloor.brokenName && i.brokenName)) return false;
+            if (size > bestPx) best = std::move(b), bestPx = size;
+            return true;
         });
-        return setText(paragraphs, sized(givenFont, px), givenFont, o);
+        return px == bestPx ? best : setText(paragraphs, sized(givenFont, px), givenFont, o);
     }
     if (o.fillHeight) {
         // A cell: lines of a smaller size, on their own pitch, in the height of its own lines.
@@ -445,7 +468,9 @@ std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFon
         }
     }
     const int least = unbrokenFloor(paragraphs, givenFont, floorPx, o, atFloor.overflow);
-    return unbroken(takeMoreLines(paragraphs, givenFont, least, o, held, o.fillHeight), floorPx, least);
+    const Known known = least == floorPx ? Known{&atFloor, &info} : Known{nullptr, &info};
+    return unbroken(takeMoreLines(paragraphs, givenFont, least, o, held, o.fillHeight, known), floorPx,
+                    least);
 }
 
 std::pair<std::shared_ptr<TextBlock>, std::shared_ptr<TextBlock>> splitBlock(const TextBlock& block,
