@@ -24,8 +24,9 @@ struct Case {
     bool shrink;
     double floorPt;
     int lines;
-    double leastPt, mostPt; // the size it is set in
-    bool inside;            // every line ends inside the width
+    double leastPt, mostPt;  // the size it is set in
+    bool inside;             // every line ends inside the width
+    bool belowFloor = false; // a stretch that may not break set below the floor to hold it
 };
 
 class Shrink : public ::testing::TestWithParam<Case> {};
@@ -52,6 +53,7 @@ TEST_P(Shrink, SetSmallerDownToItsFloorThenWraps) {
     for (const auto& line : block->lines)
         right = std::max(right, line.left + line.width);
     EXPECT_EQ(right <= o.width + 0.01, c.inside) << c.what << ": " << right << " of " << o.width;
+    EXPECT_EQ(block->unbroken, c.belowFloor) << c.what;
     // What it adds below its one line: the lines after the first.
     const double pitch = c.lines > 1 ? block->lines[1].top - block->lines[0].top : 0;
     EXPECT_NEAR(block->grown, (c.lines - 1) * pitch, 1) << c.what;
@@ -67,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a cell goes down to 9 pt", kLongItem, 80, true, 9, 1, 9, 11.9, true},
         Case{"a cell too narrow even then wraps", kLongItem, 45, true, 9, 2, 9, 16, true},
         Case{"the director's position takes a second line", QStringLiteral("ผู้อำนวยการ") + kSchool, 90, true,
-             12, 2, 12, 16, true}));
+             12, 2, 12, 16, true},
+        // A number cannot wrap: too wide for its cell even at the floor, it alone goes below.
+        Case{"an amount wider than its cell at the floor", QStringLiteral("9,999,999,999.99"), 20, true, 9, 1,
+             16 * kUnbrokenLeast, 8.9, true, true}));
 
 // The position's second line holds the school's name whole: the size is the largest at which the
 // name fits a line, not a larger one that would break it.
