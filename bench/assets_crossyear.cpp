@@ -15,6 +15,9 @@
 #include "db/database.h"
 #include "db/table.h"
 
+#include "../tests/assets/rules/crossyeardata.h"
+#include "size.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <sqlite3.h>
@@ -23,8 +26,11 @@ namespace {
 
 using namespace mrv;
 
-constexpr int kAssetsPerYear = 2000;
-constexpr int kKinds = 20;
+test::CrossYearData years() {
+    test::CrossYearData y;
+    y.assets = bench::scaled(2000);
+    return y;
+}
 
 struct Installation {
     QTemporaryDir tmp;
@@ -34,71 +40,14 @@ struct Installation {
     Installation() {
         data = tmp.filePath(QStringLiteral("DATA"));
         program = tmp.filePath(QStringLiteral("program"));
-        QDir().mkpath(program);
-        QDir().mkpath(data);
-        db::Database::createFolder(data, db::Folder::Data, {&data::typd3(), &data::typd31()});
-        db::Database::createFolder(program, db::Folder::Local, {&data::subsum()});
-        for (int yy = 60; yy <= 99; ++yy) {
-            const QString folder = yearFolderPath(data, twoDigitYear(yy));
-            QDir().mkpath(folder);
-            db::Database::createFolder(folder, db::Folder::Year, {&data::sub(), &data::lisub()});
-        }
+        years().makeFolders(data, program);
         Session& s = scope.get();
         s.pathdata = data;
         s.setDatabase(std::make_unique<db::Database>(program));
         db::Database& db = *s.database();
         db.attach(db::Folder::Data, data, db::Use::Shared);
-        {
-            auto tx = db.transaction();
-            db.table(data::typd3())->append({{"idno", "00001"}, {"typepd3", "ที่ดิน"}});
-            db.table(data::typd3())->append({{"idno", "00012"}, {"typepd3", "ครุภัณฑ์สำนักงาน"}});
-            for (int k = 1; k <= kKinds; ++k)
-                db.table(data::typd31())
-                    ->append({{"typepd3", "00012"},
-                              {"chanit", QStringLiteral("%1").arg(k, 7, 10, QLatin1Char('0'))},
-                              {"n_chanit", QStringLiteral("ชนิดครุภัณฑ์ที่ %1").arg(k)}});
-            tx.commit();
-        }
-        for (int yy = 60; yy <= 99; ++yy)
-            fillYear(db, yy);
+        years().fill(db, data);
         s.work().open(data::subsum());
-    }
-
-    void fillYear(db::Database& db, int yy) {
-        db.attach(db::Folder::Year, yearFolderPath(data, twoDigitYear(yy)), db::Use::Shared, yy);
-        {
-            auto sub = db.table(data::sub(), yy);
-            auto lisub = db.table(data::lisub(), yy);
-            auto tx = db.transaction();
-            const QDate registered(2500 + yy - 544, 11, 20);
-            for (int i = 1; i <= kAssetsPerYear; ++i) {
-                const QString link =
-                    QStringLiteral("%1%2").arg(i, 6, 10, QLatin1Char('0')).arg(1, 5, 10, QLatin1Char('0'));
-                const bool life = i % 2 == 0;
-                sub->append({{"link", link},
-                             {"code", 1},
-                             {"m_idno", i},
-                             {"yearngob", QStringLiteral("25%1").arg(yy)},
-                             {"typepd3", "00012"},
-                             {"chanit", QStringLiteral("%1").arg(i % kKinds + 1, 7, 10, QLatin1Char('0'))},
-                             {"raykan", QStringLiteral("ครุภัณฑ์รายการที่ %1").arg(i)},
-                             {"day1", registered},
-                             {"s_total", Decimal(12000)},
-                             {"y_use", life ? " 5" : "  "},
-                             {"y_sub", Decimal(life ? 2400 : 0)},
-                             {"status1", i % 7 == 0 ? 2 : 1},
-                             {"sut_sub", Decimal(12000)}});
-                if (!life) continue;
-                for (int n = 1; n <= 6; ++n)
-                    lisub->append({{"link", link},
-                                   {"order", n},
-                                   {"day1", QDate(2500 + yy - 543 + n - 1, 9, 30)},
-                                   {"s_sub", Decimal(n == 6 ? 11999 : 2000 * n)},
-                                   {"sut_sub", Decimal(n == 6 ? 1 : 12000 - 2000 * n)}});
-            }
-            tx.commit();
-        }
-        db.detach(db::Folder::Year, yy);
     }
 
     // The same rows and columns read with plain statements, one connection per year file.
@@ -130,7 +79,7 @@ struct Installation {
             sqlite3_close(db);
         }
         const double ms = bench::ms(bench::Clock::now() - t0);
-        return rows == 40 * (kAssetsPerYear + kAssetsPerYear / 2 * 6) ? ms : -1;
+        return rows == 40 * years().rowsPerYear() ? ms : -1;
     }
 };
 

@@ -51,6 +51,17 @@ ChargedRow rowOf(const db::Cursor& c) {
     return r;
 }
 
+// The fields of master1 that a listed receipt is made of (chargedRow).
+const QStringList& listedFields() {
+    static const QStringList fields{
+        QStringLiteral("idno"),     QStringLiteral("typebj"),    QStringLiteral("typenewold"),
+        QStringLiteral("bab"),      QStringLiteral("ngob"),      QStringLiteral("dayown"),
+        QStringLiteral("kidpasee"), QStringLiteral("total7sum"), QStringLiteral("totalsum"),
+        QStringLiteral("daybj"),    QStringLiteral("bookno"),    QStringLiteral("lagti"),
+        QStringLiteral("ran"),      QStringLiteral("add1"),      QStringLiteral("tel1")};
+    return fields;
+}
+
 db::Filter chargedFilter(const ChargedScope& scope) {
     db::Filter f = db::Filter::eq(QStringLiteral("trantabian"), true) &&
                    db::Filter::eq(QStringLiteral("chayngob"), 1) &&
@@ -136,21 +147,22 @@ ChargedTotals rebuildCharged(const ChargedScope& scope) {
     t.used = a.usedTotal();
     t.remaining = t.allocated - t.used;
 
-    list.deleteWhere({});
+    // Row k of the list is physical row k, recalled (left as it is when it holds that receipt
+    // already); the rows past the list are marked deleted.
     const qint64 physical = list.reccount();
     db::Cursor cases(shared.table().database().table(data::master1(), shared.table().year()));
     cases.setFilter(chargedFilter(scope));
+    cases.setFields(listedFields());
     for (bool ok = cases.top(); ok; ok = cases.next()) {
         const ChargedRow r = chargedRow(cases::CaseRow::of(cases));
         const qint64 recno = ++t.receipts;
-        if (recno <= physical) {
-            list.write(recno, assignments(r));
-            list.setDeleted(recno, false);
-        } else {
+        if (recno <= physical)
+            list.rewrite(recno, assignments(r), false);
+        else
             list.append(assignments(r));
-        }
         t.fromReceipts += r.money;
     }
+    if (t.receipts < physical) list.deleteWhere(db::Filter::recnoIn(t.receipts + 1, physical));
     tx.commit();
     t.atStart = t.used - t.fromReceipts;
     return t;
@@ -193,10 +205,9 @@ ChargedPage chargedPage(int page) {
     db::Cursor rows(session().database()->table(data::srupngob()));
     const qint64 skip = qint64(kReceiptsPerPage) * (std::max(page, 1) - 1);
     ChargedPage out;
-    qint64 n = 0;
-    bool ok = rows.top();
-    for (; ok && n < skip; ok = rows.next(), ++n)
-        out.running += rows.number(QStringLiteral("money"));
+    // The receipts before the page summed by the engine, and the page's own read from its first.
+    if (skip > 0) out.running = rows.sums({QStringLiteral("money")}, skip).front();
+    bool ok = rows.skipFromTop(skip);
     if (page > 1) out.lines << receiptsBroughtForward(out.running);
     for (int taken = 0; ok && taken < kReceiptsPerPage; ok = rows.next(), ++taken) {
         const ChargedRow r = rowOf(rows);

@@ -93,7 +93,7 @@ Bound encode(const FieldDef& f, const Value& v, TextOverflow overflow) {
     }
     case FieldType::Date:
         if (!v.isDate()) mismatch(f, v);
-        return v.toDate().isNull() ? QByteArray() : v.toDate().toString(Qt::ISODate).toUtf8();
+        return v.toDate().isNull() ? QByteArray() : isoText(v.toDate());
     case FieldType::Logical:
         if (!v.isLogical()) mismatch(f, v);
         return std::int64_t(v.toBool() ? 1 : 0);
@@ -115,12 +115,13 @@ Bound encodeOperand(const FieldDef& f, const Value& v) {
 }
 
 Value decode(const FieldDef& f, sqlite3_stmt* st, int col) {
+    if (f.type == FieldType::Text) return padToChars(decodeStored(f, st, col).toText(), f.width);
+    return decodeStored(f, st, col);
+}
+
+Value decodeStored(const FieldDef& f, sqlite3_stmt* st, int col) {
     switch (f.type) {
-    case FieldType::Text: {
-        auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-        QString s = p ? QString::fromUtf8(p, sqlite3_column_bytes(st, col)) : QString();
-        return padToChars(s, f.width);
-    }
+    case FieldType::Text:
     case FieldType::Memo: {
         auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
         return p ? QString::fromUtf8(p, sqlite3_column_bytes(st, col)) : QString();
@@ -130,12 +131,46 @@ Value decode(const FieldDef& f, sqlite3_stmt* st, int col) {
     case FieldType::Date: {
         auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
         if (!p || !*p) return QDate();
-        return QDate::fromString(QString::fromLatin1(p), Qt::ISODate);
+        return isoDate(p, sqlite3_column_bytes(st, col));
     }
     case FieldType::Logical:
         return sqlite3_column_int64(st, col) != 0;
     }
     return {};
+}
+
+QByteArray isoText(const QDate& d) {
+    const int y = d.year(), m = d.month(), day = d.day();
+    // yyyy-MM-dd as Qt writes it; a year outside 0..9999 as Qt writes it too.
+    if (y < 0 || y > 9999) return d.toString(Qt::ISODate).toUtf8();
+    const char text[] = {char('0' + y / 1000),
+                         char('0' + y / 100 % 10),
+                         char('0' + y / 10 % 10),
+                         char('0' + y % 10),
+                         '-',
+                         char('0' + m / 10),
+                         char('0' + m % 10),
+                         '-',
+                         char('0' + day / 10),
+                         char('0' + day % 10)};
+    return QByteArray(text, sizeof text);
+}
+
+QDate isoDate(const char* p, int n) {
+    // The engine writes yyyy-MM-dd: read as digits; anything else as Qt reads an ISO date.
+    const auto digits = [p](int from, int count) {
+        int v = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (p[i] < '0' || p[i] > '9') return -1;
+            v = v * 10 + (p[i] - '0');
+        }
+        return v;
+    };
+    if (n == 10 && p[4] == '-' && p[7] == '-') {
+        const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+        if (y >= 0 && m >= 0 && d >= 0) return QDate(y, m, d);
+    }
+    return QDate::fromString(QString::fromLatin1(p, n), Qt::ISODate);
 }
 
 Value blankValue(const FieldDef& f) {

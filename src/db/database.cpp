@@ -148,6 +148,7 @@ void Database::clearStatements() {
     for (auto* st : statements_)
         sqlite3_finalize(st);
     statements_.clear();
+    ++statementEpoch_;
 }
 
 sqlite3_stmt* Database::prepare(const QString& sqlText) {

@@ -126,6 +126,9 @@ public:
     // shared one, or the other way round, is a caller's fault (std::logic_error).
     void enter(const Table& t, bool write);
     sqlite3_stmt* prepare(const QString& sql);
+    // Moves whenever the prepared statements are let go (an attach or detach): a statement kept
+    // outside the cache is prepared again then.
+    quint64 statementEpoch() const { return statementEpoch_; }
     void execSql(const QString& sql);
     bool waitFor(Wait w) const { return w == Wait::Forever || (w == Wait::Default && waitForLocks_); }
     void waitStep();
@@ -185,6 +188,7 @@ private:
     int unorderedWaitMs_ = 2000;
     std::int64_t busyStartMs_ = 0;
     QHash<QString, sqlite3_stmt*> statements_;
+    quint64 statementEpoch_ = 0;
     int txDepth_ = 0;
     int readers_ = 0;
     bool readBegun_ = false; // the read transaction is SQLite's own (no write transaction was open)
