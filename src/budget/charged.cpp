@@ -70,6 +70,37 @@ db::Filter chargedFilter(const ChargedScope& scope) {
     return f;
 }
 
+// What a rebuilt list was made of: its tables as they stood (this instance's changes by their
+// generations, other machines' by the version of master1's file) and the scope.
+struct ListSource {
+    quint64 master1 = 0, list = 0; // the tables' serials
+    quint64 master1Generation = 0, listGeneration = 0;
+    qint64 yearVersion = -1;
+    qint64 department = 0;
+    std::optional<qint64> project;
+
+    static ListSource now(db::Database& db, const db::Table& master1, const db::Table& list,
+                          const ChargedScope& scope) {
+        return {master1.serial(),
+                list.serial(),
+                master1.generation(),
+                list.generation(),
+                db.fileVersion(db::Folder::Year, master1.year()),
+                scope.department,
+                scope.project};
+    }
+    friend bool operator==(const ListSource&, const ListSource&) = default;
+};
+struct LastListed {
+    ListSource source;
+    qint64 receipts = 0;
+    Decimal fromReceipts;
+};
+LastListed& lastListed() {
+    static LastListed last;
+    return last;
+}
+
 Amounts projectAmounts(qint64 recno) {
     db::Cursor& shared = settings::alloc::boko();
     db::Cursor c(shared.table().database().table(shared.def(), shared.table().year()));
@@ -147,22 +178,32 @@ ChargedTotals rebuildCharged(const ChargedScope& scope) {
     t.used = a.usedTotal();
     t.remaining = t.allocated - t.used;
 
-    // Row k of the list is physical row k, recalled (left as it is when it holds that receipt
-    // already); the rows past the list are marked deleted.
-    const qint64 physical = list.reccount();
-    db::Cursor cases(shared.table().database().table(data::master1(), shared.table().year()));
-    cases.setFilter(chargedFilter(scope));
-    cases.setFields(listedFields());
-    for (bool ok = cases.top(); ok; ok = cases.next()) {
-        const ChargedRow r = chargedRow(cases::CaseRow::of(cases));
-        const qint64 recno = ++t.receipts;
-        if (recno <= physical)
-            list.rewrite(recno, assignments(r), false);
-        else
-            list.append(assignments(r));
-        t.fromReceipts += r.money;
+    auto master1 = shared.table().database().table(data::master1(), shared.table().year());
+    // The list as the last rebuild left it, when neither it nor master1 changed since: rebuilding
+    // would write what it holds, so the receipts' figures are those it was made with.
+    const ListSource source = ListSource::now(db, *master1, list, scope);
+    if (source == lastListed().source) {
+        t.receipts = lastListed().receipts;
+        t.fromReceipts = lastListed().fromReceipts;
+    } else {
+        // Row k of the list is physical row k, recalled (left as it is when it holds that receipt
+        // already); the rows past the list are marked deleted.
+        const qint64 physical = list.reccount();
+        db::Cursor cases(master1);
+        cases.setFilter(chargedFilter(scope));
+        cases.setFields(listedFields());
+        for (bool ok = cases.top(); ok; ok = cases.next()) {
+            const ChargedRow r = chargedRow(cases::CaseRow::of(cases));
+            const qint64 recno = ++t.receipts;
+            if (recno <= physical)
+                list.rewrite(recno, assignments(r), false);
+            else
+                list.append(assignments(r));
+            t.fromReceipts += r.money;
+        }
+        if (t.receipts < physical) list.deleteWhere(db::Filter::recnoIn(t.receipts + 1, physical));
+        lastListed() = {ListSource::now(db, *master1, list, scope), t.receipts, t.fromReceipts};
     }
-    if (t.receipts < physical) list.deleteWhere(db::Filter::recnoIn(t.receipts + 1, physical));
     tx.commit();
     t.atStart = t.used - t.fromReceipts;
     return t;

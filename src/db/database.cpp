@@ -324,6 +324,14 @@ void Database::detachAll() {
         detach(k, y);
 }
 
+qint64 Database::fileVersion(Folder kind, int year) {
+    const Attached* a = find(kind, kind == Folder::Year ? year : 0);
+    if (!a) throw DbError(condition::kCannotOpen, QStringLiteral("folder not open"));
+    sql::Stmt st(db_, prepare(QStringLiteral("PRAGMA %1.data_version").arg(sql::ident(a->schema))));
+    st.step();
+    return st.int64(0);
+}
+
 bool Database::isAttached(Folder kind, int year) const {
     return find(kind, year) != nullptr;
 }

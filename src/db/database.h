@@ -84,6 +84,9 @@ public:
     bool reading() const { return readers_ > 0; }
     bool inTransaction() const { return txDepth_ > 0; }
     int txDepth() const { return txDepth_; }
+    // A number that moves whenever another instance (another machine) commits a change to the
+    // folder's file; this instance's own changes are seen in its tables' generations.
+    qint64 fileVersion(Folder kind, int year = 0);
     // Whether the open transaction holds SQLite's write lock on a shared folder's file (after its
     // first touch of one). Record and table locks are then no longer waited for: a machine that holds
     // such a lock may be waiting for this file.

@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/sqlite.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace mrv::db {
@@ -61,9 +62,13 @@ QStringList createIndexSql(const TableDef& def, const QString& schema) {
     return out;
 }
 
+namespace {
+std::atomic<quint64> tablesMade{0};
+} // namespace
+
 Table::Table(Database& db, const TableDef& def, QString schema, Folder kind, int year)
     : db_(&db), def_(def), schema_(std::move(schema)), kind_(kind), year_(year),
-      sqlName_(sql::ident(schema_) + QLatin1Char('.') + sql::ident(def_.name())) {
+      sqlName_(sql::ident(schema_) + QLatin1Char('.') + sql::ident(def_.name())), serial_(++tablesMade) {
     QStringList cols{QStringLiteral("recno"), QStringLiteral("_del")};
     for (const auto& f : def_.fields())
         cols << sql::ident(f.name);
@@ -388,7 +393,7 @@ void Table::updateWhere(const Assignments& values, const Filter& where, bool inc
     for (size_t i = 0; i < binds.size(); ++i)
         bindBound(st, int(i) + 1, binds[i]);
     st.exec();
-    touch();
+    if (sqlite3_changes(db_->handle()) > 0) touch();
 }
 
 void Table::deleteWhere(const Filter& where) {
@@ -401,7 +406,7 @@ void Table::deleteWhere(const Filter& where) {
     for (size_t i = 0; i < binds.size(); ++i)
         bindBound(st, int(i) + 1, binds[i]);
     st.exec();
-    touch();
+    if (sqlite3_changes(db_->handle()) > 0) touch();
 }
 
 void Table::pack() {

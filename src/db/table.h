@@ -81,9 +81,13 @@ public:
     bool holdsTable() const { return tableLocked_; }
     bool holdsAny() const { return tableLocked_ || !records_.empty(); }
 
-    // Counts this instance's changes to the rows (cursors drop their read-ahead rows when it moves).
+    // Counts this instance's changes to the rows (cursors drop their read-ahead rows when it moves);
+    // a statement that changes no row leaves it.
     quint64 generation() const { return gen_; }
     void touch() { ++gen_; }
+    // Unique to this object in the process: a table opened again (after its folder was let go) is
+    // another one, whose generations count afresh.
+    quint64 serial() const { return serial_; }
 
     // Internal to the engine.
     void close();
@@ -112,6 +116,7 @@ private:
     std::set<qint64> records_;
     bool tableLocked_ = false;
     quint64 gen_ = 0;
+    quint64 serial_;
     QString selectList_;
     // The statements of the row writes, one per kind and list of fields: loops write the same fields
     // row after row, and find theirs without building or hashing its text.
