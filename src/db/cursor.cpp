@@ -90,7 +90,9 @@ void Cursor::dropReadAhead() {
 void Cursor::rebuildView() const {
     View v;
     v.cond = filter_.toSql(def(), v.binds);
-    if (!showDeleted_) v.cond += QStringLiteral(" AND _del=0");
+    // The live rows by a test of each row, not through the index of the marks: that index serves the
+    // counts of the few deleted rows, and a walk through it would look every row up again.
+    if (!showDeleted_) v.cond += QStringLiteral(" AND +_del=0");
     const TagDef* t = tag();
     QStringList cols = t ? tagKeySql(def(), *t) : QStringList();
     cols << QStringLiteral("recno");
@@ -190,15 +192,13 @@ Cursor::Row Cursor::readRecno(qint64 recno) const {
 
 void Cursor::setCurrent(Row r) {
     row_ = std::move(r);
-    for (auto& e : edits_)
-        e.reset();
+    revert();
     eof_ = bof_ = false;
 }
 
 void Cursor::setEof() {
     row_.reset();
-    for (auto& e : edits_)
-        e.reset();
+    revert();
     eof_ = true;
     dropReadAhead();
 }
@@ -507,9 +507,11 @@ void Cursor::set(const QString& field, const Value& v) {
     else if (f.type == FieldType::Number)
         stored = v.toNumber().round(f.decimals);
     edits_[size_t(i)] = stored;
+    editing_ = true;
 }
 
 bool Cursor::modified() const {
+    if (!editing_) return false;
     for (const auto& e : edits_)
         if (e) return true;
     return false;
@@ -526,15 +528,21 @@ void Cursor::commit() {
         if (edits_[i]) a.emplace_back(def().field(int(i)).name, *edits_[i]);
     table_->write(row_->recno, a);
     for (size_t i = 0; i < edits_.size(); ++i) {
-        if (edits_[i]) row_->values[size_t(slotOf_[i])] = *edits_[i];
+        // The row keeps its texts as stored.
+        if (edits_[i])
+            row_->values[size_t(slotOf_[i])] =
+                edits_[i]->isText() ? Value(rtrimmed(edits_[i]->toText())) : *edits_[i];
         edits_[i].reset();
     }
+    editing_ = false;
     row_->key.clear(); // a key field may have changed
 }
 
 void Cursor::revert() {
+    if (!editing_) return;
     for (auto& e : edits_)
         e.reset();
+    editing_ = false;
 }
 
 void Cursor::replace(const QString& field, const Value& v) {

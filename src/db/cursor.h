@@ -158,6 +158,7 @@ private:
 
     std::optional<Row> row_;
     std::vector<std::optional<Value>> edits_;
+    bool editing_ = false; // an edit was set since the last commit or revert
     bool eof_ = true;
     bool bof_ = false;
 
