@@ -265,6 +265,7 @@ void Table::write(qint64 recno, const Assignments& values, std::optional<bool> d
 
 bool Table::rewrite(qint64 recno, const Assignments& values, std::optional<bool> deleted) {
     useToWrite();
+    if (values.empty() && !deleted) return false;
     Encoded e = encodeAll(def_, values, db_->textOverflow());
     sql::Stmt st(db_->handle(), prepared(deleted ? Writing::RewriteMarked : Writing::Rewrite, e.fields));
     int i = 1;
