@@ -31,11 +31,18 @@ inline void againstBares(benchmark::State& state, const char* name, const std::v
         const auto t0 = Clock::now();
         work();
         mine += ms(Clock::now() - t0);
+        if (state.error_occurred()) return; // the work reported it
         state.PauseTiming();
+        bool same = true;
         for (size_t i = 0; i < bares.size(); ++i) {
             const double b = bares[i].second();
-            if (b < 0) state.SkipWithError("a bare query read another number of rows");
+            same = same && b >= 0;
             bare[i] += b;
+        }
+        if (!same) {
+            // The loop ends here: the timer stays paused once an error is reported.
+            state.SkipWithError("a bare query read another number of rows");
+            return;
         }
         ++runs;
         state.ResumeTiming();

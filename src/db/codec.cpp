@@ -41,6 +41,17 @@ namespace {
 
 // Digits allowed before the point in N(w,d): w less the point, the decimals and room for a sign.
 bool fitsWidth(const FieldDef& f, const Decimal& d) {
+    // A value whose whole part has fewer digits than the width leaves for it, with a sign, fits
+    // without being printed: the usual case.
+    const int room = f.width - (f.decimals > 0 ? f.decimals + 1 : 0) - 1;
+    const int digits = room + d.scale(); // |value| < 10^room  <=>  |mantissa| < 10^(room + scale)
+    if (room >= 1 && digits <= 36) {
+        Int128 bound = 1;
+        for (int i = 0; i < digits; ++i)
+            bound *= 10;
+        const Int128 m = d.mantissa() < 0 ? -d.mantissa() : d.mantissa();
+        if (m < bound) return true;
+    }
     QString t = d.toString(f.decimals);
     return t.size() <= f.width;
 }
@@ -68,7 +79,8 @@ Bound encode(const FieldDef& f, const Value& v, TextOverflow overflow) {
     case FieldType::Text: {
         if (!v.isText()) mismatch(f, v);
         QString t = rtrimmed(withoutControls(v.toText(), false));
-        if (charCount(t) > f.width) {
+        // Code points are never more than UTF-16 units: a text of no more units fits.
+        if (t.size() > f.width && charCount(t) > f.width) {
             if (overflow == TextOverflow::Refuse)
                 throw DbError(
                     condition::kTextTooLong,
