@@ -66,6 +66,7 @@ bool renumber(db::Table& master1) {
     db::Cursor c(db.table(master1.def(), master1.year()));
     c.setOrder(QStringLiteral("master1nd2"));
     c.setFilter(summaryCases());
+    c.setFields({QStringLiteral("d_skr"), QStringLiteral("skr1")});
     const cases::Slice& seq = S("skr_seq");
     Progress progress(QStringLiteral("กำลังกำหนดลำดับที่ แบบ สขร.1 ทุกเดือน"), c.count());
     std::vector<std::pair<qint64, QString>> writes;
