@@ -9,8 +9,10 @@
 // (login_cpu_ms, bare_cpu_ms, cpu_ratio); and the same ratios against a bare window that shows a wrapped
 // Thai label (thai_*).
 #include "core/apphooks.h"
+#include "core/paths.h"
 #include "core/services.h"
 #include "core/session.h"
+#include "data/mysystem.h"
 #include "data/prtemp1.h"
 #include "db/database.h"
 #include "db/table.h"
@@ -208,6 +210,10 @@ void BM_ProcessToLoginWindow(benchmark::State& state) {
         QTemporaryDir tmp(QDir::tempPath() + QStringLiteral("/mrvbenchXXXXXX"));
         const QString program = QDir(tmp.path()).filePath(QStringLiteral("MRV404"));
         copyTree(started, program);
+        // The copy works on its own data, as an installation moved and set up again does.
+        db::Database(program)
+            .table(data::mysystem())
+            ->write(1, {{QStringLiteral("run_name"), serverDataPath(program)}});
         const Launch b = launch(QStringLiteral(MRV_STARTUP_BARE), tmp.path());
         const Launch t = launch(QStringLiteral(MRV_STARTUP_BARE), tmp.path(), true);
         const Launch l = launch(QStringLiteral(MRV_STARTUP_PROGRAM), program);

@@ -6,7 +6,7 @@ set -euo pipefail
 MRV_PACKAGES=(
     g++ cmake ninja-build ccache pkg-config
     qt6-base-dev libgl-dev
-    libsqlite3-dev libsodium-dev libxlsxwriter-dev libzint-dev libthai0
+    libsqlite3-dev libsodium-dev libxlsxwriter-dev libzint-dev libthai-dev
     libpango1.0-dev libcairo2-dev
     fonts-tlwg-laksaman-ttf fonts-tlwg-garuda-ttf
     poppler-utils zbar-tools unzip

@@ -2,8 +2,8 @@
 // subsystems are joined: the core's hooks, the gates, the printer of the run and the forms behind the
 // menu codes.
 #include "app/registerforms.h"
-#include "cases/reportslices.h"
 #include "cases/hub.h"
+#include "cases/reportslices.h"
 #include "catalogue/access.h"
 #include "catalogue/snapshot.h"
 #include "core/apphooks.h"
@@ -12,8 +12,8 @@
 #include "core/help.h"
 #include "core/session.h"
 #include "data/mysystem.h"
-#include "report/printers/printers.h"
 #include "report/expression.h"
+#include "report/printers/printers.h"
 #include "report/sessionsource.h"
 #include "ui/application.h"
 #include "ui/desktopservices.h"
@@ -25,6 +25,7 @@
 #include "ui/mainwindow.h"
 #include "ui/startup.h"
 #include "ui/textwarmup.h"
+#include "ui/toolkitthai.h"
 #include "ui/uilayer.h"
 #include "users/accounts.h"
 #include "users/forms/fusepas101.h"
@@ -93,6 +94,7 @@ void wireHooks(mrv::Startup& startup) {
 int main(int argc, char** argv) {
     mrv::startTextWarmUp(); // while the application opens its files
     mrv::Application app(argc, argv);
+    mrv::installToolkitThai(); // the toolkit's own buttons and dialogs speak as the forms do
     mrv::installUiLayer();
     mrv::report::installSessionPrinting();
     // Layouts print the case record's packed document fields by name.

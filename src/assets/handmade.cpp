@@ -7,6 +7,7 @@
 #include "core/session.h"
 #include "core/thaitext.h"
 #include "data/ran.h"
+#include "data/sub.h"
 #include "data/typd3.h"
 #include "data/typd31.h"
 #include "db/cursor.h"
@@ -20,6 +21,13 @@ namespace mrv::assets {
 namespace {
 
 const QString kLand = QStringLiteral("00001");
+
+// The largest amount a number field of sub keeps: its width less the point and the decimals, in nines.
+Decimal largestIn(const QString& name) {
+    const db::FieldDef& f = data::sub().field(data::sub().fieldIndex(name));
+    const int whole = f.width - (f.decimals > 0 ? f.decimals + 1 : 0);
+    return Decimal(QString(whole, u'9') + u'.' + QString(std::max(f.decimals, 0), u'9'));
+}
 
 // The highest running number of the live hand-made rows, + 1.
 qint64 nextRunning(db::Table& sub) {
@@ -97,6 +105,13 @@ std::optional<Message> entryRefusal(const HandMadeEntry& e, int yy) {
     if (e.durableCode.trimmed().isEmpty())
         return Message{QStringLiteral("รหัสครุภัณฑ์ ยังเป็นว่าง กรุณากำหนดให้ถูกต้อง"),
                        QStringLiteral("รหัสครุภัณฑ์ไม่ถูกต้อง"), Icon::Stop};
+    // A total the register cannot hold (ten units of the largest price) is refused before anything
+    // is written; the engine's overflow would come only inside the save.
+    const Decimal largest = largestIn(QStringLiteral("s_total"));
+    if (e.total > largest || e.perunit > largestIn(QStringLiteral("perunit")))
+        return Message{QStringLiteral("จำนวนเงิน(รวม) เกิน ") + formnum(largest) +
+                           QStringLiteral(" บาท ไม่สามารถบันทึกได้ กรุณากำหนดให้ถูกต้อง"),
+                       QStringLiteral("จำนวนเงิน(รวม)ไม่ถูกต้อง"), Icon::Stop};
     return std::nullopt;
 }
 

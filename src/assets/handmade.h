@@ -59,7 +59,7 @@ struct HandMadeEntry {
 };
 
 // The checks before the save, in order: the registration date inside the year, the seller's name,
-// the address, the durable code. The first that fails.
+// the address, the durable code, an amount the register can hold. The first that fails.
 std::optional<Message> entryRefusal(const HandMadeEntry& e, int yy);
 
 struct HandMadeSaved {

@@ -120,7 +120,7 @@ void moveForeign(const QString& from, const QString& to) {
 void discard(const QString& folder, const QString& pathdata) {
     if (!exists(folder)) return;
     if (exists(cleanData(pathdata))) moveForeign(folder, cleanData(pathdata));
-    QDir(folder).removeRecursively();
+    db::removeTree(folder);
 }
 
 bool complete(const QString& folder) {

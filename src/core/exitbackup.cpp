@@ -1,5 +1,6 @@
 #include "core/exitbackup.h"
 
+#include "core/backupguard.h"
 #include "core/paths.h"
 #include "core/session.h"
 #include "core/workdata.h"
@@ -55,6 +56,7 @@ bool exitBackup(const QString& target) {
     Session& s = session();
     db::Database* db = s.database();
     if (!db) throw db::DbError(db::condition::kCannotOpen, QStringLiteral("the data is not open"));
+    if (backupRefusedOntoData(target)) return false;
     s.work().closeAll();
     db->releaseAllLocks();
     db->detachAll();

@@ -38,7 +38,8 @@ void copyDataTree(const QString& pathdata, const QString& target, const std::fun
 
 // The exit dialog's backup into `target`: the data taken for exclusive use (while another machine has
 // it open this fails with condition 1705, for the error handler), copied, and given back for shared
-// use. False when the copy failed; the failure has then been reported.
+// use. False when the copy failed or the folder reaches the data folder; the failure has then been
+// reported.
 bool exitBackup(const QString& target);
 
 } // namespace mrv

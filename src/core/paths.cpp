@@ -61,6 +61,22 @@ QString serverDataPath(const QString& programFolder, PathStyle style) {
     return p + QStringLiteral("DATA") + sep;
 }
 
+bool sameFolder(const QString& a, const QString& b, PathStyle style) {
+    const bool windows =
+        style == PathStyle::Windows || isWindowsPath(a.trimmed()) || isWindowsPath(b.trimmed());
+    auto written = [&](const QString& p) {
+        QString w = QDir::cleanPath(withSeparators(p.trimmed(), PathStyle::Posix));
+        while (w.size() > 1 && w.endsWith(QLatin1Char('/')))
+            w.chop(1);
+        return w;
+    };
+    const QString x = written(a), y = written(b);
+    if (x.isEmpty() || y.isEmpty()) return false;
+    if (x.compare(y, windows ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0) return true;
+    const QString rx = QFileInfo(x).canonicalFilePath(), ry = QFileInfo(y).canonicalFilePath();
+    return !rx.isEmpty() && rx == ry;
+}
+
 QString localPath(const QString& windowsPath, const MachineSettings& settings, PathStyle style) {
     if (style == PathStyle::Windows) return windowsPath;
     if (!hasDrive(windowsPath)) return withSeparators(windowsPath, style);

@@ -32,6 +32,11 @@ QString machinePath(const QString& path, PathStyle style = nativePathStyle());
 // The data folder of a server or stand-alone machine: the program folder + DATA + a separator.
 QString serverDataPath(const QString& programFolder, PathStyle style = nativePathStyle());
 
+// Whether two paths name one folder: the same once written alike (separators, a last separator,
+// "." and ".."; letter case too where either is a Windows path or the machine is Windows), or, where
+// both exist, the same folder once links are followed.
+bool sameFolder(const QString& a, const QString& b, PathStyle style = nativePathStyle());
+
 // Where a fixed Windows path lies on this machine. Elsewhere than Windows the drive root is the folder
 // the settings give for the drive letter (the home folder when none) and the rest follows with "/".
 QString localPath(const QString& windowsPath, const MachineSettings& settings,

@@ -48,10 +48,16 @@ PictureFault precheck(const QString& file, int width, QImageReader& reader, bool
     return PictureFault::None;
 }
 
+// A path as the system resolves it, every link on the way followed; as its text where nothing is there.
+QString resolved(const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QDir(path).absolutePath()) : canonical;
+}
+
+// Compared as resolved paths: a link inside the folder to a file outside it is outside.
 bool isUnder(const QString& file, const QString& folder) {
     if (folder.trimmed().isEmpty()) return false;
-    const QString root = QDir::cleanPath(QDir(folder).absolutePath());
-    const QString rel = QDir(root).relativeFilePath(file);
+    const QString rel = QDir(resolved(folder)).relativeFilePath(file);
     return !rel.startsWith(QStringLiteral("..")) && !QDir::isAbsolutePath(rel);
 }
 
@@ -63,7 +69,8 @@ QString pictureUnder(const QString& stored, const QString& homeFolder, const QSt
     // A network path is never followed, not even to look whether it exists.
     if (path.startsWith(QStringLiteral("\\\\")) || path.startsWith(QStringLiteral("//"))) return {};
     if (!QDir::isAbsolutePath(path) && homeFolder.trimmed().isEmpty()) return {};
-    const QString file = QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir(homeFolder).filePath(path));
+    const QString file =
+        resolved(QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir(homeFolder).filePath(path)));
     for (const QString& root : roots)
         if (isUnder(file, root)) return file;
     return {};

@@ -35,7 +35,8 @@ enum class PictureHome { Data, Program };
 inline const QString kPicturesFolder = QStringLiteral("pictures");
 
 // The file a stored picture path names on this machine: a relative path lies under its home folder;
-// an absolute one is taken only inside this machine's program folder or data folder. Anything else, a
+// an absolute one is taken only inside this machine's program folder or data folder, compared with every
+// link resolved (the resolved file is answered). Anything else, a
 // network path above all (reading it would make this machine contact that host), gives an empty path,
 // which the forms and prints take as a missing picture.
 QString installedPicture(const QString& stored, PictureHome home);

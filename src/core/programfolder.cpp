@@ -59,4 +59,16 @@ bool programFolderAccepted(const QString& folder, PathStyle style) {
     return false;
 }
 
+std::optional<Message> otherDataFolderQuestion(const QString& stored, const QString& programFolder,
+                                               PathStyle style) {
+    const QString own = serverDataPath(programFolder, style);
+    if (sameFolder(stored, own, style)) return std::nullopt;
+    return Message{QStringLiteral("        ข้อมูลที่เครื่องนี้กำหนดไว้ จัดเก็บที่ ") + stored +
+                       QStringLiteral(" ไม่ใช่ข้อมูลในโฟลเดอร์โปรแกรมนี้ ") + own +
+                       QStringLiteral(" (โฟลเดอร์โปรแกรมนี้อาจคัดลอกมาจากที่อื่น) เลือก Ok ทำงานกับข้อมูลที่ ") + stored +
+                       QStringLiteral(" เลือก Cancel จบออก หากต้องการใช้ข้อมูลในโฟลเดอร์นี้ กรุณากำหนดวิธีการทำงานใหม่ "
+                                      "ที่ปุ่ม เปลี่ยนระบบการทำงาน F5 ของฟอร์มรับชื่อ-รหัสผ่าน"),
+                   QStringLiteral("ข้อมูลไม่ใช่ของโฟลเดอร์โปรแกรมนี้"), Icon::Question, Buttons::OkCancel, 2};
+}
+
 } // namespace mrv

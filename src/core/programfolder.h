@@ -2,8 +2,11 @@
 // The rules a program folder must pass before the program runs in it. Backups and restores copy
 // whole folder trees by their names, which fail on blanks, Thai letters and signs in a path.
 #include "core/paths.h"
+#include "core/services.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace mrv {
 
@@ -20,5 +23,12 @@ FolderVerdict checkProgramFolder(const QString& pathWithoutDrive, PathStyle styl
 
 // Shows the refusal's messages; true when the program may run in the folder.
 bool programFolderAccepted(const QString& folder, PathStyle style = nativePathStyle());
+
+// A server or stand-alone machine keeps its data folder in its settings. A program folder copied
+// (or moved) elsewhere keeps the data folder of the one it came from: the question its start asks
+// before it opens that data, OK to work on it, Cancel to end. Nothing when the stored data folder is
+// the program folder's own.
+std::optional<Message> otherDataFolderQuestion(const QString& storedDataFolder, const QString& programFolder,
+                                               PathStyle style = nativePathStyle());
 
 } // namespace mrv

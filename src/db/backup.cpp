@@ -123,6 +123,17 @@ bool exchangeFolders(const QString& a, const QString& b) {
 #endif
 }
 
+bool removeTree(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink() || info.isJunction()) return QFile::remove(path) || QDir().rmdir(path);
+    if (!info.isDir()) return !info.exists() || QFile::remove(path);
+    bool all = true;
+    for (const QFileInfo& e :
+         QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        all = removeTree(e.filePath()) && all;
+    return QDir().rmdir(path) && all;
+}
+
 namespace {
 
 void moveTo(const QString& from, const QString& to) {
@@ -334,8 +345,8 @@ BackupTree::BackupTree(const QString& target, std::function<void()> copied) : d_
     // What a run cut off left: its copies, and an earlier backup moved aside (where the system cannot
     // swap folders in one step), which goes back in its place.
     if (QFileInfo(d_->earlier).isDir() && !QFileInfo::exists(d_->target)) moveTo(d_->earlier, d_->target);
-    QDir(d_->earlier).removeRecursively();
-    QDir(d_->staging).removeRecursively();
+    removeTree(d_->earlier);
+    removeTree(d_->staging);
     if (!QDir().mkdir(d_->staging))
         throw DbError(condition::kBadPath, QStringLiteral("cannot create the folder ") + d_->staging);
     d_->folders << d_->staging;
@@ -345,7 +356,7 @@ BackupTree::~BackupTree() {
     if (d_->committed) return;
     const QString staging = d_->staging;
     d_.reset(); // the copies ended and their files closed before they are removed
-    QDir(staging).removeRecursively();
+    removeTree(staging);
 }
 
 void BackupTree::makeFolder(const QString& relative) {
@@ -403,7 +414,7 @@ void BackupTree::commit() {
         // The staging folder now holds the earlier backup.
         syncFolder(d.parent);
         d.committed = true;
-        QDir(d.staging).removeRecursively();
+        removeTree(d.staging);
         return;
     } else {
         moveTo(d.target, d.earlier);
@@ -416,7 +427,7 @@ void BackupTree::commit() {
     }
     syncFolder(d.parent);
     d.committed = true;
-    QDir(d.earlier).removeRecursively();
+    removeTree(d.earlier);
 }
 
 } // namespace mrv::db

@@ -14,6 +14,9 @@ namespace mrv::db {
 std::filesystem::path fsPath(const QString& path);
 // Swaps two folders in one step; false where the system or the file system cannot.
 bool exchangeFolders(const QString& a, const QString& b);
+// Removes `path` with everything under it, never through a link: a symbolic link or a junction, at the
+// top or inside, is removed itself and what it points to stays. False when something stayed.
+bool removeTree(const QString& path);
 
 // Copies the database in `source` to `target` as one snapshot, on disk when this returns. The copy is
 // written beside the target and put in its place only once complete, so a failure leaves an earlier

@@ -32,6 +32,32 @@ QString rtrimmed(const QString& s) {
     return s.left(n);
 }
 
+bool isDroppedChar(char32_t u) {
+    return u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F) || u == 0xFFFE || u == 0xFFFF ||
+           (u >= 0xD800 && u <= 0xDFFF);
+}
+
+QString withoutDropped(const QString& s, QStringView keep) {
+    const auto dropped = [&](qsizetype i, qsizetype* width) {
+        const QChar c = s.at(i);
+        *width = 1;
+        if (c.isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
+            *width = 2;
+            return false;
+        }
+        return isDroppedChar(c.unicode()) && !keep.contains(c);
+    };
+    qsizetype i = 0, width = 1;
+    while (i < s.size() && !dropped(i, &width))
+        i += width;
+    if (i == s.size()) return s;
+    QString out = s.left(i);
+    out.reserve(s.size());
+    for (; i < s.size(); i += width)
+        if (!dropped(i, &width)) out += s.mid(i, width);
+    return out;
+}
+
 namespace {
 
 [[noreturn]] void mismatch(const FieldDef& f, const Value& v) {
@@ -56,29 +82,13 @@ bool fitsWidth(const FieldDef& f, const Decimal& d) {
     return t.size() <= f.width;
 }
 
-// Stored texts hold no control characters (a NUL aborts the PDF shaper; none means anything in a
-// field): a memo keeps its tabs and line breaks, a field not even those.
-QString withoutControls(const QString& s, bool memo) {
-    const auto isControl = [memo](QChar c) {
-        const char16_t u = c.unicode();
-        if (memo && (u == u'\t' || u == u'\n' || u == u'\r')) return false;
-        return u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F);
-    };
-    if (std::none_of(s.begin(), s.end(), isControl)) return s;
-    QString out;
-    out.reserve(s.size());
-    for (const QChar c : s)
-        if (!isControl(c)) out += c;
-    return out;
-}
-
 } // namespace
 
 Bound encode(const FieldDef& f, const Value& v, TextOverflow overflow) {
     switch (f.type) {
     case FieldType::Text: {
         if (!v.isText()) mismatch(f, v);
-        QString t = rtrimmed(withoutControls(v.toText(), false));
+        QString t = rtrimmed(withoutDropped(v.toText()));
         // Code points are never more than UTF-16 units: a text of no more units fits.
         if (t.size() > f.width && charCount(t) > f.width) {
             if (overflow == TextOverflow::Refuse)
@@ -91,7 +101,7 @@ Bound encode(const FieldDef& f, const Value& v, TextOverflow overflow) {
     }
     case FieldType::Memo:
         if (!v.isText()) mismatch(f, v);
-        return withoutControls(v.toText(), true).toUtf8();
+        return withoutDropped(v.toText(), kMemoKeeps).toUtf8();
     case FieldType::Number: {
         if (!v.isNumber()) mismatch(f, v);
         Decimal d = v.toNumber().round(f.decimals);

@@ -23,6 +23,15 @@ QString cutToChars(const QString& s, qsizetype n);
 QString padToChars(const QString& s, qsizetype n);
 QString rtrimmed(const QString& s);
 
+// A character no stored or printed text keeps: the control characters (a NUL aborts the PDF shaper),
+// the noncharacters U+FFFE and U+FFFF and lone surrogates (no workbook's XML nor PDF may hold them).
+// A surrogate passed alone is a lone one.
+bool isDroppedChar(char32_t u);
+// s without those, but for the characters in keep; surrogate pairs stay.
+QString withoutDropped(const QString& s, QStringView keep = {});
+// A memo keeps its tabs and line breaks, a field not even those.
+inline constexpr QStringView kMemoKeeps = u"\t\n\r";
+
 // Throws DbError (mismatched kind, a number that does not fit, a text too long under Refuse).
 Bound encode(const FieldDef& f, const Value& v, TextOverflow overflow);
 // The stored form of a key or filter operand: like encode, but a text is only trimmed, never refused.

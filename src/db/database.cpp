@@ -391,6 +391,9 @@ void Database::createTables(Folder kind, int year, const std::vector<const Table
     if (!a) throw DbError(condition::kCannotOpen, QStringLiteral("folder not open"));
     Transaction tx(*this);
     for (const TableDef* def : tables) {
+        // Making a table writes its file as a row would: the same files in one transaction.
+        noteWrite(a->kind, def->name());
+        if (a->kind != Folder::Local) reserve({a});
         execSql(createTableSql(*def, a->schema));
         for (const QString& ix : createIndexSql(*def, a->schema))
             execSql(ix);
@@ -535,16 +538,19 @@ int Database::fileKey(const Attached& a) {
     return a.kind == Folder::Data ? 0 : 1 + a.year;
 }
 
+void Database::noteWrite(Folder kind, const QString& table) {
+    const bool own = kind == Folder::Local;
+    if (own ? wroteShared_ : wroteOwn_)
+        throw std::logic_error("one transaction writes " + table.toStdString() +
+                               (own ? " of this machine's own file after a shared file"
+                                    : " of a shared file after this machine's own file"));
+    (own ? wroteOwn_ : wroteShared_) = true;
+}
+
 void Database::enter(const Table& t, bool write) {
     if (txDepth_ == 0) return;
     const bool own = t.folderKind() == Folder::Local;
-    if (write) {
-        if (own ? wroteShared_ : wroteOwn_)
-            throw std::logic_error("one transaction writes " + t.def().name().toStdString() +
-                                   (own ? " of this machine's own file after a shared file"
-                                        : " of a shared file after this machine's own file"));
-        (own ? wroteOwn_ : wroteShared_) = true;
-    }
+    if (write) noteWrite(t.folderKind(), t.def().name());
     if (own) return;
     const QString& schema = t.schemaName();
     if (reserved_.count(schema)) return;

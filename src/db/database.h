@@ -161,6 +161,9 @@ private:
     // The place of a folder's file in the order in which write locks on files are taken.
     static int fileKey(const Attached& a);
     void reserve(std::vector<Attached*> files);
+    // Inside a transaction: a write to `kind`'s file; refuses one that would mix this machine's own
+    // file with the shared files (std::logic_error).
+    void noteWrite(Folder kind, const QString& table);
     // The use of a folder, in the mode of a.use: marked on its database file, then in its lock file,
     // which is made only while nobody else uses the folder. Throws DbError 1705 or 2005.
     void takeUse(Attached& a, const QString& file, const QString& lockPath, const QString& refused);

@@ -40,6 +40,11 @@ const Box* DocumentDef::box(const QString& id) const {
     return byId(boxes, id);
 }
 
+void DocumentDef::showWhole(const BoxRef& b) {
+    for (Box& box : boxes)
+        if (box.id == b) box.whole = true;
+}
+
 const Button* DocumentDef::button(const QString& id) const {
     return byId(buttons, id);
 }

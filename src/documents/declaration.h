@@ -100,12 +100,13 @@ struct Box {
     QString label, hireLabel; // screen label (the hire wording when it differs)
     // A label that follows the form's state (the wording of a choice); empty: `label`.
     std::function<QString(const DocumentModel&)> labelOf;
-    QString tip;
+    QString tip, hireTip; // the hire wording of the tip where it differs
     Load load = Load::StoredElseDefault;
     Source source;  // the default; none: blank
     BoxRef blankOf; // the box whose stored value decides whether the default shows (itself when empty)
     Write write = Write::Always;
     bool readOnly = false; // shown, never typed into
+    bool whole = false;    // a code read whole (a tax id): every character of its width in sight
     bool hidden = false;   // carried, never shown
     When shown;            // shown only while it holds (empty: always)
     When enabled;          // open to typing only while it holds (empty: always); its value stays
@@ -121,6 +122,10 @@ struct Box {
     std::function<std::vector<int>(const DocumentModel&)> choices;
     // The tip of the choices that cannot be taken now (empty: `tip` on all).
     QString refusedTip;
+    // Shown by turns with this earlier box in its cell, beside it under its label (a number typed
+    // until the case is posted and shown read-only afterwards): what stands by that box stands by
+    // whichever of the two shows.
+    BoxRef twin;
 };
 
 struct Fill {
@@ -178,6 +183,7 @@ struct LinkList {
     int page = 0;
     Anchor beside; // empty for a memo-wide list
     std::vector<LinkRow> rows;
+    When shown; // shown only while it holds (empty: always)
 };
 
 struct Flag {
@@ -278,9 +284,12 @@ struct DocumentDef {
     // wording as `idWording` gives it).
     QString title, hireTitle;
     QString pageTitle, hirePageTitle; // the save/print page's title line (empty: the title)
+    // The title line until the first save of an opening, after "[ ปีงบประมาณ 00 ] " (empty: none).
+    QString unsavedPageTitle;
     // Whether a case takes the hire wording (default: typebj is not "จัดซื้อ").
     std::function<bool(const Context&)> hire;
-    // The caption's wording before the id, by the case (empty: "รหัสใบเสร็จ").
+    // The caption's wording before the id, by the case (unset: "รหัสใบเสร็จ"; an empty wording: the
+    // id follows the title).
     std::function<QString(const Context&)> idWording;
     std::vector<Page> pages;
     std::vector<Box> boxes;
@@ -306,6 +315,8 @@ struct DocumentDef {
     void flag(int page, const Anchor& beside, When shown = {});
 
     const Box* box(const QString& id) const;
+    // The box shows every character of its width at once (a code such as a tax id).
+    void showWhole(const BoxRef& b);
     const Button* button(const QString& id) const;
     const LinkList* link(const QString& id) const;
     int savePage() const; // the first save/print page

@@ -1,6 +1,5 @@
 #include "documents/model.h"
 
-
 #include "cases/casewriter.h"
 #include "cases/codes.h"
 #include "cases/hub.h"
@@ -10,11 +9,14 @@
 #include "core/chkbi.h"
 #include "core/printsettings.h"
 #include "core/session.h"
+#include "core/unsaved.h"
 #include "data/master1.h"
 #include "db/codec.h"
 #include "db/cursor.h"
 #include "db/database.h"
 #include "db/scopedlock.h"
+#include "documents/emblem.h"
+#include "documents/parts.h"
 
 #include <set>
 #include <stdexcept>
@@ -210,6 +212,7 @@ bool DocumentModel::visible(const QString& id) const {
     }
     if (const Box* b = def_.box(id)) return !b->hidden && (!b->shown || b->shown(*this));
     if (const Button* b = def_.button(id)) return !b->shown || b->shown(*this);
+    if (const LinkList* l = def_.link(id)) return !l->shown || l->shown(*this);
     return false;
 }
 
@@ -243,16 +246,31 @@ QString DocumentModel::caption() const {
     const QString title = hire_ && !def_.hireTitle.isEmpty() ? def_.hireTitle : def_.title;
     const QString wording =
         def_.idWording && row_ ? def_.idWording(context(*row_)) : QStringLiteral("รหัสใบเสร็จ");
-    return yearPrefix(session().y_sele) + title + u' ' + wording + u' ' +
+    return yearPrefix(session().y_sele) + title + u' ' + (wording.isEmpty() ? QString() : wording + u' ') +
            QString::number(row_ ? row_->idno() : 0);
 }
 
 // --- the life of the form
 
+db::Value DocumentModel::load(const Box& b, const Context& ctx) const {
+    db::Value v;
+    if (b.load == Load::Default || !b.bind.bound()) {
+        v = b.source ? b.source(ctx) : db::Value(QString());
+    } else {
+        v = read(b, ctx.row);
+        const Box& decides = b.blankOf.isEmpty() ? b : boxDef(b.blankOf);
+        const db::Value decider = b.blankOf.isEmpty() ? v : read(decides, ctx.row);
+        if (decides.kind->blank(decider) && b.source) v = b.source(ctx);
+    }
+    return normalized(b, v);
+}
+
 Outcome DocumentModel::open() {
     closed_ = false;
     boxes_.clear();
-    titleLine_.clear();
+    emblemsTold_.clear();
+    titleLine_ = def_.unsavedPageTitle.isEmpty() ? QString()
+                                                 : yearPrefix(QStringLiteral("00")) + def_.unsavedPageTitle;
     row_ = storedRow();
     if (!row_) {
         cases::show(cases::notices::kCaseGone);
@@ -264,16 +282,7 @@ Outcome DocumentModel::open() {
                 ? def_.hire(ctx)
                 : !cases::sameCode(row_->typebj(), cases::kindText(cases::Kind::Purchase), cases::kKindWidth);
     for (const Box& b : def_.boxes) {
-        db::Value v;
-        if (b.load == Load::Default || !b.bind.bound()) {
-            v = b.source ? b.source(ctx) : db::Value(QString());
-        } else {
-            v = read(b, *row_);
-            const Box& decides = b.blankOf.isEmpty() ? b : boxDef(b.blankOf);
-            const db::Value decider = b.blankOf.isEmpty() ? v : read(decides, *row_);
-            if (decides.kind->blank(decider) && b.source) v = b.source(ctx);
-        }
-        v = normalized(b, v);
+        const db::Value v = load(b, ctx);
         boxes_[b.id] = {v, v};
     }
     flags_.assign(def_.flags.size(), true);
@@ -299,6 +308,44 @@ Outcome DocumentModel::afterHost() {
     // A form it opened may have stored the case and taken its fingerprint again.
     if (o == Outcome::Done) case_.fingerprint = cases::caseContext().fingerprint;
     return o;
+}
+
+bool DocumentModel::unsaved() const {
+    if (closed_ || !row_) return false;
+    auto differs = [this](const QString& id) {
+        auto it = boxes_.find(id);
+        return it != boxes_.end() && !(it->second.value == it->second.loaded);
+    };
+    for (const SaveItem& item : def_.save) {
+        if (item.kind == SaveItem::Kind::Rule) {
+            for (const QString& id : item.boxes)
+                if (differs(id)) return true;
+            continue;
+        }
+        if (item.kind != SaveItem::Kind::Box) continue;
+        const Box& b = boxDef(item.name);
+        if (!b.bind.bound() || b.write == Write::Never) continue;
+        if (b.write == Write::WhileOpen && row_->posted()) continue; // the save would not write it
+        if (differs(b.id)) return true;
+    }
+    return false;
+}
+
+Outcome DocumentModel::requestClose() {
+    if (closed_) return Outcome::Closed;
+    if (unsaved()) {
+        switch (askToSaveChanges(caption())) {
+        case UnsavedChoice::Stay:
+            return Outcome::Nothing;
+        case UnsavedChoice::Save:
+            if (save() == Outcome::Refused) return Outcome::Refused;
+            break; // stored, or the case changed meanwhile and the form closes with its message
+        case UnsavedChoice::Drop:
+            break;
+        }
+    }
+    closed_ = true;
+    return Outcome::Closed;
 }
 
 Outcome DocumentModel::showPage(int index) {
@@ -393,7 +440,15 @@ Outcome DocumentModel::save() {
                           : hire_ && !def_.hireTitle.isEmpty()   ? def_.hireTitle
                                                                  : def_.title;
     titleLine_ = yearPrefix(session().y_sele) + title;
-    if (const std::optional<cases::CaseRow> stored = storedRow()) fill(def_.afterSave, *stored);
+    if (std::optional<cases::CaseRow> stored = storedRow()) {
+        // What is stored now is what the next save's "changed?" tests compare with: a value typed
+        // back to what the form opened with is a change again.
+        row_ = std::move(stored);
+        const Context ctx = context(*row_);
+        for (const Box& b : def_.boxes)
+            boxes_[b.id].loaded = load(b, ctx);
+        fill(def_.afterSave, *row_);
+    }
     return Outcome::Done;
 }
 
@@ -572,6 +627,15 @@ Outcome DocumentModel::print(PrintTarget target) {
         if (!guard()) return Outcome::Closed;
         path->instead(*this);
         return closed_ ? Outcome::Closed : Outcome::Done;
+    }
+    // The emblem chosen has no picture: the print goes on without it, said once an opening.
+    if (def_.box(parts::kEmblemBox)) {
+        const int emblem = optionOf(parts::kEmblemBox);
+        if (!emblemsTold_.count(emblem))
+            if (const std::optional<Message> missing = missingEmblem(emblem)) {
+                emblemsTold_.insert(emblem);
+                session().message(*missing);
+            }
     }
 
     Session& s = session();

@@ -8,7 +8,7 @@
 //   a box typed in   set(id, value)             a button         press(id)
 //   a page shown     showPage(i)                a link list      openLink(id), then pickLink(id, row)
 //   a flag ticked    setFlag(n, on)             the window active again  activate()
-//   Esc              close()
+//   Esc, the close box  requestClose()
 //
 // After each call it reads closed() (the case changed: the form closes) and repaints. Messages are
 // shown through the session's message service, pickers and other forms through the DocumentHost.
@@ -32,6 +32,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace mrv::documents {
@@ -71,22 +72,30 @@ public:
     Outcome open();
     // The form becomes active again (after a window it did not open itself): the case check.
     Outcome activate();
-    // Esc: the form closes; nothing is stored.
+    // The form closes; nothing is stored, nothing asked.
     void close() { closed_ = true; }
     bool closed() const { return closed_; }
+    // Whether a box the save writes holds another value than the one stored: typed, picked or
+    // filled since the opening or the last save.
+    bool unsaved() const;
+    // Esc or the window's close box: closes at once when nothing is unsaved, storing nothing;
+    // otherwise the question decides: Yes saves as the save page would (a refused save keeps the
+    // form open with its edits), No closes without saving, Cancel stays.
+    Outcome requestClose();
 
     QString caption() const;
-    QString titleLine() const { return titleLine_; } // set by each save
+    QString titleLine() const { return titleLine_; } // set by each save, and by the opening where declared
     bool hire() const { return hire_; }
     QString label(const Box& b) const {
         if (b.labelOf) return b.labelOf(*this);
         return hire_ && !b.hireLabel.isEmpty() ? b.hireLabel : b.label;
     }
     QString tip(const Button& b) const { return hire_ && !b.hireTip.isEmpty() ? b.hireTip : b.tip; }
+    QString tip(const Box& b) const { return hire_ && !b.hireTip.isEmpty() ? b.hireTip : b.tip; }
     QString buttonCaption(const Button& b) const;
     // The tip of choice n of a box: its refused wording while it cannot be taken.
     QString choiceTip(const Box& b, int n) const;
-    // The case as the opening loaded it.
+    // The case as the opening, or the last save, left it.
     const cases::CaseRow* row() const { return row_ ? &*row_ : nullptr; }
     QString text(const Text& t) const { return hire_ && !t.hireText.isEmpty() ? t.hireText : t.text; }
     const QStringList& options(const Box& b) const {
@@ -99,7 +108,7 @@ public:
     Decimal numberOf(const QString& box) const;
     QDate dateOf(const QString& box) const;
     int optionOf(const QString& box) const;
-    // The value the opening loaded (the "changed?" tests compare with it).
+    // The value the opening loaded, or the last save stored (the "changed?" tests compare with it).
     const db::Value& loaded(const QString& box) const;
     // A box typed into. False when its kind refuses the value (a negative amount, a number beyond its
     // mask, a date that does not exist or that an 8-character slice cannot carry, an option that
@@ -107,7 +116,7 @@ public:
     bool set(const QString& box, const db::Value& v);
     // The focus leaves a box, changed or not: its leave rules.
     void leave(const QString& box);
-    // Whether a box, button or element flag ("A12") shows now.
+    // Whether a box, button, link list or element flag ("A12") shows now.
     bool visible(const QString& id) const;
     // Whether a box takes typing now (its `enabled` rule); a disabled box keeps and stores its value.
     bool enabled(const QString& box) const;
@@ -159,6 +168,7 @@ private:
     };
     const Box& boxDef(const QString& id) const;
     db::Value read(const Box& b, const cases::CaseRow& row) const;
+    db::Value load(const Box& b, const Context& ctx) const; // what the opening shows in a box
     db::Value normalized(const Box& b, const db::Value& v) const;
     void put(const QString& box, const db::Value& v); // trusted values: cut or padded to the box
     Context context(const cases::CaseRow& row) const { return Context{row, *this}; }
@@ -176,12 +186,13 @@ private:
     ReportOutput& reports_;
     std::map<QString, State> boxes_;
     std::vector<bool> flags_;
-    std::optional<cases::CaseRow> row_; // as loaded at the opening
+    std::optional<cases::CaseRow> row_; // as loaded at the opening, then as each save stored it
     int page_ = 0;
     bool mark_ = false;
     bool closed_ = false;
     bool hire_ = false;
     QString titleLine_;
+    std::set<int> emblemsTold_; // emblem codes whose missing picture this opening has told
 };
 
 } // namespace mrv::documents

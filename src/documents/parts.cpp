@@ -267,7 +267,7 @@ Box printModeBox(int page) {
 }
 
 Box emblemBox(int page) {
-    Box b = optionBox("emblem", page, QStringLiteral("หัวกระดาษพิมพ์ "),
+    Box b = optionBox(kEmblemBox.toLatin1().constData(), page, QStringLiteral("หัวกระดาษพิมพ์ "),
                       {QStringLiteral("ตราครุฑ"), QStringLiteral("ตราเสมา"), QStringLiteral("ตรา สพฐ"),
                        QStringLiteral("ตราโรงเรียน"), QStringLiteral("ไม่พิมพ์ตรา")},
                       1);

@@ -13,6 +13,8 @@ inline const QString kServerTip = QStringLiteral("วันเดือนปี
 inline const QString kLinkTip = QStringLiteral("Link จากรายงานต่างๆ");
 inline const QString kReceipt = QStringLiteral("ใบเสร็จ");
 inline const QString kStaffTip = QStringLiteral("เลือกจากบุคลากร/ตำแหน่ง (ลงชื่อ)");
+// The heading of a memo's first page, as the printed memo's head.
+inline const QString kMemoHeading = QStringLiteral("บันทึกข้อความ");
 // The dotted signature line of a memo's signer blocks.
 inline const QString kSignatureLine = QStringLiteral("ลงชื่อ") + QString(95, u'.');
 
@@ -84,8 +86,9 @@ std::vector<Button> printAll(int page);
 Button viewer();
 
 // The save/print page: "เลือกรายการพิมพ์" (1 data, 2 form and data, 3 form) and, where the form has
-// one, "หัวกระดาษพิมพ์ " (1-5).
+// one, "หัวกระดาษพิมพ์ " (1-5), the box kEmblemBox.
 Box printModeBox(int page);
+inline const QString kEmblemBox = QStringLiteral("emblem");
 Box emblemBox(int page);
 // A choice the stored print settings keep that the form never shows (a tax wording no print reads):
 // it takes its digit when the settings are restored, and a settings save writes that digit back.

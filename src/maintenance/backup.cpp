@@ -1,5 +1,6 @@
 #include "maintenance/backup.h"
 
+#include "core/backupguard.h"
 #include "core/dataswap.h"
 #include "core/exitbackup.h"
 #include "core/session.h"
@@ -69,10 +70,8 @@ QString makeSubFolder(const QString& folder, const QString& name) {
         s.refuse(QStringLiteral("ชื่อไดร์ฟและโฟลเดอร์ยาวเกินไปไม่สามารถสร้างได้"), kBadName);
         return folder;
     }
-    if (s.message({QStringLiteral("        ต้องการสร้างโฟล์เดอร์สำรองข้อมูลที่ ไดรฟ์ ") + path.left(2) +
-                       QStringLiteral(" โฟล์เดอร์ ") + path.mid(3),
-                   QStringLiteral("สร้างโฟล์เดอร์สำรองข้อมูล"), Icon::Question, Buttons::OkCancel, 1}) !=
-        Answer::Ok)
+    if (s.message({subFolderQuestion(path), QStringLiteral("สร้างโฟล์เดอร์สำรองข้อมูล"), Icon::Question,
+                   Buttons::OkCancel, 1}) != Answer::Ok)
         return folder;
     // A folder of that name is there already: its own message, and the dialog stays open.
     if (QFileInfo::exists(path)) {
@@ -99,11 +98,7 @@ bool backupTo(const QString& folder, const std::function<void()>& ending) {
         }
         makeFolderTree(f);
     }
-    if (holdsDataFolder(f, s.pathdata)) {
-        s.refuse(QStringLiteral("ชื่อไดร์ฟ:โฟลเดอร์ เก็บข้อมูลกับเก็บโปรแกรมเป็นตัวเดียวกัน สำรองข้อมูลไม่ได้"),
-                 QStringLiteral("ชื่อไดร์ฟ:โฟลเดอร์ตัวเดียวกัน"));
-        return false;
-    }
+    if (backupRefusedOntoData(f)) return false;
     if (holdsBackup(f) &&
         s.message({QStringLiteral("        ชื่อไดร์ฟ:โฟลเดอร์ ที่กำหนด มีข้อมูลพัสดุและทรัพย์สินแล้ว เลือก Ok "
                                   "สำรองข้อมูลใหม่ทับข้อมูลเดิม เลือก Cancel ยกเลิกการสำรองข้อมูล"),

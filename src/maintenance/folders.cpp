@@ -16,19 +16,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <filesystem>
-#include <system_error>
-
 namespace mrv::maintenance {
 
 namespace {
 
 const QString kDefaultWindowsFolder = QStringLiteral("C:\\BAK_MRV404\\");
-
-bool windowsLike(const QString& p) {
-    return nativePathStyle() == PathStyle::Windows || (p.size() >= 2 && p[1] == QLatin1Char(':')) ||
-           p.startsWith(QStringLiteral("\\\\"));
-}
 
 // The entry of `folder` named `name` without regard to case; empty when none.
 QString entryOf(const QString& folder, const QString& name) {
@@ -81,30 +73,6 @@ void makeFolderTree(const QString& folder) {
     for (const QString& f : folders)
         if (!QDir().mkpath(f))
             throw db::DbError(db::condition::kBadPath, QStringLiteral("cannot create the folder ") + f);
-}
-
-bool holdsDataFolder(const QString& folder, const QString& pathdata) {
-    const QString f = QDir::cleanPath(QFileInfo(folder.trimmed()).absoluteFilePath());
-    const QString d = QDir::cleanPath(QFileInfo(pathdata).absoluteFilePath());
-    // As texts first, which also covers a folder not made yet.
-    const auto within = [](QString outer, QString inner, Qt::CaseSensitivity cs) {
-        if (!outer.endsWith(QLatin1Char('/'))) outer += QLatin1Char('/');
-        if (!inner.endsWith(QLatin1Char('/'))) inner += QLatin1Char('/');
-        return inner.startsWith(outer, cs);
-    };
-    const Qt::CaseSensitivity cs = windowsLike(folder) ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    if (within(f, d, cs)) return true;
-    const QString cf = QFileInfo(f).canonicalFilePath(), cd = QFileInfo(d).canonicalFilePath();
-    if (!cf.isEmpty() && !cd.isEmpty() && within(cf, cd, cs)) return true;
-    // Then by identity: the folder is the data folder or one of the folders that hold it.
-    std::error_code ec;
-    const std::filesystem::path target = db::fsPath(f);
-    if (!std::filesystem::is_directory(target, ec)) return false;
-    for (std::filesystem::path p = db::fsPath(cd.isEmpty() ? d : cd);; p = p.parent_path()) {
-        if (std::filesystem::equivalent(p, target, ec)) return true;
-        if (p == p.parent_path() || p.empty()) break;
-    }
-    return false;
 }
 
 QString backupDataFile(const QString& folder) {

@@ -1,7 +1,8 @@
 #pragma once
 // The backup folder as the backup and the restore handle it: the default folder, the folder the
 // dialogs open with, the folder tree a backup is written in, where a backup's files lie (folder names
-// compared without regard to letter case) and the guard against a backup onto the data itself.
+// compared without regard to letter case); the guard against a backup onto the data itself is
+// core/backupguard.h.
 #include <QString>
 
 namespace mrv::maintenance {
@@ -19,11 +20,6 @@ bool isDefaultFolder(const QString& folder);
 // The folder, its "Data" and the forty "Data<yy>" under it. Throws DbError 202 naming the folder that
 // could not be made.
 void makeFolderTree(const QString& folder);
-
-// The data folder lies in `folder` or is `folder` itself: compared as canonical paths (letter case
-// folded for Windows paths) and by the identity of the folders, so that another spelling, a link or
-// a second mount of the same folder is caught too.
-bool holdsDataFolder(const QString& folder, const QString& pathdata);
 
 // A backup's files, found without regard to letter case; empty when missing.
 QString backupDataFile(const QString& folder);

@@ -163,10 +163,13 @@ void newdataone() {
             db::Database& db = engine();
             attachYear(db, year);
             resetScratch(db, false);
+            // The departments read before the year is written: the data folder's file first, in the
+            // engine's order of files.
+            const std::vector<db::Value> departments = yearreset::departmentIds(db);
             auto tx = db.transaction();
             yearreset::keepFirstRows(*db.table(data::namebu(), year), 6);
             yearreset::settings(db, year);
-            yearreset::realignGroup(db, year, yearreset::departmentIds(db));
+            yearreset::realignGroup(db, year, departments);
             yearreset::emptyWork(db, year);
             yearreset::allocationRows(db, year);
             yearreset::cutToFirstRow(*db.table(data::namepas(), year));

@@ -1,5 +1,6 @@
 #include "maintenance/restore.h"
 
+#include "core/backupguard.h"
 #include "core/dataswap.h"
 #include "core/paths.h"
 #include "core/progress.h"
@@ -273,7 +274,7 @@ RestoreEnd restoreFrom(const QString& folder, const std::function<void()>& endin
         s.refuse(kNoFolder, kNoFolderTitle);
         return {};
     }
-    if (holdsDataFolder(f, s.pathdata)) {
+    if (reachesDataFolder(f, s.pathdata)) {
         s.refuse(QStringLiteral("ชื่อไดร์ฟ:โฟลเดอร์ เก็บข้อมูลกับเก็บโปรแกรมเป็นตัวเดียวกัน"),
                  QStringLiteral("ตำแหน่งไดร์ฟ:โฟลเดอร์ตัวเดียวกัน"));
         return {};

@@ -71,22 +71,35 @@ db::Assignments lineTexts(const db::Cursor& l, int kidpasee) {
 }
 
 struct CodeNamer::Impl {
-    db::Cursor typd1, typd11, typd3, typd31;
+    QHash<QString, QString> types1, kinds1, types3, kinds3; // by type code, by type and kind code
     QHash<QString, CodeNames> known;
-    explicit Impl(db::Database& db)
-        : typd1(db.table(data::typd1())), typd11(db.table(data::typd11())), typd3(db.table(data::typd3())),
-          typd31(db.table(data::typd31())) {
-        typd1.setOrder(QStringLiteral("typd1nd1"));
-        typd11.setOrder(QStringLiteral("typd11nd1"));
-        typd3.setOrder(QStringLiteral("typd3nd1"));
-        typd31.setOrder(QStringLiteral("typd31nd1"));
-    }
-    static QString found(db::Cursor& c, const std::vector<db::Value>& key, const QString& field) {
-        return c.seek(key) ? c.text(field) : QString();
+    // The names of a table by its key fields, as a seek in `tag` finds them: the first in its order.
+    static QHash<QString, QString> names(db::Database& db, const db::TableDef& def, const QString& tag,
+                                         const QStringList& key, const QString& name) {
+        QHash<QString, QString> out;
+        db::Cursor c(db.table(def));
+        c.setOrder(tag);
+        for (bool ok = c.top(); ok; ok = c.next()) {
+            QString k;
+            for (const QString& f : key)
+                k += c.text(f);
+            if (!out.contains(k)) out.insert(k, c.text(name));
+        }
+        return out;
     }
 };
 
-CodeNamer::CodeNamer(db::Database& db) : impl_(std::make_unique<Impl>(db)) {}
+CodeNamer::CodeNamer(db::Database& db) : impl_(std::make_unique<Impl>()) {
+    const QString name = QStringLiteral("n_chanit"), kind = QStringLiteral("chanit");
+    impl_->types1 = Impl::names(db, data::typd1(), QStringLiteral("typd1nd1"), {QStringLiteral("idno")},
+                                QStringLiteral("typepd1"));
+    impl_->kinds1 =
+        Impl::names(db, data::typd11(), QStringLiteral("typd11nd1"), {QStringLiteral("typepd1"), kind}, name);
+    impl_->types3 = Impl::names(db, data::typd3(), QStringLiteral("typd3nd1"), {QStringLiteral("idno")},
+                                QStringLiteral("typepd3"));
+    impl_->kinds3 =
+        Impl::names(db, data::typd31(), QStringLiteral("typd31nd1"), {QStringLiteral("typepd3"), kind}, name);
+}
 CodeNamer::~CodeNamer() = default;
 
 CodeNames CodeNamer::names(const QString& codeown) {
@@ -96,12 +109,12 @@ CodeNames CodeNamer::names(const QString& codeown) {
     const QString type = code.mid(1, 5), kind = code.mid(6, 7);
     if (code.at(0) == u'1') {
         n.tabian = kConsumablesText;
-        n.type = Impl::found(impl_->typd1, {type}, QStringLiteral("typepd1"));
-        n.chanit = Impl::found(impl_->typd11, {type, kind}, QStringLiteral("n_chanit"));
+        n.type = impl_->types1.value(type);
+        n.chanit = impl_->kinds1.value(type + kind);
     } else if (code.at(0) == u'3') {
         n.tabian = kDurablesText;
-        n.type = Impl::found(impl_->typd3, {type}, QStringLiteral("typepd3"));
-        n.chanit = Impl::found(impl_->typd31, {type, kind}, QStringLiteral("n_chanit"));
+        n.type = impl_->types3.value(type);
+        n.chanit = impl_->kinds3.value(type + kind);
     }
     impl_->known.insert(code, n);
     return n;
@@ -109,8 +122,14 @@ CodeNames CodeNamer::names(const QString& codeown) {
 
 bool copyLines(db::Table& master1, db::Table& master2, db::Table& excel2, qint64* copied) {
     db::Database& db = excel2.database();
-    // The numbered lines by case, each case's in record (line) order: one pass over the lines.
-    std::map<qint64, std::vector<qint64>> lines;
+    // The catalogue's names are read before the transaction: inside it the data folder's file would be
+    // taken after the year's, out of the engine's order of files, and a machine holding the catalogue
+    // (a posting, a cut) would make the export fail busy instead of wait.
+    CodeNamer namer(db);
+    auto tx = db.transaction();
+    // The lines are read inside it, with the cases: another machine's edit of the lines between the
+    // two reads would put one case's lines under another.
+    std::map<qint64, std::vector<qint64>> lines; // numbered lines by case, each in record (line) order
     db::Cursor l(db.table(master2.def(), master2.year()));
     l.setFilter(db::Filter::gt(QStringLiteral("order"), 0) && db::Filter::gt(QStringLiteral("idno"), 0));
     for (bool ok = l.top(); ok; ok = l.next())
@@ -120,9 +139,7 @@ bool copyLines(db::Table& master1, db::Table& master2, db::Table& excel2, qint64
         total += qint64(recnos.size());
 
     db::Cursor cases(db.table(master1.def(), master1.year()));
-    CodeNamer namer(db);
     Progress progress(QStringLiteral("กำลังสำเนาข้อมูลรายการในจัดซื้อ/จัดจ้าง เพื่อ Export"), total);
-    auto tx = db.transaction();
     RowReuse rows(excel2, {{QStringLiteral("del"), QStringLiteral("*")}, {QStringLiteral("get1"), kNoMark}});
     qint64 running = 0;
     for (bool ok = cases.top(); ok; ok = cases.next()) {

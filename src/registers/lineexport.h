@@ -28,7 +28,8 @@ struct CodeNames {
     QString tabian, type, chanit;
     friend bool operator==(const CodeNames&, const CodeNames&) = default;
 };
-// Looks codes up on cursors of its own over typd1, typd11, typd3 and typd31, each code once.
+// The names of typd1, typd11, typd3 and typd31, read when it is made (so that a transaction that
+// uses it later touches no catalogue table).
 class CodeNamer {
 public:
     explicit CodeNamer(db::Database& db);

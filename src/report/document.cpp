@@ -18,13 +18,17 @@ namespace mrv::report {
 
 using db::Value;
 
+QString emblemName(int code) {
+    static const char* const names[] = {"emblem_krut", "emblem_sema", "emblem_obec"};
+    return code >= 1 && code <= 3 ? QLatin1String(names[code - 1]) : QString();
+}
+
 QString emblemFile(int code, DataSource& data) {
     QString path;
     if (code >= 1 && code <= 3) {
-        static const char* const names[] = {"emblem_krut", "emblem_sema", "emblem_obec"};
         const QDir pictures(QDir(data.programFolder()).filePath(QStringLiteral("pictures")));
         for (const char* ext : {".png", ".jpg", ".jpeg", ".bmp"}) {
-            const QString candidate = pictures.filePath(QLatin1String(names[code - 1]) + QLatin1String(ext));
+            const QString candidate = pictures.filePath(emblemName(code) + QLatin1String(ext));
             if (QFileInfo(candidate).isFile()) return candidate;
         }
         return {};

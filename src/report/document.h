@@ -88,5 +88,7 @@ bool paint(const Document& document, QPagedPaintDevice& device);
 // program folder's pictures folder (the first of .png, .jpg, .jpeg, .bmp that exists); code 4 is the
 // school's own picture in kaddress.imagepp1. Empty when the code prints none or the file is missing.
 QString emblemFile(int code, DataSource& data);
+// The file name of emblem code 1..3 without its extension ("emblem_krut"); empty for another code.
+QString emblemName(int code);
 
 } // namespace mrv::report

@@ -1,5 +1,7 @@
 #include "report/textlayout.h"
 
+#include "db/codec.h"
+
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
@@ -222,17 +224,10 @@ std::shared_ptr<TextBlock> setText(const QStringList& paragraphs, const QFont& f
 } // namespace
 
 std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFont, const TextOptions& o) {
-    // No control character reaches the shapers (Pango aborts on a NUL): a tab prints as a blank, the
-    // others as nothing; line feeds alone break the text.
-    QString body;
-    body.reserve(text.size());
-    for (const QChar c : o.wrap ? keepClauseNumbers(text) : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\n' || (u >= 0x20 && u != 0x7F && (u < 0x80 || u > 0x9F)))
-            body += c;
-        else if (u == u'\t')
-            body += u' ';
-    }
+    // No character that a stored text drops reaches the shapers (Pango aborts on a NUL): a tab prints
+    // as a blank, the others as nothing; line feeds alone break the text.
+    QString body = o.wrap ? keepClauseNumbers(text) : text;
+    body = db::withoutDropped(body.replace(u'\t', u' '), u"\n");
     const QStringList paragraphs = body.split(u'\n');
     auto block = setText(paragraphs, givenFont, givenFont, o);
     if (o.shrink && !o.wrap && o.width > 0) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrinterInfo>
@@ -33,6 +34,23 @@ protected:
         centreOn(this, parentWidget());
     }
 };
+
+// A message box as wide as its title needs: the window manager cuts a title wider than the box
+// ("ติดตั้งและเข้าทำงาน...รวจสอบชื่อโรงเรียน"), and the titles here name what the message is about.
+// The title bar's own face is the window manager's: the bold of the program's face, with room for
+// the bar's icon and buttons, stands in for it.
+void widenForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    QFont bar = box.font();
+    bar.setBold(true);
+    constexpr int kBarControls = 120; // the window menu icon and the three buttons of the bar
+    int width = QFontMetrics(bar).horizontalAdvance(box.windowTitle()) + kBarControls;
+    if (const QScreen* screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width() - 40);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
 
 class DesktopMessages : public MessageService {
 public:
@@ -84,6 +102,7 @@ public:
         int def = std::clamp(m.defaultButton, 1, int(buttons.size())) - 1;
         box.setDefaultButton(buttons[size_t(def)].first);
         box.setEscapeButton(buttons.back().first);
+        widenForTitle(box);
         auto pressed = QMessageBox::StandardButton(box.exec());
         for (auto& b : buttons)
             if (b.first == pressed) return b.second;

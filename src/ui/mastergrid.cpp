@@ -5,8 +5,35 @@
 #include "ui/thaifont.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace mrv {
+
+namespace {
+
+// A cell's editor takes no more characters than the cell's field keeps.
+class FieldWidthDelegate : public QStyledItemDelegate {
+public:
+    FieldWidthDelegate(const db::TableDef& def, const CursorModel& model, QObject* parent)
+        : QStyledItemDelegate(parent), def_(def), model_(model) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        const int at = def_.fieldIndex(model_.columns()[size_t(index.column())].field);
+        if (edit && at >= 0)
+            if (const int width = typedWidth(def_.field(at)); width > 0) edit->setMaxLength(width);
+        return w;
+    }
+
+private:
+    const db::TableDef& def_;
+    const CursorModel& model_;
+};
+
+} // namespace
 
 int columnOf(const std::vector<GridColumn>& columns, const QString& field) {
     for (size_t i = 0; i < columns.size(); ++i)
@@ -18,6 +45,7 @@ MasterGrid::MasterGrid(db::Cursor& cursor, std::vector<GridColumn> columns, QWid
     : QTableView(parent), cursor_(cursor) {
     model_ = new CursorModel(cursor_, std::move(columns), this);
     setModel(model_);
+    setItemDelegate(new FieldWidthDelegate(cursor_.def(), *model_, this));
     for (int i = 0; i < columnCount(); ++i)
         if (model_->columns()[size_t(i)].width > 0) setColumnWidth(i, model_->columns()[size_t(i)].width);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -35,6 +63,10 @@ MasterGrid::MasterGrid(db::Cursor& cursor, std::vector<GridColumn> columns, QWid
 }
 
 void MasterGrid::reload() {
+    if (committing_) {
+        reloadPending_ = true;
+        return;
+    }
     const qint64 keep = cursor_.eof() ? 0 : cursor_.recno();
     loading_ = true;
     const int column = std::max(0, currentColumn());
@@ -125,6 +157,37 @@ void MasterGrid::onCurrentChanged(const QModelIndex& now, const QModelIndex& bef
         if (hasSession()) session().dta(slot::kEntryValue) = value;
         emit cellEntered(recno, model_->columns()[size_t(now.column())].field, value);
     }
+}
+
+void MasterGrid::commitData(QWidget* editor) {
+    committing_ = true;
+    QTableView::commitData(editor);
+    committing_ = false;
+    // The editor is closed right after its edit is handed over; should it not be, the reload still runs.
+    if (reloadPending_)
+        QTimer::singleShot(0, this, [this] {
+            if (!reloadPending_) return;
+            reloadPending_ = false;
+            reload();
+        });
+}
+
+void MasterGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (!reloadPending_) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    reloadPending_ = false;
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    reload();
+    // The move the closing key asked for, from the cell as the grid now shows it.
+    if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem)
+        return;
+    const QModelIndex to =
+        moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier);
+    if (!to.isValid()) return;
+    selectionModel()->setCurrentIndex(to, QItemSelectionModel::ClearAndSelect);
+    if (to.flags() & Qt::ItemIsEditable) edit(to);
 }
 
 void MasterGrid::onEdited(int row, int column, const QString& after) {

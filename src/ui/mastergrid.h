@@ -3,7 +3,9 @@
 // long lists to come): the rows of a cursor in its order and filter, read as they are shown
 // (CursorModel), a record marker on the current row, the cursor kept on the highlighted row. An
 // edited cell is handed to the form when it is left; the form stores it (an unchanged value is
-// discarded) and the grid shows what the table then holds.
+// discarded) and the grid shows what the table then holds. A cell takes no more characters than its
+// field keeps, and the key that left it (Tab, Shift+Tab) opens the next cell's edit whether or not
+// the form reads the grid again while it stores.
 #include "db/cursor.h"
 #include "ui/cursormodel.h"
 
@@ -48,6 +50,12 @@ public:
     // The text a column shows for the cursor's current row.
     QString currentText(int column) const;
 
+protected:
+    // A reload asked for while an edit is being handed over waits until its editor is closed: the
+    // toolkit still holds that editor, and the key that closes it moves on from its cell.
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
 signals:
     // The highlighted row moved; the cursor stands on it.
     void rowChanged(qint64 recno);
@@ -66,6 +74,8 @@ private:
     db::Cursor& cursor_;
     CursorModel* model_;
     bool loading_ = false;
+    bool committing_ = false;
+    bool reloadPending_ = false;
 };
 
 } // namespace mrv

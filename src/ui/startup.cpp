@@ -153,6 +153,12 @@ bool Startup::dataFolder() {
         }
     } else {
         pathdata = machinePath(textOf(my, "run_name"));
+        // A copied program folder still names the data of the one it came from.
+        if (const std::optional<Message> q = otherDataFolderQuestion(pathdata, options_.programFolder))
+            if (s.message(*q) != Answer::Ok) {
+                s.work().close(QStringLiteral("mysystem"));
+                return false;
+            }
     }
     s.pathdata = pathdata;
     s.f_mysystem = MachineId(MachineId::build(mode, textOf(my, "com_name"), textOf(my, "run_name"),

@@ -1,10 +1,9 @@
 #include "ui/textwarmup.h"
 
-#include <QString>
-#include <QTextBoundaryFinder>
-
 #include <fontconfig/fontconfig.h>
+#include <thai/thbrk.h>
 
+#include <iterator>
 #include <system_error>
 #include <thread>
 
@@ -34,15 +33,23 @@ void readFontConfiguration() {
 }
 
 void readThaiDictionary() {
-    // Line breaks in Thai are found with the dictionary the toolkit loads at its first Thai text.
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, QStringLiteral("ภาษาไทย"));
-    breaks.toNextBoundary();
+    // The toolkit finds Thai line breaks with the word breaker that the Thai library shares in the
+    // process, loaded with its dictionary at the first use. Used here through the library alone: a
+    // thread that runs toolkit code before the application exists becomes the toolkit's main
+    // thread, and the program's own main thread then never gets its events.
+    const unsigned char thai[] = {0xc0, 0xd2, 0xc9, 0xd2, 0xe4, 0xb7, 0xc2, 0}; // "ภาษาไทย" in TIS-620
+    int breaks[8];
+    th_brk_find_breaks(nullptr, thai, breaks, std::size(breaks));
 }
 
 } // namespace
 
+std::vector<std::function<void()>> textWarmUpJobs() {
+    return {readFontConfiguration, readThaiDictionary};
+}
+
 void startTextWarmUp(std::vector<std::function<void()>> jobs) {
-    if (jobs.empty()) jobs = {readFontConfiguration, readThaiDictionary};
+    if (jobs.empty()) jobs = textWarmUpJobs();
     WarmUp& w = warmUp();
     for (auto& job : jobs) {
         try {

@@ -3,12 +3,15 @@
 #include "core/cp874.h"
 #include "core/session.h"
 #include "core/slots.h"
+#include "db/codec.h"
 
 #include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace mrv {
 
@@ -25,8 +28,7 @@ public:
         : QValidator(parent), kind_(kind), decimals_(decimals) {}
     State validate(QString& input, int&) const override {
         if (!cp874::containsAll(input)) return Invalid;
-        for (QChar c : input)
-            if (c.unicode() < 0x20) return Invalid; // no control characters in a box
+        if (db::withoutDropped(input).size() != input.size()) return Invalid; // nothing a field drops
         if (kind_ == Kind::Text) return Acceptable;
         int points = 0, decimals = 0;
         for (int i = 0; i < input.size(); ++i) {
@@ -69,6 +71,18 @@ void txtdata::setMask(const QString& mask) {
     setMaxLength(width_);
     setValidator(new MaskValidator(kind, decimals, this));
     if (kind != MaskValidator::Kind::Text) setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+int wholeTextWidth(const QLineEdit* box, int chars) {
+    const QMargins m = box->textMargins();
+    // The line edit keeps 2 pixels each side inside its frame, and one for the cursor.
+    const int text =
+        box->fontMetrics().horizontalAdvance(QString(std::max(1, chars), u'0')) + 5 + m.left() + m.right();
+    return text + 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+}
+
+void txtdata::showWhole() {
+    setMinimumWidth(wholeTextWidth(this, width_ == 32767 ? 0 : width_));
 }
 
 bool txtdata::isNumberMask() const {

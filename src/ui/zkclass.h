@@ -41,6 +41,9 @@ public:
     // Characters the box holds at most (counted as the tables count them).
     int width() const { return width_; }
 
+    // At least as wide as its whole width of digits, so a code such as a tax id is read whole.
+    void showWhole();
+
     // The rule a new value must pass; a box without a rule keeps whatever is typed.
     using Rule = std::function<bool(const QString&)>;
     void setRule(Rule rule) { rule_ = std::move(rule); }
@@ -61,6 +64,9 @@ private:
     Rule rule_;
     QString entryValue_;
 };
+
+// The width a box needs to show `chars` digits at once, with its frame and its own margins.
+int wholeTextWidth(const QLineEdit* box, int chars);
 
 // A grey display box: shows its value, takes neither focus nor typing.
 class txtbackground : public QLineEdit {

@@ -94,8 +94,9 @@ QString programFolderText(int mode, const QString& programFolder, const QString&
     return mode == 2 ? networkForm(computerName, p) : machinePath(p);
 }
 
-QString dataFolderText(int mode, const QString& programFolder) {
+QString dataFolderText(int mode, const QString& programFolder, const QString& opened) {
     if (mode == 2) return session().f_mysystem.workstationDataPath();
+    if (!opened.trimmed().isEmpty()) return opened.trimmed();
     return folderText(programFolder) + QStringLiteral("DATA") + QDir::separator();
 }
 

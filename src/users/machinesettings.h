@@ -22,7 +22,9 @@ void resetWorkingMode();
 QString loginPictureFile();
 
 // The values of the machine block, for a machine of mode 1 (server or stand-alone) or 2 (workstation).
+// A server's data folder is the one this run opened (`opened`, pathdata), which need not be in its
+// program folder; before start-up opened one, the program folder's own.
 QString programFolderText(int mode, const QString& programFolder, const QString& computerName);
-QString dataFolderText(int mode, const QString& programFolder);
+QString dataFolderText(int mode, const QString& programFolder, const QString& opened);
 
 } // namespace mrv::users

@@ -9,6 +9,7 @@
 #include "ui/zkclass.h"
 
 #include <QButtonGroup>
+#include <QLabel>
 #include <QPushButton>
 
 #include "assets/rules/assets_fixture.h"
@@ -76,6 +77,24 @@ TEST_F(Fsub101, WithoutTheRegistersRightItShowsButChangesNothing) {
     press(*f, Qt::Key_F4);
     EXPECT_EQ(f->pages()->currentPage(), 2);
     EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(Fsub101, TheCardsCaptionsNameTheUnitsSetAndTellWhatItsDateIs) {
+    postFirstCase();
+    catalogue::catalogueHooks().userHasRight = [](int) { return true; };
+    pointAt(QStringLiteral("00000100002"));
+    auto f = showForm<assets::ui::fsub101>();
+    QApplication::processEvents();
+    ASSERT_EQ(f->pages()->currentPage(), 1);
+    // The card row's date caption (the repair line has one of its own, without a tip).
+    int postingDates = 0, sets = 0;
+    for (const QLabel* l : f->pages()->page(1)->findChildren<QLabel*>()) {
+        if (l->text() == QStringLiteral("วัน เดือน ปี") && l->toolTip() == QStringLiteral("วันโอนใบเสร็จลงทะเบียน"))
+            ++postingDates;
+        if (l->text() == QStringLiteral("ชุด/กลุ่ม")) ++sets;
+    }
+    EXPECT_EQ(postingDates, 1);
+    EXPECT_EQ(sets, 1);
 }
 
 } // namespace

@@ -114,12 +114,21 @@ TEST_F(AssetPrints, TheReportsAndTheCalculatorPrint) {
     EXPECT_TRUE(flat(pdf("report")).contains(QStringLiteral("รายงานทรัพย์สินที่ขึ้นบัญชีประจำปีงบประมาณพ.ศ.2563")));
     EXPECT_TRUE(flat(pdf("report")).contains(QStringLiteral("เครื่องคอมพิวเตอร์ตั้งโต๊ะ")));
     report::testing::keepForViewing(pdf("report"), "/tmp/assets/resub104");
+    // Amounts with thousands commas, as every other print has them; none in plain digits.
+    const QRegularExpression plain(QStringLiteral("(?<![\\d,])\\d{4,}\\.\\d\\d"));
+    const QString report = report::testing::pdfText(pdf("report"));
+    EXPECT_TRUE(report.contains(QRegularExpression(QStringLiteral("\\d,\\d{3}\\.\\d\\d"))))
+        << report.toStdString();
+    EXPECT_FALSE(report.contains(plain)) << report.toStdString();
     const assets::Calculation c =
-        assets::calculate(Decimal(600), QStringLiteral(" 5"), QDate(2018, 10, 20), 2562);
+        assets::calculate(Decimal(60000), QStringLiteral(" 5"), QDate(2018, 10, 20), 2562);
     ASSERT_TRUE(assets::printCalculator(
-        c.rows, {2562, Decimal(1), Decimal(600), Decimal(600), QStringLiteral(" 5"), QDate(2018, 10, 20)},
+        c.rows, {2562, Decimal(1), Decimal(60000), Decimal(60000), QStringLiteral(" 5"), QDate(2018, 10, 20)},
         PrintTarget::Pdf, pdf("calculator")));
     EXPECT_TRUE(flat(pdf("calculator")).contains(QStringLiteral("5ปี11เดือน")));
+    const QString calculator = report::testing::pdfText(pdf("calculator"));
+    EXPECT_TRUE(calculator.contains(QStringLiteral("60,000.00"))) << calculator.toStdString();
+    EXPECT_FALSE(calculator.contains(plain)) << calculator.toStdString();
     report::testing::keepForViewing(pdf("calculator"), "/tmp/assets/resub106");
     assets::NetValueReport n = assets::netValueDefaults();
     n.buildingsCount = QStringLiteral("3");

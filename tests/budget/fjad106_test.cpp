@@ -40,6 +40,7 @@ protected:
 TEST_F(SummaryForm, PagesLeadThroughTheFirstAndShowThePointedFigures) {
     auto f = showForm<fjad106>();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("[ ปีงบประมาณ 65 ] สรุปเงินงบประมาณ งาน/โครงการ"));
+    EXPECT_EQ(f->previewButton()->text(), QStringLiteral("ภาพก่อนพิมพ์/พิมพ์ F8"));
     PageFrame* pages = f->pages();
     EXPECT_EQ(pages->currentPage(), fjad106::All);
     EXPECT_EQ(f->grid(fjad106::All)->rowCount(), 4); // the deleted project is left out
@@ -82,6 +83,11 @@ TEST_F(SummaryForm, PagesLeadThroughTheFirstAndShowThePointedFigures) {
     EXPECT_EQ(pages->currentPage(), fjad106::Project);
     EXPECT_FALSE(pages->isPageEnabled(fjad106::Department));
     EXPECT_TRUE(pages->isPageEnabled(fjad106::ProjectReceipts));
+    QTest::keyClick(f.get(), Qt::Key_F6);
+    EXPECT_EQ(pages->currentPage(), fjad106::ProjectReceipts);
+    EXPECT_EQ(f->previewButton()->text(), QStringLiteral("ภาพก่อนพิมพ์ / พิมพ์ F8"));
+    QTest::keyClick(f.get(), Qt::Key_F2);
+    EXPECT_EQ(f->previewButton()->text(), QStringLiteral("ภาพก่อนพิมพ์/พิมพ์ F8"));
 }
 
 TEST_F(SummaryForm, TheReceiptsOfADepartmentAreListedAndPrinted) {
@@ -101,6 +107,7 @@ TEST_F(SummaryForm, TheReceiptsOfADepartmentAreListedAndPrinted) {
     EXPECT_EQ(f->total(fjad106::DepartmentReceipts, fjad106::AtStart)->text(), QStringLiteral("2,910.50"));
     EXPECT_EQ(f->pageCountBox(fjad106::DepartmentReceipts)->text(), QStringLiteral("1"));
     EXPECT_TRUE(f->previewButton()->isEnabled());
+    EXPECT_EQ(f->previewButton()->text(), QStringLiteral("ภาพก่อนพิมพ์ / พิมพ์ F8"));
     // Seventeen receipts with their carry line take one sheet.
     const QString full = pdfPath(QStringLiteral("rejad105_full"));
     ASSERT_TRUE(f->printPage(PrintTarget::Pdf, full));

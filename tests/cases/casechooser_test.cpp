@@ -241,8 +241,10 @@ TEST_F(CaseChooserTest, PrintsTwentyEightRowsOfTheListFromTheCurrentOne) {
     for (const char* head : {"รหัสใบเสร็จ/เบิก", "แก้ไขได้", "ลงทะเบียน/ตัดยอด", "เรื่องรายงานขอซื้อ/ขอจ้าง"})
         EXPECT_TRUE(flat.contains(QString::fromUtf8(head))) << head;
     EXPECT_TRUE(text.contains(QStringLiteral("ขอซื้อวัสดุสำนักงาน ภาคเรียนที่ 2")));
-    EXPECT_TRUE(text.contains(QStringLiteral("000045 F จัดซื้อ"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("000041 T จัดซื้อ")));
+    // The lock and posting columns in Thai, as a school reads them.
+    EXPECT_TRUE(text.contains(QStringLiteral("000045 ไม่ได้ จัดซื้อ"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("000041 ได้ จัดซื้อ")));
+    EXPECT_TRUE(text.contains(QStringLiteral(" ยัง "))) << "the posting column";
     int rows = 0;
     for (qint64 id = 1; id <= 150; ++id) {
         const bool printed = text.contains(QStringLiteral("%1 ").arg(id, 6, 10, QLatin1Char('0')));

@@ -147,5 +147,26 @@ TEST_F(ExitBackupTree, FailedRunLeavesTheEarlierBackupAndNoCopies) {
     EXPECT_EQ(others(), QStringList());
 }
 
+// What a backup replaces or clears is removed as a link where it is one, never through it: a folder a
+// link points to (the school's own, or the data folder itself) keeps every file.
+TEST_F(ExitBackupTree, ALinkInTheBackupsPlaceIsRemovedNotWhatItPointsTo) {
+    const QString kept = tmp_.filePath(QStringLiteral("kept"));
+    for (const char* place : {"Data", ".Data.part", ".Data.old"}) {
+        SCOPED_TRACE(place);
+        ASSERT_TRUE(QDir().mkpath(kept));
+        appendText(QDir(kept).filePath(QStringLiteral("note.txt")), "kept");
+        const QString link = QDir(target_).filePath(QString::fromLatin1(place));
+        if (QFileInfo(link).isDir() && !QFileInfo(link).isSymLink()) {
+            ASSERT_TRUE(QDir(link).removeRecursively());
+        }
+        ASSERT_TRUE(QFile::link(kept, link));
+        copyDataTree(data_, target_);
+        EXPECT_TRUE(QFileInfo::exists(QDir(kept).filePath(QStringLiteral("note.txt"))));
+        EXPECT_FALSE(QFileInfo(backupDataFolder(target_)).isSymLink());
+        EXPECT_EQ(generationOf(backupFile(67)), 2);
+        EXPECT_EQ(others(), QStringList());
+    }
+}
+
 } // namespace
 } // namespace mrv::test

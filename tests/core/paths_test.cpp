@@ -143,6 +143,30 @@ TEST(MachinePath, LetterCaseKeptWhereItCounts) {
               QStringLiteral("/home/Supplies/MRV404/DATA/"));
 }
 
+TEST(SameFolder, WrittenAlikeOrOneFolderThroughLinks) {
+    const struct {
+        const char *a, *b;
+        PathStyle style;
+        bool same;
+    } cases[] = {
+        {"C:\\MRV404\\DATA\\", "c:/mrv404/data", PathStyle::Windows, true},
+        {"C:\\MRV404\\DATA\\", "C:\\MRVCOPY\\DATA\\", PathStyle::Windows, false},
+        {"D:\\MRV404\\DATA\\", "d:\\mrv404\\data\\", PathStyle::Posix, true}, // a Windows path anywhere
+        {"/home/office/MRV404/DATA/", "/home/office/MRV404/./DATA", PathStyle::Posix, true},
+        {"/home/office/MRV404/DATA/", "/home/office/mrv404/DATA/", PathStyle::Posix, false},
+        {"", "/home/office/MRV404/DATA/", PathStyle::Posix, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sameFolder(QString::fromUtf8(c.a), QString::fromUtf8(c.b), c.style), c.same)
+            << c.a << " " << c.b;
+    QTemporaryDir tmp;
+    const QString real = QDir(tmp.path()).filePath(QStringLiteral("MRV404"));
+    ASSERT_TRUE(QDir().mkpath(real + QStringLiteral("/DATA")));
+    ASSERT_TRUE(QFile::link(real, QDir(tmp.path()).filePath(QStringLiteral("LINK"))));
+    EXPECT_TRUE(sameFolder(real + QStringLiteral("/DATA/"), tmp.path() + QStringLiteral("/LINK/DATA"),
+                           PathStyle::Posix));
+}
+
 TEST(MachinePath, SettingsFileAsDocumented) {
     QTemporaryDir tmp;
     writeText(QDir(tmp.path()).filePath(kMachineSettingsFile),

@@ -103,7 +103,8 @@ TEST_F(EngineTest, TransactionsCommitTogetherOrNotAtAll) {
 
 // No other machine can see this machine's own file, so it never shares a commit with the shared
 // files: a transaction that writes both is refused as a caller's fault, in either order, and leaves
-// nothing of either. Reading the own file in a shared write, and each kind alone, stay as they were.
+// nothing of either, a table made in the own file as well. Reading the own file in a shared write, and
+// each kind alone, stay as they were.
 TEST_F(EngineTest, ATransactionWritesTheOwnFileOrTheSharedFilesNeverBoth) {
     auto d = open(1);
     auto people = d->table(peopleDef());
@@ -117,7 +118,12 @@ TEST_F(EngineTest, ATransactionWritesTheOwnFileOrTheSharedFilesNeverBoth) {
         lines->append({{QStringLiteral("idno"), 1}});
         inner.commit();
     };
-    const std::pair<Step, Step> mixed[] = {{own, shared}, {shared, own}, {own, nestedShared}};
+    // Making a table in the own file writes it as a row does.
+    static const db::TableDef made(QStringLiteral("made"), db::Folder::Local, 311,
+                                   {db::C(QStringLiteral("ln1"), 10)});
+    const Step makeOwn = [&] { d->createTables(db::Folder::Local, 0, {&made}); };
+    const std::pair<Step, Step> mixed[] = {
+        {own, shared}, {shared, own}, {own, nestedShared}, {shared, makeOwn}, {makeOwn, shared}};
     for (const auto& [first, second] : mixed) {
         {
             auto tx = d->transaction();
@@ -125,6 +131,7 @@ TEST_F(EngineTest, ATransactionWritesTheOwnFileOrTheSharedFilesNeverBoth) {
             EXPECT_THROW(second(), std::logic_error);
         }
         EXPECT_FALSE(d->inTransaction());
+        EXPECT_EQ(conditionOf([&] { d->table(made); }), db::condition::kCannotOpen);
         EXPECT_EQ(scratch->reccount(), 0);
         EXPECT_EQ(people->reccount(), 0);
         EXPECT_EQ(lines->reccount(), 0);

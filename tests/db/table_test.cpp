@@ -269,8 +269,9 @@ TEST_F(EngineTest, CountsOfARunOfRecordsAreThoseOfAWalk) {
     EXPECT_EQ(Cursor(t).count(), 4);
 }
 
-// No stored text holds a control character (a NUL in a printed text aborted the PDF output): a field
-// drops them all, a memo keeps its tabs and line breaks.
+// No stored text holds a control character (a NUL in a printed text aborted the PDF output), nor a
+// noncharacter or a lone surrogate (they made the workbook ill-formed XML): a field drops them all, a
+// memo keeps its tabs and line breaks; a surrogate pair is one character and stays.
 TEST_F(EngineTest, StoredTextsHoldNoControlCharacters) {
     auto d = open(1);
     auto t = d->table(peopleDef());
@@ -278,16 +279,24 @@ TEST_F(EngineTest, StoredTextsHoldNoControlCharacters) {
     name += QChar(0);
     name += QStringLiteral("ชาย\t\x1b\x7f");
     name += QChar(0x9B);
+    name += QChar(0xFFFE);
+    name += QChar(0xD800); // a high surrogate before a plain letter
+    name += QStringLiteral("ดี");
+    name += QChar(0xDC00); // a low surrogate alone
+    name += QChar(0xFFFF);
+    name += QStringLiteral("\U00020000");
     QString note = QStringLiteral("บรรทัด 1\r\nบรรทัด\t2");
     note += QChar(0);
     note += QStringLiteral("\x07จบ");
+    note += QChar(0xFFFF);
+    note += QChar(0xDBFF); // a high surrogate at the end
     const qint64 r = t->append({{QStringLiteral("name"), name}, {QStringLiteral("note"), note}});
-    EXPECT_EQ(t->readField(r, 0).toText().trimmed(), QStringLiteral("สมชาย"));
+    EXPECT_EQ(t->readField(r, 0).toText().trimmed(), QStringLiteral("สมชายดี\U00020000"));
     EXPECT_EQ(t->readField(r, peopleDef().fieldIndex(QStringLiteral("note"))).toText(),
               QStringLiteral("บรรทัด 1\r\nบรรทัด\t2จบ"));
     // A comparison operand is a stored text too: the name is found as it was stored.
     db::Cursor c(t);
-    c.setFilter(Filter::eq(QStringLiteral("name"), QStringLiteral("สมชาย")));
+    c.setFilter(Filter::eq(QStringLiteral("name"), QStringLiteral("สมชายดี\U00020000")));
     EXPECT_TRUE(c.top());
 }
 

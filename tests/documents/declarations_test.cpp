@@ -377,20 +377,35 @@ TEST_F(DeclarationSaveTest, ASaveWritesOnlyTheFormsOwnPartsKeepsAnotherMachinesA
             }
         }
 
-        // Edits, then Esc: nothing stored.
+        // Nothing typed, as opened and once saved: Esc asks nothing.
+        const size_t asked = s.desktop.messages.shown.size();
+        DocumentModel& quiet = open(*d);
+        EXPECT_FALSE(quiet.unsaved());
+        ASSERT_EQ(saveAll(), Outcome::Done);
+        EXPECT_FALSE(quiet.unsaved());
+        EXPECT_EQ(quiet.requestClose(), Outcome::Closed);
+        EXPECT_EQ(s.desktop.messages.shown.size(), asked);
+        const std::vector<db::Value> saved = table(data::master1())->readRow(id);
+
+        // Edits, then Esc answered No: nothing stored.
         DocumentModel& edited = open(*d);
+        bool typed = false;
         for (const Box& b : d->boxes) {
             if (b.readOnly || !b.bind.bound()) continue;
             const QString box = b.id;
-            if (b.kind == &kinds::text()) edited.set(box, QStringLiteral("แก้แล้ว"));
-            if (b.kind == &kinds::money()) edited.set(box, Decimal("1.25"));
-            if (b.kind == &kinds::number()) edited.set(box, Decimal(7));
-            if (b.kind == &kinds::date()) edited.set(box, QDate(2024, 6, 1));
+            if (b.kind == &kinds::text()) typed |= edited.set(box, QStringLiteral("แก้แล้ว"));
+            if (b.kind == &kinds::money()) typed |= edited.set(box, Decimal("1.25"));
+            if (b.kind == &kinds::number()) typed |= edited.set(box, Decimal(7));
+            if (b.kind == &kinds::date()) typed |= edited.set(box, QDate(2024, 6, 1));
         }
         edited.showPage(0); // a data page: the visited mark set
-        edited.close();
+        EXPECT_EQ(edited.unsaved(), typed);
+        s.desktop.messages.answers = {Answer::No};
+        EXPECT_EQ(edited.requestClose(), Outcome::Closed);
+        EXPECT_EQ(s.desktop.messages.shown.size(), asked + (typed ? 1 : 0));
+        s.desktop.messages.answers.clear();
         EXPECT_EQ(edited.showPage(d->savePage()), Outcome::Nothing);
-        EXPECT_EQ(table(data::master1())->readRow(id), after);
+        EXPECT_EQ(table(data::master1())->readRow(id), saved);
     }
 }
 

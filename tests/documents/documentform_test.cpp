@@ -313,19 +313,72 @@ TEST_F(DocumentFormTest, TheReceiptsLinkListAndTheValueDialogFillTheirBoxesFromT
     formRegistry().remove(QStringLiteral("f2money"));
 }
 
-TEST_F(DocumentFormTest, EscClosesAndStoresNothing) {
+TEST_F(DocumentFormTest, EscWithNothingTypedClosesAndStoresNothing) {
     start();
     newCaseWithLines(Kind::Purchase, 2);
+    const size_t asked = s.desktop.messages.shown.size();
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "after a save" : "as opened");
+        DocumentForm& f = show(requests::f2nob1());
+        if (saved) {
+            enter(line("cause"), QStringLiteral("บันทึกแล้ว"));
+            press(Qt::Key_F4); // the save page stores it
+            press(Qt::Key_F2);
+        }
+        const std::vector<db::Value> before = row();
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.result(), int(QDialog::Rejected));
+        EXPECT_TRUE(f.model().closed());
+        EXPECT_EQ(row(), before);
+        EXPECT_EQ(s.desktop.messages.shown.size(), asked);
+        form.reset();
+    }
+}
+
+TEST_F(DocumentFormTest, EscOrTheCloseBoxAfterTypingAsksAndTheAnswerDecides) {
+    start();
+    newCaseWithLines(Kind::Purchase, 2);
+    const Expected question{.text = QStringLiteral("บันทึกการแก้ไขหรือไม่"),
+                            .icon = Icon::Question,
+                            .buttons = Buttons::YesNoCancel,
+                            .defaultButton = 1};
     DocumentForm& f = show(requests::f2nob1());
     const std::vector<db::Value> before = row();
     enter(line("cause"), QStringLiteral("แก้ไขแล้วไม่บันทึก"));
     press(Qt::Key_F3);
     enter(line("w_day"), QStringLiteral("30"));
+
+    // Cancel: the form stays with what was typed.
+    s.desktop.messages.answers = {Answer::Cancel};
     press(Qt::Key_Escape);
-    EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(f.result(), int(QDialog::Rejected));
-    EXPECT_TRUE(f.model().closed());
+    ASSERT_FALSE(s.desktop.messages.shown.empty());
+    EXPECT_TRUE(isMessage(s.desktop.messages.last(), question));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(line("w_day")->text().trimmed(), QStringLiteral("30"));
     EXPECT_EQ(row(), before);
+    // No: closed, nothing stored.
+    s.desktop.messages.answers = {Answer::No};
+    f.close(); // the window's close box
+    QApplication::processEvents();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(row(), before);
+    form.reset();
+
+    // Yes: stored as the save page stores it, the days' cascade with it, then closed.
+    writeCaseFields({{QStringLiteral("d_note"), QDate(2024, 3, 1)}});
+    DocumentForm& again = show(requests::f2nob1());
+    enter(line("cause"), QStringLiteral("บันทึกตอนปิด"));
+    press(Qt::Key_F3);
+    enter(line("w_day"), QStringLiteral("30"));
+    s.desktop.messages.answers = {Answer::Yes};
+    again.close();
+    QApplication::processEvents();
+    EXPECT_FALSE(again.isVisible());
+    EXPECT_TRUE(isMessage(s.desktop.messages.last(), question));
+    EXPECT_EQ(storedText("cause").trimmed(), QStringLiteral("บันทึกตอนปิด"));
+    EXPECT_EQ(field("w_day"), db::Value(Decimal(30)));
+    EXPECT_EQ(field("d_anu1"), db::Value(QDate(2024, 3, 31)));
 }
 
 TEST_F(DocumentFormTest, ACancelledPickerWritesNothingAndAChoiceFillsTheBlock) {
@@ -567,6 +620,27 @@ TEST_F(DocumentFormTest, AGreyBoxShowsItsWholeText) {
     EXPECT_EQ(seen, 4); // the four orders
 }
 
+// Every tax-id box shows the whole number: the vendor's as the receipt keeps it, the school's.
+TEST_F(DocumentFormTest, ATaxIdBoxShowsAllItsDigits) {
+    start();
+    QStringList seen;
+    onEveryDeclaration(1, [&](const DocumentDef& d, DocumentForm& f) {
+        for (const Box& b : d.boxes) {
+            auto* e = qobject_cast<QLineEdit*>(f.box(b.id));
+            if (!e || b.label != QStringLiteral("เลขประจำตัวผู้เสียภาษี")) continue;
+            f.pages()->showPage(b.page);
+            QApplication::processEvents();
+            e->setText(QStringLiteral("3400100234567"));
+            EXPECT_TRUE(showsWholeText(e)) << b.id.toStdString() << " " << e->width();
+            seen << d.name + QLatin1Char('.') + b.id;
+            keepPicture(e->parentWidget(), QStringLiteral("taxid/%1_%2.png").arg(d.name, b.id));
+        }
+    });
+    // The quotation, the withholding certificate, the four orders (vendor and school) and the
+    // small purchase's attachment (vendor and school).
+    EXPECT_GE(seen.size(), 12) << seen.join(u' ').toStdString();
+}
+
 // Options that share one caption ("พิมพ์") can only be told apart by where they stand: each at the
 // head of the line it prints (the orders' clause 5, the payment approval's two passages).
 TEST_F(DocumentFormTest, ChoicesOfOneCaptionEachStandAtTheHeadOfTheLineTheyPrint) {
@@ -646,7 +720,9 @@ TEST_F(DocumentFormTest, EveryDeclarationOpensByItsNameAndEscClosesIt) {
             QTest::keyClick(shownForm, Qt::Key_Escape);
         });
         r.open(d->name);
-        EXPECT_EQ(caption, QStringLiteral("[ ปีงบประมาณ 67 ] ") + d->title + QStringLiteral(" รหัสใบเสร็จ ") +
+        // The purchase summary names the id without "รหัสใบเสร็จ".
+        const QString wording = d->name == QLatin1String("f3_9") ? QString() : QStringLiteral("รหัสใบเสร็จ ");
+        EXPECT_EQ(caption, QStringLiteral("[ ปีงบประมาณ 67 ] ") + d->title + u' ' + wording +
                                QString::number(master1().number(QStringLiteral("idno")).toInt64()));
     }
 }

@@ -334,6 +334,12 @@ TEST_F(MemoTest, ARefusedLockWritesNothingSaysSoAndTheNextShowingSaves) {
     EXPECT_FALSE(m.closed());
     EXPECT_EQ(m.print(PrintTarget::Preview), Outcome::Refused); // nothing printed either
     EXPECT_TRUE(prints.prints.empty());
+    // Closing with the answer to save it: refused the same way, the form stays with its edit.
+    s.desktop.messages.answers = {Answer::Yes};
+    EXPECT_EQ(m.requestClose(), Outcome::Refused);
+    EXPECT_FALSE(m.closed());
+    EXPECT_EQ(m.textOf(QStringLiteral("cause")).trimmed(), QStringLiteral("ทดแทนของเดิม"));
+    EXPECT_EQ(table(data::master1())->readRow(1), before);
 
     other.unlock(QStringLiteral("master1"), kYear, 1);
     EXPECT_EQ(m.showPage(2), Outcome::Done);

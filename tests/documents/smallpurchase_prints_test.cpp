@@ -12,6 +12,9 @@
 #include "report/engine.h"
 #include "report/sessionsource.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+
 #include <set>
 
 namespace mrv::test {
@@ -364,6 +367,52 @@ TEST_F(SmallPurchasePrints, EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn) {
             EXPECT_TRUE(text.contains(squeezed(t))) << t.toStdString();
         keepPages(p, c.name, c.pages);
     }
+}
+
+// The settlement's evidence, cash left over and their total stand in one column, right-aligned: the
+// figures end at one place, whatever their captions' lengths.
+TEST_F(SmallPurchasePrints, TheSettlementsAmountsStandInOneColumn) {
+    begin();
+    purchase(3, 2);
+    fillTheCase();
+    const Decimal amount = caseAmount();
+    DocumentModel& m = open(advances::f3_7());
+    ASSERT_EQ(saveAll(), Outcome::Done);
+    ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
+    const CapturedPrints::Print& p = prints.last();
+    ASSERT_EQ(p.job.layout, QStringLiteral("re3_7"));
+    // Each word of page 1 with where it ends, from poppler's word boxes.
+    QProcess run;
+    run.start(QStringLiteral("pdftotext"),
+              {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+               QStringLiteral("1"), p.pdf, QStringLiteral("-")});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    const QString html = QString::fromUtf8(run.readAllStandardOutput());
+    struct Word {
+        QString text;
+        double right, top;
+    };
+    std::vector<Word> words;
+    const QRegularExpression wordBox(QStringLiteral(
+        R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+    for (auto it = wordBox.globalMatch(html); it.hasNext();) {
+        const auto w = it.next();
+        words.push_back({w.captured(3), w.captured(2).toDouble(), w.captured(1).toDouble()});
+    }
+    const auto find = [&](const QString& text, double below) -> const Word* {
+        const Word* best = nullptr;
+        for (const Word& w : words)
+            if (w.text == text && w.top > below && (!best || w.top < best->top)) best = &w;
+        return best;
+    };
+    const Word* evidence = find(formnum(amount - Decimal(QStringLiteral("120.25"))), 0);
+    ASSERT_TRUE(evidence) << html.toStdString();
+    const Word* leftover = find(QStringLiteral("120.25"), evidence->top);
+    ASSERT_TRUE(leftover);
+    const Word* total = find(formnum(amount), leftover->top);
+    ASSERT_TRUE(total);
+    EXPECT_NEAR(leftover->right, evidence->right, 1.0); // points
+    EXPECT_NEAR(total->right, evidence->right, 1.0);
 }
 
 // The line list's flag 10 is the amount this time: clearing it leaves the page's VAT rows printed.

@@ -7,6 +7,7 @@
 
 #include "cases/forms/receiptpanel.h"
 #include "cases/hub.h"
+#include "core/apphooks.h"
 #include "core/formregistry.h"
 #include "settings/pickers.h"
 #include "ui/datebox.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTest>
 
@@ -174,11 +176,22 @@ TEST_F(PostingForms, TheHubsF12OpensThePostingOrTheWithdrawalAndTheWithdrawalFor
     EXPECT_EQ(hub.pressFixed(cases::HubKey::F12), cases::PressOutcome::Opened);
     EXPECT_EQ(opened, (std::vector<QString>{QStringLiteral("fbi109"), QStringLiteral("fbi108")}));
 
+    std::vector<std::pair<QString, QString>> helpAsked;
+    const auto restoreHooks = qScopeGuard([saved = appHooks()] { appHooks() = saved; });
+    appHooks().hw = [&helpAsked](const QString& page, const QString& topic) {
+        helpAsked.push_back({page, topic});
+    };
     auto f = showForm<Withdrawal>();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("[ ปีงบประมาณ 63 ] ถอนการลงทะเบียน รหัสใบเสร็จ 1"));
     EXPECT_EQ(f->panel()->postingLine()->text(), QStringLiteral("2. โอนลงทะเบียนแล้ว"));
     EXPECT_TRUE(f->withdrawButton()->isEnabled());
     expectFits(f.get());
+    // Its help: the manual's page on withdrawing a posting.
+    for (QPushButton* b : f->findChildren<QPushButton*>())
+        if (b->toolTip() == QStringLiteral("วิธีใช้")) b->click();
+    EXPECT_EQ(helpAsked,
+              (std::vector<std::pair<QString, QString>>{
+                  {QStringLiteral("115 หรือ 3-41"), QStringLiteral("ถอนใบเสร็จจากการโอนลงทะเบียน")}}));
     MasterGrid* g = f->panel()->grid();
     g->editCell(0, columnOf(g->cursorModel()->columns(), QStringLiteral("note")), QStringLiteral("ห้องพัสดุ"));
     QApplication::processEvents();

@@ -119,8 +119,9 @@ TEST_F(TextLayer, MemoReadsBackAsTyped) {
     EXPECT_EQ(withoutBlanks(text).toStdString(), withoutBlanks(laidOutText(engine.render(r))).toStdString());
 }
 
-// A NUL in a printed text aborted the program in the PDF target (Pango's assertion): control characters
-// print as nothing (a tab as a blank) on every target, and the rest of the text prints as it stands.
+// A NUL in a printed text aborted the program in the PDF target (Pango's assertion), a noncharacter or a
+// lone surrogate failed the PDF: they print as nothing (a tab as a blank) on every target, and the rest
+// of the text prints as it stands.
 TEST_F(TextLayer, ControlCharactersNeverReachTheShaper) {
     writeLayout(dir.path(), QStringLiteral("recontrol"), R"j({
       "title": {"height": 20, "items": [{"type": "field", "w": 150, "h": 16, "wrap": true, "expr": "prtemp1.ln1"}]}})j");
@@ -128,7 +129,13 @@ TEST_F(TextLayer, ControlCharactersNeverReachTheShaper) {
     typed += QChar(0);
     typed += QStringLiteral("ถ่าย\x01\x1b\x7f");
     typed += QChar(0x85);
-    typed += QStringLiteral("เอกสาร\tA4\r\nบรรทัดสอง");
+    typed += QChar(0xFFFE);
+    typed += QStringLiteral("เอกสาร");
+    typed += QChar(0xD800);
+    typed += QStringLiteral("\tA4");
+    typed += QChar(0xFFFF);
+    typed += QStringLiteral("\r\nบรรทัดสอง");
+    typed += QChar(0xDC00);
     data.setRow(QStringLiteral("prtemp1"), {{QStringLiteral("ln1"), typed}});
     ReportEngine engine(data, dir.path());
     const PrintRequest r{QStringLiteral("recontrol"), QStringLiteral("prtemp1")};

@@ -169,6 +169,35 @@ TEST_F(RequisitionForms, TheEditorAddsByKindEditsACellAndDeletesByItsKeys) {
     EXPECT_FALSE(editor->isVisible());
 }
 
+// The lines typed into as in the receipt's grid: Tab from a cell opens the next one's edit, and the
+// keys after it go there (the editor reads its grid again after every cell it stores).
+TEST_F(RequisitionForms, TabInTheLinesGridGoesOnToTheNextCellsEdit) {
+    auto editor = showForm<requisitions::ui::fbi204>();
+    key(editor.get(), Qt::Key_F3);
+    MasterGrid* kinds = editor->kindList();
+    QTest::mouseClick(kinds->viewport(), Qt::LeftButton, {}, kinds->cellRect(1, 1).center());
+    key(editor.get(), Qt::Key_F12);
+    ASSERT_EQ(editor->mode(), requisitions::EntryMode::Edit);
+
+    MasterGrid* lines = editor->panel()->grid();
+    lines->setCurrentCell(0, 2); // the quantity asked for
+    lines->setFocus();
+    QTest::keyClick(lines, Qt::Key_3);
+    auto* typed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(typed, nullptr);
+    QTest::keyClick(typed, Qt::Key_Tab);
+    typed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(typed, nullptr); // the quantity granted, open
+    EXPECT_EQ(lines->currentColumn(), 3);
+    QTest::keyClicks(typed, QStringLiteral("2"));
+    QTest::keyClick(typed, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(number(data::master3(), 1, "unitout"), Decimal(3));
+    EXPECT_EQ(number(data::master3(), 1, "unit"), Decimal(2));
+    EXPECT_TRUE(lines->hasFocus());
+    key(editor.get(), Qt::Key_Escape);
+}
+
 TEST_F(RequisitionForms, TheLineListFormStartsOnFormAndDataEveryTime) {
     for (int round = 0; round < 2; ++round) {
         auto form = showForm<requisitions::ui::fbi207>();

@@ -93,6 +93,44 @@ TEST_F(OfficersTest, SignersAreSavedTogetherAfterTheQuestionAndUnsavedEditsGoOnS
     EXPECT_EQ(f->signerBox(QStringLiteral("admin3"))->text(), year(65, QStringLiteral("admin3")));
 }
 
+// Signers typed and not saved: closing asks, and Yes stores them without the save's own question;
+// a position choice alone is a change too; nothing typed, nothing asked.
+TEST_F(OfficersTest, ClosingWithSignersNotSavedAsksAndYesStoresThem) {
+    start();
+    const Expected question{.text = QStringLiteral("บันทึกการแก้ไขหรือไม่"), .buttons = Buttons::YesNoCancel};
+    {
+        auto f = open<fperson>();
+        const size_t before = messageCount();
+        QTest::keyClick(f->signerBox(QStringLiteral("admin1")), Qt::Key_Escape);
+        EXPECT_EQ(messageCount(), before);
+        EXPECT_FALSE(f->isVisible());
+    }
+    {
+        auto f = open<fperson>();
+        f->actingOption()->click();
+        s.desktop.messages.answers = {Answer::Cancel};
+        const size_t before = messageCount();
+        f->close();
+        ASSERT_EQ(messageCount(), before + 1);
+        EXPECT_TRUE(isMessage(lastMessage(), question));
+        EXPECT_TRUE(f->isVisible());
+        s.desktop.messages.answers = {Answer::No};
+        QTest::keyClick(f->signerBox(QStringLiteral("admin1")), Qt::Key_Escape);
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(stored(data::address(), 65, 1, QStringLiteral("padmin1")), db::Value(1));
+    }
+    auto f = open<fperson>();
+    enterAndLeave(f->signerBox(QStringLiteral("admin1")), QStringLiteral("นายใหม่ ผู้บริหาร"),
+                  f->signerBox(QStringLiteral("sadmin3")));
+    const size_t before = messageCount();
+    s.desktop.messages.answers = {Answer::Yes};
+    QTest::keyClick(f->signerBox(QStringLiteral("sadmin3")), Qt::Key_Escape);
+    ASSERT_EQ(messageCount(), before + 1);
+    EXPECT_TRUE(isMessage(lastMessage(), question));
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(year(65, QStringLiteral("admin1")), QStringLiteral("นายใหม่ ผู้บริหาร"));
+}
+
 TEST_F(OfficersTest, AddAppendsANumberedOfficerAfterTheQuestion) {
     start();
     auto f = open<fperson>();

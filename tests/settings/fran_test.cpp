@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "masterforms_fixture.h"
+#include "support/formdriving.h"
 #include "support/messages.h"
 
 namespace mrv::test {
@@ -81,6 +82,62 @@ TEST_F(ShopsTest, BoxesMirrorTheCurrentShopAndTheSaveWritesThemWithItsNotice) {
     EXPECT_EQ(shop(3, QStringLiteral("tel1")), QStringLiteral("043-000003"));
 }
 
+// Esc or the close box with a box typed and not saved: the question decides; with nothing typed since
+// the shop was shown or saved the form closes without one.
+TEST_F(ShopsTest, ClosingAfterTypingAsksWhetherToSaveAndTheAnswerDecides) {
+    start();
+    const Expected question{.text = QStringLiteral("บันทึกการแก้ไขหรือไม่"),
+                            .title = QStringLiteral("กำหนด บริษัท/ห้าง/ร้าน ซื้อ-จ้าง ประจำ ทุกปีงบประมาณ"),
+                            .icon = Icon::Question,
+                            .buttons = Buttons::YesNoCancel};
+    struct Case {
+        const char* what;
+        std::optional<Answer> answer; // none: nothing typed, nothing asked
+        bool viaCloseBox, stays, stored;
+    };
+    const Case cases[] = {
+        {"nothing typed", std::nullopt, false, false, false},
+        {"Cancel", Answer::Cancel, false, true, false},
+        {"No, by the close box", Answer::No, true, false, false},
+        {"Yes", Answer::Yes, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ran().go(3);
+        auto f = open<fran101>();
+        if (c.answer) {
+            enterAndLeave(f->box(QStringLiteral("tel1")), QStringLiteral("099-9999999"),
+                          f->box(QStringLiteral("idbank")));
+            s.desktop.messages.answers = {*c.answer};
+        }
+        const size_t before = messageCount();
+        if (c.viaCloseBox)
+            f->close();
+        else
+            QTest::keyClick(f->box(QStringLiteral("idbank")), Qt::Key_Escape);
+        QApplication::processEvents();
+        ASSERT_EQ(messageCount(), before + (c.answer ? 1 : 0));
+        if (c.answer) {
+            EXPECT_TRUE(isMessage(s.desktop.messages.last(), question));
+        }
+        EXPECT_EQ(f->isVisible(), c.stays);
+        EXPECT_EQ(shop(3, QStringLiteral("tel1")),
+                  c.stored ? QStringLiteral("099-9999999") : QStringLiteral("043-000003"));
+        s.desktop.messages.answers.clear();
+        f->reject();
+    }
+    // Saved, then closed: nothing asked.
+    ran().go(3);
+    auto f = open<fran101>();
+    enterAndLeave(f->box(QStringLiteral("tel1")), QStringLiteral("043-000003"),
+                  f->box(QStringLiteral("idbank")));
+    QTest::keyClick(f->box(QStringLiteral("idbank")), Qt::Key_F12);
+    const size_t before = messageCount();
+    QTest::keyClick(f->box(QStringLiteral("idbank")), Qt::Key_Escape);
+    EXPECT_EQ(messageCount(), before);
+    EXPECT_FALSE(f->isVisible());
+}
+
 TEST_F(ShopsTest, BoxesTakeTheirWidthAndTheTaxNumbersDigitsOnly) {
     start();
     auto f = open<fran101>();
@@ -93,6 +150,18 @@ TEST_F(ShopsTest, BoxesTakeTheirWidthAndTheTaxNumbersDigitsOnly) {
         {f->box(QStringLiteral("idbank")), 20, "123-4-5", "123-4-5"},
         {f->box(QStringLiteral("add1")), 100, "9/1 ถนน", "9/1 ถนน"},
     });
+}
+
+TEST_F(ShopsTest, BothTaxIdBoxesShowAllTheDigitsTheyTake) {
+    start();
+    auto f = open<fran101>();
+    f->resize(f->minimumSizeHint()); // as narrow as its layout lets it be
+    QApplication::processEvents();
+    for (QLineEdit* taxId : {static_cast<QLineEdit*>(f->box(QStringLiteral("idpasee"))),
+                             static_cast<QLineEdit*>(f->juristicTaxBox())}) {
+        taxId->setText(QStringLiteral("0405560001234567"));
+        EXPECT_TRUE(showsWholeText(taxId)) << taxId->width();
+    }
 }
 
 TEST_F(ShopsTest, CertificateDateRefusesNoDateAndTakesTheServersDay) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "schoolforms_fixture.h"
+#include "support/formdriving.h"
 #include "support/messages.h"
 
 namespace mrv::test {
@@ -126,6 +127,16 @@ TEST_F(FschoolTest, BoxesTakeTheirWidthAndTheNumberBoxesDigitsOnly) {
         {f->schoolName(), 50, "ร.ร.1", "ร.ร.1"},
         {f->houseAddress(), 45, "9/1", "9/1"},
     });
+}
+
+TEST_F(FschoolTest, TheTaxIdShowsAllItsDigits) {
+    start();
+    auto f = open<fschool>();
+    f->resize(f->minimumSizeHint()); // as narrow as its layout lets it be
+    QApplication::processEvents();
+    QLineEdit* taxId = f->yearBox(QStringLiteral("idpasee"));
+    taxId->setText(QStringLiteral("0994000123456"));
+    EXPECT_TRUE(showsWholeText(taxId)) << taxId->width();
 }
 
 TEST_F(FschoolTest, SaveWithNothingChangedRunsTheChecksAndCloses) {

@@ -115,10 +115,17 @@ TEST_F(PictureTest, OnlyReadableJpgAndBmpPicturesWithinTheLimitsPass) {
         {pics + QStringLiteral("/../../../outside/chosen.bmp"), PictureFault::Missing},
         {QStringLiteral("\\\\otherhost\\share\\emblem.jpg"), PictureFault::Missing},
         {QStringLiteral("//otherhost/share/emblem.jpg"), PictureFault::Missing},
+        // Links inside are followed only to where they lead: outside is outside.
+        {file("linked.bmp"), PictureFault::Missing},
+        {pics + QStringLiteral("/away/chosen.bmp"), PictureFault::Missing},
+        {file("alias.jpg"), PictureFault::None},
         // A relative path lies under its home: the program folder for this machine's pictures.
         {QStringLiteral("pictures/test/emblem.jpg"), PictureFault::None},
     };
     QDir().mkpath(pics + QStringLiteral("/dir.jpg"));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/chosen.bmp"), file("linked.bmp")));
+    ASSERT_TRUE(QFile::link(outside, pics + QStringLiteral("/away")));
+    ASSERT_TRUE(QFile::link(file("emblem.jpg"), file("alias.jpg")));
     const auto home = PictureHome::Program;
     EXPECT_EQ(checkPicture(pics + QStringLiteral("/dir.jpg"), home), PictureFault::Unreadable);
     for (const Case& c : cases) {

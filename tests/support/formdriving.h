@@ -3,6 +3,7 @@
 // replaced) and left for the next one; its picture kept with keepPicture (support/viewing.h).
 #include <QApplication>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 
 #include <memory>
@@ -20,6 +21,13 @@ template <class F, class... A> std::unique_ptr<F> showForm(A&&... args) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
     QApplication::processEvents(); // what the form does once it is active
     return f;
+}
+
+// Whether a box shows its whole text at once: its room (the box less its frame and its own margins)
+// holds the text.
+inline bool showsWholeText(const QLineEdit* e) {
+    const int room = e->width() - 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) - 4;
+    return e->fontMetrics().horizontalAdvance(e->text()) <= room;
 }
 
 template <class F> std::unique_ptr<F> openShown() {

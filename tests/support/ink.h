@@ -51,6 +51,17 @@ struct Clash {
 // Every place on every page where a text's ink touches other ink or a margin is entered.
 std::vector<Clash> clashes(const report::Document& document, const Limits& limits = {});
 
+// Room to sign (inkroom.cpp): every signing line (a line of text that begins with ลงชื่อ, and the
+// dotted line drawn from its end) has this much clear above it, over its width, to the lowest ink of
+// the text above.
+inline constexpr double kSigningRoomMm = 15;
+std::vector<Clash> signingRoom(const report::Document& document);
+
+// Two texts on one baseline, one after the other, stand at least this share of a blank (of the smaller
+// face) apart: a value never runs into the caption after it ("123ลงวันที่").
+inline constexpr double kBlankShare = 0.5;
+std::vector<Clash> captionGaps(const report::Document& document);
+
 // One line per clash, for a failure message.
 QString describe(const std::vector<Clash>& found);
 

@@ -81,6 +81,8 @@ public:
             if (p.layout != layout) continue;
             ++seen;
             std::vector<ink::Clash> found = ink::clashes(p.document, limits);
+            for (auto& more : {ink::signingRoom(p.document), ink::captionGaps(p.document)})
+                found.insert(found.end(), more.begin(), more.end());
             keepPages(p, found);
             std::erase_if(found, [&](const ink::Clash& c) {
                 for (const QString& item : leftToMend)

@@ -45,7 +45,11 @@ private:
 class ScriptedPrinters : public PrinterChooser {
 public:
     std::optional<QString> answer;
-    std::optional<QString> choosePrinter(const QString&) override { return answer; }
+    int asked = 0;
+    std::optional<QString> choosePrinter(const QString&) override {
+        ++asked;
+        return answer;
+    }
 };
 
 class RecordingShell : public Shell {

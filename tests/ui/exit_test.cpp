@@ -260,6 +260,33 @@ TEST_F(ExitTest, FailedCopyIsReportedAsAFailure) {
     EXPECT_EQ(session().database()->useOf(db::Folder::Data), db::Use::Shared);
 }
 
+// The dated folder's Data a link to the data folder: the backup would replace it and remove what it
+// replaced, so it is refused, and the data folder keeps every file.
+TEST_F(ExitTest, BackupIntoADataThatLinksToTheDataFolderIsRefused) {
+    startServer();
+    ASSERT_TRUE(QDir().mkpath(target()));
+    ASSERT_TRUE(QFile::link(dataFolder(), backupDataFolder(target())));
+    const auto files = [&] {
+        QStringList out;
+        QDirIterator it(dataFolder(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            out << it.next();
+        out.sort();
+        return out;
+    };
+    const QStringList before = files();
+    ASSERT_GE(before.size(), 41);
+    EXPECT_FALSE(exitDialog([](fexit& f) {
+        f.pressKey(QKeyCombination(Qt::Key_F8));
+        f.pressKey(QKeyCombination(Qt::Key_F11));
+    }));
+    ASSERT_EQ(messages().shown.size(), 1u);
+    EXPECT_EQ(messages().last().title, QStringLiteral("ชื่อไดร์ฟ:โฟลเดอร์ตัวเดียวกัน"));
+    EXPECT_EQ(files(), before);
+    EXPECT_TRUE(QFileInfo(backupDataFolder(target())).isSymLink());
+    EXPECT_EQ(session().database()->useOf(db::Folder::Data), db::Use::Shared);
+}
+
 TEST_F(ExitTest, FolderThatCannotBeMadeIsReportedAsAFailure) {
     startServer();
     ASSERT_TRUE(QDir(drive_).removeRecursively());

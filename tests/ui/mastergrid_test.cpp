@@ -20,6 +20,12 @@
 namespace mrv::test {
 namespace {
 
+// Typed into a grid as the user types: the first key opens the current cell's edit, the rest go into it.
+void typeIntoGrid(MasterGrid* grid, const QString& text) {
+    QTest::keyClicks(grid, text.left(1));
+    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+}
+
 class GridTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -37,7 +43,8 @@ protected:
     db::TableDef def{QStringLiteral("dept"),
                      db::Folder::Data,
                      191,
-                     {db::N(QStringLiteral("idno"), 3), db::C(QStringLiteral("part"), 50)},
+                     {db::N(QStringLiteral("idno"), 3), db::C(QStringLiteral("part"), 50),
+                      db::C(QStringLiteral("note"), 12)},
                      {{QStringLiteral("deptnd1"), {QStringLiteral("idno")}}}};
     QTemporaryDir tmp;
     TestSession s;
@@ -146,6 +153,88 @@ TEST_F(GridTest, EscInACellsEditDropsItAndOnlyThenIsTheFormsOwn) {
     EXPECT_EQ(exits, 3);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+// The keys that leave an edited cell go on to the next cell's edit whether the form only stores the
+// value or also reads the grid again (as the requisition lines do): the edit is not left to an
+// editor the grid no longer holds, and the keys typed next are not lost.
+TEST_F(GridTest, TabFromAnEditedCellOpensTheNextCellsEdit) {
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType t, const QMessageLogContext&, const QString& m) {
+            if (t == QtWarningMsg) warnings << m;
+        });
+    for (const bool reloads : {false, true}) {
+        SCOPED_TRACE(reloads ? "the form reads the grid again" : "the form only stores");
+        Form form;
+        auto* lay = new QVBoxLayout(&form);
+        auto* grid = new MasterGrid(*cursor,
+                                    {{QStringLiteral("รหัส"), QStringLiteral("idno")},
+                                     {QStringLiteral("ชื่อหน่วยงาน"), QStringLiteral("part"), true},
+                                     {QStringLiteral("หมายเหตุ"), QStringLiteral("note"), true}},
+                                    &form);
+        lay->addWidget(grid);
+        QStringList edits;
+        QObject::connect(grid, &MasterGrid::cellEdited,
+                         [&](qint64, const QString& field, const QString&, const QString& after) {
+                             edits << after;
+                             cursor->replace(field, after);
+                             if (reloads) grid->reload();
+                         });
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        const int row = reloads ? 1 : 0; // a record of its own each time
+        const qint64 recno = grid->cursorModel()->recnoAt(row);
+        grid->setCurrentCell(row, 1);
+        grid->setFocus();
+        auto typed = [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
+
+        typeIntoGrid(grid, QStringLiteral("Ab"));
+        ASSERT_NE(typed(), nullptr);
+        QTest::keyClick(typed(), Qt::Key_Tab);
+        ASSERT_NE(typed(), nullptr); // the note's edit is open
+        EXPECT_EQ(grid->currentColumn(), 2);
+        QTest::keyClicks(typed(), QStringLiteral("cd"));
+        QTest::keyClick(typed(), Qt::Key_Backtab);
+        ASSERT_NE(typed(), nullptr);
+        EXPECT_EQ(grid->currentColumn(), 1);
+        QTest::keyClicks(typed(), QStringLiteral("Xy")); // the edit opens with its text selected
+        QTest::keyClick(typed(), Qt::Key_Return);
+        QApplication::processEvents();
+
+        EXPECT_TRUE(grid->hasFocus());
+        EXPECT_EQ(grid->currentRecno(), recno);
+        cursor->go(recno);
+        EXPECT_EQ(cursor->text(QStringLiteral("part")).trimmed(), QStringLiteral("Xy"));
+        EXPECT_EQ(edits, (QStringList{QStringLiteral("Ab"), QStringLiteral("cd"), QStringLiteral("Xy")}));
+        EXPECT_EQ(cursor->text(QStringLiteral("note")).trimmed(), QStringLiteral("cd"));
+        EXPECT_EQ(grid->cellText(row, 1), QStringLiteral("Xy"));
+        EXPECT_EQ(grid->cellText(row, 2), QStringLiteral("cd"));
+    }
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(warnings.filter(QStringLiteral("does not belong")).isEmpty())
+        << warnings.join(u'\n').toStdString();
+}
+
+// A cell takes no more characters than its field keeps.
+TEST_F(GridTest, ACellTakesNoMoreThanItsFieldKeeps) {
+    MasterGrid grid(*cursor, {{QStringLiteral("หมายเหตุ"), QStringLiteral("note"), true}});
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    std::vector<QString> edits;
+    QObject::connect(
+        &grid, &MasterGrid::cellEdited,
+        [&](qint64, const QString&, const QString&, const QString& after) { edits.push_back(after); });
+    grid.setCurrentCell(0, 0);
+    grid.setFocus();
+    typeIntoGrid(&grid, QStringLiteral("1234567890abcdef")); // 16
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("1234567890ab"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(edits, std::vector<QString>{QStringLiteral("1234567890ab")});
 }
 
 // A long list: the grid opens, goes to its last row and back without reading every row, in the stored

@@ -31,6 +31,10 @@
 #include "support/printers.h"
 #include "support/scripted.h"
 #include "ui/zkclass.h"
+#include "users/forms/fusepas101.h"
+#include "users/forms/machineblock.h"
+
+#include <QCryptographicHash>
 
 namespace mrv::test {
 namespace {
@@ -357,6 +361,90 @@ TEST_F(StartupTest, ScreenSizesAndTheirDefaultWindow) {
         Startup start(options(program));
         ASSERT_TRUE(start.run());
         EXPECT_EQ(start.window()->placement(), (WindowGeometry{10, 20, c.window.width, c.window.height}));
+    }
+}
+
+// Every file of a folder tree with a digest of its bytes: what a start may not have touched.
+QStringList folderState(const QString& folder) {
+    QStringList state;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        state << QDir(folder).relativeFilePath(f.fileName()) + QLatin1Char(' ') +
+                     QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    }
+    state.sort();
+    return state;
+}
+
+// A program folder copied from another keeps that one's data folder in its settings: its start
+// says so and asks. Cancel ends it with neither data folder touched; OK works on the stored one,
+// and the login form names the folder the program opened.
+TEST_F(StartupTest, ACopiedProgramFolderAsksBeforeItOpensTheOriginalsData) {
+    setUpAsServer(program_);
+    const QString copy = install(QStringLiteral("MRVCOPY"));
+    setUpAsServer(copy);
+    {
+        Tables t(copy);
+        t.at(data::mysystem()).replace(QStringLiteral("run_name"), serverDataPath(program_));
+    }
+    const QString original = QDir(program_).filePath(QStringLiteral("DATA"));
+    const QString own = QDir(copy).filePath(QStringLiteral("DATA"));
+    const QStringList originalBefore = folderState(original), ownBefore = folderState(own);
+    {
+        TestSession s;
+        s.desktop.messages.answers = {Answer::Cancel};
+        int logins = 0;
+        appHooks().login = [&] { return ++logins > 0; };
+        Autopilot pilot;
+        Startup start(options(copy));
+        EXPECT_FALSE(start.run());
+        ASSERT_EQ(s.desktop.messages.shown.size(), 1u);
+        const Message& asked = s.desktop.messages.last();
+        EXPECT_TRUE(isMessage(asked, {.title = QStringLiteral("ข้อมูลไม่ใช่ของโฟลเดอร์โปรแกรมนี้"),
+                                      .icon = Icon::Question,
+                                      .buttons = Buttons::OkCancel,
+                                      .defaultButton = 2}));
+        EXPECT_TRUE(asked.text.contains(serverDataPath(program_))) << asked.text.toStdString();
+        EXPECT_TRUE(asked.text.contains(serverDataPath(copy))) << asked.text.toStdString();
+        EXPECT_TRUE(pilot.waitTexts.isEmpty()); // no connection message: nothing was opened
+        EXPECT_EQ(logins, 0);
+    }
+    EXPECT_EQ(folderState(original), originalBefore);
+    EXPECT_EQ(folderState(own), ownBefore);
+
+    TestSession s;
+    s.desktop.messages.answers = {Answer::Ok};
+    QString shownAtLogin;
+    appHooks().login = [&] {
+        users::ui::fusepas101 login;
+        shownAtLogin = login.machineBlock()->dataValue()->text();
+        return true;
+    };
+    Autopilot pilot;
+    Startup start(options(copy));
+    ASSERT_TRUE(start.run());
+    EXPECT_EQ(s.desktop.messages.shown.size(), 1u);
+    EXPECT_EQ(s->pathdata, serverDataPath(program_));
+    EXPECT_EQ(shownAtLogin, serverDataPath(program_));
+    EXPECT_EQ(pilot.waitTexts, QStringList{kServerConnected});
+    EXPECT_EQ(folderState(own), ownBefore);
+}
+
+// The program folder's own data folder is not asked about however it is reached: a link to the
+// program folder, its path with a last separator or without.
+TEST_F(StartupTest, TheProgramFoldersOwnDataIsNotAskedAbout) {
+    setUpAsServer(program_);
+    const QString link = QDir(tmp_->path()).filePath(QStringLiteral("LINKED"));
+    ASSERT_TRUE(QFile::link(program_, link));
+    for (const QString& folder : {program_, program_ + QLatin1Char('/'), link}) {
+        TestSession s;
+        appHooks().login = [] { return true; };
+        Autopilot pilot;
+        Startup start(options(folder));
+        ASSERT_TRUE(start.run()) << folder.toStdString();
+        EXPECT_TRUE(s.desktop.messages.shown.empty()) << folder.toStdString();
     }
 }
 

@@ -1,10 +1,12 @@
 // The fonts' configuration and the Thai dictionary read on worker threads at the start: the main
-// thread's first widget, and its first measuring of a Thai line, wait until both are read.
+// thread's first widget, and its first measuring of a Thai line, wait until both are read; and the
+// workers, done before the application exists, leave the toolkit's main thread to the program's.
 #include "ui/textwarmup.h"
 #include "ui/thaifont.h"
 #include "ui/thaistyle.h"
 
 #include <QLabel>
+#include <QProcess>
 #include <QTextBoundaryFinder>
 #include <gtest/gtest.h>
 
@@ -65,6 +67,14 @@ TEST(TextWarmUp, AfterTheProgramsOwnWarmUpThaiLinesStillBreakBetweenWords) {
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, QStringLiteral("ภาษาไทยง่าย"));
     EXPECT_EQ(breaks.toNextBoundary(), 4);
     EXPECT_EQ(breaks.toNextBoundary(), 7);
+}
+
+TEST(TextWarmUp, WorkersAliveWhileTheApplicationIsMadeLeaveItTheMainThread) {
+    QProcess probe;
+    probe.start(QStringLiteral(MRV_WARMUP_PROBE), {});
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include "support/messages.h"
 #include "users_fixture.h"
@@ -65,6 +66,35 @@ TEST_F(LoginTest, WrongPasswordAsksToRetryAndCancelEndsTheLogin) {
     EXPECT_FALSE(markSet(2));
     EXPECT_FALSE(users::currentUser().loggedIn());
     EXPECT_TRUE(shownTexts().empty());
+}
+
+TEST_F(LoginTest, RetryStaysOnTheAccountTriedSoItsRightPasswordThenLogsIn) {
+    start();
+    // Enter and Tab both leave the entry for the next row's, where the focus stood while the
+    // retry dialog was open.
+    for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(leave == Qt::Key_Tab ? "Tab" : "Enter");
+        auto f = open(1);
+        ModalScript script;
+        script.then<RetryDialog>([](RetryDialog* d) { QTest::keyClick(d, Qt::Key_F12); });
+        QTest::keyClicks(f->entry(1), QStringLiteral("wrong"));
+        QTest::keyClick(f->entry(1), leave);
+        ASSERT_TRUE(script.done());
+        // The desktop gives the form back its activation, and with it the focus it had.
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        EXPECT_EQ(f->pointedRow(), 1);
+        EXPECT_EQ(f->list()->currentRow(), 1);
+        // The user types on where the focus now is.
+        QWidget* typedInto = QApplication::focusWidget();
+        ASSERT_EQ(typedInto, f->entry(1));
+        QTest::keyClicks(typedInto, fixtureAccounts()[1].password);
+        QTest::keyClick(typedInto, Qt::Key_Return);
+        EXPECT_EQ(f->result(), QDialog::Accepted);
+        EXPECT_TRUE(markSet(2));
+        EXPECT_FALSE(markSet(3));
+        users::loginTable()->write(2, {{QStringLiteral("nowuse"), QString()}});
+    }
 }
 
 TEST_F(LoginTest, TheAdministratorPasswordNeverLogsInAndIsRefusedLikeAWrongOne) {

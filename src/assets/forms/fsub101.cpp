@@ -348,18 +348,20 @@ QWidget* fsub101::buildDetails() {
     auto* grid = new QGridLayout(card);
     int r = 0, c = 0;
     const auto place = [&](const QString& caption, QWidget* w, int span = 1) {
-        grid->addWidget(new QLabel(caption, card), r, c);
-        grid->addWidget(w, r, c + 1, 1, span);
+        auto* label = new QLabel(caption, card);
+        grid->addWidget(label, r, c);
+        if (w) grid->addWidget(w, r, c + 1, 1, span);
         c += 1 + span;
         if (c >= 6) {
             c = 0;
             ++r;
         }
+        return label;
     };
     const auto shown = [&](const QString& caption, const QString& key, int span = 1) {
         auto* b = new txtbackground(card);
         shown_.emplace_back(key, b);
-        place(caption, b, span);
+        return place(caption, b, span);
     };
     shown(QStringLiteral("เกิดจากใบเสร็จ "), QStringLiteral("origin"));
     shown(QStringLiteral("ลงวันที่"), QStringLiteral("d_long"));
@@ -379,10 +381,12 @@ QWidget* fsub101::buildDetails() {
     shown(QStringLiteral("โทรศัพท์"), QStringLiteral("tel1"));
     shown(QStringLiteral("ประเภทเงิน "), QStringLiteral("money"));
     shown(QStringLiteral("วิธีการได้มา "), QStringLiteral("how"), 2);
-    shown(QStringLiteral("วัน เดือน ปี"), QStringLiteral("day1_t"));
+    shown(QStringLiteral("วัน เดือน ปี"), QStringLiteral("day1_t"))
+        ->setToolTip(QStringLiteral("วันโอนใบเสร็จลงทะเบียน"));
     agasan_ = box(19, card);
     place(QStringLiteral("ที่เอกสาร"), agasan_);
     shown(QStringLiteral("จำนวนหน่วย"), QStringLiteral("unit"));
+    place(QStringLiteral("ชุด/กลุ่ม"), nullptr); // the unit the count is in
     shown(QStringLiteral("ราคาต่อหน่วย"), QStringLiteral("perunit"));
     shown(QStringLiteral("มูลค่ารวม"), QStringLiteral("s_total"));
     shown(QStringLiteral("อายุใข้งาน"), QStringLiteral("y_use"));

@@ -97,11 +97,12 @@ void fsub105() {
     auto* position2 = text(p2, 80, r.position2);
     auto* date = new DateBox(p2);
     date->setDate(r.date);
-    g2->addWidget(new QLabel(QStringLiteral("ลงชื่อ........................................ผู้รายงาน  ยศ"), p2),
-                  5, 0);
-    g2->addWidget(rank, 5, 1);
-    g2->addWidget(new QLabel(QStringLiteral("ชื่อ"), p2), 6, 0);
-    g2->addWidget(name, 6, 1, 1, 3);
+    // The reporter's signature block: the rank and name are what stands between the brackets.
+    g2->addWidget(new QLabel(QStringLiteral("ลงชื่อ") + QString(72, u'.') + QStringLiteral("ผู้รายงาน"), p2), 5,
+                  0, 1, 4);
+    g2->addWidget(new QLabel(u'(' + QString(75, u'.') + u')', p2), 6, 0);
+    g2->addWidget(rank, 6, 1);
+    g2->addWidget(name, 6, 2, 1, 2);
     g2->addWidget(new QLabel(QStringLiteral("ตำแหน่ง"), p2), 7, 0);
     const bool oneLine = addressRow().number(QStringLiteral("padmin1")).toInt64() == 1;
     position->setVisible(oneLine);
@@ -151,7 +152,7 @@ void fsub105() {
         r.publicLine3 = lines[2]->text();
         r.rank = rank->text();
         r.name = name->text();
-        r.position = oneLine ? position->text() : QString();
+        r.position = position->text(); // handed over in both modes, shown in one
         r.position1 = position1->text();
         r.position2 = position2->text();
         r.date = date->date();

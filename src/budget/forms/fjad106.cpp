@@ -364,6 +364,7 @@ void fjad106::setPages(Page p, int pages) {
 void fjad106::showButtons(Page p) {
     const bool list = p == All || p == DepartmentReceipts || p == ProjectReceipts;
     preview_->setVisible(list);
+    preview_->setText(p == All ? QStringLiteral("ภาพก่อนพิมพ์/พิมพ์ F8") : QStringLiteral("ภาพก่อนพิมพ์ / พิมพ์ F8"));
     print_->setText(list ? QStringLiteral("พิมพ์ F9") : QStringLiteral("ฟอร์มพิมพ์ F9"));
     print_->setToolTip(list ? QStringLiteral("พิมพ์โดยไม่ต้องแสดงภาพก่อนพิมพ์") : QString());
     const bool enabled = !list || p == All || choosers_[chooserOf(p)].pages > 0;

@@ -30,8 +30,7 @@ public:
     CellValidator(const db::FieldDef& field, QObject* parent) : QValidator(parent), field_(field) {}
     State validate(QString& input, int&) const override {
         if (!cp874::containsAll(input)) return Invalid;
-        for (QChar c : input)
-            if (c.unicode() < 0x20) return Invalid;
+        if (db::withoutDropped(input).size() != input.size()) return Invalid;
         if (field_.type != db::FieldType::Number) return Acceptable;
         static const QRegularExpression number(QStringLiteral("^\\s*-?([0-9,]*)(\\.([0-9]*))?\\s*$"));
         const QRegularExpressionMatch m = number.match(input);

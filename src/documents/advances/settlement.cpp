@@ -39,6 +39,7 @@ DocumentDef build() {
     d.pages = memoPages();
 
     // --- page 1: the borrower's memo
+    d.add(Text{kPage1, {}, kMemoHeading, {}});
     d.add(caseIdBox(kPage1));
     const BoxRef office = d.add(officeLine(kPage1));
     const BoxRef number = d.add(text("number", kPage1, B::slice("f3_7_number"), QStringLiteral("ที่")));
@@ -107,14 +108,35 @@ DocumentDef build() {
                                        QStringLiteral("ได้ตรวจสอบหลักฐานถูกต้องแล้ว  จึงออกหลักฐานรับไว้ดังนี้"),
                                        {},
                                        QStringLiteral("checked")});
+    // Page 1's three amounts again, shown only; they follow page 1 (the fills below).
+    auto shownAmount = [&d](const char* id, const QString& label, const BoxRef& of) {
+        Box b = printedOnly(money(id, kPage2, B::none(), label), rules::boxOf(of));
+        b.readOnly = true;
+        b.rowStart = true;
+        b.tip = QStringLiteral("Link จากสรุปค่าใช้จ่าย หน้า 1 F2");
+        return d.add(b);
+    };
+    const BoxRef evidenceShown = shownAmount("evidence_shown", QStringLiteral("1. ใบสำคัญคู่จ่าย"), evidence);
     const BoxRef evidenceNo = d.add(text("evidence_no", kPage2, B::slice("f3_7_evidence_receipt"),
                                          QStringLiteral("บาท  ใบรับใบสำคํญเลขที่")));
     const BoxRef evidenceDate =
         d.add(dateSlice("evidence_date", kPage2, "f3_7_evidence_receipt_date", QStringLiteral("ลงวันที่")));
+    const BoxRef leftoverShown = shownAmount("leftover_shown", QStringLiteral("2. เงินสดเหลือจ่าย"), leftover);
     const BoxRef leftoverNo = d.add(text("leftover_no", kPage2, B::slice("f3_7_leftover_receipt"),
                                          QStringLiteral("บาท  ใบเสร็จรับเงินเลขที่")));
     const BoxRef leftoverDate =
         d.add(dateSlice("leftover_date", kPage2, "f3_7_leftover_receipt_date", QStringLiteral("ลงวันที่")));
+    const BoxRef totalShown = shownAmount("total_shown", QStringLiteral("รวมทั้งสิ้น"), total);
+    d.add(Text{kPage2, totalShown, QStringLiteral("บาท"), {}});
+    d.add(Text{kPage2, totalShown, QStringLiteral("จึงเรียนมาเพื่อโปรดพิจารณาอนุมัติ"), {}});
+    // Whatever changes an amount of page 1 shows it on page 2 too.
+    const auto shown = [evidenceShown, leftoverShown, totalShown, evidence, leftover,
+                        total](std::vector<Fill> fills) {
+        fills.push_back({evidenceShown, rules::boxOf(evidence)});
+        fills.push_back({leftoverShown, rules::boxOf(leftover)});
+        fills.push_back({totalShown, rules::boxOf(total)});
+        return fills;
+    };
     Box frr = printedText("finance_rank", kPage2, {}, rules::sliceOf("f3_4_finance_rank"), 30);
     frr.tip = kRankTip;
     const BoxRef financeRank = d.add(frr);
@@ -139,24 +161,26 @@ DocumentDef build() {
     const MemoPrint print = addMemoPrintPage(d, kPrint);
 
     // The total follows the evidence and the cash; a new total is all evidence, no cash.
-    d.leaves.push_back({evidence, {{total, sum(evidence, leftover)}}});
-    d.leaves.push_back({leftover, {{total, sum(evidence, leftover)}}});
-    d.leaves.push_back({total,
-                        {{evidence,
-                          [evidence, leftover, total](const Context& c) {
-                              const Decimal t = c.form.numberOf(total);
-                              return t == c.form.numberOf(evidence) + c.form.numberOf(leftover)
-                                         ? c.form.value(evidence)
-                                         : db::Value(t);
-                          }},
-                         {leftover, [evidence, leftover, total](const Context& c) {
-                              // The evidence box was just set to a new total: the cash goes to 0.
-                              const Decimal t = c.form.numberOf(total);
-                              return t == c.form.numberOf(evidence) && !c.form.numberOf(leftover).isZero() &&
-                                             t != c.form.numberOf(evidence) + c.form.numberOf(leftover)
-                                         ? db::Value(Decimal())
-                                         : c.form.value(leftover);
-                          }}}});
+    d.leaves.push_back({evidence, shown({{total, sum(evidence, leftover)}})});
+    d.leaves.push_back({leftover, shown({{total, sum(evidence, leftover)}})});
+    d.leaves.push_back({total, shown({{evidence,
+                                       [evidence, leftover, total](const Context& c) {
+                                           const Decimal t = c.form.numberOf(total);
+                                           return t == c.form.numberOf(evidence) + c.form.numberOf(leftover)
+                                                      ? c.form.value(evidence)
+                                                      : db::Value(t);
+                                       }},
+                                      {leftover, [evidence, leftover, total](const Context& c) {
+                                           // The evidence box was just set to a new total: the cash goes to
+                                           // 0.
+                                           const Decimal t = c.form.numberOf(total);
+                                           return t == c.form.numberOf(evidence) &&
+                                                          !c.form.numberOf(leftover).isZero() &&
+                                                          t != c.form.numberOf(evidence) +
+                                                                   c.form.numberOf(leftover)
+                                                      ? db::Value(Decimal())
+                                                      : c.form.value(leftover);
+                                       }}})});
 
     // --- buttons
     d.add(dateButtons(memoDate, kPage1, {DateButton::FiscalStart, DateButton::Server, DateButton::FiscalEnd},
@@ -240,17 +264,16 @@ DocumentDef build() {
                        {row(memo, {{QStringLiteral("d_num14_2"), rules::field("sum2")}},
                             {{advance, rules::field("sum2")}})}});
     for (const BoxRef& box : {evidence, leftover})
-        d.links.push_back(
-            {QStringLiteral("link_") + box,
-             kPage1,
-             box,
-             {row(memo, {{QStringLiteral("d_num14_2"), rules::field("sum2")}},
-                  {{box, rules::field("sum2")}, {total, [box, evidence, leftover](const Context& c) {
-                                                     const Decimal s = c.field("sum2").toNumber();
-                                                     return db::Value(box == evidence
-                                                                          ? s + c.form.numberOf(leftover)
-                                                                          : c.form.numberOf(evidence) + s);
-                                                 }}})}});
+        d.links.push_back({QStringLiteral("link_") + box,
+                           kPage1,
+                           box,
+                           {row(memo, {{QStringLiteral("d_num14_2"), rules::field("sum2")}},
+                                shown({{box, rules::field("sum2")},
+                                       {total, [box, evidence, leftover](const Context& c) {
+                                            const Decimal s = c.field("sum2").toNumber();
+                                            return db::Value(box == evidence ? s + c.form.numberOf(leftover)
+                                                                             : c.form.numberOf(evidence) + s);
+                                        }}}))}});
     d.links.push_back({QStringLiteral("link_borrower"),
                        kPage1,
                        borrowerName,

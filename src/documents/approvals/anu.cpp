@@ -71,6 +71,7 @@ DocumentDef build(const Variant& v) {
     const QString linkTip = QStringLiteral("Link จากใบเสร็จ");
 
     // --- page 1: the memo body, in the order of its sentences
+    d.add(Text{kPage1, {}, kMemoHeading, {}});
     d.add(caseIdBox(kPage1));
     const BoxRef office = d.add(officeLine(kPage1));
     const BoxRef number = d.add(text("anu_number", kPage1, B::slice("anu_number"), QStringLiteral("ที่")));

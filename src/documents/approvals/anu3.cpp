@@ -97,6 +97,7 @@ DocumentDef build() {
                {QStringLiteral("บันทึก / พิมพ์ F4"), &kinds::savePrintPage()}};
 
     // --- page 1: the memo's head and the considered-price table
+    d.add(Text{kPage1, {}, kMemoHeading, {}});
     d.add(caseIdBox(kPage1));
     const BoxRef office = d.add(officeLine(kPage1));
     const BoxRef number = d.add(text("anu_number", kPage1, B::slice("anu_number"), QStringLiteral("ที่")));

@@ -120,7 +120,8 @@ const DocumentDef& f2anujay1() {
         d.add(Text{kPage2, {}, QStringLiteral("จึงเรียนมาเพื่อโปรด"), {}});
         d.add(Text{kPage2, {}, QStringLiteral("1. ทราบผลการตรวจรับพัสดุ"), {}});
         const BoxRef payee = addPayee(d, kPage2);
-        const BreakdownBoxes figures = addBreakdown(d, kPage2, true, false);
+        const BreakdownBoxes figures =
+            addBreakdown(d, kPage2, true, QStringLiteral("บาท  ดังรายละเอียดดังนี้"), false);
         const ApprovalSigner finance =
             addSigner(d, {.id = "finance",
                           .page = kPage2,

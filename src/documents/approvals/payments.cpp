@@ -39,6 +39,7 @@ DocumentDef paymentMemo(const char* name, const QString& title) {
 PaymentHead addPaymentHead(DocumentDef& d, int page, const char* numberSlice, const char* dateField,
                            const char* addresseeSlice, const QString& subject) {
     PaymentHead h;
+    d.add(Text{page, {}, kMemoHeading, {}});
     h.office = d.add(officeLine(page));
     h.number = d.add(text(numberSlice, page, B::slice(numberSlice), QStringLiteral("ที่")));
     h.date = d.add(date(dateField, page, B::field(dateField), QStringLiteral("วันที่")));
@@ -103,7 +104,8 @@ Box words(const char* id, int page, Decimal F::*part) {
 
 } // namespace
 
-BreakdownBoxes addBreakdown(DocumentDef& d, int page, bool withWords, bool deductionsFirst) {
+BreakdownBoxes addBreakdown(DocumentDef& d, int page, bool withWords, const QString& afterAmount,
+                            bool deductionsFirst) {
     BreakdownBoxes b;
     const QString baht = QStringLiteral("บาท");
     Box label = printedOnly(text("tax_label", page, B::none(), {}),
@@ -113,7 +115,7 @@ BreakdownBoxes addBreakdown(DocumentDef& d, int page, bool withWords, bool deduc
     b.taxLabel = d.add(label);
     b.amount = d.add(figure("pay_amount", page, QStringLiteral("เป็นเงิน"), &F::total));
     if (withWords) b.amountWords = d.add(words("pay_amount_words", page, &F::total));
-    d.add(Text{page, withWords ? b.amountWords : b.amount, QStringLiteral("บาท  ดังรายละเอียดดังนี้"), {}});
+    d.add(Text{page, withWords ? b.amountWords : b.amount, afterAmount, {}});
     b.goods = d.add(figure("goods", page, QStringLiteral("มูลค่าสินค้าหรือบริการ"), &F::value));
     d.add(Text{page, b.goods, baht, {}});
     b.vat = d.add(figure("vat", page, QStringLiteral("บวก  ภาษีมูลค่าเพิ่ม"), &F::vat));

@@ -13,9 +13,11 @@ struct BreakdownBoxes {
     BoxRef goods, vat, requested, deductions, tax, penalty, net, netWords;
     BoxRef taxLabel; // hidden: the stored wording the tax line's label shows
 };
-// `words`: the amount and the net in words under their boxes. The deductions stand under "หัก"
-// before the tax (`deductionsFirst`) or after the penalty.
-BreakdownBoxes addBreakdown(DocumentDef& d, int page, bool words, bool deductionsFirst);
+// `words`: the amount and the net in words under their boxes; `afterAmount` the wording that leads
+// from the amount to the figures. The deductions stand under "หัก" before the tax
+// (`deductionsFirst`) or after the penalty.
+BreakdownBoxes addBreakdown(DocumentDef& d, int page, bool words, const QString& afterAmount,
+                            bool deductionsFirst);
 // What the value dialog's figures, read again from the case row, put into them.
 std::vector<Fill> breakdownFills(const BreakdownBoxes& b);
 // dta(13) the stored tax wording trimmed, dta(14)-dta(22) the figures (formnum, tmon) of the row

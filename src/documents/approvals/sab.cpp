@@ -169,7 +169,8 @@ const DocumentDef& f2sab1() {
         d.add(Text{kPage2, {}, QStringLiteral("ความเห็นของเจ้าหน้าที่การเงิน"), {}});
         d.add(Text{kPage2, {}, QStringLiteral("1. ทราบผลการตรวจรับพัสดุ"), {}});
         const BoxRef payee = addPayee(d, kPage2);
-        const BreakdownBoxes figures = addBreakdown(d, kPage2, false, true);
+        const BreakdownBoxes figures =
+            addBreakdown(d, kPage2, false, QStringLiteral("บาท รายละเอียดดังนี้"), true);
         auto signer = [&d](const char* id, const char* rankSlice, const char* nameSlice,
                            const QString& caption, const char* rankDefault, const char* nameDefault) {
             const ApprovalSigner s = addSigner(d, {.id = id,

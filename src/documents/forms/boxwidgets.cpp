@@ -61,6 +61,7 @@ QWidget* lineBox(DocumentForm& form, const Box& b, QWidget* parent, bool number)
     }
     int pixels =
         number ? fm.horizontalAdvance(QString(std::max(3, chars + 1), u'9')) + 16 : boxPixels(fm, chars);
+    if (b.whole) pixels = std::max(pixels, wholeTextWidth(e, chars));
     // A grey box takes no focus, so nothing scrolls it: it is as wide as the text it opens with, up to
     // a whole row (a clause worded at the opening).
     if (b.readOnly && !number)

@@ -170,10 +170,12 @@ void DocumentForm::build() {
     close_->setFocusPolicy(Qt::NoFocus);
     bottom->addWidget(close_);
     lay->addLayout(bottom);
-    // Esc closes at once: nothing is stored, nothing is asked.
+    // Esc and the close box: with nothing typed since the last save the form closes and stores
+    // nothing; otherwise the model asks whether to save first.
     onClick(close_, [this] {
-        model_->close();
-        reject();
+        leaveFocus(); // what is being typed reaches the model first
+        model_->requestClose();
+        afterModel();
     });
     bindKeys();
 }
@@ -254,6 +256,15 @@ QWidget* DocumentForm::buildPage(int page) {
             if (s.page == page && (s.rank == b.id || s.name == b.id || s.position == b.id ||
                                    s.position2 == b.id || s.date == b.id))
                 signer = &s;
+        if (!b.twin.isEmpty() && cells_.count(b.twin)) {
+            // Beside its twin, under the twin's label: one of the two shows at a time.
+            QWidget* cell = cells_[b.twin];
+            auto* row = static_cast<QHBoxLayout*>(cell->layout());
+            row->insertWidget(row->indexOf(boxes_[b.twin]) + 1, boxWidget(b, cell));
+            placed.insert(b.id);
+            cells_[b.id] = cell;
+            continue;
+        }
         if (!signer) {
             QWidget* cell = cellOf(w);
             boxCell(b, QString(), cell);
@@ -379,7 +390,8 @@ QWidget* DocumentForm::buildPage(int page) {
 QWidget* DocumentForm::boxWidget(const Box& b, QWidget* parent) {
     const BoxWidget& kind = documents::boxWidget(b.kind->name);
     QWidget* widget = kind.make(*this, b, parent);
-    if (!b.tip.isEmpty() && !kind.ownTips) widget->setToolTip(b.tip);
+    const QString tip = model_->tip(b);
+    if (!tip.isEmpty() && !kind.ownTips) widget->setToolTip(tip);
     if (b.readOnly) widget->setFocusPolicy(Qt::NoFocus);
     widget->setObjectName(b.id);
     boxes_[b.id] = widget;
@@ -557,6 +569,8 @@ void DocumentForm::repaint() {
             w->setVisible(model_->visible(b.id));
             if (!model_->buttonCaption(b).isEmpty()) w->setText(model_->buttonCaption(b));
         }
+    for (const auto& [id, combo] : links_)
+        combo->setVisible(model_->visible(id));
     for (const auto& [n, c] : flags_) {
         c->setChecked(model_->flag(n));
         c->setVisible(model_->visible(QStringLiteral("A%1").arg(n)));

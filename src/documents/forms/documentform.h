@@ -8,8 +8,9 @@
 //
 // Keys: the pages' keys (F2, F3, F4, ...); a key named by a button (its caption's end or its `key`)
 // presses the one such button of the page in front, or the one outside the pages ("รายการ F5"); a
-// "^H"-style key in an option's caption chooses that option with Ctrl; Esc is "จบ Esc", which stores
-// nothing.
+// "^H"-style key in an option's caption chooses that option with Ctrl; Esc (and the window's close
+// box) is "จบ Esc": with nothing typed since the last save it stores nothing and asks nothing,
+// otherwise it asks whether to save first (DocumentModel::requestClose).
 //
 // Opening a declaration on the case the hub shows:  documents::openDocument(requests::f2nob1());
 #include "documents/declaration.h"

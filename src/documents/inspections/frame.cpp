@@ -5,6 +5,7 @@
 #include "cases/slices.h"
 #include "cases/totals.h"
 #include "cases/valuedialog.h"
+#include "core/printchoices.h"
 #include "core/thaitext.h"
 #include "documents/model.h"
 #include "documents/rules.h"
@@ -174,6 +175,7 @@ ReportNumber addReportNumber(DocumentDef& d) {
     shown.readOnly = true;
     shown.tip = QStringLiteral("แก้ไขไม่ได้ เพราะโอนลงทะเบียนแล้ว");
     shown.shown = posted;
+    shown.twin = n.typed; // the number's flag stands by whichever shows
     n.shown = d.add(shown);
     // The list stands by the typed box and hides with it.
     d.links.push_back({QStringLiteral("link_number"),
@@ -184,7 +186,8 @@ ReportNumber addReportNumber(DocumentDef& d) {
                          {{n.typed, reportNumberFrom(n, rules::field("nonote"))}}},
                         {kConsideration,
                          {{QStringLiteral("d_char25"), considerationNumber()}},
-                         {{n.typed, reportNumberFrom(n, considerationNumber())}}}}});
+                         {{n.typed, reportNumberFrom(n, considerationNumber())}}}},
+                       [posted](const DocumentModel& m) { return !posted(m); }});
     return n;
 }
 
@@ -431,6 +434,7 @@ SaveItem amountsWrite() {
 PrintPage addPrintPage(DocumentDef& d, const QStringList& wording, const QString& reportChoice, bool append,
                        const QString& note, const QString& hireReportChoice) {
     PrintPage p;
+    d.add(Text{kPrint, {}, kPrintModeHeading, {}});
     Box mode = printModeBox(kPrint);
     mode.label = QStringLiteral("พิมพ์แบบ ");
     p.mode = d.add(mode);

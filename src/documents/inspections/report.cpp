@@ -46,7 +46,7 @@ DocumentDef build(const Variant& v) {
                {},
                QStringLiteral("ตามระเบียบกระทรวงการคลังว่าด้วยการจัดซื้อจัดจ้างและการบริหารพัสดุภาครัฐ พ.ศ. 2560 ข้อ 175"),
                {}});
-    const BoxRef caseId = d.add(caseIdBox(kPage1));
+    d.add(caseIdBox(kPage1));
     const ReportNumber number = addReportNumber(d);
     const BoxRef place = d.add(shownOnly("place", kPage1, 200, QStringLiteral("เขียนที่"), school));
     const BoxRef reportDate = addDate(d, "dayrub1", kPage1, "dayrub1", QStringLiteral("วันที่"));
@@ -128,9 +128,9 @@ DocumentDef build(const Variant& v) {
 
     // Page 1's flags, one by each printed element: A1-A22 (a hire has no seller and no letter number).
     for (const Anchor& beside : std::vector<Anchor>{
-             title,     caseId,   place,     reportDate, buyer,      bought,  seller,    orderNumber,
-             orderDate, due,      delivered, letter,     letterDate, changes, inspected, completed,
-             lateDays,  lateRate, fine,      payableTo,  issued,     reportTo})
+             title,     number.typed, place,     reportDate, buyer,      bought,  seller,    orderNumber,
+             orderDate, due,          delivered, letter,     letterDate, changes, inspected, completed,
+             lateDays,  lateRate,     fine,      payableTo,  issued,     reportTo})
         if (!beside.isEmpty()) d.flag(kPage1, beside);
 
     // --- page 2: the inspectors, then the memo to the director (type 1) or the payment approval

@@ -41,7 +41,7 @@ DocumentDef build() {
 
     // --- page 1: the inspector's report
     d.add(Text{kPage1, {}, QStringLiteral("ใบตรวจรับการจัดซื้อ"), QStringLiteral("ใบตรวจรับการจัดจ้าง")});
-    const BoxRef caseId = d.add(caseIdBox(kPage1));
+    d.add(caseIdBox(kPage1));
     const ReportNumber reportNo = addReportNumber(d);
     const BoxRef place = d.add(shownOnly("place", kPage1, 200, QStringLiteral("เขียนที่"), school));
     const BoxRef reportDate = addDate(d, "dayrub1", kPage1, "dayrub1", QStringLiteral("วันที่"));
@@ -111,8 +111,8 @@ DocumentDef build() {
                          .rank = inspector1Rank,
                          .name = inspectorName});
     for (const Anchor& beside : std::vector<Anchor>{
-             caseId, place, reportDate, seller, count, requestDate, deliveredTo, due, delivery, invoice,
-             invoiceDate, completed, expert, receiverName, addressee, inspectorName})
+             reportNo.typed, place, reportDate, seller, count, requestDate, deliveredTo, due, delivery,
+             invoice, invoiceDate, completed, expert, receiverName, addressee, inspectorName})
         d.flag(kPage1, beside);
 
     // --- page 2: the note proposing the payment

@@ -192,6 +192,7 @@ DocumentDef build() {
     const BoxRef unit = field("unit", kTax, QStringLiteral("ส่วนราชการ"), 80, school());
     const BoxRef payerTax =
         field("payer_tax", kTax, QStringLiteral("เลขประจำตัวผู้เสียภาษี"), 13, rules::address("idpasee"));
+    d.showWhole(payerTax);
     const BoxRef payerAddress =
         field("payer_address", kTax, QStringLiteral("ที่อยู่"), 120, [](const Context& c) {
             QStringList parts;
@@ -209,6 +210,7 @@ DocumentDef build() {
     const BoxRef payee = field("payee", kTax, QStringLiteral("ชื่อ"), 80);
     const BoxRef payeeId = field("payee_id", kTax, QStringLiteral("เลขประจำตัวประชาชน"), 13);
     const BoxRef payeeTax = field("payee_tax", kTax, QStringLiteral("เลขประจำตัวผู้เสียภาษี"), 13);
+    d.showWhole(payeeTax);
     const BoxRef payeeAddress = field("payee_address", kTax, QStringLiteral("ที่อยู่"), 120);
     const BoxRef assignee = field("assignee", kTax, QStringLiteral("และได้โอนสิทธิเรียกร้องในเงินดังกล่าวให้แก่"), 80);
     const BoxRef assigneeAddress = field("assignee_address", kTax, QStringLiteral("ที่อยู่"), 120);

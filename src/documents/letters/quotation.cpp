@@ -98,6 +98,7 @@ DocumentDef build() {
     const BoxRef address = printed("address", QStringLiteral("ตั้งอยู่ที่"), rules::field("add1"), 100);
     const BoxRef phone = printed("phone", QStringLiteral("โทรศัพท์"), rules::field("tel1"), 20);
     const BoxRef taxId = printed("tax_id", QStringLiteral("เลขประจำตัวผู้เสียภาษี"), rules::field("idpasee"), 16);
+    d.showWhole(taxId);
     const BoxRef commerce = printed("commerce", QStringLiteral("เลขทะเบียนพาณิชย์"), rules::field("panit"), 16);
     const BoxRef nationality =
         d.add(text("nationality", kPage1, B::slice("qua_nationality"), QStringLiteral("สัญชาติ")));

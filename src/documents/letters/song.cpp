@@ -48,6 +48,7 @@ DocumentDef build() {
     d.name = QStringLiteral("f2song1");
     d.title = QStringLiteral("หนังสือนำส่ง ขอเบิกเงินงบประมาณค่าซื้อ");
     d.hireTitle = QStringLiteral("หนังสือนำส่ง ขอเบิกเงินงบประมาณค่าจ้าง");
+    d.unsavedPageTitle = QStringLiteral("พิมพ์หนังสือนำส่ง ขอเบิกเงินงบประมาณค่าซื้อ-จ้าง");
     d.pages = {{QStringLiteral("หน้า 1 F2")},
                {QStringLiteral("หน้า 1 ต่อ F3")},
                {QStringLiteral("บันทึก / พิมพ์ F4"), &kinds::savePrintPage()}};

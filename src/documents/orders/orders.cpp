@@ -6,6 +6,7 @@
 #include "documents/parts.h"
 #include "documents/rules.h"
 
+#include "core/printchoices.h"
 #include "core/thaitext.h"
 
 namespace mrv::documents::orders {
@@ -107,6 +108,7 @@ DocumentDef build(const Variant& v) {
     const BoxRef phone = d.add(text("tel1", kHeader, B::field("tel1"), QStringLiteral("โทรศัพท์")));
     const BoxRef taxId =
         d.add(text("idpasee", kHeader, B::field("idpasee"), QStringLiteral("เลขประจำตัวผู้เสียภาษี")));
+    d.showWhole(taxId); // the vendor's, as the receipt keeps it
     const BoxRef account = d.add(
         text("bank_number", kHeader, B::slice("bank_account_number"), QStringLiteral("เลขบัญชีเงินฝากธนาคาร")));
     const BoxRef accountName =
@@ -124,6 +126,7 @@ DocumentDef build(const Variant& v) {
         shown("school_phone", 30, QStringLiteral("โทรศัพท์"), rules::kaddress("telschool"));
     const BoxRef schoolTax =
         shown("school_tax_id", 16, QStringLiteral("เลขประจำตัวผู้เสียภาษี"), rules::address("idpasee"));
+    d.showWhole(schoolTax);
     const BoxRef offeredBy = shown("offered_by", 70, QStringLiteral("ตามที่"), rules::field("ran"));
     const BoxRef quotation =
         d.add(text("buy", kHeader, B::field("buy"), QStringLiteral("ได้เสนอราคา  ตามใบเสนอราคาเลขที่")));
@@ -301,6 +304,7 @@ DocumentDef build(const Variant& v) {
                    {}});
 
     // --- page 4: save and print
+    d.add(Text{kPrint, {}, kPrintModeHeading, {}});
     Box modeBox = printModeBox(kPrint);
     modeBox.label = QStringLiteral("พิมพ์แบบ ");
     const BoxRef mode = d.add(modeBox);

@@ -71,6 +71,7 @@ DocumentDef build() {
     const BoxRef phone = d.add(tel);
     const BoxRef taxId =
         d.add(text("idpasee", kPage1, B::field("idpasee"), QStringLiteral("เลขประจำตัวผู้เสียภาษี")));
+    d.showWhole(taxId); // the vendor's, as the receipt keeps it
     const BoxRef account =
         d.add(text("account", kPage1, B::slice("bank_account_number"), QStringLiteral("เลขบัญชีเงินฝากธนาคาร")));
     const BoxRef accountName =
@@ -92,6 +93,7 @@ DocumentDef build() {
         d.add(printedText("buyer_phone", kPage1, QStringLiteral("โทรศัพท์"), rules::kaddress("telschool"), 30));
     const BoxRef buyerTax = d.add(printedText("buyer_tax_id", kPage1, QStringLiteral("เลขประจำตัวผู้เสียภาษี"),
                                               rules::address("idpasee"), 16));
+    d.showWhole(buyerTax);
     const BoxRef office = d.add(officeLine(kPage1));
 
     // --- page 3: the signers

@@ -41,6 +41,7 @@ DocumentDef build() {
     DocumentDef d;
     d.name = QStringLiteral("f3_9");
     d.title = QStringLiteral("รายงานสรุปผลการจัดซื้อพัสดุ");
+    d.idWording = [](const Context&) { return QString(); }; // the id follows the title
     d.pages = memoPages();
 
     // --- page 1

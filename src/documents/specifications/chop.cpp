@@ -32,7 +32,7 @@ DocumentDef build() {
 
     // --- page 1
     const BoxRef caseId = d.add(caseIdBox(kPage1));
-    d.add(Text{kPage1, caseId, QStringLiteral("บันทึกข้อความ"), {}});
+    d.add(Text{kPage1, caseId, kMemoHeading, {}});
     const BoxRef office = d.add(officeLine(kPage1));
     const BoxRef number = d.add(text("number", kPage1, B::slice("chop_memo_number"), QStringLiteral("ที่")));
     const BoxRef memoDate =
@@ -58,6 +58,7 @@ DocumentDef build() {
     copyBox.hireLabel = QStringLiteral("บัดนี้  เจ้าหน้าที่กำหนดรายละเอียดคุณลักษณะเฉพาะพัสดุและจัดทำราคากลางของงานจ้าง");
     copyBox.width = 100;
     copyBox.tip = QStringLiteral("Link จากจัดทำราคากลางที่จะซื้อ ด้านบน");
+    copyBox.hireTip = QStringLiteral("Link จากจัดทำราคากลางที่จะจ้าง ด้านบน");
     const BoxRef copy = d.add(copyBox);
     const TextRef report = d.add(Text{kPage1, copy,
                                       QStringLiteral("ได้ดำเนินการจัดทำรายละเอียดคุณลักษณะเฉพาะพัสดุที่จะซื้อดังกล่าวเสร็จเรี"

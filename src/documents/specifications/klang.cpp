@@ -20,13 +20,14 @@ DocumentDef build() {
     DocumentDef d;
     d.name = QStringLiteral("f2klang");
     d.title = QStringLiteral("ขออนุมัติแต่งตั้งเจ้าหน้าที่กำหนดรายละเอียดคุณลักษณะเฉพาะพัสดุและจัดทำราคากลาง");
+    d.unsavedPageTitle = d.title;
     d.pages = {{QStringLiteral("หน้า 1 F2")},
                {QStringLiteral("หน้า 1 ต่อ F3")},
                {QStringLiteral("บันทึก / พิมพ์ F4"), &kinds::savePrintPage()}};
 
     // --- page 1: the head and body of the memo
     const BoxRef caseId = d.add(caseIdBox(kPage1));
-    d.add(Text{kPage1, caseId, QStringLiteral("บันทึกข้อความ"), {}});
+    d.add(Text{kPage1, caseId, kMemoHeading, {}});
     const BoxRef office = d.add(officeLine(kPage1));
     const BoxRef number = d.add(text("number", kPage1, B::slice("klang_memo_number"), QStringLiteral("ที่")));
     const BoxRef memoDate =
@@ -75,6 +76,7 @@ DocumentDef build() {
     copyBox.hireLabel = QStringLiteral("เป็นผู้จัดทำรายละเอียดคุณลักษณะเฉพาะพัสดุและกำหนดราคากลาง  ของงานจ้าง");
     copyBox.width = 100;
     copyBox.tip = QStringLiteral("Link จากจะดำเนินการซื้อ ด้านบน");
+    copyBox.hireTip = QStringLiteral("Link จากจะดำเนินการจ้าง ด้านบน");
     const BoxRef copy = d.add(copyBox);
     const TextRef criteria = d.add(Text{
         kPage1, copy,

@@ -50,7 +50,7 @@ fbi108::fbi108(QWidget* parent) : CaseForm(parent) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(
-        helpButton(this, QStringLiteral("115 หรือ 3-41"), QStringLiteral("ถอนใบเสร็จจากการลงทะเบียน")));
+        helpButton(this, QStringLiteral("115 หรือ 3-41"), QStringLiteral("ถอนใบเสร็จจากการโอนลงทะเบียน")));
     buttons->addStretch();
     withdraw_ = new QPushButton(QStringLiteral("ถอนรายการลงทะเบียน  F12"), this);
     close_ = new QPushButton(QStringLiteral("จบ Esc"), this);

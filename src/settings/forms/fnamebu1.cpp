@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -58,22 +57,6 @@ const std::vector<GridColumn>& columns() {
     return c;
 }
 
-// A cell takes no more characters than its field keeps, as the boxes below the grid do.
-class WidthDelegate : public QStyledItemDelegate {
-public:
-    WidthDelegate(const db::TableDef& def, QObject* parent) : QStyledItemDelegate(parent), def_(def) {}
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* edit = qobject_cast<QLineEdit*>(w))
-            edit->setMaxLength(def_.field(columns()[size_t(index.column())].field).width);
-        return w;
-    }
-
-private:
-    const db::TableDef& def_;
-};
-
 } // namespace
 
 bool printPersonnel(report::Target target, const QString& pdfFile) {
@@ -101,7 +84,6 @@ fnamebu1::fnamebu1(QWidget* parent) : Form(parent) {
     grid_->setHeaderToolTip(columnOf(kRank), kRankTip);
     grid_->setHeaderToolTip(columnOf(QStringLiteral("name")), kNameTip);
     grid_->setMinimumSize(900, 260);
-    grid_->setItemDelegate(new WidthDelegate(c.def(), grid_));
     lay->addWidget(grid_);
 
     auto editBox = [this](const QString& field, int width, const QString& tip) {

@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "core/sharedrows.h"
 #include "core/slots.h"
+#include "core/unsaved.h"
 #include "db/database.h"
 #include "settings/forms/entries.h"
 #include "settings/forms/fperson2.h"
@@ -189,10 +190,7 @@ fperson::fperson(QWidget* parent) : Form(parent) {
     onClick(add_, [this] { addOfficer(); });
     onClick(copy_, [this] { copyFromYear(); });
     onClick(print_, [this] { print(); });
-    onClick(close_, [this] {
-        namepas().revert();
-        reject();
-    });
+    onClick(close_, [this] { finish(); });
     bindCaptionKeys();
     // Every field the save writes has its box: a box missing here would fail the save.
     for (const FieldName& f : officers::signerFields())
@@ -232,6 +230,32 @@ void fperson::activate() {
     grid_->reload();
     entered_ = c.eof() || grid_->currentColumn() < 0 ? QString() : grid_->currentText(grid_->currentColumn());
     officer_.begin();
+    shownSigners_ = signerEntries();
+}
+
+QStringList fperson::signerEntries() const {
+    QStringList out;
+    for (const auto& [field, b] : signers_)
+        out << b->text();
+    out << (executive_->isChecked() ? QStringLiteral("1") : QStringLiteral("2"));
+    return out;
+}
+
+// Signers typed and not saved: the question decides; otherwise the form closes at once.
+void fperson::finish() {
+    if (changed()) {
+        switch (askToSaveChanges(windowTitle())) {
+        case UnsavedChoice::Stay:
+            return;
+        case UnsavedChoice::Save:
+            storeSigners();
+            break;
+        case UnsavedChoice::Drop:
+            break;
+        }
+    }
+    namepas().revert();
+    reject();
 }
 
 void fperson::saveSigners() {
@@ -239,10 +263,15 @@ void fperson::saveSigners() {
     if (!s.confirm(QStringLiteral("เลือก Ok บันทึกจัดเก็บ เลือก Cancel ยกเลิก"),
                    QStringLiteral("บันทึกจัดเก็บ เจ้าหน้าที่ต่างๆ")))
         return;
+    storeSigners();
+}
+
+void fperson::storeSigners() {
     std::vector<std::pair<QString, QString>> texts;
     for (const FieldName& f : officers::signerFields())
         texts.emplace_back(f, signerBox(f)->text());
     officers::saveSigners(texts, executive_->isChecked());
+    shownSigners_ = signerEntries();
 }
 
 void fperson::cellEntered(const QString& value) {

@@ -51,10 +51,15 @@ public:
     void showPage(int page);
     // Each time the form is shown: page 1 from the stored row (unsaved edits go), the list afresh.
     void activate();
+    // Whether page 1 holds signers or a position choice not saved since it was shown or saved.
+    bool changed() const { return signerEntries() != shownSigners_; }
 
 private:
     void showPosition(bool executive);
-    void saveSigners();
+    void saveSigners();  // after the user confirms
+    void storeSigners(); // page 1 as it stands
+    QStringList signerEntries() const;
+    void finish(); // "จบ Esc" and the close box
     void cellEntered(const QString& value);
     void cellEdited(const QString& field, const QString& after);
     void addOfficer();
@@ -69,6 +74,7 @@ private:
     QPushButton *save_, *add_, *copy_, *print_, *close_, *help_;
     RowEdit officer_{QStringLiteral("namepas")};
     QString entered_;
+    QStringList shownSigners_; // page 1 as it was shown or last saved
 };
 
 } // namespace mrv::settings

@@ -4,6 +4,7 @@
 #include "core/notice.h"
 #include "core/session.h"
 #include "core/sharedrows.h"
+#include "core/unsaved.h"
 #include "db/database.h"
 #include "settings/forms/entries.h"
 #include "settings/forms/masterlist.h"
@@ -107,7 +108,9 @@ fran101::fran101(QWidget* parent) : Form(parent) {
     gn->addWidget(new lbitem(QStringLiteral("เลขทะเบียนพาณิชย์"), natural), 2, 0);
     gn->addWidget(field(QStringLiteral("panit"), natural), 2, 1);
     gn->addWidget(new lbitem(QStringLiteral("เลขประจำตัวผู้เสียภาษี"), natural), 3, 0);
-    gn->addWidget(field(QStringLiteral("idpasee"), natural), 3, 1);
+    txtdata* taxId = field(QStringLiteral("idpasee"), natural);
+    taxId->showWhole();
+    gn->addWidget(taxId, 3, 1);
     // The natural person's paragraph beside the addresses, the juristic person's under both: the
     // form fits a 1024x768 screen.
     auto* pair = new QHBoxLayout;
@@ -121,6 +124,7 @@ fran101::fran101(QWidget* parent) : Form(parent) {
     gj->addWidget(field(QStringLiteral("ran"), juristic), 0, 1);
     gj->addWidget(new lbitem(QStringLiteral("เลขประจำตัวผู้เสียภาษี"), juristic), 0, 2);
     idpaseeJp_ = newBox(16, juristic, /*digits*/ true);
+    idpaseeJp_->showWhole();
     gj->addWidget(idpaseeJp_, 0, 3);
     gj->addWidget(new lbitem(QStringLiteral("โดย"), juristic), 1, 0);
     nsaleBy_ = newBox(70, juristic);
@@ -222,7 +226,7 @@ fran101::fran101(QWidget* parent) : Form(parent) {
     onClick(undelete_, [this] { undeleteShop(); });
     onClick(print_, [this] { print(); });
     onClick(save_, [this] { save(); });
-    onClick(close_, [this] { reject(); });
+    onClick(close_, [this] { finish(); });
     bindCaptionKeys();
     activate();
 }
@@ -236,6 +240,30 @@ txtdata* fran101::box(const QString& field) const {
     for (const auto& [f, b] : boxes_)
         if (f == field) return b;
     return nullptr;
+}
+
+QStringList fran101::entries() const {
+    QStringList out;
+    for (const auto& [field, b] : boxes_)
+        out << b->text();
+    out << add2a_->text() << add2b_->text() << date_->date().toString(Qt::ISODate);
+    return out;
+}
+
+// Typed and not saved: the question decides; otherwise the form closes at once.
+void fran101::finish() {
+    if (changed()) {
+        switch (askToSaveChanges(windowTitle())) {
+        case UnsavedChoice::Stay:
+            return;
+        case UnsavedChoice::Save:
+            save();
+            break;
+        case UnsavedChoice::Drop:
+            break;
+        }
+    }
+    reject();
 }
 
 void fran101::activate() {
@@ -261,6 +289,7 @@ void fran101::load() {
     add2a_->setText(line1);
     add2b_->setText(line2);
     date_->setDate(row ? c.date(QStringLiteral("dayjdtb")) : QDate());
+    shownEntries_ = entries();
     showMarks();
 }
 
@@ -279,6 +308,7 @@ void fran101::save() {
     edit.orderLine1 = add2a_->text();
     edit.orderLine2 = add2b_->text();
     shops::save(edit);
+    shownEntries_ = entries();
     grid_->reload();
     passingNotice(QStringLiteral("การบันทึกจัดเก็บข้อมูล ถูกต้อง"));
 }

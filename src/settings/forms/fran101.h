@@ -47,8 +47,12 @@ public:
 
     // The loading step: no filter, the boxes from the current row, the list refreshed and focused.
     void activate();
+    // Whether a box holds what was not saved: typed since the shop was shown or last saved.
+    bool changed() const { return entries() != shownEntries_; }
 
 private:
+    QStringList entries() const; // every box the save writes, as it stands
+    void finish();               // "จบ Esc" and the close box
     void load();
     void showMarks();
     void save();
@@ -64,6 +68,7 @@ private:
     txtbackground *house1_, *house2_;
     DateBox* date_;
     QPushButton *today_, *search_, *add_, *delete_, *undelete_, *print_, *save_, *close_, *help_;
+    QStringList shownEntries_; // the boxes as the shop was shown or last saved
 };
 
 } // namespace mrv::settings

@@ -99,6 +99,7 @@ fschool::fschool(QWidget* parent) : Form(parent) {
     int row = 0;
     for (const YearBox& y : yearBoxes()) {
         txtdata* b = textBox(yearBlock, y.width, y.digits);
+        if (y.digits) b->showWhole(); // the tax number, read whole
         yg->addWidget(new lbitem(y.caption, yearBlock), row, 0);
         yg->addWidget(b, row++, 1);
         year_.push_back({b, y.field});

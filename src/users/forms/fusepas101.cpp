@@ -325,6 +325,9 @@ void fusepas101::attempt(int row) {
             done(QDialog::Rejected);
             return;
         }
+        // The Enter or Tab that left the entry had moved the focus to the next row's entry: the
+        // retry is of the account tried, so the focus the form gets back is on its entry.
+        pointAt(row);
         break;
     }
 }

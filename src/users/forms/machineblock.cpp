@@ -94,7 +94,7 @@ void MachineBlock::fill() {
     program_->setText(programFolderText(mode, s.programFolder, name));
     dataLabel_->setText(server ? QStringLiteral("* ข้อมูลจัดเก็บที่เครื่องแม่ (Server) หรือ : ")
                                : QStringLiteral("ข้อมูลจัดเก็บที่เครื่องแม่ (Server) หรือ : "));
-    data_->setText(dataFolderText(mode, s.programFolder));
+    data_->setText(dataFolderText(mode, s.programFolder, s.pathdata));
 }
 
 bool MachineBlock::eventFilter(QObject* o, QEvent* e) {

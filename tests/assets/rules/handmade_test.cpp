@@ -129,6 +129,13 @@ TEST_F(HandMade, TheFirstFailingCheckIsShownAndNothingIsWritten) {
         {blank([](HandMadeEntry& e) { e.ran = QStringLiteral("   "); }), "ชื่อบริษัท/ห้าง/ร้านไม่ถูกต้อง"},
         {blank([](HandMadeEntry& e) { e.add1.clear(); }), "ที่อยู่ไม่ถูกต้อง"},
         {blank([](HandMadeEntry& e) { e.durableCode.clear(); }), "รหัสครุภัณฑ์ไม่ถูกต้อง"},
+        // Ten units at the largest price: a total the register cannot hold.
+        {blank([](HandMadeEntry& e) {
+             e.units = Decimal(10);
+             e.perunit = Decimal("99999999999.99");
+             e.total = Decimal("999999999999.90");
+         }),
+         "จำนวนเงิน(รวม)ไม่ถูกต้อง"},
     };
     const std::string before = snapshot();
     for (const auto& [e, title] : cases) {
@@ -137,6 +144,14 @@ TEST_F(HandMade, TheFirstFailingCheckIsShownAndNothingIsWritten) {
         EXPECT_EQ(s.desktop.messages.last().icon, Icon::Stop);
     }
     EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(s.desktop.messages.last().text,
+              QStringLiteral("จำนวนเงิน(รวม) เกิน 99,999,999,999.99 บาท ไม่สามารถบันทึกได้ กรุณากำหนดให้ถูกต้อง"));
+    // The largest total the register holds is stored, with its schedule.
+    HandMadeEntry largest = entry(QDate(2020, 3, 1));
+    largest.perunit = largest.total = Decimal("99999999999.99");
+    const std::optional<assets::HandMadeSaved> saved = addByHand(largest);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(number(data::sub(), saved->recno, "s_total"), Decimal("99999999999.99"));
 }
 
 TEST_F(HandMade, FieldRulesOfUnitsAndLife) {

@@ -83,6 +83,30 @@ TEST_F(BackupTest, RefusesAFolderThatIsNoPlaceForIt) {
     EXPECT_EQ(maintenance::lastFolder(), QString());
 }
 
+// The backup replaces the chosen folder's Data: where that is a link to the data folder, or to a folder
+// that holds it, the backup is refused and the data folder keeps every file.
+TEST_F(BackupTest, AFolderWhoseDataLinksToTheDataIsRefusedAndTheDataStaysWhole) {
+    const TreeContent before = dataContent(in.data);
+    const QStringList files = filesIn(in.data);
+    ASSERT_GE(files.size(), 41); // the data file and forty years
+    for (const QString& to : {in.data, in.program}) {
+        SCOPED_TRACE(to.toStdString());
+        const QString folder = tmp.filePath(QStringLiteral("bak%1").arg(to.size()));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::link(to, QDir(folder).filePath(QStringLiteral("Data"))));
+        shown().clear();
+        EXPECT_FALSE(backupTo(folder + QLatin1Char('/')));
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_TRUE(isMessage(shown()[0], {.text = QStringLiteral(
+                                               "ชื่อไดร์ฟ:โฟลเดอร์ เก็บข้อมูลกับเก็บโปรแกรมเป็นตัวเดียวกัน สำรองข้อมูลไม่ได้"),
+                                           .title = QStringLiteral("ชื่อไดร์ฟ:โฟลเดอร์ตัวเดียวกัน"),
+                                           .icon = Icon::Stop}));
+        EXPECT_TRUE(QFileInfo(QDir(folder).filePath(QStringLiteral("Data"))).isSymLink());
+        EXPECT_EQ(filesIn(in.data), files);
+        EXPECT_TRUE(sameContent(dataContent(in.data), before));
+    }
+}
+
 TEST_F(BackupTest, AFolderInsideTheDataFolderIsAccepted) {
     const QString inside = QDir(in.data).filePath(QStringLiteral("BAK"));
     ASSERT_TRUE(QDir().mkpath(inside));
@@ -170,12 +194,12 @@ TEST_F(BackupTest, SubFoldersAreMadeWithTheirTreeUnderTheChosenFolder) {
         const QString path = base + c.name;
         if (c.title == ask) {
             ASSERT_EQ(shown().size(), 1u);
-            EXPECT_TRUE(
-                isMessage(shown()[0], {.text = QStringLiteral("        ต้องการสร้างโฟล์เดอร์สำรองข้อมูลที่ ไดรฟ์ ") +
-                                               path.left(2) + QStringLiteral(" โฟล์เดอร์ ") + path.mid(3),
-                                       .title = ask,
-                                       .icon = Icon::Question,
-                                       .defaultButton = 1}));
+            // The folder as it was chosen, whole: a path without a drive has nothing to cut.
+            EXPECT_TRUE(isMessage(
+                shown()[0], {.text = QStringLiteral("        ต้องการสร้างโฟล์เดอร์สำรองข้อมูลที่ โฟล์เดอร์ ") + path,
+                             .title = ask,
+                             .icon = Icon::Question,
+                             .defaultButton = 1}));
         } else {
             EXPECT_TRUE(isMessage(shown().back(), {.title = c.title, .icon = Icon::Stop}));
         }

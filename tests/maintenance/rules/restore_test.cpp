@@ -398,6 +398,10 @@ TEST_F(RestoreTest, ABackupThatIsNotWholeIsRefusedBeforeAnythingChanges) {
 TEST_F(RestoreTest, TheDialogsRefusalsKeepItOpenWithNothingChanged) {
     makeBackup();
     const QString before = contentOf(dataFile());
+    // A folder whose data entry, in any letter case, is a link to the data folder.
+    const QString linked = tmp.filePath(QStringLiteral("linked"));
+    ASSERT_TRUE(QDir().mkpath(linked));
+    ASSERT_TRUE(QFile::link(in.data, QDir(linked).filePath(QStringLiteral("DATA"))));
     struct Case {
         const char* what;
         QString folder;
@@ -409,6 +413,8 @@ TEST_F(RestoreTest, TheDialogsRefusalsKeepItOpenWithNothingChanged) {
          QStringLiteral("ไม่มีไดร์ฟ หรือ โฟลเดอร์ตามที่เลือก"), Answer::Ok},
         {"the data folder", in.data, QStringLiteral("ตำแหน่งไดร์ฟ:โฟลเดอร์ตัวเดียวกัน"), Answer::Ok},
         {"the program folder", in.program, QStringLiteral("ตำแหน่งไดร์ฟ:โฟลเดอร์ตัวเดียวกัน"), Answer::Ok},
+        {"a folder whose Data links to the data folder", linked, QStringLiteral("ตำแหน่งไดร์ฟ:โฟลเดอร์ตัวเดียวกัน"),
+         Answer::Ok},
         {"a folder without a backup", drive, QStringLiteral("ไม่มีข้อมูลสำรอง"), Answer::Ok},
         {"cancel at the question", backup, QStringLiteral("ใช้ข้อมูลอะไร"), Answer::Cancel},
     };

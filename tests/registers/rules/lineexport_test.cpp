@@ -2,6 +2,8 @@
 // the catalogue's texts, the marks by group, the files.
 #include "registers/lineexport.h"
 
+#include "data/master1.h"
+#include "data/master2.h"
 #include "data/typd1.h"
 #include "data/typd11.h"
 #include "data/typd3.h"
@@ -10,6 +12,7 @@
 #include "registers/worktable.h"
 
 #include "registers/registers_fixture.h"
+#include "support/peer.h"
 
 namespace mrv::test {
 namespace {
@@ -177,6 +180,128 @@ TEST_F(LineExportTest, AYearWithoutNumberedLinesCopiesNothing) {
     copy(&copied);
     EXPECT_EQ(copied, 0);
     EXPECT_EQ(excel2().count(), 0);
+}
+
+// Another machine on year 67: its transaction, run when told, answers "done" or, where it would have to
+// wait for a file, "busy" (its file waits cut to nothing).
+int otherMachine(const Installation& in, Peer::Channel& ch, const std::function<void(db::Database&)>& write) {
+    db::Database d(in.machine(2));
+    d.attach(db::Folder::Data, in.data, db::Use::Shared);
+    d.attach(db::Folder::Year, in.year(67), db::Use::Shared, 67);
+    ch.send("ready");
+    for (std::string order = ch.receive(); order != "end"; order = ch.receive()) {
+        d.setFileLockWait(order == "wait" ? 20000 : 0, 0);
+        try {
+            auto tx = d.transaction();
+            write(d);
+            tx.commit();
+            ch.send("done");
+        } catch (const db::DbError& e) {
+            if (e.condition() != db::condition::kFileBusy) return 1;
+            ch.send("busy");
+        }
+    }
+    return 0;
+}
+
+class LineExportBesideOthers : public LineExportTest {
+protected:
+    using Row = std::tuple<qint64, int, QString>; // case, line number, item
+    // The rows the copy holds, in their order.
+    std::vector<Row> copiedRows(qint64 copied) {
+        std::vector<Row> out;
+        for (qint64 r = 1; r <= copied; ++r)
+            out.emplace_back(stored(data::excel_2(), r, "idno").toNumber().toInt64(),
+                             int(stored(data::excel_2(), r, "order").toNumber().toInt64()),
+                             text(r, "raykan"));
+        return out;
+    }
+    // The numbered lines as the year holds them now, in the copy's order: by case, then by record.
+    std::vector<Row> yearLines() {
+        std::vector<Row> out;
+        auto m1 = table(data::master1());
+        auto m2 = table(data::master2());
+        for (qint64 c = 1; c <= m1->reccount(); ++c) {
+            const qint64 id = field(*m1, c, QStringLiteral("idno")).toNumber().toInt64();
+            for (qint64 r = 1; r <= m2->reccount(); ++r) {
+                const int order = int(field(*m2, r, QStringLiteral("order")).toNumber().toInt64());
+                if (field(*m2, r, QStringLiteral("idno")).toNumber().toInt64() == id && order > 0)
+                    out.emplace_back(id, order, field(*m2, r, QStringLiteral("raykan")).toText().trimmed());
+            }
+        }
+        return out;
+    }
+};
+
+// Another machine moves a line of case A to case B while the export runs (as its wait window opens):
+// every copied line is listed under the case that holds it, in the state before the move or after it,
+// never a mix of the two.
+TEST_F(LineExportBesideOthers, ALineMovedByAnotherMachineIsNeverListedUnderTheWrongCase) {
+    open();
+    const qint64 a = addCase(Kind::Purchase, {{"order", 2}});
+    const qint64 b = addCase(Kind::Purchase, {{"order", 1}});
+    addCaseLine(a, 1, kPaper, QStringLiteral("กระดาษ"), "1", "10.00", "10.70");
+    addCaseLine(a, 2, kPaper, QStringLiteral("ปากกา"), "1", "10.00", "10.70");
+    addCaseLine(b, 1, kChair, QStringLiteral("เก้าอี้"), "1", "10.00", "10.70");
+    Peer other([&](Peer::Channel& ch) {
+        return otherMachine(in, ch, [b](db::Database& d) {
+            d.table(data::master2(), 67)
+                ->write(2, {{QStringLiteral("idno"), b},
+                            {QStringLiteral("raykan"), QStringLiteral("ปากกาของ ข")}});
+        });
+    });
+    ASSERT_EQ(other.receive(), "ready");
+    std::string answer;
+    setProgressDisplay([&](const QString&) {
+        other.send("now");
+        answer = other.receive();
+        return std::make_unique<StopAt>(100);
+    });
+    qint64 copied = 0;
+    copy(&copied);
+    EXPECT_FALSE(answer.empty());
+    EXPECT_EQ(copiedRows(copied), yearLines());
+
+    // Once the export is done the move goes through, and the next export lists it under B.
+    setProgressDisplay({});
+    other.send("wait");
+    EXPECT_EQ(other.receive(), "done");
+    copy(&copied);
+    EXPECT_EQ(copiedRows(copied), (std::vector<Row>{{a, 1, QStringLiteral("กระดาษ")},
+                                                    {b, 2, QStringLiteral("ปากกาของ ข")},
+                                                    {b, 1, QStringLiteral("เก้าอี้")}}));
+    other.send("end");
+    EXPECT_EQ(other.wait(), 0);
+}
+
+// A posting on another machine holds the catalogue (the data folder's file) for as long as it takes:
+// the export neither waits for it nor fails busy, and names the codes as the catalogue stood.
+TEST_F(LineExportBesideOthers, APostingThatHoldsTheCatalogueNeitherStopsNorDelaysIt) {
+    open();
+    const qint64 a = addCase(Kind::Purchase, {{"order", 2}});
+    addCaseLine(a, 1, kPaper, QStringLiteral("กระดาษ"), "1", "10.00", "10.70");
+    addCaseLine(a, 2, kChair, QStringLiteral("เก้าอี้"), "1", "10.00", "10.70");
+    Peer posting([&](Peer::Channel& ch) {
+        db::Database d(in.machine(2));
+        d.attach(db::Folder::Data, in.data, db::Use::Shared);
+        auto tx = d.transaction();
+        d.table(data::typd11())->write(1, {{QStringLiteral("n_chanit"), QStringLiteral("กระดาษ A4 ใหม่")}});
+        ch.send("holding");
+        if (ch.receive(60000) != "release") return 1;
+        tx.commit();
+        return 0;
+    });
+    ASSERT_EQ(posting.receive(), "holding");
+    // A wait for the catalogue's file, in order or not, would fail at once here.
+    s->database()->setFileLockWait(0, 0);
+    qint64 copied = 0;
+    copy(&copied);
+    EXPECT_EQ(copied, 2);
+    EXPECT_EQ(text(1, "chanit"), QStringLiteral("กระดาษ A4"));
+    EXPECT_EQ(text(2, "chanit"), QStringLiteral("เก้าอี้"));
+    EXPECT_EQ(text(2, "type"), QStringLiteral("ครุภัณฑ์สำนักงาน"));
+    posting.send("release");
+    EXPECT_EQ(posting.wait(), 0);
 }
 
 } // namespace

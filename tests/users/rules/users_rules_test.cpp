@@ -163,11 +163,16 @@ TEST_F(UsersRulesTest, RightsGateIsDecidedByTheFirstAccountWhosePasswordItIs) {
 }
 
 #ifndef _WIN32
-// The login's machine block: a program folder that is no Windows path keeps its letters.
-TEST(MachineBlockText, ProgramFolderKeepsItsLettersOffWindows) {
+// The login's machine block: a program folder that is no Windows path keeps its letters, and the data
+// folder shown is the one opened.
+TEST(MachineBlockText, FoldersKeepTheirLettersOffWindowsAndTheDataIsTheFolderOpened) {
     EXPECT_EQ(users::programFolderText(1, QStringLiteral("/tmp/mrvshot/MRV404"), QStringLiteral("ROOM2")),
               QStringLiteral("/tmp/mrvshot/MRV404/"));
-    EXPECT_EQ(users::dataFolderText(1, QStringLiteral("/tmp/mrvshot/MRV404")),
+    EXPECT_EQ(users::dataFolderText(1, QStringLiteral("/tmp/mrvshot/MRV404"), {}),
+              QStringLiteral("/tmp/mrvshot/MRV404/DATA/"));
+    // The folder this run opened, when it is not the program folder's own (a copied program folder).
+    EXPECT_EQ(users::dataFolderText(1, QStringLiteral("/tmp/mrvshot/COPY"),
+                                    QStringLiteral("/tmp/mrvshot/MRV404/DATA/")),
               QStringLiteral("/tmp/mrvshot/MRV404/DATA/"));
 }
 #endif

@@ -1,0 +1,151 @@
+#include "support/ink.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <set>
+
+namespace mrv::test::ink {
+
+using namespace report;
+
+namespace {
+
+QRectF inMm(const QRectF& r) {
+    return {r.x() / kUnitsPerMm, r.y() / kUnitsPerMm, r.width() / kUnitsPerMm, r.height() / kUnitsPerMm};
+}
+
+// One set line of a text: what it says, its ink and the blank of its face.
+struct SetLine {
+    size_t op = 0;
+    QString item, text;
+    double baseline = 0;
+    double blank = 0; // the advance of a blank in the line's face, units
+    QRectF ink;       // all its glyphs
+    std::vector<QRectF> glyphs;
+};
+
+std::vector<SetLine> setLines(const Page& page) {
+    std::vector<SetLine> out;
+    for (size_t i = 0; i < page.ops.size(); ++i) {
+        const auto* t = std::get_if<TextOp>(&page.ops[i]);
+        if (!t) continue;
+        const std::vector<TextBlock::InkLine> ink = t->block->inkLines(t->origin);
+        size_t n = 0;
+        for (const auto& p : t->block->paragraphs) {
+            const double blank = QFontMetricsF(p->font()).horizontalAdvance(QChar(u' '));
+            for (int l = 0; l < p->lineCount() && n < ink.size(); ++l, ++n) {
+                const QTextLine line = p->lineAt(l);
+                SetLine s{i,
+                          t->item,
+                          p->text().mid(line.textStart(), line.textLength()),
+                          ink[n].baseline,
+                          blank,
+                          {},
+                          ink[n].glyphs};
+                for (const QRectF& g : s.glyphs)
+                    s.ink |= g;
+                if (!s.glyphs.empty()) out.push_back(std::move(s));
+            }
+        }
+    }
+    return out;
+}
+
+bool startsSigning(const QString& line) {
+    QString t = line.trimmed();
+    if (t.startsWith(u'(')) t.remove(0, 1);
+    return t.startsWith(QStringLiteral("ลงชื่อ"));
+}
+
+// Texts of one line stand on one baseline (the captions and values of a form line share theirs,
+// whatever their sizes).
+constexpr double kSameLineMm = 0.5;
+
+} // namespace
+
+std::vector<Clash> signingRoom(const Document& document) {
+    std::vector<Clash> found;
+    const double need = mm(kSigningRoomMm) - mm(kClearanceMm);
+    const double sameLine = mm(kSameLineMm);
+    for (size_t page = 0; page < document.pages.size(); ++page) {
+        const std::vector<SetLine> lines = setLines(document.pages[page]);
+        const std::vector<Mark> all = marks(document, page);
+        for (const SetLine& s : lines) {
+            if (!startsSigning(s.text)) continue;
+            // The line signed on: a dotted line drawn from the caption's end, just under its baseline,
+            // or the caption's own dots (on its baseline).
+            double signY = s.baseline;
+            double left = s.ink.left(), right = s.ink.right();
+            size_t dotsOp = SIZE_MAX;
+            for (const Mark& m : all) {
+                if (m.kind != Mark::Kind::Line || m.box.height() > mm(1)) continue;
+                const double y = m.box.center().y();
+                if (y < s.baseline - sameLine || y > s.baseline + mm(4)) continue;
+                if (m.box.left() < s.ink.left() || m.box.left() > s.ink.right() + mm(3)) continue;
+                signY = std::max(signY, m.box.top());
+                right = std::max(right, m.box.right());
+                dotsOp = m.op;
+            }
+            // The lowest ink above it over its width, of the lines above its own.
+            double above = -1;
+            const Mark* nearest = nullptr;
+            for (const Mark& m : all) {
+                if (m.op == dotsOp || m.box.bottom() > signY) continue;
+                if (m.box.right() <= left || m.box.left() >= right) continue;
+                // Lines at or under it (the marks of the signer's name reach up towards the dots).
+                if (m.kind == Mark::Kind::Glyph && m.baseline > s.baseline - sameLine) continue;
+                if (m.kind != Mark::Kind::Glyph && m.box.top() > s.baseline - sameLine) continue;
+                if (m.box.bottom() > above) {
+                    above = m.box.bottom();
+                    nearest = &m;
+                }
+            }
+            if (!nearest || signY - above >= need) continue;
+            found.push_back({page,
+                             QStringLiteral("signing line %1 «%2» has %3 mm above it to %4 %5 «%6»")
+                                 .arg(s.item, s.text.trimmed().left(40))
+                                 .arg((signY - above) / kUnitsPerMm, 0, 'f', 1)
+                                 .arg(nearest->kind == Mark::Kind::Glyph ? u"text" : u"ink", nearest->item,
+                                      nearest->text.left(40)),
+                             inMm(QRectF(QPointF(left, above), QPointF(right, signY)))});
+        }
+    }
+    return found;
+}
+
+std::vector<Clash> captionGaps(const Document& document) {
+    std::vector<Clash> found;
+    const double sameLine = mm(kSameLineMm);
+    for (size_t page = 0; page < document.pages.size(); ++page) {
+        const std::vector<SetLine> lines = setLines(document.pages[page]);
+        std::set<std::pair<size_t, size_t>> seen; // each pair of texts once
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const SetLine& a = lines[i];
+            // The nearest text after it on its line; none between them.
+            const SetLine* next = nullptr;
+            for (size_t j = 0; j < lines.size(); ++j) {
+                const SetLine& b = lines[j];
+                if (b.op == a.op || std::abs(b.baseline - a.baseline) >= sameLine) continue;
+                if (b.ink.left() <= a.ink.left() || b.ink.right() <= a.ink.right()) continue;
+                if (!next || b.ink.left() < next->ink.left()) next = &b;
+            }
+            if (!next) continue;
+            const double gap = next->ink.left() - a.ink.right();
+            const double blank = std::min(a.blank, next->blank);
+            if (gap >= blank * kBlankShare || !seen.insert(std::minmax(a.op, next->op)).second) continue;
+            found.push_back(
+                {page,
+                 QStringLiteral("text %1 «%2» runs into text %3 «%4» (%5 mm, no blank)")
+                     .arg(a.item, a.text.trimmed().right(30), next->item, next->text.trimmed().left(30))
+                     .arg(gap / kUnitsPerMm, 0, 'f', 2),
+                 inMm(QRectF(
+                     QPointF(a.ink.right() - mm(1), std::min(a.ink.top(), next->ink.top())),
+                     QPointF(next->ink.left() + mm(1), std::max(a.ink.bottom(), next->ink.bottom()))))});
+        }
+    }
+    return found;
+}
+
+} // namespace mrv::test::ink
