@@ -71,11 +71,12 @@ db::Filter chargedFilter(const ChargedScope& scope) {
 }
 
 // What a rebuilt list was made of: its tables as they stood (this instance's changes by their
-// generations, other machines' by the version of master1's file) and the scope.
+// generations, any other connection's by the versions of their files) and the scope. Taken inside
+// the rebuild's transaction, whose read of the files no other commit can come between.
 struct ListSource {
     quint64 master1 = 0, list = 0; // the tables' serials
     quint64 master1Generation = 0, listGeneration = 0;
-    qint64 yearVersion = -1;
+    qint64 yearVersion = -1, localVersion = -1;
     qint64 department = 0;
     std::optional<qint64> project;
 
@@ -86,6 +87,7 @@ struct ListSource {
                 master1.generation(),
                 list.generation(),
                 db.fileVersion(db::Folder::Year, master1.year()),
+                db.fileVersion(db::Folder::Local),
                 scope.department,
                 scope.project};
     }
@@ -182,6 +184,7 @@ ChargedTotals rebuildCharged(const ChargedScope& scope) {
     // The list as the last rebuild left it, when neither it nor master1 changed since: rebuilding
     // would write what it holds, so the receipts' figures are those it was made with.
     const ListSource source = ListSource::now(db, *master1, list, scope);
+    std::optional<LastListed> made;
     if (source == lastListed().source) {
         t.receipts = lastListed().receipts;
         t.fromReceipts = lastListed().fromReceipts;
@@ -202,9 +205,11 @@ ChargedTotals rebuildCharged(const ChargedScope& scope) {
             t.fromReceipts += r.money;
         }
         if (t.receipts < physical) list.deleteWhere(db::Filter::recnoIn(t.receipts + 1, physical));
-        lastListed() = {ListSource::now(db, *master1, list, scope), t.receipts, t.fromReceipts};
+        made = LastListed{ListSource::now(db, *master1, list, scope), t.receipts, t.fromReceipts};
     }
     tx.commit();
+    // A rollback (of this transaction or one around it) moves the tables' generations past these.
+    if (made) lastListed() = *made;
     t.atStart = t.used - t.fromReceipts;
     return t;
 }

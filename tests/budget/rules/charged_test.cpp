@@ -299,6 +299,16 @@ TEST_F(ChargedAgain, ASecondLookShowsWhatChangedSinceTheFirst) {
     EXPECT_TRUE(listed().empty());
     EXPECT_EQ(rebuildCharged(department).receipts, 3);
     EXPECT_EQ(listed().size(), 3u);
+
+    // A list made in a transaction that rolls back is gone with it: the department's stands again.
+    {
+        auto tx = session().database()->transaction();
+        EXPECT_EQ(rebuildCharged({3, std::nullopt, 0}).receipts, 0);
+        tx.rollback();
+    }
+    ASSERT_EQ(listed().size(), 3u);
+    EXPECT_EQ(rebuildCharged({3, std::nullopt, 0}).receipts, 0);
+    EXPECT_TRUE(listed().empty());
 }
 
 } // namespace
