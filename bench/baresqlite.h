@@ -23,12 +23,13 @@ inline QString bareColumns(const db::TableDef& table) {
     return cols.join(QLatin1Char(','));
 }
 
-// A new database file with the engine's journal and sync settings.
+// A new database file with the engine's journal, sync and cache settings.
 inline sqlite3* openBare(const QString& path) {
     sqlite3* db = nullptr;
     sqlite3_open(path.toUtf8().constData(), &db);
     sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA cache_size=-16384", nullptr, nullptr, nullptr);
     return db;
 }
 

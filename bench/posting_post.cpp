@@ -299,12 +299,18 @@ void PostA500LineReceipt(benchmark::State& state) {
         const bool posted = y->post();
         engine += ms(Clock::now() - t0);
         state.PauseTiming();
-        if (!posted || y->rows(data::lisub()) != 1500 || y->rows(data::typd12()) != 500)
+        // Half the lines durable (six schedule lines each), half consumable (a receive and an issue).
+        if (!posted || y->rows(data::lisub()) != kLines / 2 * 6 || y->rows(data::typd12()) != kLines) {
             state.SkipWithError("the receipt was not posted in full");
+            break;
+        }
         y.reset();
         Bare b;
         const auto t1 = Clock::now();
-        if (b.insert() != 3000) state.SkipWithError("the bare inserts wrote another number of rows");
+        if (b.insert() != 6 * kLines) {
+            state.SkipWithError("the bare inserts wrote another number of rows");
+            break;
+        }
         bare += ms(Clock::now() - t1);
         ++runs;
         state.ResumeTiming();

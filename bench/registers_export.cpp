@@ -3,6 +3,11 @@
 // button writes it, against the same cells written from memory with bare libxlsxwriter (what any
 // export needs at the least). Reported as `export_ms`, `sqlite_ms` (here: the bare writer's time),
 // `ratio` = export / bare, and the copy's own time `copy_ms`.
+//
+// BM_CaseCopy times that copy itself, as the export form makes it when it opens (every case into the
+// work table, its rows written in place), against bare SQLite reading the same fields of every case
+// and writing a row of the work table's width for each, in place, in one transaction.
+#include "cases/slices.h"
 #include "core/paths.h"
 #include "core/services.h"
 #include "core/session.h"
@@ -25,6 +30,7 @@
 
 #include "../tests/cases/caseyear.h"
 #include "againstbare.h"
+#include "baresqlite.h"
 #include "size.h"
 
 namespace {
@@ -43,7 +49,7 @@ public:
 
 struct ExportYear {
     QTemporaryDir tmp;
-    QString program;
+    QString program, yearFolder;
     Yes yes;
     std::unique_ptr<SessionScope> scope;
     double copyMs = 0;
@@ -51,7 +57,7 @@ struct ExportYear {
     ExportYear() {
         program = QDir(tmp.path()).filePath(QStringLiteral("PROGRAM"));
         const QString dataFolder = QDir(program).filePath(QStringLiteral("DATA"));
-        const QString yearFolder = yearFolderPath(dataFolder, QStringLiteral("67"));
+        yearFolder = yearFolderPath(dataFolder, QStringLiteral("67"));
         QDir().mkpath(yearFolder);
         db::Database::createFolder(program, db::Folder::Local, data::localTables());
         db::Database::createFolder(dataFolder, db::Folder::Data, data::dataFolderTables());
@@ -87,6 +93,7 @@ struct ExportYear {
         registers::numberMarked(excel1, {});
     }
     db::Cursor& excel1() { return session().work()[QStringLiteral("excel_1")]; }
+    QString file() const { return QDir(yearFolder).filePath(db::databaseFileName(db::Folder::Year)); }
 };
 
 // The cells of the file, read once from the work table; then written with libxlsxwriter alone.
@@ -145,5 +152,101 @@ void BM_CaseExportFile(benchmark::State& state) {
     state.counters["copy_ms"] = year.copyMs;
 }
 BENCHMARK(BM_CaseExportFile)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The copy made bare: the fields of master1 a row of the copy is made of, read for every live case in
+// record order, and bound as they come into a row of excel_1's columns written in place.
+struct BareCopy {
+    QTemporaryDir tmp;
+    sqlite3* db = nullptr;
+    QByteArray select;
+    BareCopy() {
+        db = bench::openBare(tmp.filePath(QStringLiteral("bare.db")));
+        sqlite3_exec(db,
+                     QStringLiteral("CREATE TABLE excel_1 (%1)")
+                         .arg(bench::bareColumns(data::excel_1()))
+                         .toUtf8()
+                         .constData(),
+                     nullptr, nullptr, nullptr);
+        QStringList f{QStringLiteral("idno"),  QStringLiteral("d_note"),   QStringLiteral("daysb1"),
+                      QStringLiteral("w_day"), QStringLiteral("kidpasee"), QStringLiteral("ngob"),
+                      QStringLiteral("story"), QStringLiteral("bab"),      QStringLiteral("ran")};
+        for (const char* s : {"buy_number", "krongkan_project"})
+            f << cases::slice(QString::fromLatin1(s)).field;
+        for (const char* t : {"ktotal", "ktotalvat", "ktotalsum", "ktotal7", "ktotal7vat", "ktotal7sum",
+                              "total", "totalvat", "totalsum", "total7", "total7vat", "total7sum"})
+            f << QString::fromLatin1(t);
+        for (QString& name : f)
+            name = u'"' + name + u'"';
+        select =
+            QStringLiteral("SELECT %1 FROM master1 WHERE _del=0 ORDER BY recno").arg(f.join(u',')).toUtf8();
+    }
+    ~BareCopy() { sqlite3_close(db); }
+
+    double run(const QString& file) {
+        sqlite3* src = nullptr;
+        sqlite3_open_v2(file.toUtf8().constData(), &src, SQLITE_OPEN_READONLY, nullptr);
+        const auto t0 = Clock::now();
+        sqlite3_exec(src, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt *st = nullptr, *w = nullptr;
+        sqlite3_prepare_v2(src, select.constData(), -1, &st, nullptr);
+        // excel_1's 24 fields that the copy writes, each from the case's field as it is.
+        QStringList names, marks, sets;
+        for (const char* c :
+             {"del",   "get1",    "get2",     "idno",   "no",     "no_order", "d_nob",  "d_nob_t",
+              "d_buy", "d_buy_t", "lagtisb1", "raykan", "timein", "ngan1",    "baht1",  "ngan2",
+              "baht2", "bab",     "n_dmob",   "lagti1", "ran",    "note",     "lagti2", "daysanya"}) {
+            names << QString::fromLatin1(c);
+            marks << QStringLiteral("?");
+            sets << QStringLiteral("%1=excluded.%1").arg(QLatin1String(c));
+        }
+        sqlite3_prepare_v2(db,
+                           QStringLiteral("INSERT INTO excel_1 (recno, %1) VALUES (?, %2) ON CONFLICT(recno) "
+                                          "DO UPDATE SET _del=0, %3")
+                               .arg(names.join(u','), marks.join(u','), sets.join(u','))
+                               .toUtf8()
+                               .constData(),
+                           -1, &w, nullptr);
+        const int source[24] = {-1, -1, -1, 0,  0,  0, 1, 1, 2, 2,  9, 6,
+                                1,  10, 19, 10, 19, 7, 3, 9, 8, -1, 9, 2};
+        qint64 rows = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            sqlite3_bind_int64(w, 1, ++rows);
+            for (int c = 0; c < 24; ++c) {
+                const int from = source[c];
+                if (from < 0)
+                    sqlite3_bind_text(w, c + 2, " ", 1, SQLITE_STATIC);
+                else if (sqlite3_column_type(st, from) == SQLITE_INTEGER)
+                    sqlite3_bind_int64(w, c + 2, sqlite3_column_int64(st, from));
+                else
+                    sqlite3_bind_text(w, c + 2, reinterpret_cast<const char*>(sqlite3_column_text(st, from)),
+                                      sqlite3_column_bytes(st, from), SQLITE_TRANSIENT);
+            }
+            sqlite3_step(w);
+            sqlite3_reset(w);
+        }
+        sqlite3_finalize(st);
+        sqlite3_finalize(w);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(src, "COMMIT", nullptr, nullptr, nullptr);
+        const double took = ms(Clock::now() - t0);
+        sqlite3_close(src);
+        return rows == kCases ? took : -1;
+    }
+};
+
+void BM_CaseCopy(benchmark::State& state) {
+    ExportYear year;
+    BareCopy bare;
+    bare.run(year.file()); // its rows made once, as the work table's are
+    bench::againstBare(
+        state, "copy", [&] { return bare.run(year.file()); },
+        [&] {
+            if (!registers::copyCases(session().work()[QStringLiteral("master1")].table(),
+                                      year.excel1().table()))
+                state.SkipWithError("the copy stopped");
+        });
+}
+BENCHMARK(BM_CaseCopy)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace

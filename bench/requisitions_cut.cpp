@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include "../tests/requisitions/rules/requisitiondata.h"
 #include "againstbare.h"
 #include "baresqlite.h"
 #include "benchapp.h"
@@ -47,20 +48,7 @@ struct RequisitionYear : bench::SessionYear {
                       {QStringLiteral("edit_log"), true},
                       {QStringLiteral("order"), kLines},
                       {QStringLiteral("orderline"), kLines}});
-        auto m3 = db.table(data::master3(), kYear);
-        for (int i = 1; i <= kLines; ++i)
-            m3->append(
-                {{QStringLiteral("idno"), 1},
-                 {QStringLiteral("code"), QStringLiteral("1")},
-                 {QStringLiteral("idcode"), 1},
-                 {QStringLiteral("tb"), QStringLiteral("1")},
-                 {QStringLiteral("typepd"), QStringLiteral("00001")},
-                 {QStringLiteral("chanit"), QStringLiteral("%1").arg(i % 40 + 1, 7, 10, QLatin1Char('0'))},
-                 {QStringLiteral("order"), i},
-                 {QStringLiteral("chkname"), QStringLiteral("กระดาษถ่ายเอกสาร A4 รายการที่ %1").arg(i)},
-                 {QStringLiteral("unitout"), Decimal(i % 9 + 1)},
-                 {QStringLiteral("unit"), Decimal(i % 9 + 1)},
-                 {QStringLiteral("nameunit"), QStringLiteral("รีม")}});
+        test::fillRequisitionLines(db, kYear, 1, kLines);
         tx.commit();
         standOn();
         cutOnce(); // the rows the steady state reuses

@@ -77,46 +77,65 @@ void readYear(db::Database& db, int yy, int kind, const QDate& judged,
               std::map<QString, std::vector<Item>>& out) {
     db::ReadTransaction read(db);
     db::Cursor sub(db.table(data::sub(), yy));
+    const QStringList subFields{
+        QStringLiteral("raykan"),  QStringLiteral("m_idno"),  QStringLiteral("yearngob"),
+        QStringLiteral("day1"),    QStringLiteral("s_total"), QStringLiteral("y_use"),
+        QStringLiteral("typepd3"), QStringLiteral("chanit"),  QStringLiteral("y_sub"),
+        QStringLiteral("link"),    QStringLiteral("status1"), QStringLiteral("s_sub"),
+        QStringLiteral("sut_sub")};
+    sub.setFields(subFields);
+    const auto field = [&sub](const char* name) { return sub.def().fieldIndex(QString::fromLatin1(name)); };
+    const int raykan = field("raykan"), mIdno = field("m_idno"), yearngob = field("yearngob"),
+              day1 = field("day1"), sTotal = field("s_total"), yUse = field("y_use"),
+              typepd3 = field("typepd3"), chanit = field("chanit"), ySub = field("y_sub"),
+              link = field("link"), status1 = field("status1"), sSub = field("s_sub"),
+              sutSub = field("sut_sub");
     std::vector<std::pair<QString, Item>> items;
     QHash<QString, Pending> withLife;
     for (bool ok = sub.top(); ok; ok = sub.next()) {
+        // Which report the asset belongs to first: only its own report's lines are made.
+        const QString life = sub.value(yUse).toText();
+        const bool depreciated = !life.trimmed().isEmpty();
+        const bool offBooks = !depreciated && sub.value(status1).toNumber().toInt64() == 1;
+        if (depreciated ? kind == 2 : offBooks ? kind != 2 : kind != 3) continue;
         Item it;
-        it.raykan = QStringLiteral("     ") + sub.text(QStringLiteral("raykan")).trimmed();
-        it.bised = QString::number(sub.number(QStringLiteral("m_idno")).toInt64()) + u'/' +
-                   sub.text(QStringLiteral("yearngob")).trimmed();
-        it.day1 = dateWords(sub.date(QStringLiteral("day1")));
-        it.value = sub.number(QStringLiteral("s_total"));
+        it.raykan = QStringLiteral("     ") + sub.storedText(raykan).trimmed();
+        it.bised = QString::number(sub.value(mIdno).toNumber().toInt64()) + u'/' +
+                   sub.storedText(yearngob).trimmed();
+        it.day1 = dateWords(sub.value(day1).toDate());
+        it.value = sub.value(sTotal).toNumber();
         it.total = amount(it.value);
-        const QString life = sub.text(QStringLiteral("y_use"));
-        const QString key = sub.text(QStringLiteral("typepd3")) + sub.text(QStringLiteral("chanit"));
-        if (!life.trimmed().isEmpty()) {
-            if (kind == 2) continue;
+        QString key = sub.value(typepd3).toText() + sub.value(chanit).toText();
+        if (depreciated) {
             it.life = life;
-            it.yearly = amount(sub.number(QStringLiteral("y_sub")));
-            withLife.insert(sub.text(QStringLiteral("link")), Pending{items.size()});
-            items.emplace_back(key, it);
-        } else if (sub.number(QStringLiteral("status1")).toInt64() == 1) {
-            if (kind != 2) continue;
-            it.addAccumulated = sub.number(QStringLiteral("s_sub"));
-            it.addNet = sub.number(QStringLiteral("sut_sub"));
+            it.yearly = amount(sub.value(ySub).toNumber());
+            withLife.insert(sub.storedText(link), Pending{items.size()});
+        } else if (offBooks) {
+            it.addAccumulated = sub.value(sSub).toNumber();
+            it.addNet = sub.value(sutSub).toNumber();
             it.net = amount(it.addNet);
-            items.emplace_back(key, it);
         } else {
-            if (kind != 3) continue;
             it.accumulated = it.net = amount(Decimal(0));
-            items.emplace_back(key, it);
         }
+        items.emplace_back(std::move(key), std::move(it));
     }
     if (!withLife.isEmpty()) {
         db::Cursor lisub(db.table(data::lisub(), yy));
+        lisub.setFields({QStringLiteral("link"), QStringLiteral("s_sub"), QStringLiteral("sut_sub"),
+                         QStringLiteral("day1")});
+        const auto lineField = [&lisub](const char* name) {
+            return lisub.def().fieldIndex(QString::fromLatin1(name));
+        };
+        const int lineLink = lineField("link"), lineAccumulated = lineField("s_sub"),
+                  lineNet = lineField("sut_sub"), lineDay = lineField("day1");
         for (bool ok = lisub.top(); ok; ok = lisub.next()) {
-            auto p = withLife.find(lisub.text(QStringLiteral("link")));
+            auto p = withLife.find(lisub.storedText(lineLink));
             if (p == withLife.end() || p->decided) continue;
             p->any = true;
-            p->accumulated = lisub.number(QStringLiteral("s_sub"));
-            p->net = lisub.number(QStringLiteral("sut_sub"));
+            p->accumulated = lisub.value(lineAccumulated).toNumber();
+            p->net = lisub.value(lineNet).toNumber();
             // The first line dated on or after the judging date, or written off, decides; else the last.
-            if (lisub.date(QStringLiteral("day1")) >= judged || p->net <= Decimal(0)) p->decided = true;
+            if (lisub.value(lineDay).toDate() >= judged || p->net <= Decimal(0)) p->decided = true;
         }
     }
     std::vector<bool> keep(items.size(), true);
@@ -136,41 +155,39 @@ void readYear(db::Database& db, int yy, int kind, const QDate& judged,
         if (keep[i]) out[items[i].first].push_back(std::move(items[i].second));
 }
 
-// The lines written one after the other into subsum's rows, reusing them in place.
+// The lines written one after the other into subsum's rows, reusing them in place: each row takes
+// every field (a row that holds its line already is left as it is); the rows past the last line are
+// spare (del "*", blank).
 class Lines {
 public:
-    explicit Lines(db::Table& t) : t_(t), count_(t.reccount()) {
-        db::Assignments spare;
-        for (const db::FieldDef& f : t.def().fields())
-            spare.emplace_back(f.name, f.type == db::FieldType::Text ? db::Value(QString()) : db::Value(0));
-        spare.front().second = QStringLiteral("*");
-        t.updateWhere(spare, {}, true);
-    }
+    explicit Lines(db::Table& t) : t_(t), count_(t.reccount()) {}
     void write(const QString& raykan, const Item* it = nullptr, const QString& total = {},
                const QString& accumulated = {}, const QString& net = {}) {
-        db::Assignments row = {{QStringLiteral("del"), QStringLiteral(" ")},
-                               {QStringLiteral("page1"), page_},
-                               {QStringLiteral("line1"), line_},
-                               {QStringLiteral("raykan"), raykan}};
-        if (it) {
-            row.insert(row.end(), {{QStringLiteral("bised"), it->bised},
-                                   {QStringLiteral("day1"), it->day1},
-                                   {QStringLiteral("s_total"), it->total},
-                                   {QStringLiteral("y_use"), it->life},
-                                   {QStringLiteral("y_sub"), it->yearly},
-                                   {QStringLiteral("s_sub"), it->accumulated},
-                                   {QStringLiteral("sut_sub"), it->net}});
-        } else {
-            row.insert(row.end(), {{QStringLiteral("s_total"), total},
-                                   {QStringLiteral("s_sub"), accumulated},
-                                   {QStringLiteral("sut_sub"), net}});
-        }
+        const db::Assignments row = {{QStringLiteral("del"), QStringLiteral(" ")},
+                                     {QStringLiteral("page1"), page_},
+                                     {QStringLiteral("line1"), line_},
+                                     {QStringLiteral("raykan"), raykan},
+                                     {QStringLiteral("bised"), it ? it->bised : QString()},
+                                     {QStringLiteral("day1"), it ? it->day1 : QString()},
+                                     {QStringLiteral("s_total"), it ? it->total : total},
+                                     {QStringLiteral("y_use"), it ? it->life : QString()},
+                                     {QStringLiteral("y_sub"), it ? it->yearly : QString()},
+                                     {QStringLiteral("s_sub"), it ? it->accumulated : accumulated},
+                                     {QStringLiteral("sut_sub"), it ? it->net : net}};
         if (++at_ <= count_)
-            t_.write(at_, row);
+            t_.rewrite(at_, row);
         else
             t_.append(row);
         ++written_;
         if (++line_ == kReportLines + 1) newPage();
+    }
+    void finish() {
+        if (at_ >= count_) return;
+        db::Assignments spare;
+        for (const db::FieldDef& f : t_.def().fields())
+            spare.emplace_back(f.name, f.type == db::FieldType::Text ? db::Value(QString()) : db::Value(0));
+        spare.front().second = QStringLiteral("*");
+        t_.updateWhere(spare, db::Filter::recnoIn(at_ + 1, count_), true);
     }
     // After a subtotal the next line never stands on the page's last line.
     void afterSubtotal() {
@@ -278,6 +295,7 @@ ReportBuilt buildCrossYear(int kind, int firstYear, int lastYear) {
     }
     out.write(QStringLiteral("          รวมทั้งหมด(ทุกประเภท/ชนิด)"), nullptr, amount(grandValue),
               amount(grandAccumulated), amount(grandNet));
+    out.finish();
     tx.commit();
     built.pages = out.page();
     built.lines = out.written();

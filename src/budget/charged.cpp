@@ -51,12 +51,56 @@ ChargedRow rowOf(const db::Cursor& c) {
     return r;
 }
 
+// The fields of master1 that a listed receipt is made of (chargedRow).
+const QStringList& listedFields() {
+    static const QStringList fields{
+        QStringLiteral("idno"),     QStringLiteral("typebj"),    QStringLiteral("typenewold"),
+        QStringLiteral("bab"),      QStringLiteral("ngob"),      QStringLiteral("dayown"),
+        QStringLiteral("kidpasee"), QStringLiteral("total7sum"), QStringLiteral("totalsum"),
+        QStringLiteral("daybj"),    QStringLiteral("bookno"),    QStringLiteral("lagti"),
+        QStringLiteral("ran"),      QStringLiteral("add1"),      QStringLiteral("tel1")};
+    return fields;
+}
+
 db::Filter chargedFilter(const ChargedScope& scope) {
     db::Filter f = db::Filter::eq(QStringLiteral("trantabian"), true) &&
                    db::Filter::eq(QStringLiteral("chayngob"), 1) &&
                    db::Filter::eq(QStringLiteral("nongob"), scope.department);
     if (scope.project) f = f && db::Filter::eq(QStringLiteral("orderngob"), *scope.project);
     return f;
+}
+
+// What a rebuilt list was made of: its tables as they stood (this instance's changes by their
+// generations, any other connection's by the versions of their files) and the scope. Taken inside
+// the rebuild's transaction, whose read of the files no other commit can come between.
+struct ListSource {
+    quint64 master1 = 0, list = 0; // the tables' serials
+    quint64 master1Generation = 0, listGeneration = 0;
+    qint64 yearVersion = -1, localVersion = -1;
+    qint64 department = 0;
+    std::optional<qint64> project;
+
+    static ListSource now(db::Database& db, const db::Table& master1, const db::Table& list,
+                          const ChargedScope& scope) {
+        return {master1.serial(),
+                list.serial(),
+                master1.generation(),
+                list.generation(),
+                db.fileVersion(db::Folder::Year, master1.year()),
+                db.fileVersion(db::Folder::Local),
+                scope.department,
+                scope.project};
+    }
+    friend bool operator==(const ListSource&, const ListSource&) = default;
+};
+struct LastListed {
+    ListSource source;
+    qint64 receipts = 0;
+    Decimal fromReceipts;
+};
+LastListed& lastListed() {
+    static LastListed last;
+    return last;
 }
 
 Amounts projectAmounts(qint64 recno) {
@@ -136,22 +180,36 @@ ChargedTotals rebuildCharged(const ChargedScope& scope) {
     t.used = a.usedTotal();
     t.remaining = t.allocated - t.used;
 
-    list.deleteWhere({});
-    const qint64 physical = list.reccount();
-    db::Cursor cases(shared.table().database().table(data::master1(), shared.table().year()));
-    cases.setFilter(chargedFilter(scope));
-    for (bool ok = cases.top(); ok; ok = cases.next()) {
-        const ChargedRow r = chargedRow(cases::CaseRow::of(cases));
-        const qint64 recno = ++t.receipts;
-        if (recno <= physical) {
-            list.write(recno, assignments(r));
-            list.setDeleted(recno, false);
-        } else {
-            list.append(assignments(r));
+    auto master1 = shared.table().database().table(data::master1(), shared.table().year());
+    // The list as the last rebuild left it, when neither it nor master1 changed since: rebuilding
+    // would write what it holds, so the receipts' figures are those it was made with.
+    const ListSource source = ListSource::now(db, *master1, list, scope);
+    std::optional<LastListed> made;
+    if (source == lastListed().source) {
+        t.receipts = lastListed().receipts;
+        t.fromReceipts = lastListed().fromReceipts;
+    } else {
+        // Row k of the list is physical row k, recalled (left as it is when it holds that receipt
+        // already); the rows past the list are marked deleted.
+        const qint64 physical = list.reccount();
+        db::Cursor cases(master1);
+        cases.setFilter(chargedFilter(scope));
+        cases.setFields(listedFields());
+        for (bool ok = cases.top(); ok; ok = cases.next()) {
+            const ChargedRow r = chargedRow(cases::CaseRow::of(cases));
+            const qint64 recno = ++t.receipts;
+            if (recno <= physical)
+                list.rewrite(recno, assignments(r), false);
+            else
+                list.append(assignments(r));
+            t.fromReceipts += r.money;
         }
-        t.fromReceipts += r.money;
+        if (t.receipts < physical) list.deleteWhere(db::Filter::recnoIn(t.receipts + 1, physical));
+        made = LastListed{ListSource::now(db, *master1, list, scope), t.receipts, t.fromReceipts};
     }
     tx.commit();
+    // A rollback (of this transaction or one around it) moves the tables' generations past these.
+    if (made) lastListed() = *made;
     t.atStart = t.used - t.fromReceipts;
     return t;
 }
@@ -193,10 +251,9 @@ ChargedPage chargedPage(int page) {
     db::Cursor rows(session().database()->table(data::srupngob()));
     const qint64 skip = qint64(kReceiptsPerPage) * (std::max(page, 1) - 1);
     ChargedPage out;
-    qint64 n = 0;
-    bool ok = rows.top();
-    for (; ok && n < skip; ok = rows.next(), ++n)
-        out.running += rows.number(QStringLiteral("money"));
+    // The receipts before the page summed by the engine, and the page's own read from its first.
+    if (skip > 0) out.running = rows.sums({QStringLiteral("money")}, skip).front();
+    bool ok = rows.skipFromTop(skip);
     if (page > 1) out.lines << receiptsBroughtForward(out.running);
     for (int taken = 0; ok && taken < kReceiptsPerPage; ok = rows.next(), ++taken) {
         const ChargedRow r = rowOf(rows);

@@ -13,16 +13,55 @@ namespace mrv::budget {
 
 namespace {
 
-// The live projects in department and project order, through a view of their own: the shared cursor
-// keeps its row, filter and order.
+// The fields a summary line is made of, the amounts by source: jadsan1..10, then chay1..10.
+const QStringList& amountFields() {
+    static const QStringList fields = [] {
+        QStringList f;
+        for (int n = 1; n <= settings::alloc::kSources; ++n)
+            f << settings::alloc::jadsan(n);
+        for (int n = 1; n <= settings::alloc::kSources; ++n)
+            f << settings::alloc::chay(n);
+        return f;
+    }();
+    return fields;
+}
+
+// The live projects in department and project order, through a view of their own that reads what a
+// line shows: the shared cursor keeps its row, filter and order.
 db::Cursor projects() {
     db::Cursor& shared = settings::alloc::boko();
     db::Cursor c(shared.table().database().table(shared.def(), shared.table().year()));
     c.setShowDeleted(false);
     c.setFilter(db::Filter::ne(QStringLiteral("del"), QStringLiteral("*")));
     c.setOrder(QStringLiteral("bokond1"));
+    c.setFields(QStringList{QStringLiteral("idno"), QStringLiteral("part"), QStringLiteral("krongkan")} +
+                amountFields());
     return c;
 }
+
+// A project's allocated and used amounts over the ten sources.
+struct ProjectAmounts {
+    Decimal allocated, used;
+};
+class AmountReader {
+public:
+    explicit AmountReader(const db::TableDef& def) {
+        for (const QString& f : amountFields())
+            fields_.push_back(def.fieldIndex(f));
+    }
+    ProjectAmounts of(const db::Cursor& c) const {
+        ProjectAmounts a;
+        const size_t half = fields_.size() / 2;
+        for (size_t i = 0; i < half; ++i) {
+            a.allocated += c.value(fields_[i]).toNumber();
+            a.used += c.value(fields_[half + i]).toNumber();
+        }
+        return a;
+    }
+
+private:
+    std::vector<int> fields_;
+};
 
 QString projectLine(const db::Cursor& c, const Decimal& allocated, const Decimal& used) {
     return numberColumn(c.number(QStringLiteral("idno")).toInt64(), 4) +
@@ -44,24 +83,44 @@ qint64 liveProjects() {
 }
 
 SummaryPage summaryPage(int page) {
+    return summaryPages(page, page).front();
+}
+
+std::vector<SummaryPage> summaryPages(int first, int last) {
+    first = std::max(first, 1);
+    last = std::max(last, first);
     db::Cursor c = projects();
     const db::TableLock lock(c.table(), db::Wait::Forever);
-    SummaryPage out;
-    const qint64 skip = qint64(kProjectsPerPage) * (std::max(page, 1) - 1);
-    qint64 n = 0;
-    bool ok = c.top();
-    for (; ok && n < skip; ok = c.next(), ++n) {
-        const settings::alloc::Amounts a = settings::alloc::amountsOf(c);
-        out.totals.add(a.allocatedTotal(), a.usedTotal());
+    const AmountReader amounts(c.def());
+    const qint64 skip = qint64(kProjectsPerPage) * (first - 1);
+    Running carried;
+    if (skip > 0) {
+        // The projects before the first page, each source summed over them: the same totals as
+        // adding them up a project at a time, the amounts being exact.
+        const std::vector<Decimal> sums = c.sums(amountFields(), skip);
+        Decimal allocated, used;
+        for (size_t i = 0; i < sums.size() / 2; ++i) {
+            allocated += sums[i];
+            used += sums[sums.size() / 2 + i];
+        }
+        carried.add(allocated, used);
     }
-    if (page > 1) out.lines << broughtForward(out.totals);
-    for (int taken = 0; ok && taken < kProjectsPerPage; ok = c.next(), ++taken) {
-        const settings::alloc::Amounts a = settings::alloc::amountsOf(c);
-        out.lines << projectLine(c, a.allocatedTotal(), a.usedTotal());
-        out.totals.add(a.allocatedTotal(), a.usedTotal());
+    std::vector<SummaryPage> pages;
+    bool ok = c.skipFromTop(skip);
+    for (int page = first; page <= last; ++page) {
+        SummaryPage out;
+        out.totals = carried;
+        if (page > 1) out.lines << broughtForward(out.totals);
+        for (int taken = 0; ok && taken < kProjectsPerPage; ok = c.next(), ++taken) {
+            const ProjectAmounts a = amounts.of(c);
+            out.lines << projectLine(c, a.allocated, a.used);
+            out.totals.add(a.allocated, a.used);
+        }
+        out.last = !ok;
+        carried = out.totals;
+        pages.push_back(std::move(out));
     }
-    out.last = !ok;
-    return out;
+    return pages;
 }
 
 void fillSummaryPrint(int page, int pages, const QDate& date) {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace mrv::budget {
 
 constexpr int kProjectsPerPage = 30;
@@ -33,6 +35,9 @@ struct SummaryPage {
 // buffer and the running totals. A line is 164 characters: the department number in 4, the
 // department and project names in 50 each, allocated, used and remaining as formnum in 20 each.
 SummaryPage summaryPage(int page);
+// Pages first..last under one lock, each from the running totals the page before it carried (the
+// projects before the first page summed by the engine): what each summaryPage(p) would give.
+std::vector<SummaryPage> summaryPages(int first, int last);
 
 // Fills the print buffer and the slots rejad104 reads: ln0..ln30, dta(19) "p/n", dta(16) the carry
 // label, dta(13)..dta(15) the running totals, dta(7) the summary date.

@@ -6,17 +6,20 @@
 #include "db/cursor.h"
 #include "db/table.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace mrv::cases {
 
 CaseRow CaseRow::of(const db::Cursor& master1) {
     const db::TableDef& def = master1.def();
+    const std::vector<int>& read = master1.fieldsRead();
+    const bool whole = int(read.size()) == def.fieldCount() && std::is_sorted(read.begin(), read.end());
     std::vector<db::Value> values;
-    values.reserve(size_t(def.fieldCount()));
-    for (int i = 0; i < def.fieldCount(); ++i)
+    values.reserve(read.size());
+    for (int i : read)
         values.push_back(master1.value(i));
-    return CaseRow(master1.eof() ? 0 : master1.recno(), std::move(values));
+    return CaseRow(master1.eof() ? 0 : master1.recno(), std::move(values), whole ? std::vector<int>() : read);
 }
 
 std::optional<CaseRow> CaseRow::stored(db::Table& master1, qint64 recno) {
@@ -43,7 +46,11 @@ CaseRow CaseRow::of(const db::Assignments& values) {
 const db::Value& CaseRow::at(const QString& field) const {
     const int i = data::master1().fieldIndex(field);
     if (i < 0) throw std::logic_error("master1 has no field " + field.toStdString());
-    return values_.at(size_t(i));
+    if (fields_.empty()) return values_.at(size_t(i));
+    const auto at = std::find(fields_.begin(), fields_.end(), i);
+    if (at == fields_.end())
+        throw std::logic_error("field " + field.toStdString() + " of master1 was not read for this row");
+    return values_[size_t(at - fields_.begin())];
 }
 
 db::Value CaseRow::value(const QString& field) const {

@@ -23,7 +23,8 @@ namespace mrv::cases {
 
 class CaseRow {
 public:
-    // The row a cursor shows (its buffered edits included).
+    // The row a cursor shows (its buffered edits included). A cursor that reads some fields alone
+    // gives a row of those fields: asking it for another is a caller's fault (std::logic_error).
     static CaseRow of(const db::Cursor& master1);
     // The row as the table holds it now; nothing when there is no such record.
     static std::optional<CaseRow> stored(db::Table& master1, qint64 recno);
@@ -62,12 +63,14 @@ public:
     bool logical(const char* field) const;
 
 private:
-    CaseRow(qint64 recno, std::vector<db::Value> values) : recno_(recno), values_(std::move(values)) {}
+    CaseRow(qint64 recno, std::vector<db::Value> values, std::vector<int> fields = {})
+        : recno_(recno), values_(std::move(values)), fields_(std::move(fields)) {}
     qint64 whole(const char* field) const { return number(field).toInt64(); }
     const db::Value& at(const QString& field) const;
 
     qint64 recno_ = 0;
     std::vector<db::Value> values_;
+    std::vector<int> fields_; // the fields values_ holds, when not every one
 };
 
 // The 150-character fingerprint of the case a cursor shows, and of that row as stored now. Both

@@ -54,6 +54,9 @@ void copyRows(const Copy& c) {
     const qint64 held = c.to.reccount();
     db::Cursor work = cursorOn(c.to);
     work.setShowDeleted(true);
+    QStringList compared = c.fields;
+    if (c.movements) compared << QStringLiteral("del") << QStringLiteral("day1_t");
+    work.setFields(compared);
     bool workRow = work.top();
 
     struct Pending {
@@ -63,10 +66,8 @@ void copyRows(const Copy& c) {
     };
     std::vector<Pending> pending;
     auto flush = [&] {
-        for (const Pending& p : pending) {
-            c.to.write(p.recno, p.values);
-            if (p.mark) c.to.setDeleted(p.recno, *p.mark);
-        }
+        for (const Pending& p : pending)
+            c.to.write(p.recno, p.values, p.mark);
         pending.clear();
         // The writes dropped what the cursor had read ahead: on from its row.
         if (workRow) workRow = work.go(work.recno());
@@ -74,6 +75,9 @@ void copyRows(const Copy& c) {
 
     db::Cursor src = cursorOn(c.from);
     src.setShowDeleted(true);
+    QStringList read = c.fields;
+    if (c.movements && !read.contains(QStringLiteral("day1"))) read << QStringLiteral("day1");
+    src.setFields(read);
     qint64 rows = held, last = 0;
     for (bool ok = src.top(); ok; ok = src.next()) {
         const qint64 k = src.recno();

@@ -67,6 +67,17 @@ namespace {
 
 // Digits allowed before the point in N(w,d): w less the point, the decimals and room for a sign.
 bool fitsWidth(const FieldDef& f, const Decimal& d) {
+    // A value whose whole part has fewer digits than the width leaves for it, with a sign, fits
+    // without being printed: the usual case.
+    const int room = f.width - (f.decimals > 0 ? f.decimals + 1 : 0) - 1;
+    const int digits = room + d.scale(); // |value| < 10^room  <=>  |mantissa| < 10^(room + scale)
+    if (room >= 1 && digits <= 36) {
+        Int128 bound = 1;
+        for (int i = 0; i < digits; ++i)
+            bound *= 10;
+        const Int128 m = d.mantissa() < 0 ? -d.mantissa() : d.mantissa();
+        if (m < bound) return true;
+    }
     QString t = d.toString(f.decimals);
     return t.size() <= f.width;
 }
@@ -78,7 +89,8 @@ Bound encode(const FieldDef& f, const Value& v, TextOverflow overflow) {
     case FieldType::Text: {
         if (!v.isText()) mismatch(f, v);
         QString t = rtrimmed(withoutDropped(v.toText()));
-        if (charCount(t) > f.width) {
+        // Code points are never more than UTF-16 units: a text of no more units fits.
+        if (t.size() > f.width && charCount(t) > f.width) {
             if (overflow == TextOverflow::Refuse)
                 throw DbError(
                     condition::kTextTooLong,
@@ -103,7 +115,7 @@ Bound encode(const FieldDef& f, const Value& v, TextOverflow overflow) {
     }
     case FieldType::Date:
         if (!v.isDate()) mismatch(f, v);
-        return v.toDate().isNull() ? QByteArray() : v.toDate().toString(Qt::ISODate).toUtf8();
+        return v.toDate().isNull() ? QByteArray() : isoText(v.toDate());
     case FieldType::Logical:
         if (!v.isLogical()) mismatch(f, v);
         return std::int64_t(v.toBool() ? 1 : 0);
@@ -125,12 +137,13 @@ Bound encodeOperand(const FieldDef& f, const Value& v) {
 }
 
 Value decode(const FieldDef& f, sqlite3_stmt* st, int col) {
+    if (f.type == FieldType::Text) return padToChars(decodeStored(f, st, col).toText(), f.width);
+    return decodeStored(f, st, col);
+}
+
+Value decodeStored(const FieldDef& f, sqlite3_stmt* st, int col) {
     switch (f.type) {
-    case FieldType::Text: {
-        auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-        QString s = p ? QString::fromUtf8(p, sqlite3_column_bytes(st, col)) : QString();
-        return padToChars(s, f.width);
-    }
+    case FieldType::Text:
     case FieldType::Memo: {
         auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
         return p ? QString::fromUtf8(p, sqlite3_column_bytes(st, col)) : QString();
@@ -140,12 +153,46 @@ Value decode(const FieldDef& f, sqlite3_stmt* st, int col) {
     case FieldType::Date: {
         auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
         if (!p || !*p) return QDate();
-        return QDate::fromString(QString::fromLatin1(p), Qt::ISODate);
+        return isoDate(p, sqlite3_column_bytes(st, col));
     }
     case FieldType::Logical:
         return sqlite3_column_int64(st, col) != 0;
     }
     return {};
+}
+
+QByteArray isoText(const QDate& d) {
+    const int y = d.year(), m = d.month(), day = d.day();
+    // yyyy-MM-dd as Qt writes it; a year outside 0..9999 as Qt writes it too.
+    if (y < 0 || y > 9999) return d.toString(Qt::ISODate).toUtf8();
+    const char text[] = {char('0' + y / 1000),
+                         char('0' + y / 100 % 10),
+                         char('0' + y / 10 % 10),
+                         char('0' + y % 10),
+                         '-',
+                         char('0' + m / 10),
+                         char('0' + m % 10),
+                         '-',
+                         char('0' + day / 10),
+                         char('0' + day % 10)};
+    return QByteArray(text, sizeof text);
+}
+
+QDate isoDate(const char* p, int n) {
+    // The engine writes yyyy-MM-dd: read as digits; anything else as Qt reads an ISO date.
+    const auto digits = [p](int from, int count) {
+        int v = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (p[i] < '0' || p[i] > '9') return -1;
+            v = v * 10 + (p[i] - '0');
+        }
+        return v;
+    };
+    if (n == 10 && p[4] == '-' && p[7] == '-') {
+        const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+        if (y >= 0 && m >= 0 && d >= 0) return QDate(y, m, d);
+    }
+    return QDate::fromString(QString::fromLatin1(p, n), Qt::ISODate);
 }
 
 Value blankValue(const FieldDef& f) {

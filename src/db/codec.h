@@ -37,7 +37,12 @@ Bound encode(const FieldDef& f, const Value& v, TextOverflow overflow);
 // The stored form of a key or filter operand: like encode, but a text is only trimmed, never refused.
 Bound encodeOperand(const FieldDef& f, const Value& v);
 Value decode(const FieldDef& f, sqlite3_stmt* st, int col);
+// The same with a text as stored (without the blanks that pad it to its width).
+Value decodeStored(const FieldDef& f, sqlite3_stmt* st, int col);
 Value blankValue(const FieldDef& f);
+// A stored date (yyyy-MM-dd) of n bytes, and the stored form of a date that is not blank.
+QDate isoDate(const char* text, int n);
+QByteArray isoText(const QDate& d);
 // SQL column type and default of a field.
 QString columnSql(const FieldDef& f);
 

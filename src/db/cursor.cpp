@@ -25,6 +25,35 @@ Bound rawKey(sqlite3_stmt* st, int col) {
 Cursor::Cursor(std::shared_ptr<Table> table) : table_(std::move(table)) {
     if (!table_) throw std::logic_error("cursor without a table");
     edits_.resize(size_t(def().fieldCount()));
+    setFields({});
+}
+
+void Cursor::setFields(const QStringList& fields) {
+    requireNoEdits("setFields");
+    const int n = def().fieldCount();
+    std::vector<int> read;
+    if (fields.isEmpty()) {
+        for (int i = 0; i < n; ++i)
+            read.push_back(i);
+    } else {
+        for (const QString& f : fields) {
+            const int i = fieldIndexOrThrow(f);
+            if (std::find(read.begin(), read.end(), i) == read.end()) read.push_back(i);
+        }
+    }
+    readFields_ = std::move(read);
+    slotOf_.assign(size_t(n), -1);
+    for (size_t s = 0; s < readFields_.size(); ++s)
+        slotOf_[size_t(readFields_[s])] = int(s);
+    view_.reset();
+    dropReadAhead();
+    if (row_) {
+        Row r = readRecno(row_->recno);
+        if (r.recno == 0)
+            setEof();
+        else
+            row_ = std::move(r);
+    }
 }
 
 const TagDef* Cursor::tag() const {
@@ -61,7 +90,9 @@ void Cursor::dropReadAhead() {
 void Cursor::rebuildView() const {
     View v;
     v.cond = filter_.toSql(def(), v.binds);
-    if (!showDeleted_) v.cond += QStringLiteral(" AND _del=0");
+    // The live rows by a test of each row, not through the index of the marks: that index serves the
+    // counts of the few deleted rows, and a walk through it would look every row up again.
+    if (!showDeleted_) v.cond += QStringLiteral(" AND +_del=0");
     const TagDef* t = tag();
     QStringList cols = t ? tagKeySql(def(), *t) : QStringList();
     cols << QStringLiteral("recno");
@@ -75,7 +106,11 @@ void Cursor::rebuildView() const {
     }
     v.orderForward = asc.join(QStringLiteral(", "));
     v.orderBackward = rev.join(QStringLiteral(", "));
-    v.select = QStringLiteral("SELECT %1, %2 FROM %3").arg(table_->selectList(), v.keys, table_->sqlName());
+    QStringList read{QStringLiteral("recno"), QStringLiteral("_del")};
+    for (int i : readFields_)
+        read << sql::ident(def().field(i).name);
+    v.select = QStringLiteral("SELECT %1, %2 FROM %3")
+                   .arg(read.join(QStringLiteral(", ")), v.keys, table_->sqlName());
     QStringList marks;
     for (int i = 0; i < v.nKeys; ++i)
         marks << QStringLiteral("?");
@@ -124,8 +159,11 @@ Cursor::Row Cursor::rowOf(sqlite3_stmt* st) const {
     Row r;
     r.recno = sqlite3_column_int64(st, 0);
     r.deleted = sqlite3_column_int64(st, 1) != 0;
-    r.values = table_->decodeRow(st, 2);
-    int keyCol = 2 + def().fieldCount();
+    r.values.reserve(readFields_.size());
+    int col = 2;
+    for (int i : readFields_)
+        r.values.push_back(decodeStored(def().field(i), st, col++));
+    const int keyCol = col;
     int nKeys = view().nKeys;
     r.key.reserve(size_t(nKeys));
     for (int k = 0; k < nKeys; ++k)
@@ -154,15 +192,13 @@ Cursor::Row Cursor::readRecno(qint64 recno) const {
 
 void Cursor::setCurrent(Row r) {
     row_ = std::move(r);
-    for (auto& e : edits_)
-        e.reset();
+    revert();
     eof_ = bof_ = false;
 }
 
 void Cursor::setEof() {
     row_.reset();
-    for (auto& e : edits_)
-        e.reset();
+    revert();
     eof_ = true;
     dropReadAhead();
 }
@@ -187,7 +223,8 @@ bool Cursor::startAt(bool backwards) {
 bool Cursor::step(bool backwards) {
     if (!ahead_.empty() && aheadBackwards_ == backwards && aheadGeneration_ == table_->generation() &&
         aheadPos_ + 1 < ahead_.size() && ahead_[aheadPos_].recno == row_->recno) {
-        setCurrent(ahead_[++aheadPos_]);
+        // A row read ahead is taken once, in the direction it was read: its values move.
+        setCurrent(std::move(ahead_[++aheadPos_]));
         return true;
     }
     if (row_->key.empty()) row_->key = readRecno(row_->recno).key;
@@ -202,7 +239,7 @@ void Cursor::takeReadAhead(std::vector<Row> rows, bool backwards) {
     aheadPos_ = 0;
     aheadBackwards_ = backwards;
     aheadGeneration_ = table_->generation();
-    setCurrent(ahead_[0]);
+    setCurrent(std::move(ahead_[0]));
 }
 
 bool Cursor::top() {
@@ -247,6 +284,31 @@ bool Cursor::go(qint64 recno) {
         return false;
     }
     setCurrent(std::move(r));
+    return true;
+}
+
+bool Cursor::skipFromTop(qint64 rows) {
+    requireNoEdits("skipFromTop");
+    if (rows <= 0) return top();
+    // One row at the offset, read with the key of its place: the moves from it read ahead as usual.
+    const View& v = view();
+    QString& sqlText = v.sqlCache[QStringLiteral("o")];
+    if (sqlText.isEmpty())
+        sqlText =
+            QStringLiteral("%1 WHERE %2 ORDER BY %3 LIMIT 1 OFFSET ?").arg(v.select, v.cond, v.orderForward);
+    table_->use();
+    Database& db = table_->database();
+    sql::Stmt st(db.handle(), db.prepare(sqlText));
+    int i = 1;
+    for (const auto& b : v.binds)
+        bindBound(st, i++, b);
+    st.bind(i, std::int64_t(rows));
+    dropReadAhead();
+    if (!st.step()) {
+        setEof();
+        return false;
+    }
+    setCurrent(rowOf(st.raw()));
     return true;
 }
 
@@ -336,6 +398,52 @@ qint64 Cursor::count() const {
     return st.int64(0);
 }
 
+std::vector<Decimal> Cursor::sums(const QStringList& fields, qint64 rows) const {
+    table_->use();
+    QStringList cols, inner;
+    std::vector<int> decimals;
+    for (const QString& name : fields) {
+        const int i = fieldIndexOrThrow(name);
+        if (def().field(i).type != FieldType::Number)
+            throw std::logic_error("no number field " + name.toStdString() + " in " +
+                                   def().name().toStdString());
+        const QString c = sql::ident(def().field(i).name);
+        cols << QStringLiteral("coalesce(sum(%1), 0)").arg(c);
+        inner << c;
+        decimals.push_back(def().field(i).decimals);
+    }
+    const View& v = view();
+    const QString key = (rows < 0 ? QStringLiteral("S") : QStringLiteral("s")) + inner.join(u',');
+    QString& sqlText = v.sqlCache[key];
+    if (sqlText.isEmpty()) {
+        sqlText =
+            rows < 0
+                ? QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(cols.join(u','), table_->sqlName(), v.cond)
+                : QStringLiteral("SELECT %1 FROM (SELECT %2 FROM %3 WHERE %4 ORDER BY %5 LIMIT ?)")
+                      .arg(cols.join(u','), inner.join(u','), table_->sqlName(), v.cond, v.orderForward);
+    }
+    Database& db = table_->database();
+    sql::Stmt st(db.handle(), db.prepare(sqlText));
+    int b = 1;
+    for (const auto& bound : v.binds)
+        bindBound(st, b++, bound);
+    if (rows >= 0) st.bind(b, std::int64_t(rows));
+    st.step();
+    std::vector<Decimal> out;
+    out.reserve(decimals.size());
+    for (size_t i = 0; i < decimals.size(); ++i)
+        out.push_back(Decimal::fromScaled(st.int64(int(i)), decimals[i]));
+    return out;
+}
+
+int Cursor::slotOrThrow(int field) const {
+    const int s = slotOf_[size_t(field)];
+    if (s < 0)
+        throw std::logic_error("field " + def().field(field).name.toStdString() + " of " +
+                               def().name().toStdString() + " is not read by this cursor");
+    return s;
+}
+
 int Cursor::fieldIndexOrThrow(const QString& field) const {
     int i = def().fieldIndex(field);
     if (i < 0)
@@ -357,8 +465,18 @@ Value Cursor::oldValue(const QString& field) const {
 }
 
 Value Cursor::oldValue(int i) const {
-    if (!row_) return blankValue(def().field(i));
-    return row_->values[size_t(i)];
+    const int slot = slotOrThrow(i);
+    const FieldDef& f = def().field(i);
+    if (!row_) return blankValue(f);
+    const Value& v = row_->values[size_t(slot)];
+    return f.type == FieldType::Text ? Value(padToChars(v.toText(), f.width)) : v;
+}
+
+QString Cursor::storedText(int i) const {
+    if (edits_[size_t(i)]) return rtrimmed(edits_[size_t(i)]->toText());
+    const int slot = slotOrThrow(i);
+    if (!row_) return QString();
+    return row_->values[size_t(slot)].toText();
 }
 
 Value Cursor::curValue(const QString& field) const {
@@ -376,6 +494,7 @@ bool Cursor::deleted() const {
 
 void Cursor::set(const QString& field, const Value& v) {
     int i = fieldIndexOrThrow(field);
+    slotOrThrow(i);
     if (!row_)
         throw DbError(5, QStringLiteral("no current record in %1 to change %2").arg(def().name(), field));
     const FieldDef& f = def().field(i);
@@ -388,9 +507,11 @@ void Cursor::set(const QString& field, const Value& v) {
     else if (f.type == FieldType::Number)
         stored = v.toNumber().round(f.decimals);
     edits_[size_t(i)] = stored;
+    editing_ = true;
 }
 
 bool Cursor::modified() const {
+    if (!editing_) return false;
     for (const auto& e : edits_)
         if (e) return true;
     return false;
@@ -407,15 +528,21 @@ void Cursor::commit() {
         if (edits_[i]) a.emplace_back(def().field(int(i)).name, *edits_[i]);
     table_->write(row_->recno, a);
     for (size_t i = 0; i < edits_.size(); ++i) {
-        if (edits_[i]) row_->values[i] = *edits_[i];
+        // The row keeps its texts as stored.
+        if (edits_[i])
+            row_->values[size_t(slotOf_[i])] =
+                edits_[i]->isText() ? Value(rtrimmed(edits_[i]->toText())) : *edits_[i];
         edits_[i].reset();
     }
+    editing_ = false;
     row_->key.clear(); // a key field may have changed
 }
 
 void Cursor::revert() {
+    if (!editing_) return;
     for (auto& e : edits_)
         e.reset();
+    editing_ = false;
 }
 
 void Cursor::replace(const QString& field, const Value& v) {

@@ -2,6 +2,10 @@
 // A work area on one table: a current row, an order (stored order or a tag), a filter, the deleted rows
 // hidden or shown, and optimistic row buffering: old value (as read), edited value, current value
 // (read afresh from the file, so it shows what another instance committed), commit and revert.
+//
+// A cursor may name the fields it reads (setFields): its reads then fetch and decode those alone, for
+// the readers that walk many rows for a few columns; every other behaviour stays. Texts are kept as
+// stored and padded to their widths when a value is asked for.
 
 #include "db/filter.h"
 #include "db/table.h"
@@ -31,6 +35,12 @@ public:
     // Deleted rows are hidden unless shown here.
     void setShowDeleted(bool show);
     bool showsDeleted() const { return showDeleted_; }
+    // The fields the cursor reads (empty: all of them). A value of a field it does not read, or an
+    // edit of one, is a caller's fault (std::logic_error); so is an unknown name. The current row is
+    // read again.
+    void setFields(const QStringList& fields);
+    bool readsField(int field) const { return slotOf_[size_t(field)] >= 0; }
+    const std::vector<int>& fieldsRead() const { return readFields_; }
 
     // --- moving; each returns false when it lands at the end (eof) or before the start (bof)
     bool top();
@@ -42,6 +52,9 @@ public:
     // First row of the current tag order whose leading key parts equal `key` (the last one, when a
     // text, may be matched as a prefix). Not found: eof, false.
     bool seek(const std::vector<Value>& key, bool prefix = false);
+    // The row after the first `rows` rows in view, in the order (rows 0: the first row); false and
+    // eof when there are no more rows than that.
+    bool skipFromTop(qint64 rows);
     // Re-reads the current row from the file. With edits pending the row is kept as it was read: its
     // old values are what the edit's write check compares with the file.
     void refresh();
@@ -53,11 +66,17 @@ public:
     qint64 reccount() const { return table_->reccount(); }
     // Rows in view (filter and deleted setting).
     qint64 count() const;
+    // The sums of number fields over the rows in view, or over the first `rows` of them in the order
+    // (rows < 0: all), in one statement of the engine.
+    std::vector<Decimal> sums(const QStringList& fields, qint64 rows = -1) const;
 
     // --- values of the current row (blank at eof)
     Value value(const QString& field) const;
     Value value(int field) const;
     QString text(const QString& field) const { return value(field).toText(); }
+    // A text without the blanks that pad it to its width, as stored (for readers that trim it anyway).
+    QString storedText(int field) const;
+    QString storedText(const QString& field) const { return storedText(fieldIndexOrThrow(field)); }
     Decimal number(const QString& field) const { return value(field).toNumber(); }
     QDate date(const QString& field) const { return value(field).toDate(); }
     bool logical(const QString& field) const { return value(field).toBool(); }
@@ -94,8 +113,8 @@ private:
     struct Row {
         qint64 recno = 0;
         bool deleted = false;
-        std::vector<Value> values;
-        std::vector<Bound> key; // order key values for the next read-ahead
+        std::vector<Value> values; // the fields read, by slot; texts as stored
+        std::vector<Bound> key;    // order key values for the next read-ahead
     };
     // The SQL of the current order, filter and deleted setting, built once per change of them.
     struct View {
@@ -125,16 +144,21 @@ private:
     void dropReadAhead();
     void requireNoEdits(const char* what) const;
     int fieldIndexOrThrow(const QString& field) const;
+    int slotOrThrow(int field) const;
     Row readRecno(qint64 recno) const;
 
     std::shared_ptr<Table> table_;
     QString order_;
     Filter filter_;
     bool showDeleted_ = false;
+    // Field index -> its place in a row's values (-1: not read); the fields read, in that order.
+    std::vector<int> slotOf_;
+    std::vector<int> readFields_;
     mutable std::optional<View> view_;
 
     std::optional<Row> row_;
     std::vector<std::optional<Value>> edits_;
+    bool editing_ = false; // an edit was set since the last commit or revert
     bool eof_ = true;
     bool bof_ = false;
 

@@ -79,8 +79,11 @@ int Database::busyHandler(void* self, int count) {
 }
 
 void Database::configure(sqlite3* db, const QString& schema) {
-    // Rollback journal, never WAL: the data may sit on a file share.
-    for (const char* p : {"journal_mode=DELETE", "synchronous=FULL", "locking_mode=NORMAL"}) {
+    // Rollback journal, never WAL: the data may sit on a file share. A page cache of up to 16 MB a file,
+    // so that a transaction that rewrites a large work table (a year's charged receipts, a report's
+    // lines) keeps its pages in memory instead of spilling them to the file before it commits.
+    for (const char* p :
+         {"journal_mode=DELETE", "synchronous=FULL", "locking_mode=NORMAL", "cache_size=-16384"}) {
         QByteArray s = QStringLiteral("PRAGMA %1.%2").arg(sql::ident(schema), QLatin1String(p)).toUtf8();
         int rc = sqlite3_exec(db, s.constData(), nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) sql::fail(db, rc, QString::fromUtf8(s));
@@ -148,6 +151,7 @@ void Database::clearStatements() {
     for (auto* st : statements_)
         sqlite3_finalize(st);
     statements_.clear();
+    ++statementEpoch_;
 }
 
 sqlite3_stmt* Database::prepare(const QString& sqlText) {
@@ -321,6 +325,14 @@ void Database::detachAll() {
         if (a.kind != Folder::Local) list.emplace_back(a.kind, a.year);
     for (auto [k, y] : list)
         detach(k, y);
+}
+
+qint64 Database::fileVersion(Folder kind, int year) {
+    const Attached* a = find(kind, kind == Folder::Year ? year : 0);
+    if (!a) throw DbError(condition::kCannotOpen, QStringLiteral("folder not open"));
+    sql::Stmt st(db_, prepare(QStringLiteral("PRAGMA %1.data_version").arg(sql::ident(a->schema))));
+    st.step();
+    return st.int64(0);
 }
 
 bool Database::isAttached(Folder kind, int year) const {

@@ -84,6 +84,9 @@ public:
     bool reading() const { return readers_ > 0; }
     bool inTransaction() const { return txDepth_ > 0; }
     int txDepth() const { return txDepth_; }
+    // A number that moves whenever another instance (another machine) commits a change to the
+    // folder's file; this instance's own changes are seen in its tables' generations.
+    qint64 fileVersion(Folder kind, int year = 0);
     // Whether the open transaction holds SQLite's write lock on a shared folder's file (after its
     // first touch of one). Record and table locks are then no longer waited for: a machine that holds
     // such a lock may be waiting for this file.
@@ -126,6 +129,9 @@ public:
     // shared one, or the other way round, is a caller's fault (std::logic_error).
     void enter(const Table& t, bool write);
     sqlite3_stmt* prepare(const QString& sql);
+    // Moves whenever the prepared statements are let go (an attach or detach): a statement kept
+    // outside the cache is prepared again then.
+    quint64 statementEpoch() const { return statementEpoch_; }
     void execSql(const QString& sql);
     bool waitFor(Wait w) const { return w == Wait::Forever || (w == Wait::Default && waitForLocks_); }
     void waitStep();
@@ -188,6 +194,7 @@ private:
     int unorderedWaitMs_ = 2000;
     std::int64_t busyStartMs_ = 0;
     QHash<QString, sqlite3_stmt*> statements_;
+    quint64 statementEpoch_ = 0;
     int txDepth_ = 0;
     int readers_ = 0;
     bool readBegun_ = false; // the read transaction is SQLite's own (no write transaction was open)

@@ -57,12 +57,17 @@ bool rescale(i128 m, int from, int to, i128* out) {
 
 std::string digitsOf(i128 v) { // v >= 0
     if (v == 0) return "0";
-    std::string s;
-    while (v > 0) {
-        s.insert(s.begin(), char('0' + int(v % 10)));
+    char buf[48];
+    char* end = buf + sizeof buf;
+    char* p = end;
+    // In 64 bits once the value fits: the 128-bit division is the slow part.
+    while (v > std::numeric_limits<std::int64_t>::max()) {
+        *--p = char('0' + int(v % 10));
         v /= 10;
     }
-    return s;
+    for (auto w = static_cast<std::int64_t>(v); w > 0; w /= 10)
+        *--p = char('0' + int(w % 10));
+    return std::string(p, end);
 }
 
 bool parse(std::string_view t, Decimal& out) {
@@ -128,11 +133,24 @@ Decimal Decimal::fromScaled(i128 mantissa, int scale) {
 }
 
 void Decimal::normalize() {
+    if (m_ == 0) {
+        s_ = 0;
+        return;
+    }
+    if (m_ >= std::numeric_limits<std::int64_t>::min() && m_ <= std::numeric_limits<std::int64_t>::max()) {
+        // Stored amounts fit 64 bits: the same steps without 128-bit division.
+        auto m = static_cast<std::int64_t>(m_);
+        while (s_ > 0 && m % 10 == 0) {
+            m /= 10;
+            --s_;
+        }
+        m_ = m;
+        return;
+    }
     while (s_ > 0 && m_ % 10 == 0) {
         m_ /= 10;
         --s_;
     }
-    if (m_ == 0) s_ = 0;
 }
 
 std::int64_t Decimal::toScaled(int decimals) const {

@@ -26,11 +26,7 @@ Cursor cursorOn(Table& t) {
 qint64 FreeRows::take(const Assignments& entry) {
     requireTableLock(*table_, "a row taken");
     if (!loaded_) {
-        Cursor c = cursorOn(*table_);
-        c.setShowDeleted(true);
-        c.setFilter(Filter::eq(kDel, QStringLiteral("*")) && Filter::deleted(true));
-        for (bool ok = c.top(); ok; ok = c.next())
-            free_.push_back(c.recno());
+        free_ = table_->recnos(Filter::eq(kDel, QStringLiteral("*")) && Filter::deleted(true), true);
         loaded_ = true;
     }
     Assignments row;
@@ -40,8 +36,7 @@ qint64 FreeRows::take(const Assignments& entry) {
         if (f.first.compare(kDel, Qt::CaseInsensitive) != 0) row.push_back(f);
     if (next_ >= free_.size()) return table_->append(row);
     const qint64 recno = free_[next_++];
-    table_->write(recno, row);
-    table_->setDeleted(recno, false);
+    table_->write(recno, row, false);
     return recno;
 }
 

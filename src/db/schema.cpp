@@ -21,6 +21,9 @@ TableDef TableDef::copyAs(QString name, Folder folder, int lockRank) const {
 }
 
 int TableDef::fieldIndex(const QString& name) const {
+    // Callers mostly spell the names as the definitions do: only another spelling is lowered.
+    const auto it = index_.constFind(name);
+    if (it != index_.constEnd()) return *it;
     return index_.value(name.toLower(), -1);
 }
 

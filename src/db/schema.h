@@ -15,8 +15,8 @@ enum class FieldType { Text, Number, Date, Logical, Memo };
 struct FieldDef {
     QString name;
     FieldType type = FieldType::Text;
-    int width = 0;    // text: characters; number: digits with sign and point, as N(w,d)
-    int decimals = 0; // number only
+    int width = 0;       // text: characters; number: digits with sign and point, as N(w,d)
+    int decimals = 0;    // number only
     bool secret = false; // a password hash: never printed, never shown
 };
 

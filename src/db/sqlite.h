@@ -38,6 +38,10 @@ public:
     void bind(int i, const QByteArray& utf8) {
         check(sqlite3_bind_text(st_, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
     }
+    // The text is not copied: it must stay as it is until the statement has run.
+    void bindKept(int i, const QByteArray& utf8) {
+        check(sqlite3_bind_text(st_, i, utf8.constData(), int(utf8.size()), SQLITE_STATIC));
+    }
     void bind(int i, const QString& s) { bind(i, s.toUtf8()); }
 
     // true while a row is available; throws on failure.

@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/sqlite.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace mrv::db {
@@ -61,9 +62,13 @@ QStringList createIndexSql(const TableDef& def, const QString& schema) {
     return out;
 }
 
+namespace {
+std::atomic<quint64> tablesMade{0};
+} // namespace
+
 Table::Table(Database& db, const TableDef& def, QString schema, Folder kind, int year)
     : db_(&db), def_(def), schema_(std::move(schema)), kind_(kind), year_(year),
-      sqlName_(sql::ident(schema_) + QLatin1Char('.') + sql::ident(def_.name())) {
+      sqlName_(sql::ident(schema_) + QLatin1Char('.') + sql::ident(def_.name())), serial_(++tablesMade) {
     QStringList cols{QStringLiteral("recno"), QStringLiteral("_del")};
     for (const auto& f : def_.fields())
         cols << sql::ident(f.name);
@@ -114,6 +119,14 @@ qint64 Table::reccount() {
 }
 
 namespace {
+// A row's encoded values bound without a copy: they outlive the statement that takes them.
+void bindKept(sql::Stmt& st, int index, const Bound& b) {
+    if (auto i = std::get_if<std::int64_t>(&b))
+        st.bind(index, *i);
+    else
+        st.bindKept(index, std::get<QByteArray>(b));
+}
+
 struct Encoded {
     const TableDef* def = nullptr;
     std::vector<int> fields;
@@ -142,24 +155,62 @@ Encoded encodeAll(const TableDef& def, const Assignments& values, TextOverflow o
 }
 } // namespace
 
+sqlite3_stmt* Table::prepared(Writing kind, const std::vector<int>& fields) {
+    const quint64 epoch = db_->statementEpoch();
+    for (Prepared& p : prepared_) {
+        if (p.kind != kind || p.fields != fields) continue;
+        if (p.epoch != epoch) {
+            p.st = db_->prepare(p.sql);
+            p.epoch = epoch;
+        }
+        return p.st;
+    }
+    Prepared p{kind, fields, {}, nullptr, epoch};
+    QStringList cols;
+    for (int i : fields)
+        cols << sql::ident(def_.field(i).name);
+    if (kind == Writing::Append) {
+        if (fields.empty()) {
+            p.sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlName_);
+        } else {
+            QStringList marks;
+            for (size_t i = 0; i < fields.size(); ++i)
+                marks << QStringLiteral("?");
+            p.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(sqlName_, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        }
+    } else {
+        QStringList sets;
+        for (const QString& c : cols)
+            sets << c + QStringLiteral("=?");
+        const bool marked = kind == Writing::UpdateMarked || kind == Writing::RewriteMarked;
+        if (marked) {
+            sets << QStringLiteral("_del=?");
+            cols << QStringLiteral("_del");
+        }
+        p.sql = QStringLiteral("UPDATE %1 SET %2 WHERE recno=?").arg(sqlName_, sets.join(QLatin1Char(',')));
+        if (kind == Writing::Rewrite || kind == Writing::RewriteMarked) {
+            // The same values again as a condition: a row that holds them all is not written.
+            QStringList marks;
+            for (qsizetype i = 0; i < cols.size(); ++i)
+                marks << QStringLiteral("?%1").arg(i + 1);
+            p.sql += QStringLiteral(" AND (%1) IS NOT (%2)")
+                         .arg(cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        }
+    }
+    p.st = db_->prepare(p.sql);
+    // A handful of field lists per table; one seen once (a form's save) need not stay for ever.
+    if (prepared_.size() >= 16) prepared_.erase(prepared_.begin());
+    prepared_.push_back(std::move(p));
+    return prepared_.back().st;
+}
+
 qint64 Table::append(const Assignments& values) {
     useToWrite();
     Encoded e = encodeAll(def_, values, db_->textOverflow());
-    if (appendSql_.isEmpty() || e.fields != appendCols_) {
-        if (e.fields.empty()) {
-            appendSql_ = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlName_);
-        } else {
-            QStringList marks;
-            for (size_t i = 0; i < e.fields.size(); ++i)
-                marks << QStringLiteral("?");
-            appendSql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                             .arg(sqlName_, e.cols().join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-        }
-        appendCols_ = e.fields;
-    }
-    sql::Stmt st(db_->handle(), db_->prepare(appendSql_));
+    sql::Stmt st(db_->handle(), prepared(Writing::Append, e.fields));
     for (size_t i = 0; i < e.values.size(); ++i)
-        bindBound(st, int(i) + 1, e.values[i]);
+        bindKept(st, int(i) + 1, e.values[i]);
     st.exec();
     touch();
     return sqlite3_last_insert_rowid(db_->handle());
@@ -193,25 +244,43 @@ bool Table::isDeleted(qint64 recno) {
     return st.step() && st.int64(0) != 0;
 }
 
-void Table::write(qint64 recno, const Assignments& values) {
+void Table::write(qint64 recno, const Assignments& values, std::optional<bool> deleted) {
     useToWrite();
-    if (values.empty()) return;
+    if (values.empty()) {
+        if (deleted) setDeleted(recno, *deleted);
+        return;
+    }
     Encoded e = encodeAll(def_, values, db_->textOverflow());
-    QStringList sets;
-    for (const QString& c : e.cols())
-        sets << c + QStringLiteral("=?");
-    sql::Stmt st(
-        db_->handle(),
-        db_->prepare(
-            QStringLiteral("UPDATE %1 SET %2 WHERE recno=?").arg(sqlName_, sets.join(QLatin1Char(',')))));
+    sql::Stmt st(db_->handle(), prepared(deleted ? Writing::UpdateMarked : Writing::Update, e.fields));
     int i = 1;
     for (const auto& b : e.values)
-        bindBound(st, i++, b);
+        bindKept(st, i++, b);
+    if (deleted) st.bind(i++, std::int64_t(*deleted ? 1 : 0));
     st.bind(i, std::int64_t(recno));
     st.exec();
     touch();
     if (sqlite3_changes(db_->handle()) == 0)
         throw DbError(5, QStringLiteral("record %1 of %2 is out of range").arg(recno).arg(def_.name()));
+}
+
+bool Table::rewrite(qint64 recno, const Assignments& values, std::optional<bool> deleted) {
+    useToWrite();
+    if (values.empty() && !deleted) return false;
+    Encoded e = encodeAll(def_, values, db_->textOverflow());
+    sql::Stmt st(db_->handle(), prepared(deleted ? Writing::RewriteMarked : Writing::Rewrite, e.fields));
+    int i = 1;
+    for (const auto& b : e.values)
+        bindKept(st, i++, b);
+    if (deleted) st.bind(i++, std::int64_t(*deleted ? 1 : 0));
+    st.bind(i, std::int64_t(recno));
+    st.exec();
+    if (sqlite3_changes(db_->handle()) == 0) {
+        if (recno < 1 || recno > reccount())
+            throw DbError(5, QStringLiteral("record %1 of %2 is out of range").arg(recno).arg(def_.name()));
+        return false;
+    }
+    touch();
+    return true;
 }
 
 void Table::setDeleted(qint64 recno, bool deleted) {
@@ -238,14 +307,14 @@ qint64 Table::deletedIn(qint64 first, qint64 last) {
     return st.int64(0);
 }
 
-std::vector<qint64> Table::recnos(const Filter& where) {
+std::vector<qint64> Table::recnos(const Filter& where, bool includeDeleted) {
     use();
     std::vector<Bound> binds;
     const QString cond = where.toSql(def_, binds);
     sql::Stmt st(
         db_->handle(),
-        db_->prepare(
-            QStringLiteral("SELECT recno FROM %1 WHERE _del=0 AND %2 ORDER BY recno").arg(sqlName_, cond)));
+        db_->prepare(QStringLiteral("SELECT recno FROM %1 WHERE %2%3 ORDER BY recno")
+                         .arg(sqlName_, includeDeleted ? QString() : QStringLiteral("_del=0 AND "), cond)));
     for (size_t i = 0; i < binds.size(); ++i)
         bindBound(st, int(i) + 1, binds[i]);
     std::vector<qint64> out;
@@ -307,12 +376,17 @@ void Table::updateWhere(const Assignments& values, const Filter& where, bool inc
     useToWrite();
     if (values.empty()) return;
     Encoded e = encodeAll(def_, values, db_->textOverflow());
-    QStringList sets;
-    for (const QString& c : e.cols())
-        sets << c + QStringLiteral("=?");
+    const QStringList cols = e.cols();
+    QStringList sets, marks;
+    for (qsizetype i = 0; i < cols.size(); ++i) {
+        sets << cols[i] + QStringLiteral("=?");
+        marks << QStringLiteral("?%1").arg(i + 1);
+    }
     std::vector<Bound> binds = e.values;
     QString cond = where.toSql(def_, binds);
     if (!includeDeleted) cond += QStringLiteral(" AND _del=0");
+    cond += QStringLiteral(" AND (%1) IS NOT (%2)")
+                .arg(cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     sql::Stmt st(
         db_->handle(),
         db_->prepare(
@@ -320,7 +394,7 @@ void Table::updateWhere(const Assignments& values, const Filter& where, bool inc
     for (size_t i = 0; i < binds.size(); ++i)
         bindBound(st, int(i) + 1, binds[i]);
     st.exec();
-    touch();
+    if (sqlite3_changes(db_->handle()) > 0) touch();
 }
 
 void Table::deleteWhere(const Filter& where) {
@@ -333,7 +407,7 @@ void Table::deleteWhere(const Filter& where) {
     for (size_t i = 0; i < binds.size(); ++i)
         bindBound(st, int(i) + 1, binds[i]);
     st.exec();
-    touch();
+    if (sqlite3_changes(db_->handle()) > 0) touch();
 }
 
 void Table::pack() {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -40,19 +41,25 @@ public:
     std::vector<Value> readRow(qint64 recno);
     Value readField(qint64 recno, int field);
     bool isDeleted(qint64 recno);
-    void write(qint64 recno, const Assignments& values);
+    // Writes the assigned fields of a row, and its deleted mark when one is given, in one statement.
+    void write(qint64 recno, const Assignments& values, std::optional<bool> deleted = std::nullopt);
+    // The same for a row that may hold those values and that mark already: it is then left as it is,
+    // so that rebuilding a work row with what it holds writes nothing. Answers whether it changed.
+    bool rewrite(qint64 recno, const Assignments& values, std::optional<bool> deleted = std::nullopt);
     void setDeleted(qint64 recno, bool deleted);
 
     // The rows marked deleted among records first..last.
     qint64 deletedIn(qint64 first, qint64 last);
-    // The record numbers of the live rows matching `where`, in record order.
-    std::vector<qint64> recnos(const Filter& where);
+    // The record numbers of the live rows matching `where` (the deleted ones too when asked), in
+    // record order.
+    std::vector<qint64> recnos(const Filter& where, bool includeDeleted = false);
     // The sums of number fields over the live rows matching `where`.
     std::vector<Decimal> sums(const QStringList& fields, const Filter& where);
     // Row `to` takes the stored values of `fields` from row `from`, read and written by SQLite alone.
     void copyFields(qint64 from, qint64 to, const QStringList& fields);
 
-    // Bulk changes over the rows matching `where` (deleted rows only when asked).
+    // Bulk changes over the rows matching `where` (deleted rows only when asked); a row that holds the
+    // values already is left as it is.
     void updateWhere(const Assignments& values, const Filter& where, bool includeDeleted);
     void deleteWhere(const Filter& where);
 
@@ -74,9 +81,13 @@ public:
     bool holdsTable() const { return tableLocked_; }
     bool holdsAny() const { return tableLocked_ || !records_.empty(); }
 
-    // Counts this instance's changes to the rows (cursors drop their read-ahead rows when it moves).
+    // Counts this instance's changes to the rows (cursors drop their read-ahead rows when it moves);
+    // a statement that changes no row leaves it.
     quint64 generation() const { return gen_; }
     void touch() { ++gen_; }
+    // Unique to this object in the process: a table opened again (after its folder was let go) is
+    // another one, whose generations count afresh.
+    quint64 serial() const { return serial_; }
 
     // Internal to the engine.
     void close();
@@ -105,10 +116,20 @@ private:
     std::set<qint64> records_;
     bool tableLocked_ = false;
     quint64 gen_ = 0;
+    quint64 serial_;
     QString selectList_;
-    // The last append's fields and statement text: loops append the same fields row after row.
-    std::vector<int> appendCols_;
-    QString appendSql_;
+    // The statements of the row writes, one per kind and list of fields: loops write the same fields
+    // row after row, and find theirs without building or hashing its text.
+    enum class Writing { Append, Update, UpdateMarked, Rewrite, RewriteMarked };
+    struct Prepared {
+        Writing kind;
+        std::vector<int> fields;
+        QString sql;
+        struct sqlite3_stmt* st = nullptr;
+        quint64 epoch = 0;
+    };
+    struct sqlite3_stmt* prepared(Writing kind, const std::vector<int>& fields);
+    std::vector<Prepared> prepared_;
     // The same for copyFields.
     QStringList copyCols_;
     QString copySql_;

@@ -62,6 +62,10 @@ std::vector<CaseLine> caseLines(db::Table& master2, qint64 caseId, int vatMode) 
     c.setFilter(db::Filter::eq(QStringLiteral("idno"), caseId) &&
                 db::Filter::ne(QStringLiteral("del"), QStringLiteral("*")));
     const bool vatInside = vatMode == 1;
+    c.setFields({QStringLiteral("codeown"), QStringLiteral("order"), QStringLiteral("raykan"),
+                 QStringLiteral("unit"), QStringLiteral("unitout"), QStringLiteral("nameunit"),
+                 vatInside ? QStringLiteral("perunit7") : QStringLiteral("perunit"),
+                 vatInside ? QStringLiteral("tsum7") : QStringLiteral("tsum"), QStringLiteral("y_sub")});
     std::vector<CaseLine> out;
     for (bool ok = c.top(); ok; ok = c.next()) {
         CaseLine l;

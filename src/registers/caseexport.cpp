@@ -84,8 +84,26 @@ db::Assignments caseExportRow(const cases::CaseRow& c) {
     };
 }
 
+namespace {
+
+// The fields of master1 a row of the copy is made of (caseExportRow).
+QStringList exportedFields() {
+    QStringList f{QStringLiteral("idno"),  QStringLiteral("d_note"),   QStringLiteral("daysb1"),
+                  QStringLiteral("w_day"), QStringLiteral("kidpasee"), QStringLiteral("ngob"),
+                  QStringLiteral("story"), QStringLiteral("bab"),      QStringLiteral("ran")};
+    for (const char* s : {"buy_number", "krongkan_project"})
+        f << cases::slice(QString::fromLatin1(s)).field;
+    for (const char* t : {"ktotal", "ktotalvat", "ktotalsum", "ktotal7", "ktotal7vat", "ktotal7sum", "total",
+                          "totalvat", "totalsum", "total7", "total7vat", "total7sum"})
+        f << QString::fromLatin1(t);
+    return f;
+}
+
+} // namespace
+
 bool copyCases(db::Table& master1, db::Table& excel1) {
     db::Cursor cases(master1.database().table(master1.def(), master1.year()));
+    cases.setFields(exportedFields());
     const qint64 total = cases.count();
     Progress progress(QStringLiteral("กำลังสำเนาข้อมูลจัดซื้อ/จัดจ้าง เพื่อ Export"), total);
     auto tx = excel1.database().transaction();

@@ -66,6 +66,7 @@ bool renumber(db::Table& master1) {
     db::Cursor c(db.table(master1.def(), master1.year()));
     c.setOrder(QStringLiteral("master1nd2"));
     c.setFilter(summaryCases());
+    c.setFields({QStringLiteral("d_skr"), QStringLiteral("skr1")});
     const cases::Slice& seq = S("skr_seq");
     Progress progress(QStringLiteral("กำลังกำหนดลำดับที่ แบบ สขร.1 ทุกเดือน"), c.count());
     std::vector<std::pair<qint64, QString>> writes;
@@ -363,10 +364,18 @@ QString summaryLayout(Signatures s, int page, int pages) {
 
 bool printSummaryPage(db::Cursor& m, const SummaryPrint& p, PrintTarget target, const QString& pdfFile) {
     m.revert();
+    // The page's cases, found through a view of m's own that reads no more than a field of them.
     std::vector<qint64> rows;
-    int skip = kSummaryCasesPerPage * (p.page - 1);
-    for (bool ok = m.top(); ok && int(rows.size()) < kSummaryCasesPerPage; ok = m.next())
-        if (skip-- <= 0) rows.push_back(m.recno());
+    {
+        db::Cursor cases(m.table().database().table(m.def(), m.table().year()));
+        cases.setShowDeleted(m.showsDeleted());
+        cases.setOrder(m.order());
+        cases.setFilter(m.filter());
+        cases.setFields({QStringLiteral("idno")});
+        for (bool ok = cases.skipFromTop(qint64(kSummaryCasesPerPage) * std::max(p.page - 1, 0));
+             ok && int(rows.size()) < kSummaryCasesPerPage; ok = cases.next())
+            rows.push_back(cases.recno());
+    }
     if (rows.empty()) return false;
     fillSummarySlots(p);
     db::Filter page = db::Filter::recnoIn(rows.front(), rows.front());
@@ -417,10 +426,19 @@ Message summaryExportQuestion() {
 ExportOutcome exportSummary(db::Cursor& m, db::Table& excelSkr1) {
     m.revert();
     {
+        // The cases m shows, through a view of their own that reads the fields the rows are made of.
+        db::Cursor cases(m.table().database().table(m.def(), m.table().year()));
+        cases.setShowDeleted(m.showsDeleted());
+        cases.setOrder(m.order());
+        cases.setFilter(m.filter());
+        QStringList fields;
+        for (const char* f : kFields)
+            fields << QString::fromLatin1(f);
+        cases.setFields(fields);
         auto tx = excelSkr1.database().transaction();
         RowReuse rows(excelSkr1, {});
-        for (bool ok = m.top(); ok; ok = m.next())
-            rows.take(summaryExportRow(cases::CaseRow::of(m)));
+        for (bool ok = cases.top(); ok; ok = cases.next())
+            rows.take(summaryExportRow(cases::CaseRow::of(cases)));
         tx.commit();
     }
     m.top();

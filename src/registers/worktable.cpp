@@ -23,8 +23,7 @@ RowReuse::RowReuse(db::Table& table, const db::Assignments& freed) : table_(tabl
 qint64 RowReuse::take(const db::Assignments& values) {
     const qint64 recno = next_++;
     if (recno > rows_) return table_.append(values);
-    table_.write(recno, values);
-    table_.setDeleted(recno, false);
+    table_.write(recno, values, false);
     return recno;
 }
 

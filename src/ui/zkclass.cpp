@@ -81,6 +81,10 @@ int wholeTextWidth(const QLineEdit* box, int chars) {
     return text + 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
 }
 
+bool beingTyped(const QLineEdit* box) {
+    return box->hasFocus() && box->isModified();
+}
+
 void txtdata::showWhole() {
     setMinimumWidth(wholeTextWidth(this, width_ == 32767 ? 0 : width_));
 }

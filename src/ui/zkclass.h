@@ -67,6 +67,10 @@ private:
 
 // The width a box needs to show `chars` digits at once, with its frame and its own margins.
 int wholeTextWidth(const QLineEdit* box, int chars);
+// Whether a box is being typed in: it has the focus and a key changed it since it was last shown. The
+// box the focus has just reached is not: a rule of the box left before may have changed its value, and
+// it shows that value (a stale figure would be taken back as typed when it is left).
+bool beingTyped(const QLineEdit* box);
 
 // A grey display box: shows its value, takes neither focus nor typing.
 class txtbackground : public QLineEdit {

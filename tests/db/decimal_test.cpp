@@ -104,6 +104,12 @@ TEST(Decimal, LargeValuesKeepTheirDigits) {
     EXPECT_EQ((big * 7 / 100).round(2).toString(2), "70000000000.00");
     EXPECT_EQ((big * 100 / 107).round(2).toString(2), "934579439252.33");
     EXPECT_EQ((big + big).toString(2), "1999999999999.98");
+    // About the 64-bit edge of the mantissa: trailing zeros dropped, every digit printed.
+    EXPECT_EQ(Decimal("9223372036854775807.00").toString(), "9223372036854775807");
+    EXPECT_EQ(Decimal("-9223372036854775808.50").toString(), "-9223372036854775808.5");
+    EXPECT_EQ(Decimal("92233720368547758080.0").toString(), "92233720368547758080");
+    EXPECT_EQ(Decimal::fromScaled(mrv::Int128(10000000000000000000ULL) * 100, 2).toString(),
+              "10000000000000000000");
 }
 
 } // namespace

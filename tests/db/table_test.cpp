@@ -359,5 +359,34 @@ TEST_F(EngineTest, TypedFieldsKeepTheirValues) {
     EXPECT_TRUE(c.curValue(QStringLiteral("born")).toDate().isNull());
 }
 
+// A number fits N(w,d) when its text, sign and point included, has at most w characters.
+TEST_F(EngineTest, NumbersFitTheirWidthToItsLastCharacter) {
+    auto d = open(1);
+    auto t = d->table(peopleDef());
+    t->append();
+    const struct {
+        const char *field, *value;
+        bool fits;
+    } cases[] = {{"age", "999", true},
+                 {"age", "-99", true},
+                 {"age", "1000", false},
+                 {"age", "-100", false},
+                 {"age", "-99.4", true}, // rounded to -99
+                 {"amount", "-99999999.99", true},
+                 {"amount", "-100000000.00", false},
+                 {"amount", "99999999.999", true}, // rounded to 100000000.00
+                 {"amount", "999999999.995", false},
+                 {"amount", "-0.004", true}};
+    for (const auto& c : cases) {
+        const QString field = QString::fromLatin1(c.field);
+        const int got = conditionOf([&] { t->write(1, {{field, Decimal(c.value)}}); });
+        EXPECT_EQ(got, c.fits ? 0 : db::condition::kNumericOverflow) << c.field << " " << c.value;
+        if (c.fits)
+            EXPECT_EQ(t->readField(1, peopleDef().fieldIndex(field)),
+                      Value(Decimal(c.value).round(peopleDef().field(field).decimals)))
+                << c.value;
+    }
+}
+
 } // namespace
 } // namespace mrv::test

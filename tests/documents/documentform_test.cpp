@@ -9,6 +9,7 @@
 #include "core/thaitext.h"
 #include "data/master1.h"
 #include "data/namebu.h"
+#include "documents/advances/advances.h"
 #include "documents/approvals/approvals.h"
 #include "documents/forms/documentform.h"
 #include "documents/forms/register.h"
@@ -236,6 +237,35 @@ TEST_F(DocumentFormTest, PenaltyBoxesFollowTheirOptionTableLinesStartTheirRowsAn
     press(Qt::Key_Tab);
     EXPECT_EQ(form->model().numberOf(QStringLiteral("anu3_total")), Decimal("12345.50"));
     EXPECT_EQ(line("words")->text(), u'(' + tmon(Decimal("12345.50")).trimmed() + u')');
+}
+
+// The cash left with the focus going on to the total: the total shows the new sum at once, and
+// leaving it untouched keeps the cash (a stale total stored back over the sum cleared the cash).
+TEST_F(DocumentFormTest, TheBoxTheFocusReachesShowsWhatTheBoxLeftWorkedOut) {
+    start();
+    newCaseWithLines(Kind::Purchase, 1);
+    show(advances::f3_7());
+    MoneyBox* evidence = box<MoneyBox>("evidence");
+    MoneyBox* leftover = box<MoneyBox>("leftover");
+    MoneyBox* total = box<MoneyBox>("total");
+    const auto typeInto = [&](MoneyBox* m, const QString& amount, QWidget* next) {
+        m->setFocus(Qt::TabFocusReason);
+        m->selectAll();
+        QTest::keyClicks(m, amount);
+        next->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    };
+    typeInto(evidence, QStringLiteral("1000"), leftover);
+    typeInto(leftover, QStringLiteral("200"), total);
+    EXPECT_EQ(total->text(), QStringLiteral("1,200.00"));
+    evidence->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(form->model().numberOf(QStringLiteral("leftover")), Decimal(200));
+    EXPECT_EQ(form->model().numberOf(QStringLiteral("total")), Decimal(1200));
+    // Typing into the box the focus reached still wins over what the model worked out.
+    typeInto(total, QStringLiteral("1500"), evidence);
+    EXPECT_EQ(form->model().numberOf(QStringLiteral("evidence")), Decimal(1500));
+    EXPECT_EQ(form->model().numberOf(QStringLiteral("leftover")), Decimal());
 }
 
 TEST_F(DocumentFormTest, TypedValuesReachTheModelAndTheSavePageStoresThem) {

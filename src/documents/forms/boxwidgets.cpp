@@ -103,7 +103,7 @@ BoxWidget numberWidget() {
     return {.make = [](DocumentForm& f, const Box& b, QWidget* p) { return lineBox(f, b, p, true); },
             .paint =
                 [](DocumentForm& f, QWidget* w, const Box& b) {
-                    if (!w->hasFocus())
+                    if (!beingTyped(static_cast<QLineEdit*>(w)))
                         static_cast<QLineEdit*>(w)->setText(f.model().numberOf(b.id).toString());
                 }};
 }
@@ -142,7 +142,8 @@ BoxWidget moneyWidget() {
             },
             .paint =
                 [](DocumentForm& f, QWidget* w, const Box& b) {
-                    if (!w->hasFocus()) static_cast<MoneyBox*>(w)->setValue(f.model().numberOf(b.id));
+                    if (!beingTyped(static_cast<MoneyBox*>(w)))
+                        static_cast<MoneyBox*>(w)->setValue(f.model().numberOf(b.id));
                 }};
 }
 

@@ -525,7 +525,7 @@ void fbi104::showView() {
         MoneyBox* b = totals_[size_t(i)];
         b->setVisible(info.vatMode == (inside ? cases::kVatInside : cases::kVatOnTop));
         b->setReadOnly(scanning);
-        if (b->hasFocus()) continue;
+        if (beingTyped(b)) continue;
         for (const auto& [field, value] : values)
             if (field == QLatin1String(info.field)) b->setValue(value.toNumber());
     }

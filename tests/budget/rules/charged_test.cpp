@@ -246,5 +246,70 @@ TEST_F(Charged, ADepartmentsFiguresGoToTheAllocationPrintAsItsSlotsSay) {
         EXPECT_EQ(s->dta.text(slot), str(Decimal(0), 20, 2).repeated(3)) << slot; // sources 9 and 10
 }
 
+// A list computed again while nothing it is made of changed is the list as it stands; anything that
+// changed since (a receipt another machine posts, one this machine changes, the list itself, the
+// scope) makes it anew.
+class ChargedAgain : public BudgetTest {
+protected:
+    void SetUp() override {
+        BudgetTest::SetUp();
+        seed();
+        addMachine(in, 2);
+        other = std::make_unique<OtherMachine>(in, 2);
+        start();
+    }
+    void TearDown() override {
+        other.reset();
+        BudgetTest::TearDown();
+    }
+    std::unique_ptr<OtherMachine> other;
+};
+
+TEST_F(ChargedAgain, ASecondLookShowsWhatChangedSinceTheFirst) {
+    ReceiptDef r;
+    addReceipts({r, r});
+    const ChargedScope department{2, std::nullopt, 0};
+    ASSERT_EQ(rebuildCharged(department).receipts, 2);
+    EXPECT_EQ(rebuildCharged(department).fromReceipts, Decimal("200.00"));
+
+    other->append(QStringLiteral("master1"), kBudgetYear,
+                  {{QStringLiteral("idno"), 3},
+                   {QStringLiteral("trantabian"), true},
+                   {QStringLiteral("chayngob"), 1},
+                   {QStringLiteral("nongob"), 2},
+                   {QStringLiteral("kidpasee"), 2},
+                   {QStringLiteral("totalsum"), Decimal("30.00")}});
+    ChargedTotals t = rebuildCharged(department);
+    EXPECT_EQ(t.receipts, 3);
+    EXPECT_EQ(t.fromReceipts, Decimal("230.00"));
+    EXPECT_EQ(listed().back(), (std::pair<qint64, Decimal>{3, Decimal("30.00")}));
+
+    table(data::master1()).write(1, {{QStringLiteral("totalsum"), Decimal("150.00")}});
+    t = rebuildCharged(department);
+    EXPECT_EQ(t.fromReceipts, Decimal("280.00"));
+    EXPECT_EQ(listed().front(), (std::pair<qint64, Decimal>{1, Decimal("150.00")}));
+
+    table(data::srupngob()).write(2, {{QStringLiteral("money"), Decimal("1.00")}}, true);
+    t = rebuildCharged(department);
+    EXPECT_EQ(t.receipts, 3);
+    EXPECT_EQ(listed(), (std::vector<std::pair<qint64, Decimal>>{
+                            {1, Decimal("150.00")}, {2, Decimal("100.00")}, {3, Decimal("30.00")}}));
+
+    EXPECT_EQ(rebuildCharged({3, std::nullopt, 0}).receipts, 0);
+    EXPECT_TRUE(listed().empty());
+    EXPECT_EQ(rebuildCharged(department).receipts, 3);
+    EXPECT_EQ(listed().size(), 3u);
+
+    // A list made in a transaction that rolls back is gone with it: the department's stands again.
+    {
+        auto tx = session().database()->transaction();
+        EXPECT_EQ(rebuildCharged({3, std::nullopt, 0}).receipts, 0);
+        tx.rollback();
+    }
+    ASSERT_EQ(listed().size(), 3u);
+    EXPECT_EQ(rebuildCharged({3, std::nullopt, 0}).receipts, 0);
+    EXPECT_TRUE(listed().empty());
+}
+
 } // namespace
 } // namespace mrv::test
