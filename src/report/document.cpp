@@ -46,6 +46,46 @@ QString emblemFile(int code, DataSource& data) {
 
 namespace {
 
+// An operation moved down the page by `dy` units.
+void shiftOp(Op& op, double dy) {
+    std::visit(
+        [dy](auto& o) {
+            using T = std::decay_t<decltype(o)>;
+            if constexpr (std::is_same_v<T, TextOp>) {
+                o.origin.ry() += dy;
+            } else if constexpr (std::is_same_v<T, LineOp>) {
+                o.line.translate(0, dy);
+            } else if constexpr (std::is_same_v<T, BarsOp>) {
+                for (QRectF& r : o.bars)
+                    r.translate(0, dy);
+            } else {
+                o.rect.translate(0, dy);
+            }
+        },
+        op);
+}
+
+// The top of an operation's place on the page (a text's first line).
+double opTop(const Op& op) {
+    return std::visit(
+        [](const auto& o) -> double {
+            using T = std::decay_t<decltype(o)>;
+            if constexpr (std::is_same_v<T, TextOp>) {
+                return o.origin.y() + (o.block->lines.empty() ? 0 : o.block->lines.front().top);
+            } else if constexpr (std::is_same_v<T, LineOp>) {
+                return std::min(o.line.y1(), o.line.y2());
+            } else if constexpr (std::is_same_v<T, BarsOp>) {
+                double top = 1e12;
+                for (const QRectF& r : o.bars)
+                    top = std::min(top, r.top());
+                return top;
+            } else {
+                return o.rect.top();
+            }
+        },
+        op);
+}
+
 class Run : public EvalContext {
 public:
     Run(const Layout& layout, DataSource& data, const RenderRequest& request)
@@ -55,9 +95,11 @@ public:
         doc_.name = layout_.name;
         doc_.landscape = layout_.landscape;
         readSwitches();
+        readNames();
         footerTop_ = mm(layout_.pageHeight() - layout_.marginBottom) -
                      (layout_.pageFooter.present ? mm(layout_.pageFooter.height) : 0);
         beginPage();
+        flowOver();
 
         bool any = false;
         bool has = request_.allRows ? data_.firstRow(request_.table) : true;
@@ -110,6 +152,7 @@ private:
         double height = 0;
         bool skipped = false;
         std::vector<Op> ops;
+        std::vector<bool> signers; // which of them a signer's block drew
     };
 
     [[noreturn]] void fail(const QString& item, const QString& detail) const {
@@ -136,15 +179,35 @@ private:
             totals_[t.name] = Decimal(0);
     }
 
+    // The school's name is kept whole on a line wherever a text holds it (a director's position, a
+    // sentence); the layouts mark the other names they print with whole().
+    void readNames() {
+        const auto add = [this](const std::optional<Value>& v) {
+            if (!v || !v->isText()) return;
+            const QString name = v->toText().trimmed();
+            if (!name.isEmpty() && !names_.contains(name)) names_ << name;
+        };
+        add(data_.field(QStringLiteral("kaddress"), QStringLiteral("schoolname")));
+        add(data_.variable(QStringLiteral("school")));
+    }
+
     // ---- pages ----
     void beginPage() {
         doc_.pages.emplace_back();
-        y_ = mm(layout_.marginTop);
+        signerOps_.clear();
+        // Page 1's title may go on on page 2 when it is too long for a page.
+        flowOps_ = 0;
+        flowFloor_ = y_ = mm(layout_.marginTop);
         for (const Total& t : layout_.totals)
             if (t.reset == u"page") totals_[t.name] = Decimal(0);
         if (doc_.pages.size() == 1) put(layout_.title);
         put(layout_.pageHeader);
         bodyStart_ = y_;
+        bodyOps_ = doc_.pages.back().ops.size();
+        if (doc_.pages.size() > 1) {
+            flowOps_ = bodyOps_;
+            flowFloor_ = bodyStart_;
+        }
     }
 
     void closePage(bool last) {
@@ -165,24 +228,227 @@ private:
         y_ += out.height;
     }
 
-    // A band that moves to a new page when it does not fit on this one.
+    // A band that moves to a new page when it does not fit on this one; a band too long for a page
+    // (its texts grown at the longest values) goes on on the next from the first line that does not
+    // fit. A signer's block never stands alone at the top of a page: it takes the signers' blocks
+    // above it and the last two lines of the text above those along.
     void place(const Band& band) {
         if (!band.present) return;
         BandOut out = evalBand(band, y_);
         if (out.skipped) return;
-        if (y_ + out.height > footerTop_ + 0.5 && y_ > bodyStart_) {
-            closePage(false);
-            beginPage();
+        // A band that grew may fill the blank below its lines with its growth: what it prints must
+        // fit, not its blank tail as well.
+        const double needed = out.height > mm(band.height) + 0.5
+                                  ? std::max(mm(band.height), inkFoot(out.ops) - y_)
+                                  : out.height;
+        if (y_ + needed > footerTop_ + 0.5 && y_ > bodyStart_) {
+            const std::vector<Row> rows = rowsOfPage(bodyOps_);
+            std::vector<Op> carried;
+            std::vector<bool> carriedSigners;
+            double carriedHeight = 0;
+            if (band.signers) {
+                const double cut = cutBefore(rows, rows.size(), bodyStart_);
+                if (cut > 0) carriedHeight = takeFrom(cut, bodyOps_, carried, carriedSigners);
+            }
+            newPage(carried, carriedSigners, carriedHeight);
             out = evalBand(band, y_);
         }
         append(out);
         y_ += out.height;
+        flowOver();
+    }
+
+    // What stands below the page's foot (of a band, or page 1's title, too long for a page) goes on
+    // on the next page from the first line of text that does not fit.
+    void flowOver() {
+        while (y_ > footerTop_ + 0.5) {
+            const double over = overflowTop();
+            if (over >= 1e12) break;
+            const std::vector<Row> rows = rowsOfPage(flowOps_);
+            // The row that reaches past the foot, or whose rules or boxes do.
+            size_t first = 0;
+            while (first < rows.size() && rows[first].foot <= footerTop_ + 0.5 &&
+                   !(rows[first].top <= over + mm(1) &&
+                     (first + 1 == rows.size() || rows[first + 1].top > over + mm(1))))
+                ++first;
+            if (first == rows.size()) break;
+            double cut = cutBefore(rows, first, flowFloor_);
+            if (cut <= 0) break;
+            if (cut == rows[first].top && over < cut && over > flowFloor_ + mm(1)) cut = over;
+            std::vector<Op> carried;
+            std::vector<bool> carriedSigners;
+            const double height = takeFrom(cut, flowOps_, carried, carriedSigners);
+            newPage(carried, carriedSigners, height);
+        }
+    }
+
+    // The highest top of what reaches past the page's foot: a line of text, a rule or a box of a row
+    // (a taller one, a frame round a whole table, decides nothing). Far below the page when nothing does.
+    double overflowTop() const {
+        const auto& ops = doc_.pages.back().ops;
+        double over = 1e12;
+        const double foot = footerTop_ + 0.5;
+        for (size_t i = flowOps_; i < ops.size(); ++i) {
+            std::visit(
+                [&](const auto& o) {
+                    using T = std::decay_t<decltype(o)>;
+                    if constexpr (std::is_same_v<T, TextOp>) {
+                        for (const TextLineInfo& l : o.block->lines)
+                            if (o.origin.y() + l.baseline + o.block->descent > foot)
+                                over = std::min(over, o.origin.y() + l.top);
+                    } else if constexpr (std::is_same_v<T, LineOp>) {
+                        const double top = std::min(o.line.y1(), o.line.y2()),
+                                     bottom = std::max(o.line.y1(), o.line.y2());
+                        if (bottom > foot && bottom - top < mm(30)) over = std::min(over, top);
+                    } else if constexpr (std::is_same_v<T, RectOp>) {
+                        if (o.rect.bottom() > foot && o.rect.height() < mm(30))
+                            over = std::min(over, o.rect.top());
+                    }
+                },
+                ops[i]);
+        }
+        return over;
+    }
+
+    // The lowest ink of the operations (a text's last line, a rule's or a box's foot).
+    static double inkFoot(const std::vector<Op>& ops) {
+        double foot = 0;
+        for (const Op& op : ops)
+            std::visit(
+                [&foot](const auto& o) {
+                    using T = std::decay_t<decltype(o)>;
+                    if constexpr (std::is_same_v<T, TextOp>) {
+                        foot =
+                            std::max(foot, o.origin.y() + o.block->lines.back().baseline + o.block->descent);
+                    } else if constexpr (std::is_same_v<T, LineOp>) {
+                        foot = std::max(foot, std::max(o.line.y1(), o.line.y2()) + o.width / 2);
+                    } else if constexpr (std::is_same_v<T, BarsOp>) {
+                        for (const QRectF& r : o.bars)
+                            foot = std::max(foot, r.bottom());
+                    } else {
+                        foot = std::max(foot, o.rect.bottom());
+                    }
+                },
+                op);
+        return foot;
+    }
+
+    // A row of the body's text: its lines side by side (within 1 mm of one baseline).
+    struct Row {
+        double top = 0, baseline = 0, foot = 0;
+        bool signer = true; // only signers' lines
+    };
+    // The rows of the page's texts from its operation `from` on; a row's top is as high as its marks.
+    std::vector<Row> rowsOfPage(size_t from) const {
+        const auto& ops = doc_.pages.back().ops;
+        std::vector<Row> lines;
+        for (size_t i = from; i < ops.size(); ++i)
+            if (const auto* t = std::get_if<TextOp>(&ops[i])) {
+                const double marks = t->block->paragraphs.empty()
+                                         ? 0
+                                         : markReach(t->block->paragraphs.front()->font()).stacked;
+                for (const TextLineInfo& l : t->block->lines) {
+                    const double baseline = t->origin.y() + l.baseline;
+                    lines.push_back({std::min(t->origin.y() + l.top, baseline - marks), baseline,
+                                     baseline + t->block->descent, signerOps_[i]});
+                }
+            }
+        std::sort(lines.begin(), lines.end(),
+                  [](const Row& a, const Row& b) { return a.baseline < b.baseline; });
+        std::vector<Row> rows;
+        for (const Row& l : lines) {
+            if (rows.empty() || l.baseline - rows.back().baseline > mm(1)) {
+                rows.push_back(l);
+                continue;
+            }
+            Row& r = rows.back();
+            r.top = std::min(r.top, l.top);
+            r.foot = std::max(r.foot, l.foot);
+            r.signer = r.signer && l.signer;
+        }
+        return rows;
+    }
+
+    // Where the page is cut so that rows[from] on go to the next page: there, unless it is a signer's
+    // line, which takes the signers' lines above it and two lines of text along. 0 when nothing
+    // would stay.
+    double cutBefore(const std::vector<Row>& rows, size_t from, double floor) const {
+        size_t at = from;
+        if (from == rows.size() || rows[from].signer) {
+            while (at > 0 && rows[at - 1].signer)
+                --at;
+            for (int text = 0; text < 2 && at > 0; ++text)
+                --at;
+        }
+        if (at == 0) return from > 0 && from < rows.size() ? rows[from].top : 0;
+        return rows[at].top > floor + mm(1) ? rows[at].top : 0;
+    }
+
+    // Takes what stands on this page's body from `cut` down (a text's lines split there), its places
+    // relative to the cut; answers how high it stood.
+    double takeFrom(double cut, size_t from, std::vector<Op>& carried, std::vector<bool>& signers) {
+        auto& ops = doc_.pages.back().ops;
+        std::vector<Op> kept;
+        std::vector<bool> keptSigners;
+        for (size_t i = 0; i < ops.size(); ++i) {
+            const bool signer = signerOps_[i];
+            const auto keep = [&](Op&& op) {
+                kept.push_back(std::move(op));
+                keptSigners.push_back(signer);
+            };
+            if (i < from) {
+                keep(std::move(ops[i]));
+                continue;
+            }
+            if (auto* t = std::get_if<TextOp>(&ops[i])) {
+                size_t first = 0;
+                while (first < t->block->lines.size() && t->origin.y() + t->block->lines[first].top < cut - 1)
+                    ++first;
+                if (first > 0 && first < t->block->lines.size()) {
+                    auto [head, tail] = splitBlock(*t->block, first);
+                    TextOp moved = *t;
+                    moved.block = std::move(tail);
+                    moved.origin.ry() -= cut;
+                    t->block = std::move(head);
+                    carried.push_back(std::move(moved));
+                    signers.push_back(signer);
+                    keep(std::move(ops[i]));
+                    continue;
+                }
+            }
+            if (opTop(ops[i]) >= cut - 1) {
+                shiftOp(ops[i], -cut);
+                carried.push_back(std::move(ops[i]));
+                signers.push_back(signer);
+            } else {
+                keep(std::move(ops[i]));
+            }
+        }
+        ops = std::move(kept);
+        signerOps_ = std::move(keptSigners);
+        return std::max(0.0, y_ - cut);
+    }
+
+    // The next page, what was carried from this one at the top of its body.
+    void newPage(std::vector<Op>& carried, const std::vector<bool>& signers, double height) {
+        closePage(false);
+        beginPage();
+        // Clear of the page's header: the carried lines' marks reach to their top.
+        if (!carried.empty()) y_ += mm(1);
+        for (size_t i = 0; i < carried.size(); ++i) {
+            shiftOp(carried[i], y_);
+            doc_.pages.back().ops.push_back(std::move(carried[i]));
+            signerOps_.push_back(signers[i]);
+        }
+        y_ += height;
     }
 
     void append(BandOut& out) {
         auto& ops = doc_.pages.back().ops;
-        for (Op& op : out.ops)
-            ops.push_back(std::move(op));
+        for (size_t i = 0; i < out.ops.size(); ++i) {
+            ops.push_back(std::move(out.ops[i]));
+            signerOps_.push_back(i < out.signers.size() && out.signers[i]);
+        }
     }
 
     // ---- groups and totals ----
@@ -255,6 +521,7 @@ private:
             }
         }
         out.height = mm(band.height);
+        listRow_ = request_.allRows && &band == &layout_.detail;
         const QPointF origin(mm(layout_.marginLeft), top);
         const double grown = evalItems(band.items, origin, top, out);
         if (grown > 0) out.height = std::max(out.height, mm(band.height) + grown);
@@ -262,28 +529,143 @@ private:
     }
 
     // The items of a band, a fragment or a repeat's cell in order. An item that grew (a text that
-    // pushes and took more lines than its box holds, a fragment whose items did) moves the items after
-    // it that stand below its box (below a fragment's top) down by as much. How far the list's content
-    // grew at its foot.
+    // took more lines than its box holds, a fragment or a repeat whose items did) moves the items of the
+    // list that stand below its box (below the top of a fragment or a repeat) down by as much, and
+    // stretches the rules and boxes that reach from above its foot to below it (a table row's). How far
+    // the list's content grew at its foot.
     double evalItems(const std::vector<Item>& items, const QPointF& origin, double bandTop, BandOut& out) {
+        // An item moves down as far as the lowest grown item above it has moved and grown: growths
+        // one under another add up, growths side by side (a table row's cells) do not.
         struct Push {
-            double below; // mm, in the list's own places
+            size_t item;
+            double below; // mm, in the list's own places: its foot
+            double top;   // mm: its top (a text's; a fragment's or a repeat's is its foot too)
             double by;    // units
         };
+        const size_t n = items.size();
         std::vector<Push> pushes;
-        double grown = 0;
-        for (const Item& item : items) {
-            double shift = 0;
+        std::vector<std::pair<size_t, size_t>> placed(n); // each item's operations
+        std::vector<double> shifted(n, 0), grewBy(n, 0), stretched(n, 0);
+        std::vector<double> opY, opMoved; // a fragment's operations: where each stood (mm), how far moved
+        std::vector<size_t> opAt(n, 0);
+        // How far the items below a push, or a rule's foot, go: the lowest push reaching them.
+        const auto moveBelow = [&](size_t j) {
+            double to = 0;
             for (const Push& p : pushes)
-                if (item.y >= p.below - 0.005) shift += p.by;
+                if (p.item != j && standsBelow(items[j], p.top, p.below))
+                    to = std::max(to, shifted[p.item] + p.by);
+            return to;
+        };
+        // How far what stands at `y` goes: the lowest push whose foot is above it (a fragment's, whose
+        // foot is its top, only with `fragments`: fragments side by side leave each other where they are).
+        const auto moveAt = [&](double y, size_t except, bool fragments) {
+            double to = 0;
+            for (const Push& p : pushes)
+                if (p.item != except && p.below <= y + 0.005 && (fragments || !isContainer(items[p.item])))
+                    to = std::max(to, shifted[p.item] + p.by);
+            return to;
+        };
+        // Brings the items placed so far where the pushes put them.
+        const auto settle = [&](size_t upTo) {
+            for (bool changed = true; changed;) {
+                changed = false;
+                for (size_t j = 0; j < upTo; ++j) {
+                    const double to = moveBelow(j);
+                    if (to > shifted[j] + 0.01) {
+                        for (size_t k = placed[j].first; k < placed[j].second; ++k)
+                            shiftOp(out.ops[k], to - shifted[j]);
+                        shifted[j] = to;
+                        changed = true;
+                    }
+                }
+            }
+            for (size_t j = 0; j < upTo; ++j) {
+                if (isRule(items[j])) {
+                    // A rule or a box that reaches from above a push's foot to below it stretches.
+                    bool reaches = false;
+                    for (const Push& p : pushes)
+                        reaches = reaches || spans(items[j], p.top, p.below);
+                    if (!reaches) continue;
+                    const double to = moveAt(footOf(items[j]), j, true) - shifted[j];
+                    if (to > stretched[j] + 0.01) {
+                        stretch(out.ops, placed[j], to - stretched[j]);
+                        stretched[j] = to;
+                    }
+                } else if (isContainer(items[j])) {
+                    // A fragment that reaches below a push that is not its own (a memo head whose
+                    // lines under ส่วนราชการ the layout prints beside): what of it stands below moves.
+                    for (size_t k = placed[j].first; k < placed[j].second; ++k) {
+                        const size_t at = opAt[j] + (k - placed[j].first);
+                        const double to = moveAt(opY[at], j, false) - shifted[j];
+                        if (to > opMoved[at] + 0.01) {
+                            shiftOp(out.ops[k], to - opMoved[at]);
+                            opMoved[at] = to;
+                        }
+                    }
+                }
+            }
+        };
+        for (size_t i = 0; i < n; ++i) {
+            const Item& item = items[i];
+            shifted[i] = moveBelow(i);
             grew_ = 0;
-            evalItem(item, origin + QPointF(0, shift), bandTop, out);
-            const double by = grew_;
+            const size_t begin = out.ops.size();
+            evalItem(item, origin + QPointF(0, shifted[i]), bandTop, out);
+            placed[i] = {begin, out.ops.size()};
+            grewBy[i] = grew_;
             grew_ = 0;
-            if (by > 0) pushes.push_back({item.type == ItemType::Use ? item.y + 0.01 : item.y + item.h, by});
-            grown = std::max(grown, shift + by);
+            opAt[i] = opY.size();
+            if (isContainer(item))
+                for (size_t k = begin; k < out.ops.size(); ++k) {
+                    opY.push_back((opTop(out.ops[k]) - origin.y() - shifted[i]) / kUnitsPerMm - 0.05);
+                    opMoved.push_back(0);
+                }
+            if (grewBy[i] > 0)
+                pushes.push_back({i, grows(item), isContainer(item) ? grows(item) : item.y, grewBy[i]});
+            if (!pushes.empty()) settle(i + 1);
         }
+        double grown = 0;
+        for (size_t i = 0; i < n; ++i)
+            grown = std::max(grown, shifted[i] + grewBy[i]);
         return grown;
+    }
+
+    static bool isContainer(const Item& item) {
+        return item.type == ItemType::Use || item.type == ItemType::Repeat;
+    }
+    // Where the items that an item's growth moves begin: below a text's box, below the top of a
+    // fragment or a repeat (its own items moved what was inside it).
+    static double grows(const Item& item) { return isContainer(item) ? item.y + 0.01 : item.y + item.h; }
+    static double topOf(const Item& item) {
+        return item.type == ItemType::Line ? std::min(item.y, item.y + item.h) : item.y;
+    }
+    static double footOf(const Item& item) {
+        return item.type == ItemType::Line ? std::max(item.y, item.y + item.h) : item.y + item.h;
+    }
+    // Below a grown item's box: at its foot or lower, or (a line under it set close, its box reaching
+    // into the grown one's) beginning lower and ending a millimetre or more lower.
+    static bool standsBelow(const Item& item, double top, double foot) {
+        return topOf(item) >= foot - 0.005 ||
+               (topOf(item) > top + 0.005 && footOf(item) >= foot + 1 && !isRule(item));
+    }
+    static bool isRule(const Item& item) { return item.type == ItemType::Line || item.type == ItemType::Box; }
+    // A rule or a box from above `foot` to it or further down.
+    static bool spans(const Item& item, double top, double foot) {
+        if (!isRule(item) || standsBelow(item, top, foot)) return false;
+        return topOf(item) < foot - 0.005 && footOf(item) >= foot - 0.005;
+    }
+    // Longer by `by` at the foot: the rules and boxes an item drew.
+    static void stretch(std::vector<Op>& ops, std::pair<size_t, size_t> range, double by) {
+        for (size_t k = range.first; k < range.second; ++k) {
+            if (auto* l = std::get_if<LineOp>(&ops[k])) {
+                if (l->line.y2() >= l->line.y1())
+                    l->line.setP2(l->line.p2() + QPointF(0, by));
+                else
+                    l->line.setP1(l->line.p1() + QPointF(0, by));
+            } else if (auto* r = std::get_if<RectOp>(&ops[k])) {
+                r->rect.setHeight(r->rect.height() + by);
+            }
+        }
     }
 
     // How many lines of its font the box of a text holds.
@@ -341,39 +723,40 @@ private:
         }
     }
 
+    // The least size a shrinking text of the item is set in, points.
+    double floorOf(const Item& item) const {
+        const bool cell = item.cell == Item::Cell::Yes || (item.cell == Item::Cell::Auto && listRow_);
+        return cell ? kCellFloorPt : std::min(kSentenceFloorPt, layout_.bodySize);
+    }
+
     std::shared_ptr<const TextBlock> block(const Item& item, const QString& value) {
         auto& cached = blocks_[&item];
-        if (cached.second && cached.first == value) return cached.second;
+        const double floor = floorOf(item);
+        if (cached.block && cached.value == value && cached.floor == floor) return cached.block;
         TextOptions o;
         o.width = mm(item.w);
         o.align = item.align;
         o.wrap = item.wrap;
         o.shrink = item.shrink;
+        o.floorPt = floor;
+        o.names = &names_;
         o.indent = mm(item.indent);
         o.lineSpacing = item.font.lineSpacing;
         // Lines with dotted lines under them stand far enough apart for the marks to clear the dots.
         if (item.dots == Dots::Under) o.minPitch = dottedPitch(item.qfont);
         // A wrapping text that shrinks keeps to the lines of its box (`lines`, else as many as h holds);
-        // one that stretches takes the lines it needs.
-        // One that pushes keeps to the lines its box holds while it can, shrinking, and takes more (up to
-        // `lines`) only when it does not fit them even at its least size.
-        int held = 0;
+        // one that pushes to those h holds; one that stretches takes the lines it needs.
         if (item.wrap && (item.shrink || item.push) && !item.stretch) {
             const QFontMetricsF fm(item.qfont);
             const double pitch = std::max((fm.ascent() + fm.descent()) * o.lineSpacing, o.minPitch);
-            held = heldLines(item, pitch);
+            const int held = heldLines(item, pitch);
             if (item.shrink) o.maxLines = item.lines > 0 && !item.push ? item.lines : held;
-            // A box of its own lines' height (a table cell): a text too long for them at any size
-            // stands on its smaller size's lines rather than below the box.
+            // A box of its own lines' height (a table cell): a text too long for them may stand on the
+            // lines of a smaller size in that height before it takes more.
             o.fillHeight = item.shrink && !item.push && item.lines <= 0;
         }
-        auto set = layoutText(value, item.qfont, o);
-        if (item.push && item.shrink && int(set->lines.size()) > held) {
-            o.maxLines = item.lines;
-            set = layoutText(value, item.qfont, o);
-        }
-        cached = {value, std::move(set)};
-        return cached.second;
+        cached = {value, floor, layoutText(value, item.qfont, o)};
+        return cached.block;
     }
 
     void text(const Item& item, const QString& value, bool showDots, const QPointF& origin, double bandTop,
@@ -381,10 +764,13 @@ private:
         std::shared_ptr<const TextBlock> b = block(item, value);
         const double h = mm(item.h);
         double top = origin.y() + mm(item.y);
+        // A text that took more lines than its box holds stands where its box's lines would, the
+        // lines it added below.
+        const double held = b->height - b->grown;
         if (item.valign == VAlign::Middle)
-            top += (h - b->height) / 2;
+            top += (h - held) / 2;
         else if (item.valign == VAlign::Bottom)
-            top += h - b->height;
+            top += h - held;
         else if (item.valign == VAlign::Baseline)
             top += h - b->lines.front().baseline;
         const double left = origin.x() + mm(item.x);
@@ -422,7 +808,9 @@ private:
         }
         if (item.stretch)
             out.height = std::max(out.height, origin.y() + mm(item.y) - bandTop + std::max(h, b->height));
-        if (item.push && b->lines.size() > 1) {
+        if (b->grown > 0) {
+            grew_ = b->grown;
+        } else if (item.push && b->lines.size() > 1) {
             const double pitch = b->lines[1].top - b->lines[0].top;
             const int extra = int(b->lines.size()) - heldLines(item, pitch);
             if (extra > 0) grew_ = extra * pitch;
@@ -518,22 +906,30 @@ private:
 
     void repeat(const Item& item, const QPointF& origin, double bandTop, BandOut& out) {
         int slot = 0;
+        // A row whose cells grew moves the rows after it down by as much.
+        double extra = 0, rowGrew = 0;
+        int row = 0;
         for (int k = item.from; k < item.from + item.count; ++k) {
             Scope scope(*this, false);
             vars_.emplace_back(item.var, Value(Decimal(k)));
             if (!item.skip.isNull() && item.skip.test(*this)) continue;
             const int col = slot % item.across;
-            const int row = slot / item.across;
+            if (slot / item.across != row) {
+                extra += rowGrew;
+                rowGrew = 0;
+                row = slot / item.across;
+            }
             ++slot;
             const QPointF cell(origin.x() + mm(item.x + col * item.dx),
-                               origin.y() + mm(item.y + row * item.dy));
-            evalItems(item.items, cell, bandTop, out); // a cell keeps its pitch
+                               origin.y() + mm(item.y + row * item.dy) + extra);
+            rowGrew = std::max(rowGrew, evalItems(item.items, cell, bandTop, out));
         }
-        grew_ = 0;
+        extra += rowGrew;
+        grew_ = extra;
         if (item.stretch) {
             // The band grows to the rows printed, so what follows in the report comes right after them.
             const int rows = (slot + item.across - 1) / item.across;
-            out.height = std::max(out.height, origin.y() + mm(item.y + rows * item.dy) - bandTop);
+            out.height = std::max(out.height, origin.y() + mm(item.y + rows * item.dy) + extra - bandTop);
         }
     }
 
@@ -553,7 +949,12 @@ private:
         for (auto& b : bound)
             vars_.push_back(std::move(b));
         const QPointF at(origin.x() + mm(item.x), origin.y() + mm(item.y));
+        const size_t begin = out.ops.size();
         const double grown = evalItems(item.items, at, bandTop, out);
+        if (item.signer) {
+            out.signers.resize(out.ops.size(), false);
+            std::fill(out.signers.begin() + std::ptrdiff_t(begin), out.signers.end(), true);
+        }
         grew_ = grown;
     }
 
@@ -572,7 +973,18 @@ private:
     size_t scope_ = 0;                            // where the innermost fragment's names begin
     size_t serial_ = 0;                           // the texts placed so far
     double grew_ = 0;                             // how far the item just placed grew (units)
-    std::map<const Item*, std::pair<QString, std::shared_ptr<const TextBlock>>> blocks_;
+    struct Cached {
+        QString value;
+        double floor = 0;
+        std::shared_ptr<const TextBlock> block;
+    };
+    std::map<const Item*, Cached> blocks_;
+    QStringList names_;           // kept whole on a line wherever a text holds them
+    bool listRow_ = false;        // the band being laid out is a row of a list (the detail of all rows)
+    size_t bodyOps_ = 0;          // the first operation of the page's body, after its headers
+    std::vector<bool> signerOps_; // which operations of the page a signer's block drew
+    size_t flowOps_ = 0;          // the first operation that may go on on the next page
+    double flowFloor_ = 0;        // and the highest place of a page break
     std::map<QString, QImage> images_;
 };
 

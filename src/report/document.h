@@ -26,6 +26,8 @@ struct TextOp {
     std::shared_ptr<const TextBlock> block;
     QString item;
     size_t serial = 0; // the text's number in the print, from 1
+    // The size the layout gave the text and the least it may be set in to fit (points; 0: none).
+    double givenPt = 0, floorPt = 0;
 };
 struct LineOp {
     QLineF line;

@@ -2,6 +2,7 @@
 #include "core/numtext.h"
 #include "core/thaitext.h"
 #include "report/expression.h"
+#include "report/linebreak.h"
 
 namespace mrv::report {
 
@@ -118,6 +119,10 @@ FunctionTable buildStandard() {
           [](EvalContext&, Args a) -> Value { return trimLeft(textArg(a[0], "ltrim")); });
     t.add(QStringLiteral("alltrim"), 1, 1,
           [](EvalContext&, Args a) -> Value { return textArg(a[0], "alltrim").trimmed(); });
+    // A proper name (a person, a shop, a place) inside a printed text: kept on one line when it fits
+    // one, else broken only between its own words. Its marks are for the printed text, not for len().
+    t.add(QStringLiteral("whole"), 1, 1,
+          [](EvalContext&, Args a) -> Value { return markWhole(textArg(a[0], "whole")); });
     t.add(QStringLiteral("len"), 1, 1,
           [](EvalContext&, Args a) -> Value { return Decimal(qint64(textArg(a[0], "len").size())); });
     t.add(QStringLiteral("upper"), 1, 1,

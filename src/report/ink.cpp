@@ -12,13 +12,13 @@ struct Text {
     std::shared_ptr<const TextBlock> block; // kept: the page's operations move on while it is asked
     QPointF origin;
     QRectF reach; // where its ink can be: its lines, widened by a line above and below for the marks
-    std::vector<QRectF> glyphs; // measured when a fill line comes near
+    std::vector<TextBlock::InkLine> lines; // measured when a fill line comes near
     bool measured = false;
 
-    const std::vector<QRectF>& ink() {
-        if (!measured) glyphs = block->glyphBoxes(origin);
+    const std::vector<TextBlock::InkLine>& ink() {
+        if (!measured) lines = block->inkLines(origin);
         measured = true;
-        return glyphs;
+        return lines;
     }
 };
 
@@ -58,9 +58,14 @@ void giveWay(Page& page) {
         const QRectF band(line->line.x1() - reach, y - reach, line->line.dx() + 2 * reach, 2 * reach);
         std::vector<std::pair<double, double>> blocked;
         for (auto& [serial, text] : texts) {
-            if (serial == line->value || !text.reach.intersects(band)) continue;
-            for (const QRectF& g : text.ink())
-                if (g.intersects(band)) blocked.emplace_back(g.left() - reach, g.right() + reach);
+            if (!text.reach.intersects(band)) continue;
+            // A value's own dots give way only to the marks of its lines below them.
+            const bool own = serial == line->value;
+            for (const TextBlock::InkLine& l : text.ink()) {
+                if (own && l.baseline <= y) continue;
+                for (const QRectF& g : l.glyphs)
+                    if (g.intersects(band)) blocked.emplace_back(g.left() - reach, g.right() + reach);
+            }
         }
         if (blocked.empty()) {
             out.push_back(std::move(op));

@@ -5,9 +5,9 @@
 
 namespace mrv::report {
 
-// Leaves out the dots of each fill line of the page where a glyph of another text than its own
-// value comes within kInkGapMm of them (a tone mark stacked on an upper vowel in the line below);
-// the dots left stay on the line's own grid.
+// Leaves out the dots of each fill line of the page where a glyph of another text, or of a line of
+// its own value below it, comes within kInkGapMm of them (a tone mark stacked on an upper vowel in
+// the line below); the dots left stay on the line's own grid.
 void giveWay(Page& page);
 
 } // namespace mrv::report

@@ -88,6 +88,7 @@ public:
             fail(QStringLiteral("page.margins"), QStringLiteral("ขอบกระดาษกว้างเกินหน้ากระดาษ"));
         FontStyle base;
         if (root.contains(u"font")) base = font(root.value(u"font"), base, QStringLiteral("font"));
+        l.bodySize = base.size;
         l.printMode = expression(root, "printMode", QStringLiteral("printMode"));
         l.flags = expression(root, "flags", QStringLiteral("flags"));
 
@@ -238,12 +239,27 @@ private:
         if (v.isUndefined() || v.isNull()) return b;
         if (!v.isObject()) fail(name, QStringLiteral("ส่วนของรายงานต้องเป็นออบเจกต์"));
         const QJsonObject o = v.toObject();
-        checkKeys(o, {"height", "when", "items"}, name);
+        checkKeys(o, {"height", "when", "items", "cells"}, name);
         b.present = true;
         b.height = number(o, "height", 0, name, 0, 297);
         b.when = expression(o, "when", name);
         b.items = items(o, name, base, bodyWidth_);
+        if (o.contains(u"cells")) markCells(b.items, boolean(o, "cells", false, name));
+        b.signers = holdsSigner(b.items);
         return b;
+    }
+
+    // Every text of the items (in repeats and fragments too) a cell, or none, unless it says so itself.
+    static void markCells(std::vector<Item>& items, bool cells) {
+        for (Item& it : items) {
+            if (it.cell == Item::Cell::Auto) it.cell = cells ? Item::Cell::Yes : Item::Cell::No;
+            markCells(it.items, cells);
+        }
+    }
+    static bool holdsSigner(const std::vector<Item>& items) {
+        for (const Item& it : items)
+            if (it.signer || holdsSigner(it.items)) return true;
+        return false;
     }
 
     // Items inside items, fragments inside fragments: bounded as the expressions are, so that no
@@ -295,13 +311,13 @@ private:
         case ItemType::Label:
             checkKeys(o, {"type",    "name", "x",      "y",    "w",     "h",      "when",
                           "element", "role", "text",   "font", "align", "valign", "wrap",
-                          "stretch", "push", "indent", "dots", "lines", "shrink"},
+                          "stretch", "push", "indent", "dots", "lines", "shrink", "cell"},
                       where);
             break;
         case ItemType::Field:
             checkKeys(o, {"type",    "name", "x",      "y",    "w",     "h",      "when",
                           "element", "role", "expr",   "font", "align", "valign", "wrap",
-                          "stretch", "push", "indent", "dots", "lines", "shrink"},
+                          "stretch", "push", "indent", "dots", "lines", "shrink", "cell"},
                       where);
             break;
         case ItemType::Line:
@@ -323,7 +339,7 @@ private:
         case ItemType::Repeat:
             checkKeys(o,
                       {"type", "name", "x", "y", "when", "element", "var", "from", "count", "across", "dx",
-                       "dy", "skip", "items", "font", "stretch"},
+                       "dy", "skip", "items", "font", "stretch", "cells"},
                       where);
             break;
         case ItemType::Use:
@@ -375,6 +391,8 @@ private:
                 fail(where, QStringLiteral("lines ใช้ได้เฉพาะกับ dots under หรือ wrap กับ shrink"));
             it.push = boolean(o, "push", false, where);
             if (it.push && !it.wrap) fail(where, QStringLiteral("push ใช้ได้เฉพาะกับ wrap"));
+            if (o.contains(u"cell"))
+                it.cell = boolean(o, "cell", false, where) ? Item::Cell::Yes : Item::Cell::No;
             if (it.push && it.stretch) fail(where, QStringLiteral("push ใช้ร่วมกับ stretch ไม่ได้"));
             if (it.w <= 0) fail(where, QStringLiteral("ต้องมีความกว้าง w"));
             it.qfont = makeFont(it.font);
@@ -418,6 +436,8 @@ private:
             it.stretch = boolean(o, "stretch", false, where);
             it.shrink = boolean(o, "shrink", false, where);
             it.items = items(o, where, it.font, it.dx > 0 ? it.dx : width - it.x);
+            // A repeat's rows are a table's unless it says otherwise (signature lines two to a row).
+            markCells(it.items, boolean(o, "cells", true, where));
             it.role = Role::Always;
             break;
         }
@@ -480,7 +500,8 @@ private:
         auto failIn = [&](const QString& detail) {
             fail(where, QStringLiteral("ชิ้นส่วน %1: %2").arg(it.fragment, detail));
         };
-        checkKeys(root, {"description", "params", "items"}, where);
+        checkKeys(root, {"description", "params", "items", "signer"}, where);
+        it.signer = boolean(root, "signer", false, where);
 
         const QJsonValue declared = root.value(u"params");
         if (!declared.isUndefined() && !declared.isObject()) failIn(QStringLiteral("params ต้องเป็นออบเจกต์"));
@@ -493,6 +514,9 @@ private:
                 failIn(QStringLiteral("ไม่มีพารามิเตอร์ \"%1\"").arg(p.key()));
 
         Frame frame{it.fragment, it.name, {}};
+        // A number's default may be another number parameter of the fragment ("$centre_w"): read
+        // once the others are bound.
+        std::vector<std::pair<QString, QString>> sameAs;
         for (auto p = params.begin(); p != params.end(); ++p) {
             const QString param = p.key();
             if (param == u"comment") continue;
@@ -510,10 +534,20 @@ private:
             const QByteArray key = isGiven ? param.toLatin1() : QByteArrayLiteral("default");
             if (!source.contains(QLatin1String(key)))
                 failIn(QStringLiteral("ต้องให้ค่าพารามิเตอร์ %1 ใน with").arg(param));
-            if (kind == u"number")
+            const QJsonValue def = decl.value(u"default");
+            if (kind == u"number" && !isGiven && def.isString() && def.toString().startsWith(u'$'))
+                sameAs.emplace_back(param, def.toString().mid(1).toLower());
+            else if (kind == u"number")
                 frame.numbers.insert(param, number(source, key.constData(), 0, at, -1000, 1000));
             else
                 it.params.emplace_back(param, expression(source, key.constData(), at));
+        }
+
+        for (const auto& [param, other] : sameAs) {
+            const auto value = frame.numbers.find(other);
+            if (value == frame.numbers.end())
+                failIn(QStringLiteral("พารามิเตอร์ %1: ไม่มีพารามิเตอร์ตัวเลข %2").arg(param, other));
+            frame.numbers.insert(param, *value);
         }
 
         frames_.push_back(std::move(frame));

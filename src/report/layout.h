@@ -33,6 +33,11 @@ struct Item {
     Expression when;
     int element = 0; // element flag that guards the item; 0 for none
     Role role = Role::Auto;
+    // A list's or a table's cell (its floor is kCellFloorPt) or a sentence; Auto: a cell in the detail
+    // band of a print over all the rows of its table.
+    enum class Cell { Auto, Yes, No } cell = Cell::Auto;
+    // A use of a fragment that holds a signature ("signer": true in the fragment file).
+    bool signer = false;
 
     // label and field
     QString text;
@@ -47,8 +52,10 @@ struct Item {
     // not fit them even then takes more lines (up to `lines` with shrink), and the items after it in
     // its band or fragment that stand below its box move down by the lines it added.
     bool push = false;
-    // A line wider than the item is set smaller (down to kMinShrink) to stay inside; with wrap, a text
-    // that needs more lines than the box holds (`lines`, else by h) is set smaller to fit them.
+    // A line wider than the item is set smaller to stay inside; with wrap, a text that needs more lines
+    // than the box holds (`lines`, else by h) is set smaller to fit them. Never below the floor (12 pt
+    // in a sentence, a head or a signer block, or the layout's body size where smaller; 9 pt in a
+    // cell): past it the text takes more lines and what stands below it moves down, as with push.
     bool shrink = false;
     Dots dots = Dots::None;
     int lines =
@@ -92,6 +99,8 @@ struct Band {
     double height = 0; // mm
     Expression when;
     std::vector<Item> items;
+    // It holds a signer's block: moved to a new page, it takes the last two lines of the text above.
+    bool signers = false;
 };
 
 struct Group {
@@ -110,6 +119,7 @@ struct Layout {
     QString name;
     bool landscape = false;
     double marginLeft = 30, marginRight = 20, marginTop = 20, marginBottom = 20; // mm
+    double bodySize = 16; // the layout's font size, points
     Expression printMode; // none: mode 2, form and data
     Expression flags;     // none: every element prints
     std::vector<Total> totals;

@@ -257,7 +257,7 @@ private:
 
     void setLine(QString text, const QFont& qfont, double left, double right, Anchor anchor,
                  double baseline) {
-        // A blank the wrapper kept from ending a line (keepClauseNumbers) reads back as a blank.
+        // A no-break blank reads back as a blank.
         text.replace(QChar(0x00A0), u' ');
         const Shaped& shaped = shape(text, qfont);
         double x = left;

@@ -1,6 +1,7 @@
 #include "report/textlayout.h"
 
 #include "db/codec.h"
+#include "report/linebreak.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -28,6 +29,13 @@ QFont makeFont(const FontStyle& style) {
 void TextBlock::draw(QPainter& painter, const QPointF& origin) const {
     for (const auto& p : paragraphs)
         p->draw(&painter, origin);
+}
+
+QString TextBlock::text() const {
+    QStringList parts;
+    for (const auto& p : paragraphs)
+        parts << QString(p->text()).remove(QChar(QChar::LineSeparator));
+    return parts.join(u'\n');
 }
 
 namespace {
@@ -107,51 +115,50 @@ double dottedPitch(const QFont& font) {
     return dotDrop(font) + mm(kDotPenMm) / 2 + mm(kInkGapMm) + markReach(font).marks;
 }
 
-QString keepClauseNumbers(const QString& text) {
-    // A blank run between the word and a number (Arabic or Thai digits) becomes no-break blanks.
-    static const QRegularExpression clause(QStringLiteral("(ข้อ|มาตรา|พ\\.ศ\\.)( +)(?=[0-9๐-๙])"));
-    if (!text.contains(QStringLiteral("ข้อ")) && !text.contains(QStringLiteral("มาตรา")) &&
-        !text.contains(QStringLiteral("พ.ศ.")))
-        return text;
-    QString out = text;
-    QRegularExpressionMatchIterator it = clause.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        for (qsizetype i = m.capturedStart(2); i < m.capturedEnd(2); ++i)
-            out[i] = QChar(0x00A0);
-    }
-    return out;
+QString lineText(const QTextLayout& paragraph, int line) {
+    const QTextLine l = paragraph.lineAt(line);
+    QString t = paragraph.text().mid(l.textStart(), l.textLength());
+    t.remove(QChar(QChar::LineSeparator));
+    return t;
 }
 
 namespace {
 
-// The font a shrinking one-line text is set in: its own size, or smaller until its widest paragraph
-// fits (never below kMinShrink of the size).
-QFont fitted(const QString& text, const QFont& font, const TextOptions& o) {
-    if (!o.shrink || o.wrap || o.width <= 0) return font;
-    const QStringList paragraphs = text.split(u'\n');
-    const auto widest = [&](const QFont& f, bool ink) {
-        const QFontMetricsF fm(f);
-        double w = 0;
-        // The ink of a last mark or tail can reach past the advance: it too stays inside.
-        for (const QString& para : paragraphs)
-            w = std::max(w, (ink ? std::max(fm.horizontalAdvance(para), fm.tightBoundingRect(para).right())
-                                 : fm.horizontalAdvance(para)) +
-                                o.indent);
-        return w;
-    };
-    // Most texts fit with room to spare: their ink is not measured.
-    if (widest(font, false) <= o.width - mm(1)) return font;
-    const double natural = widest(font, true);
-    if (natural <= o.width) return font;
-    QFont smaller(font);
-    const int floorPx = std::max(1, int(std::ceil(font.pixelSize() * kMinShrink)));
-    int px = std::max(floorPx, int(std::floor(font.pixelSize() * o.width / natural)));
-    smaller.setPixelSize(px);
-    // Metrics do not scale exactly with the size: step down until it fits or the floor is reached.
-    while (px > floorPx && widest(smaller, true) > o.width)
-        smaller.setPixelSize(--px);
-    return smaller;
+// A paragraph as it is set: its text without the marks of names, its names, and where its lines
+// may end (worked out once, at its first wrap, for every size it is then tried in).
+struct Paragraph {
+    QString text;
+    std::vector<Span> names;
+    std::unique_ptr<LineBreaks> breaks;
+
+    const LineBreaks& rule() {
+        if (!breaks) breaks = std::make_unique<LineBreaks>(text, names);
+        return *breaks;
+    }
+};
+
+std::vector<Paragraph> prepare(const QString& text, const TextOptions& o) {
+    // No character that a stored text drops reaches the shapers (Pango aborts on a NUL): a tab prints
+    // as a blank, the others as nothing; line feeds alone break the text, and the layout's own line
+    // ends are its own.
+    QString body = text;
+    for (QChar& c : body)
+        if (c == u'\t' || c.unicode() == 0x2028 || c.unicode() == 0x2029) c = u' ';
+    body = db::withoutDropped(body, u"\n");
+    std::vector<Paragraph> out;
+    for (const QString& part : body.split(u'\n')) {
+        Paragraph p;
+        p.text = takeWholeMarks(part, p.names);
+        if (o.names)
+            for (const QString& name : *o.names) {
+                if (name.isEmpty()) continue;
+                for (qsizetype at = p.text.indexOf(name); at >= 0;
+                     at = p.text.indexOf(name, at + name.size()))
+                    p.names.push_back({at, at + name.size()});
+            }
+        out.push_back(std::move(p));
+    }
+    return out;
 }
 
 QTextOption textOption(const TextOptions& o) {
@@ -170,38 +177,56 @@ QTextOption textOption(const TextOptions& o) {
         option.setAlignment(Qt::AlignJustify);
         break;
     }
-    option.setWrapMode(o.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    // Lines end where the line-breaking rule puts them (a line separator), never where the toolkit
+    // would.
+    option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(Qt::LeftToRight);
     return option;
 }
 
+// How far the ink of a wrapped line's last mark may reach past its advance, mm.
+constexpr double kLineInkMm = 0.4;
+
+double pitchOf(const QFont& slotFont, const TextOptions& o) {
+    const QFontMetricsF fm(slotFont);
+    return std::max((fm.ascent() + fm.descent()) * o.lineSpacing, o.minPitch);
+}
+
+struct SetInfo {
+    int lines = 0;
+    bool brokenName = false; // a line ends inside a name wider than a line
+    bool overflow = false;   // a stretch that may not break runs past its line
+};
+
 // The paragraphs set in `font` on the line slots of `slotFont` (the font the layout gave): a text set
 // smaller to fit keeps its baselines where the given size has them.
-std::shared_ptr<TextBlock> setText(const QStringList& paragraphs, const QFont& font, const QFont& slotFont,
-                                   const TextOptions& o) {
+std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFont& font,
+                                   const QFont& slotFont, const TextOptions& o, SetInfo* info = nullptr) {
     auto block = std::make_shared<TextBlock>();
     const QTextOption option = textOption(o);
     const QFontMetricsF fm(slotFont);
     const double natural = fm.ascent() + fm.descent();
-    const double pitch = std::max(natural * o.lineSpacing, o.minPitch);
+    const double pitch = pitchOf(slotFont, o);
     const double shift = (pitch - natural) / 2; // the glyph line sits in the middle of its slot
+    const bool justify = o.align == HAlign::Justify;
     block->descent = fm.descent();
+    SetInfo set;
     double y = 0;
-    for (const QString& para : paragraphs) {
-        auto layout = std::make_unique<QTextLayout>(para, font);
+    for (Paragraph& para : paragraphs) {
+        auto layout = std::make_unique<QTextLayout>(para.text, font);
         layout->setTextOption(option);
         layout->setCacheEnabled(true);
-        layout->beginLayout();
         bool first = true;
-        for (;;) {
-            QTextLine line = layout->createLine();
-            if (!line.isValid()) break;
+        const auto place = [&](QTextLine& line) {
             const double indent = first ? o.indent : 0;
             line.setLineWidth(std::max(1.0, o.width - indent));
+            // The last line of a justified paragraph keeps its own width.
+            if (justify && line.textStart() + line.textLength() >= layout->text().size())
+                line.setLineWidth(line.naturalTextWidth());
             const double baseline = y + shift + fm.ascent();
             line.setPosition(QPointF(indent, baseline - line.ascent()));
             double left = indent;
-            double width = line.naturalTextWidth();
+            const double width = line.naturalTextWidth();
             if (o.align == HAlign::Right)
                 left = o.width - width;
             else if (o.align == HAlign::Center)
@@ -209,73 +234,287 @@ std::shared_ptr<TextBlock> setText(const QStringList& paragraphs, const QFont& f
             block->lines.push_back({y, baseline, left, width, first});
             y += pitch;
             first = false;
+            ++set.lines;
+        };
+        layout->beginLayout();
+        QTextLine line = layout->createLine();
+        if (line.isValid()) {
+            place(line);
+            if (o.wrap && line.naturalTextWidth() > std::max(1.0, o.width - o.indent)) {
+                // Too long for one line: where its lines end, measured on this one.
+                const qsizetype n = para.text.size();
+                std::vector<double> xs(size_t(n + 1), std::nan(""));
+                const auto x = [&](qsizetype i) {
+                    double& v = xs[size_t(i)];
+                    if (std::isnan(v)) v = line.cursorToX(int(i));
+                    return v;
+                };
+                // The last mark of a line reaches a little past its advance: a line keeps clear of
+                // its box's edge by as much.
+                const WidthOf widthOf = [&](qsizetype a, qsizetype b) {
+                    while (b > a && para.text.at(b - 1).isSpace())
+                        --b;
+                    return x(b) - x(a) + mm(kLineInkMm);
+                };
+                const LineBreaks::Lines lines =
+                    para.rule().choose(widthOf, std::max(1.0, o.width - o.indent), std::max(1.0, o.width));
+                set.brokenName = set.brokenName || lines.brokenName;
+                set.overflow = set.overflow || lines.overflow;
+                if (!lines.ends.empty()) {
+                    layout->endLayout();
+                    QString broken = para.text;
+                    for (auto it = lines.ends.rbegin(); it != lines.ends.rend(); ++it)
+                        broken.insert(*it, QChar(QChar::LineSeparator));
+                    layout->setText(broken);
+                    if (justify) layout->setFlags(Qt::TextJustificationForced);
+                    // Set again from the paragraph's first line.
+                    block->lines.resize(block->lines.size() - 1);
+                    y -= pitch;
+                    first = true;
+                    --set.lines;
+                    layout->beginLayout();
+                    for (QTextLine l = layout->createLine(); l.isValid(); l = layout->createLine())
+                        place(l);
+                }
+            } else if (!o.wrap && line.naturalTextWidth() > std::max(1.0, o.width - o.indent)) {
+                set.overflow = true;
+            }
         }
         layout->endLayout();
         if (layout->lineCount() == 0) { // an empty paragraph still takes a line
             block->lines.push_back({y, y + shift + fm.ascent(), o.indent, 0, true});
             y += pitch;
+            ++set.lines;
         }
         block->paragraphs.push_back(std::move(layout));
     }
     block->height = y;
+    if (info) *info = set;
+    return block;
+}
+
+// The widest paragraph of a one-line text set in `f`, with the ink of a last mark or tail that
+// reaches past its advance when `ink` (centred, that ink reaches past the centred advance's end).
+double widest(const std::vector<Paragraph>& paragraphs, const QFont& f, bool ink, const TextOptions& o) {
+    const QFontMetricsF fm(f);
+    double w = 0;
+    for (const Paragraph& p : paragraphs) {
+        const double advance = fm.horizontalAdvance(p.text);
+        double reach = advance;
+        if (ink) {
+            const double right = std::max(advance, fm.tightBoundingRect(p.text).right());
+            reach = o.align == HAlign::Center ? 2 * right - advance : right;
+        }
+        w = std::max(w, reach + o.indent);
+    }
+    return w;
+}
+
+// The size a shrinking one-line text is set in: the largest from its own down to the floor at which
+// its widest paragraph fits; the floor when none does.
+int fittedPx(const std::vector<Paragraph>& paragraphs, const QFont& font, int floorPx, const TextOptions& o) {
+    const double natural = widest(paragraphs, font, true, o);
+    if (natural <= o.width) return font.pixelSize();
+    QFont smaller(font);
+    int px = std::max(floorPx, int(std::floor(font.pixelSize() * (o.width - o.indent) /
+                                              std::max(1.0, natural - o.indent))));
+    px = std::min(px, font.pixelSize());
+    smaller.setPixelSize(px);
+    // Metrics do not scale exactly with the size: step down until it fits or the floor is reached.
+    while (px > floorPx && widest(paragraphs, smaller, true, o) > o.width)
+        smaller.setPixelSize(--px);
+    return px;
+}
+
+// The largest size in [lo, hi] for which `ok` holds (it holds for every smaller one); lo when none does.
+template <typename Ok> int largestSize(int lo, int hi, const Ok& ok) {
+    if (hi <= lo || ok(hi)) return std::max(lo, hi);
+    int found = lo;
+    --hi;
+    while (lo <= hi) {
+        const int px = (lo + hi) / 2;
+        if (ok(px)) {
+            found = px;
+            lo = px + 1;
+        } else {
+            hi = px - 1;
+        }
+    }
+    return found;
+}
+
+QFont sized(const QFont& font, int px) {
+    QFont f(font);
+    f.setPixelSize(px);
+    return f;
+}
+
+// A text that does not keep to the `held` lines of its box even at the floor: the fewest lines it
+// takes at the floor, at the largest size that keeps to that many (a size that keeps every name that
+// fits a line whole, when the floor does), on the given size's line slots or, with ownPitch, its own.
+// `known` is how the text sets at the floor and at the given size, where the caller has set it so.
+struct Known {
+    const SetInfo* atFloor = nullptr;
+    const SetInfo* atGiven = nullptr;
+};
+std::shared_ptr<TextBlock> takeMoreLines(std::vector<Paragraph>& paragraphs, const QFont& given, int floorPx,
+                                         const TextOptions& o, int held, bool ownPitch, Known known = {}) {
+    SetInfo atFloor;
+    if (known.atFloor)
+        atFloor = *known.atFloor;
+    else
+        setText(paragraphs, sized(given, floorPx), ownPitch ? sized(given, floorPx) : given, o, &atFloor);
+    const auto holds = [&](const SetInfo& i) {
+        return !i.overflow && i.lines <= atFloor.lines && (atFloor.brokenName || !i.brokenName);
+    };
+    std::shared_ptr<TextBlock> best;
+    int bestPx = -1;
+    const int px = largestSize(floorPx, given.pixelSize(), [&](int size) {
+        if (size == given.pixelSize() && known.atGiven) return holds(*known.atGiven);
+        SetInfo i;
+        auto b = setText(paragraphs, sized(given, size), ownPitch ? sized(given, size) : given, o, &i);
+        if (!holds(i)) return false;
+        if (size > bestPx) best = std::move(b), bestPx = size;
+        return true;
+    });
+    auto block =
+        px == bestPx ? best : setText(paragraphs, sized(given, px), ownPitch ? sized(given, px) : given, o);
+    block->grown = std::max(0.0, block->height - held * pitchOf(given, o));
+    return block;
+}
+
+// A stretch that may not break (a number, a date, a name) wider than its line even at the floor
+// cannot wrap: the floor gives way for it, down to kUnbrokenLeast of the given size, to the largest
+// size that holds it on its line. `wrapping` are the options it is set with past the floor.
+int unbrokenFloor(std::vector<Paragraph>& paragraphs, const QFont& given, int floorPx,
+                  const TextOptions& wrapping, bool overflowsAtFloor) {
+    if (!overflowsAtFloor) return floorPx;
+    const int least = std::max(1, int(std::lround(given.pixelSize() * kUnbrokenLeast)));
+    if (least >= floorPx) return floorPx;
+    return largestSize(least, floorPx - 1, [&](int px) {
+        SetInfo i;
+        setText(paragraphs, sized(given, px), given, wrapping, &i);
+        return !i.overflow;
+    });
+}
+
+// Marks a block set below its floor for a stretch that may not break.
+std::shared_ptr<TextBlock> unbroken(std::shared_ptr<TextBlock> block, int floorPx, int setFloorPx) {
+    block->unbroken = setFloorPx < floorPx;
     return block;
 }
 
 } // namespace
 
 std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFont, const TextOptions& o) {
-    // No character that a stored text drops reaches the shapers (Pango aborts on a NUL): a tab prints
-    // as a blank, the others as nothing; line feeds alone break the text.
-    QString body = o.wrap ? keepClauseNumbers(text) : text;
-    body = db::withoutDropped(body.replace(u'\t', u' '), u"\n");
-    const QStringList paragraphs = body.split(u'\n');
-    auto block = setText(paragraphs, givenFont, givenFont, o);
-    if (o.shrink && !o.wrap && o.width > 0) {
+    std::vector<Paragraph> paragraphs = prepare(text, o);
+    SetInfo info;
+    auto block = setText(paragraphs, givenFont, givenFont, o, &info);
+    if (!o.shrink || o.width <= 0) return block;
+    const int givenPx = givenFont.pixelSize();
+    const int floorPx = std::min(givenPx, std::max(1, int(std::lround(o.floorPt * kUnitsPerPoint))));
+    const int held = o.wrap ? o.maxLines : int(paragraphs.size());
+
+    if (!o.wrap) {
         // Set once in its own size; measured again only when it comes near its width.
-        double widest = 0;
+        double wide = 0;
         for (const TextLineInfo& line : block->lines)
-            widest = std::max(widest, line.width + (line.first ? o.indent : 0));
-        if (widest > o.width - mm(1)) {
-            const QFont font = fitted(body, givenFont, o);
-            if (font != givenFont) block = setText(paragraphs, font, givenFont, o);
+            wide = std::max(wide, line.width + (line.first ? o.indent : 0));
+        if (wide <= o.width - mm(1)) return block;
+        const int px = fittedPx(paragraphs, givenFont, floorPx, o);
+        if (px == givenPx && widest(paragraphs, givenFont, true, o) <= o.width) return block;
+        if (widest(paragraphs, sized(givenFont, px), true, o) <= o.width)
+            return setText(paragraphs, sized(givenFont, px), givenFont, o);
+        // Not even the floor holds it on its line: it wraps, the lines it adds below its box.
+        TextOptions wrapped = o;
+        wrapped.wrap = true;
+        wrapped.fillHeight = false;
+        SetInfo atFloor;
+        setText(paragraphs, sized(givenFont, floorPx), givenFont, wrapped, &atFloor);
+        const int least = unbrokenFloor(paragraphs, givenFont, floorPx, wrapped, atFloor.overflow);
+        const Known known = least == floorPx ? Known{&atFloor, nullptr} : Known{};
+        return unbroken(takeMoreLines(paragraphs, givenFont, least, wrapped, held, false, known), floorPx,
+                        least);
+    }
+    if (held <= 0 || (info.lines <= held && !info.overflow)) return block;
+    // A wrapping text that needs more lines than its box holds: the largest size down to the floor
+    // that keeps to them (and keeps the names whole that the floor keeps whole).
+    SetInfo atFloor;
+    setText(paragraphs, sized(givenFont, floorPx), givenFont, o, &atFloor);
+    if (atFloor.lines <= held && !atFloor.overflow) {
+        std::shared_ptr<TextBlock> best;
+        int bestPx = -1;
+        const int px = largestSize(floorPx, givenPx - 1, [&](int size) {
+            SetInfo i;
+            auto b = setText(paragraphs, sized(givenFont, size), givenFont, o, &i);
+            if (i.overflow || i.lines > held || (!atFloor.brokenName && i.brokenName)) return false;
+            if (size > bestPx) best = std::move(b), bestPx = size;
+            return true;
+        });
+        return px == bestPx ? best : setText(paragraphs, sized(givenFont, px), givenFont, o);
+    }
+    if (o.fillHeight) {
+        // A cell: lines of a smaller size, on their own pitch, in the height of its own lines.
+        const double room = held * pitchOf(givenFont, o);
+        const auto stands = [&](int size) {
+            SetInfo i;
+            const QFont f = sized(givenFont, size);
+            return setText(paragraphs, f, f, o, &i)->height <= room && !i.overflow &&
+                   (atFloor.brokenName || !i.brokenName);
+        };
+        if (stands(floorPx)) {
+            const QFont f = sized(givenFont, largestSize(floorPx, givenPx - 1, stands));
+            return setText(paragraphs, f, f, o);
         }
     }
-    if (!o.wrap || !o.shrink || o.maxLines <= 0 || int(block->lines.size()) <= o.maxLines) return block;
-    // A wrapping text that needs more lines than its box holds: the largest size that fits, not below
-    // kMinShrink (a longer text then takes the lines it needs).
-    const auto at = [&](int px) {
-        QFont f(givenFont);
-        f.setPixelSize(px);
-        return f;
-    };
-    const int floorPx = std::max(1, int(std::ceil(givenFont.pixelSize() * kMinShrink)));
-    // The largest size below the given one that `fits`; the least size when none does.
-    const auto largest = [&](const auto& fits) {
-        int lo = floorPx + 1, hi = givenFont.pixelSize() - 1, found = floorPx;
-        while (lo <= hi) {
-            const int px = (lo + hi) / 2;
-            if (fits(px)) {
-                found = px;
-                lo = px + 1;
-            } else {
-                hi = px - 1;
+    const int least = unbrokenFloor(paragraphs, givenFont, floorPx, o, atFloor.overflow);
+    const Known known = least == floorPx ? Known{&atFloor, &info} : Known{nullptr, &info};
+    return unbroken(takeMoreLines(paragraphs, givenFont, least, o, held, o.fillHeight, known), floorPx,
+                    least);
+}
+
+std::pair<std::shared_ptr<TextBlock>, std::shared_ptr<TextBlock>> splitBlock(const TextBlock& block,
+                                                                             size_t at) {
+    auto head = std::make_shared<TextBlock>(), tail = std::make_shared<TextBlock>();
+    head->descent = tail->descent = block.descent;
+    size_t index = 0;
+    for (const auto& p : block.paragraphs) {
+        // The paragraph's lines on either side, each half a paragraph of its own.
+        std::vector<int> lines[2];
+        for (int i = 0; i < p->lineCount(); ++i, ++index)
+            lines[index < at ? 0 : 1].push_back(i);
+        if (p->lineCount() == 0) ++index; // an empty paragraph's line
+        for (int side = 0; side < 2; ++side) {
+            if (lines[side].empty()) continue;
+            QString text;
+            for (int i : lines[side]) {
+                const QTextLine l = p->lineAt(i);
+                text += p->text().mid(l.textStart(), l.textLength());
             }
+            if (text.endsWith(QChar(QChar::LineSeparator))) text.chop(1);
+            auto layout = std::make_unique<QTextLayout>(text, p->font());
+            layout->setTextOption(p->textOption());
+            if (p->textOption().alignment() & Qt::AlignJustify) layout->setFlags(Qt::TextJustificationForced);
+            layout->setCacheEnabled(true);
+            layout->beginLayout();
+            for (int i : lines[side]) {
+                const QTextLine from = p->lineAt(i);
+                QTextLine to = layout->createLine();
+                if (!to.isValid()) break;
+                to.setLineWidth(from.width());
+                to.setPosition(from.position());
+            }
+            layout->endLayout();
+            (side == 0 ? head : tail)->paragraphs.push_back(std::move(layout));
         }
-        return found;
-    };
-    const auto keepsToTheLines = [&](int px) {
-        return int(setText(paragraphs, at(px), givenFont, o)->lines.size()) <= o.maxLines;
-    };
-    auto best = setText(paragraphs, at(largest(keepsToTheLines)), givenFont, o);
-    if (!o.fillHeight || int(best->lines.size()) <= o.maxLines) return best;
-    // Not even the least size keeps to the lines of the given size: the largest size whose own lines
-    // stand in their height.
-    const double room = setText(QStringList(o.maxLines, QString()), givenFont, givenFont, o)->height;
-    const auto standsInTheRoom = [&](int px) {
-        return setText(paragraphs, at(px), at(px), o)->height <= room;
-    };
-    const QFont font = at(largest(standsInTheRoom));
-    return setText(paragraphs, font, font, o);
+    }
+    for (size_t i = 0; i < block.lines.size(); ++i)
+        (i < at ? head : tail)->lines.push_back(block.lines[i]);
+    if (head->lines.empty()) head->lines.push_back({0, 0, 0, 0, true});
+    if (tail->lines.empty()) tail->lines.push_back({block.height, block.height, 0, 0, true});
+    head->height = at < block.lines.size() ? block.lines[at].top : block.height;
+    tail->height = block.height;
+    return {head, tail};
 }
 
 QStringList wrapLines(const QString& text, const FontStyle& font, double widthMm) {
@@ -285,10 +524,8 @@ QStringList wrapLines(const QString& text, const FontStyle& font, double widthMm
     auto block = layoutText(text, makeFont(font), o);
     QStringList out;
     for (const auto& p : block->paragraphs)
-        for (int i = 0; i < p->lineCount(); ++i) {
-            QTextLine line = p->lineAt(i);
-            out << p->text().mid(line.textStart(), line.textLength());
-        }
+        for (int i = 0; i < p->lineCount(); ++i)
+            out << lineText(*p, i);
     return out;
 }
 

@@ -47,8 +47,17 @@ struct TextBlock {
     std::vector<TextLineInfo> lines; // at least one, also for an empty text
     double height = 0;
     double descent = 0;
+    double width = 0; // the width its lines were set in (units)
+    // How far its lines reach below the lines its box holds: a text that does not fit them at its
+    // least size takes more (units; 0 when it keeps to them).
+    double grown = 0;
+    // Set below its floor: a stretch that may not break (a number, a date) is wider than its line
+    // at the floor, and cannot wrap.
+    bool unbroken = false;
 
     void draw(class QPainter& painter, const QPointF& origin) const;
+    // The text as it was typed: its paragraphs joined by "\n", without the ends of wrapped lines.
+    QString text() const;
     // The box of each glyph's ink (a tone mark or vowel is a glyph of its own) drawn at origin, line
     // by line with the line's baseline and the top of its letters.
     struct InkLine {
@@ -59,25 +68,37 @@ struct TextBlock {
     std::vector<QRectF> glyphBoxes(const QPointF& origin) const;
 };
 
+// A line of a set paragraph as it was typed: the line separators that end the lines of a wrapped
+// paragraph (QChar::LineSeparator) are not part of its text.
+QString lineText(const QTextLayout& paragraph, int line);
+
 struct TextOptions {
     double width = 0; // units
     HAlign align = HAlign::Left;
     bool wrap = false;
     double indent = 0; // first line of each paragraph, units
     double lineSpacing = 1.0;
-    // Without wrap: a paragraph wider than the width is set in a smaller size. With wrap and maxLines:
-    // a text that needs more lines than maxLines is set smaller until it fits them.
+    // A text too wide for its line (without wrap) or needing more lines than maxLines (with wrap) is
+    // set smaller, down to floorPt; one that does not fit even then wraps at the largest size that
+    // holds it in the fewest lines, and `grown` says how far it reaches below its lines.
     bool shrink = false;
     int maxLines = 0;
-    // With wrap, shrink and maxLines: a text that needs more lines than maxLines even at the least size
-    // takes the lines it needs on its own size's pitch, in the height of maxLines lines of the given
-    // size (a box it cannot hold otherwise); without it such a text runs past the box.
+    double floorPt = 12; // never below the text's own size
+    // With wrap, shrink and maxLines: before it takes more lines, a text may stand on the lines of a
+    // smaller size (down to the floor) in the height of maxLines lines of the given size (a table cell).
     bool fillHeight = false;
     double minPitch = 0; // the least distance from a line's baseline to the next one's, units
+    // Proper names that every line keeps whole where they appear in the text (the school's name),
+    // besides those marked with markWhole().
+    const QStringList* names = nullptr;
 };
 
-// The smallest share of its size a shrinking text is set in; a longer text runs past its width.
-inline constexpr double kMinShrink = 0.35;
+// The least size a shrinking text takes in a document's sentences, heads and signer blocks, and in a
+// list's or a table's cell (points); below it a text wraps.
+inline constexpr double kSentenceFloorPt = 12;
+inline constexpr double kCellFloorPt = 9;
+// The least share of its given size a stretch that may not break is set in below the floor.
+inline constexpr double kUnbrokenLeast = 0.35;
 
 // How far a face's Thai ink reaches from the baseline, from its own shaped glyphs at the font's size
 // (units): above, the letters' tops, the highest single upper vowel or tone mark of everyday text
@@ -100,14 +121,14 @@ double dotDrop(const QFont& font);
 // above it (units). Layouts place a line under a dotted one this far below it.
 double dottedPitch(const QFont& font);
 
-// Lays out a text: "\n" starts a new paragraph; with wrap, lines break between Thai words (libthai
-// through Qt) or, for a word wider than the line, anywhere between characters, but never between a
-// clause word (ข้อ, มาตรา, พ.ศ.) and the number after it.
+// Lays out a text: "\n" starts a new paragraph; with wrap, lines end where the line-breaking rule
+// lets them (report/linebreak.h): between words, never inside a number, a date or a name that fits.
 std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& font, const TextOptions& options);
 
-// The text with the blanks that must not end a line (between a clause word and its number) made
-// no-break blanks, character for character; a printed text layer reads them back as blanks.
-QString keepClauseNumbers(const QString& text);
+// A set text parted before its line `at` (counting every paragraph's lines): the lines before and
+// the lines from there on, each line where it stood (a page break inside a paragraph).
+std::pair<std::shared_ptr<TextBlock>, std::shared_ptr<TextBlock>> splitBlock(const TextBlock& block,
+                                                                             size_t at);
 
 // The lines a text wraps into at a width in millimetres (what a wrapping field prints).
 QStringList wrapLines(const QString& text, const FontStyle& font, double widthMm);

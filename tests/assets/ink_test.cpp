@@ -20,7 +20,7 @@ namespace {
 
 struct Length {
     const char* name;
-    int cap;           // texts at most this many characters; 0: as many as the field takes
+    int cap;           // a school's ordinary texts (ordinaryThai); 0: as many characters as the field takes
     const char* money; // an amount the fields hold
 };
 const Length kLengths[] = {{"Longest", 0, "98765432.10"}, {"Ordinary", 30, "12345.50"}};
@@ -41,9 +41,7 @@ const QHash<QString, double> kRightKept = {{QStringLiteral("repd402"), 5}};
 
 class AssetInk : public AssetPrintTest, public ::testing::WithParamInterface<Length> {
 protected:
-    QString text(int width) {
-        return longThai(GetParam().cap ? std::min(GetParam().cap, width) : width, seed++);
-    }
+    QString text(int width) { return GetParam().cap ? ordinaryThai(width, seed++) : longThai(width, seed++); }
     Decimal money() const { return Decimal(QString::fromLatin1(GetParam().money)); }
     QString moneyText() const {
         return GetParam().cap ? QStringLiteral("12,345.50") : QStringLiteral("98,765,432.10");
@@ -68,7 +66,7 @@ protected:
     // posted, kHandMade assets by hand (the first with a life of 25 years), then every text the
     // register keeps of them as long as its field.
     void fillRegister() {
-        s->school = text(50);
+        s->school = GetParam().cap ? ordinary::kSchool : text(50);
         lengthen(data::kgroup(), {QStringLiteral("part"), QStringLiteral("yopart")});
         lengthen(data::namebu(), {QStringLiteral("name"), QStringLiteral("point")});
         lengthen(data::typd3(), {QStringLiteral("typepd3")});
@@ -224,6 +222,7 @@ protected:
 
 TEST_P(AssetInk, EveryPrintOfTheRegisterIsClean) {
     InkPrints ink;
+    ink.names = ordinary::names();
     fillRegister();
     printCards();
     printReports();
@@ -238,10 +237,9 @@ TEST_P(AssetInk, EveryPrintOfTheRegisterIsClean) {
         QStringLiteral("resub104"), QStringLiteral("resub105"), QStringLiteral("resub106"),
         QStringLiteral("resub109"), QStringLiteral("repd401"),  QStringLiteral("repd402")};
     int listPrints = 0;
+    PageCheck pages(inkPass());
     for (const InkPrints::Print& p : ink.prints) {
-        if (onePage.contains(p.layout)) {
-            EXPECT_EQ(p.document.pages.size(), 1u) << p.layout.toStdString();
-        }
+        if (onePage.contains(p.layout)) pages.expect(p.layout, p.document.pages.size(), 1);
         if (p.layout == u"resub102") ++listPrints;
     }
     EXPECT_EQ(listPrints, 2);

@@ -15,6 +15,7 @@
 #include <set>
 
 #include "assets/print_fixture.h"
+#include "support/inkleft.h"
 
 namespace mrv::test {
 namespace {
@@ -67,6 +68,7 @@ TEST_F(AssetPrints, TheUnitLabelsReadBackAsTheUnitNumbers) {
 }
 
 TEST_F(AssetPrints, TheRegistersPrintsShowTheirData) {
+    PageCheck check(inkPass());
     postFirstCase();
     ASSERT_TRUE(addByHand(entry(QDate(2020, 1, 16), QStringLiteral("13"), Decimal(13000))));
     // The list.
@@ -101,7 +103,7 @@ TEST_F(AssetPrints, TheRegistersPrintsShowTheirData) {
     ASSERT_EQ(assets::printCard(assets::CardPrint::Pictures, c, PrintTarget::Pdf, pdf("pictures")),
               assets::Printed::Printed);
     for (const char* n : {"sheet1", "sheet2", "back", "pictures"})
-        EXPECT_EQ(report::testing::pdfPages(pdf(n)), 1) << n;
+        check.expect(QString::fromLatin1(n), size_t(report::testing::pdfPages(pdf(n))), 1);
     for (const char* n : {"sheet1", "sheet2", "back", "pictures"})
         report::testing::keepForViewing(
             pdf(n), QStringLiteral("/tmp/assets/card_%1").arg(QString::fromLatin1(n)).toStdString().c_str());

@@ -70,7 +70,7 @@ protected:
     }
     void startWith(const Values& v) {
         start({v.text(25, 1), v.text(25, 2), v.text(25, 3)});
-        s->school = v.text(50, 0);
+        s->school = &v == &kOrdinary ? ordinary::kSchool : v.text(50, 0);
         table(data::address())
             .write(1, {{QStringLiteral("sadmin5"), v.text(30, 4)},
                        {QStringLiteral("admin5"), v.text(60, 5)},
@@ -98,6 +98,7 @@ protected:
 
 TEST_P(BudgetInk, EachPrintHoldsItsValuesClearOfItsRulesAndMargins) {
     InkPrints ink;
+    ink.names = ordinary::names();
     {
         const Values* v = GetParam();
         seedProjects(*v);
@@ -169,10 +170,10 @@ TEST_P(BudgetInk, EachPrintHoldsItsValuesClearOfItsRulesAndMargins) {
     for (const char* layout : {"rejad102", "rejad103", "rejad104", "rejad105", "reanuyad"})
         ink.expectClean(QString::fromLatin1(layout), {.right = 20, .bottom = kBottomKept.value(layout, 20)});
     // The program pages the two summaries itself: each print is one sheet.
+    PageCheck pages(inkPass());
     for (const InkPrints::Print& p : ink.prints)
-        if (p.layout == u"rejad104" || p.layout == u"rejad105") {
-            EXPECT_EQ(p.document.pages.size(), 1u) << p.layout.toStdString();
-        }
+        if (p.layout == u"rejad104" || p.layout == u"rejad105")
+            pages.expect(p.layout, p.document.pages.size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, BudgetInk, ::testing::Values(&kLongest, &kOrdinary),

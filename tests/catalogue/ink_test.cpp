@@ -25,10 +25,9 @@ namespace {
 using catalogue::Browser;
 using catalogue::BrowserMode;
 
-constexpr int kOrdinary = 30; // a name or a place as a school types it
-constexpr int kTypes = 36;    // past a page of the type list
-constexpr int kKinds = 40;    // past a page of every kind list, label sheet and year-end listing
-constexpr int kIssues = 45;   // past a page of the issue list and three pages of the account card
+constexpr int kTypes = 36;  // past a page of the type list
+constexpr int kKinds = 40;  // past a page of every kind list, label sheet and year-end listing
+constexpr int kIssues = 45; // past a page of the issue list and three pages of the account card
 
 // Pages that cannot keep 20 mm at their foot or right and still hold what the page must: the
 // margin they keep, mm. The label sheet fills the label paper edge to edge.
@@ -49,7 +48,7 @@ protected:
     bool longest() const { return GetParam().longest; }
     // A text as long as its field takes, or an ordinary one.
     QString text(int width, int seed) const {
-        return longThai(longest() ? width : std::min(width, kOrdinary), seed);
+        return longest() ? longThai(width, seed) : ordinaryThai(width, seed);
     }
     Decimal amount() const { return Decimal(longest() ? "999999999.99" : "12345.50"); }
     Decimal smaller() const { return Decimal(longest() ? "1234567.89" : "12.50"); }
@@ -104,8 +103,9 @@ protected:
 
 TEST_P(CatalogueInk, EveryPrintIsClean) {
     start();
-    s->school = text(50, 1);
+    s->school = longest() ? text(50, 1) : ordinary::kSchool;
     InkPrints ink;
+    ink.names = ordinary::names();
     const auto pdfStem = [&](const QString& layout) { return tmp.filePath(layout); };
     // As many continue questions as the listings ask: each goes on.
     s.desktop.messages.answers = std::deque<Answer>(20, Answer::Ok);
@@ -205,13 +205,24 @@ TEST_P(CatalogueInk, EveryPrintIsClean) {
             if (p.layout == QLatin1String(layout)) out.push_back(p.document.pages.size());
         return out;
     };
-    EXPECT_EQ(pages("repd101"), (std::vector<size_t>{1, 1}));
-    EXPECT_EQ(pages("repd102"), (std::vector<size_t>{1, 1, 1}));
-    EXPECT_EQ(pages("rebarcode"), (std::vector<size_t>{1}));
-    EXPECT_EQ(pages("rechk101"), (std::vector<size_t>{1, 1}));
-    EXPECT_EQ(pages("rechk102"), (std::vector<size_t>{1, 1}));
-    EXPECT_EQ(pages("rechk103"), (std::vector<size_t>{1, 1}));
-    EXPECT_EQ(pages("repd301"), (std::vector<size_t>{1, 2, 2}));
+    // (at the longest values, a page whose wrapped rows run over it goes on on another).
+    const auto expectPages = [&](const char* layout, const std::vector<size_t>& expected) {
+        const std::vector<size_t> got = pages(layout);
+        if (!longest()) {
+            EXPECT_EQ(got, expected) << layout;
+            return;
+        }
+        ASSERT_EQ(got.size(), expected.size()) << layout;
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_GE(got[i], expected[i]) << layout;
+    };
+    expectPages("repd101", {1, 1});
+    expectPages("repd102", {1, 1, 1});
+    expectPages("rebarcode", {1});
+    expectPages("rechk101", {1, 1});
+    expectPages("rechk102", {1, 1});
+    expectPages("rechk103", {1, 1});
+    expectPages("repd301", {1, 2, 2});
 }
 
 // A balance wider than its place in the listing's line is stars there, as on the account card; the

@@ -7,6 +7,7 @@
 
 #include "core/session.h"
 #include "core/thaitext.h"
+#include "support/inkleft.h"
 
 namespace mrv::test {
 namespace {
@@ -454,6 +455,7 @@ TEST_F(Model3Test, PrintSlotsAndStoredSettingsDigitForDigit) {
 }
 
 TEST_F(Model3Test, TheLayoutPrintsTheMemoOfEitherKindWithItsTableSignersAndDates) {
+    PageCheck check(inkPass());
     start();
     installLayouts();
     const QString keep = qEnvironmentVariable("MRV_KEEP_PRINTS");
@@ -515,7 +517,7 @@ TEST_F(Model3Test, TheLayoutPrintsTheMemoOfEitherKindWithItsTableSignersAndDates
         for (const QString& t : expected)
             EXPECT_TRUE(text.contains(squeezed(t))) << t.toStdString();
         const int pages = report::testing::pdfPages(p.pdf);
-        EXPECT_EQ(pages, 1);
+        check.expect(p.job.layout, size_t(pages), 1);
         for (int page = 1; page <= pages; ++page)
             report::testing::pdfToPng(
                 p.pdf, page,

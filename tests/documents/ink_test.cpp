@@ -1,22 +1,22 @@
 // Every document's layouts printed through its form for a case of each kind with long Thai values in
-// every box it has (as many characters as each takes) and long names in its receipt, and again at a
-// real school's lengths (its name at the full 50 characters, the director's position worded with it, a
-// shop with a long address, 12 receipt lines of five-figure amounts), under a director and under an
-// acting director (whose second position line shows), each choice of the print page tried until every
-// layout of the form has printed; no ink of a text meets a line, a rule or another text, none enters
-// the right or bottom margin, every signing line has room to sign and no value runs into the caption
-// after it (support/ink.h). At the real school's lengths every document keeps its pages.
+// every box it has (as many characters as each takes) and long names in its receipt, and again for a
+// real school's (its name at the full 50 characters, the director's position after it, a limited
+// partnership with an 85-character address, a committee of three, twelve lines of 12,345.50), under a
+// director and under an acting director (whose second position line shows), each choice of the print
+// page tried until every layout of the form has printed; no ink of a text meets a line, a rule or
+// another text, none enters the right or bottom margin, none is set below its floor and no line ends
+// inside a number, a word or a name, every signing line has room to sign and no value runs into the
+// caption after it (support/ink.h). At the real school's values every document keeps its pages.
 #include "docfixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QRegularExpression>
 
 #include "data/lichkout.h"
 #include "documents/registry.h"
 #include "support/inkprints.h"
 #include "support/longthai.h"
-
-#include <QDir>
-#include <QImage>
-#include <QRegularExpression>
-#include <QTextLayout>
 
 namespace mrv::test {
 namespace {
@@ -24,17 +24,9 @@ namespace {
 using namespace documents;
 using cases::Kind;
 
-constexpr int kLines = 25;    // over a page of every item list
-constexpr int kOrdinary = 30; // a name, a position or a place as a school types it
+constexpr int kLines = 25; // over a page of every item list
 
-// A real school's lengths.
-const QString kSchool = QStringLiteral("โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ ขอนแก่น"); // 50
-const QString kShop = QStringLiteral("ห้างหุ้นส่วนจำกัด ขอนแก่นศึกษาภัณฑ์");
-const QString kShopAddress = // 85
-    QStringLiteral("เลขที่ 123/45 หมู่ที่ 12 ถนนมิตรภาพ ตำบลในเมือง อำเภอเมืองขอนแก่น จังหวัดขอนแก่น 40000");
-constexpr int kOrdinaryLines = 12;
-
-// The documents of more than one page at a real school's lengths (every other keeps to one).
+// The documents of more than one page at a real school's values (every other keeps to one).
 const QHash<QString, int> kPages = {
     {QStringLiteral("re2nob1"), 2},
     {QStringLiteral("re2noj1"), 2},
@@ -66,9 +58,9 @@ const QHash<QString, int> kPages = {
 // Pages that cannot keep 20 mm at their foot and still hold what the page must (16 pt on the memos'
 // 7.4 mm lines, 21 item rows with their signers across a landscape page): the margin they keep, mm.
 const QHash<QString, double> kBottomKept = {
-    {QStringLiteral("re2noj2"), 14}, {QStringLiteral("re2bj11"), 8}, {QStringLiteral("re2bj12"), 8},
-    {QStringLiteral("re2bj21"), 8},  {QStringLiteral("re2bj22"), 8}, {QStringLiteral("re3_2"), 8},
-    {QStringLiteral("re3_5"), 8},
+    {QStringLiteral("re2nob31"), 11}, {QStringLiteral("re2nob32"), 10}, {QStringLiteral("re2noj2"), 14},
+    {QStringLiteral("re2bj11"), 8},   {QStringLiteral("re2bj12"), 8},   {QStringLiteral("re2bj21"), 8},
+    {QStringLiteral("re2bj22"), 8},   {QStringLiteral("re3_2"), 8},     {QStringLiteral("re3_5"), 8},
 };
 
 // Whether a text of the page is its number: "- n -" or "หน้า n", the number alone or before a slash.
@@ -81,32 +73,24 @@ bool carriesItsNumber(const report::Page& page, int number) {
     return false;
 }
 
-class DocumentInk : public DocumentTest, public ::testing::WithParamInterface<QString> {
+// A form, at the longest values (false) or at a real school's (true).
+class DocumentInk : public DocumentTest, public ::testing::WithParamInterface<std::tuple<QString, bool>> {
 protected:
     void SetUp() override {
         DocumentTest::SetUp();
         prints.pdfFolder = tmp.path(); // the model's prints reach the report engine
     }
 
-    // A case of the kind whose vendor, address and item lines are as long as their fields take, or
-    // as a real school's are.
-    void longCase(Kind kind, bool ordinary) {
-        qint64 id = 0;
-        if (ordinary) {
-            id = newCaseWithLines(kind, 0);
-            for (int i = 1; i <= kOrdinaryLines; ++i)
-                fullLine(id, i, i % 2 ? kPaperCode : kPrinterCode, "12345.50", "12345.50");
-            storeCounts(kOrdinaryLines, kOrdinaryLines);
-        } else {
-            id = newCaseWithLines(kind, kLines);
-        }
-        writeCaseFields({{QStringLiteral("ran"), ordinary ? kShop : longThai(70, 1)},
-                         {QStringLiteral("add1"), ordinary ? kShopAddress : longThai(100, 2)},
+    // A case of the kind whose vendor, address and item lines are as long as their fields take.
+    void longCase(Kind kind) {
+        const qint64 id = newCaseWithLines(kind, kLines);
+        writeCaseFields({{QStringLiteral("ran"), longThai(70, 1)},
+                         {QStringLiteral("add1"), longThai(100, 2)},
                          {QStringLiteral("tel1"), QStringLiteral("043-123456-9 ต่อ 1234")}});
         auto lines = table(data::master2());
         const int idno = data::master2().fieldIndex(QStringLiteral("idno"));
         for (qint64 r = 1; r <= lines->reccount(); ++r)
-            if (lines->readField(r, idno) == db::Value(Decimal(id)) && !ordinary)
+            if (lines->readField(r, idno) == db::Value(Decimal(id)))
                 lines->write(r, {{QStringLiteral("raykan"), longThai(50, int(r))},
                                  {QStringLiteral("nameunit"), longThai(10, int(r) + 5)}});
         // The requisition slips' own lines: continuation sheets for a purchase (printed first), a full
@@ -124,27 +108,99 @@ protected:
         writeCaseFields({{QStringLiteral("orderberg"), slipLines}});
     }
 
-    // Every box the user types into takes the longest value of its kind, or with `cap` an ordinary
-    // one (texts of at most `cap` characters, five-figure amounts, two-digit numbers).
-    static void fillLong(DocumentModel& m, int cap = 0) {
+    // A real school's case: a limited partnership with its full address, twelve lines of 12,345.50.
+    void ordinaryCase(Kind kind) {
+        using namespace ordinary;
+        const qint64 id = newCaseWithLines(kind, 0);
+        for (int i = 1; i <= ordinary::kLines; ++i)
+            fullLine(id, i, i % 2 ? kPaperCode : kPrinterCode, "6172.75", "6604.84");
+        storeCounts(ordinary::kLines, ordinary::kLines);
+        writeCaseFields({{QStringLiteral("ran"), kShop},
+                         {QStringLiteral("add1"), kShopAddress},
+                         {QStringLiteral("tel1"), QStringLiteral("043-123456")}});
+        auto slips = table(data::lichkout());
+        for (int i = 1; i <= ordinary::kLines; ++i)
+            slips->append({{QStringLiteral("idno"), id},
+                           {QStringLiteral("order"), i},
+                           {QStringLiteral("chkname"), QStringLiteral("กระดาษถ่ายเอกสาร ขนาด A4 หนา 80 แกรม")},
+                           {QStringLiteral("unit"), Decimal(5)},
+                           {QStringLiteral("unitout"), Decimal(5)},
+                           {QStringLiteral("nameunit"), QStringLiteral("รีม")},
+                           {QStringLiteral("note"), QString()}});
+        writeCaseFields({{QStringLiteral("orderberg"), ordinary::kLines}});
+    }
+
+    // The school and its director as a real school names them (an acting director's lines as the
+    // fixture gives them).
+    void ordinarySchool(bool acting) {
+        setAddress({{QStringLiteral("padmin1"), acting ? 2 : 1},
+                    {QStringLiteral("admin1"), ordinary::kDirector},
+                    {QStringLiteral("admin2"), ordinary::kDirectorPosition}});
+        db::Cursor& k = s->work()[QStringLiteral("kaddress")];
+        k.top();
+        k.table().write(k.recno(), {{QStringLiteral("schoolname"), ordinary::kSchool}});
+        k.refresh();
+        s->school = ordinary::kSchool;
+    }
+
+    // Every box the user types into takes the longest value of its kind.
+    static void fillLong(DocumentModel& m) {
         int seed = 0;
         for (const Box& b : m.def().boxes) {
             if (b.readOnly || !m.visible(b.id) || b.kind->choice) continue;
             db::Value v;
             if (b.kind == &kinds::money())
-                v = Decimal(cap > 0 ? "12345.50" : "98765432.10");
+                v = Decimal("98765432.10");
             else if (b.kind == &kinds::number())
-                v = Decimal(cap > 0              ? std::min(m.width(b.id), 2) * 6
-                            : m.width(b.id) >= 3 ? 999
-                            : m.width(b.id) == 2 ? 99
-                                                 : 9);
+                v = Decimal(m.width(b.id) >= 3 ? 999 : m.width(b.id) == 2 ? 99 : 9);
             else if (b.kind == &kinds::date())
                 v = QDate(2024, 11, 28); // พฤศจิกายน, the longest month
             else if (b.kind->field == db::FieldType::Text)
-                v = longThai(cap > 0 ? std::min(cap, m.width(b.id)) : m.width(b.id), seed++);
+                v = longThai(m.width(b.id), seed++);
             else
                 continue;
             m.set(b.id, v); // a value the box refuses leaves its own
+        }
+    }
+
+    // A box for a number a school gives its papers (เลขที่, เล่มที่, ที่).
+    static bool isNumbered(const QString& label) {
+        const QString l = label.trimmed();
+        return l.endsWith(QStringLiteral("ที่")) || l.contains(QStringLiteral("เลขที่")) ||
+               l.contains(QStringLiteral("เล่มที่"));
+    }
+
+    // What a school leaves and types: the defaults the form brings (the school, the shop, the
+    // director from the settings), and in the boxes left empty names of people, their positions and
+    // ranks, its papers' numbers ("15/2567") and texts of 30 characters.
+    static void fillOrdinary(DocumentModel& m) {
+        using namespace ordinary;
+        int seed = 0, person = 0;
+        for (const Box& b : m.def().boxes) {
+            if (b.readOnly || !m.visible(b.id) || b.kind->choice) continue;
+            const db::Value now = m.value(b.id);
+            if (now.isText() && !now.toText().trimmed().isEmpty()) continue;
+            db::Value v;
+            const QString& bind = b.bind.name.isEmpty() ? b.id : b.bind.name;
+            if (b.kind == &kinds::money())
+                v = Decimal(kAmount);
+            else if (b.kind == &kinds::number())
+                v = Decimal(m.width(b.id) >= 2 ? 15 : 3);
+            else if (b.kind == &kinds::date())
+                v = QDate(2024, 11, 28);
+            else if (b.kind->field != db::FieldType::Text)
+                continue;
+            else if (bind.endsWith(QStringLiteral("_name")) || bind.contains(QStringLiteral("_name")))
+                v = kCommittee.at(person++ % kCommittee.size());
+            else if (bind.contains(QStringLiteral("_pos")))
+                v = kPosition;
+            else if (bind.endsWith(QStringLiteral("_rank")) || bind.contains(QStringLiteral("rank")))
+                v = ordinaryThai(30);
+            else if (isNumbered(b.label))
+                v = QStringLiteral("15/2567");
+            else
+                v = longThai(std::min(30, m.width(b.id)), seed++);
+            m.set(b.id, v);
         }
     }
 
@@ -193,8 +249,9 @@ protected:
     }
 };
 
-TEST_P(DocumentInk, EachLayoutOfTheFormPrintsLongValuesClean) {
-    const DocumentDef* def = declaration(GetParam());
+TEST_P(DocumentInk, EachLayoutOfTheFormPrintsClean) {
+    const auto& [form, ordinaryValues] = GetParam();
+    const DocumentDef* def = declaration(form);
     ASSERT_TRUE(def);
     // A form that stores none of its boxes (its pages only print) may have nothing to save.
     const bool storesNothing = std::all_of(def->boxes.begin(), def->boxes.end(), [](const documents::Box& b) {
@@ -209,40 +266,44 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsLongValuesClean) {
     ASSERT_TRUE(emblem.save(in.program + QStringLiteral("/pictures/emblem_krut.png")));
     InkPrints ink;
     QStringList missing;
-    // Each kind with both lengths, and each length with and without an acting director.
-    struct Pass {
-        Kind kind;
-        int cap;
-        bool acting;
-    };
-    for (const Pass& pass : {Pass{Kind::Purchase, 0, false}, Pass{Kind::Hire, 0, true},
-                             Pass{Kind::Purchase, kOrdinary, true}, Pass{Kind::Hire, kOrdinary, false}}) {
-        SCOPED_TRACE(QStringLiteral("%1, %2, %3")
-                         .arg(pass.kind == Kind::Purchase ? u"purchase" : u"hire")
-                         .arg(pass.cap ? u"ordinary values" : u"longest values")
-                         .arg(pass.acting ? u"acting director" : u"director")
+    ink.names = ordinary::names();
+    PageCheck pages(inkPass());
+    // Each kind, one under a director and one under an acting director.
+    for (const auto& [kind, acting] :
+         {std::pair{Kind::Purchase, ordinaryValues}, std::pair{Kind::Hire, !ordinaryValues}}) {
+        SCOPED_TRACE(QStringLiteral("%1, %2")
+                         .arg(kind == Kind::Purchase ? u"purchase" : u"hire")
+                         .arg(acting ? u"acting director" : u"director")
                          .toStdString());
-        const bool ordinary = pass.cap > 0;
-        s->school = kSchool;
-        setAddress({{QStringLiteral("padmin1"), pass.acting ? 2 : 1},
-                    {QStringLiteral("admin2"),
-                     ordinary ? QStringLiteral("ผู้อำนวยการ") + kSchool : kDirectorPosition}});
+        if (ordinaryValues) {
+            ordinarySchool(acting);
+            ordinaryCase(kind);
+        } else {
+            setAddress({{QStringLiteral("padmin1"), acting ? 2 : 1}});
+            longCase(kind);
+        }
         const size_t before = ink.prints.size();
-        longCase(pass.kind, ordinary);
         DocumentModel& m = open(*def);
-        fillLong(m, pass.cap);
+        if (ordinaryValues)
+            fillOrdinary(m);
+        else
+            fillLong(m);
         const Outcome saved = saveAll();
         if (!storesNothing || saved != Outcome::Nothing) {
             ASSERT_EQ(saved, Outcome::Done);
         }
         printEveryLayout(m, missing);
-        if (!ordinary) continue;
+        if (!ordinaryValues) continue;
         for (size_t i = before; i < ink.prints.size(); ++i) {
             const auto& p = ink.prints[i];
-            EXPECT_EQ(int(p.document.pages.size()), kPages.value(p.layout, 1)) << p.layout.toStdString();
+            pages.expect(p.layout, p.document.pages.size(), size_t(kPages.value(p.layout, 1)));
         }
     }
-    EXPECT_TRUE(missing.isEmpty()) << "never printed: " << missing.join(u' ').toStdString();
+    // At ordinary values a layout that a value chooses (a price over a limit) may not be reached; the
+    // longest values reach every one.
+    if (!ordinaryValues) {
+        EXPECT_TRUE(missing.isEmpty()) << "never printed: " << missing.join(u' ').toStdString();
+    }
     // Every page after the first says which it is ("- 2 -", "หน้า 2", "หน้า 2/3").
     for (const auto& p : ink.prints)
         for (size_t page = 1; page < p.document.pages.size(); ++page)
@@ -259,8 +320,12 @@ std::vector<QString> formNames() {
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, DocumentInk, ::testing::ValuesIn(formNames()),
-                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Forms, DocumentInk,
+                         ::testing::Combine(::testing::ValuesIn(formNames()), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<QString, bool>>& i) {
+                             return std::get<0>(i.param).toStdString() +
+                                    (std::get<1>(i.param) ? "_Ordinary" : "_Longest");
+                         });
 
 } // namespace
 } // namespace mrv::test

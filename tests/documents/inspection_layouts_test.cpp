@@ -8,6 +8,7 @@
 #include "cases/totals.h"
 #include "core/thaitext.h"
 #include "documents/inspections/inspections.h"
+#include "support/inkleft.h"
 #include "support/longthai.h"
 
 namespace mrv::test {
@@ -139,6 +140,7 @@ TEST_F(InspectionLayoutsTest, EveryLayoutPrintsTheReportWithItsInspectorsAmounts
 // its line, so the one-page report keeps its three inspectors on the page; one of the 200 characters
 // the boxes take prints whole on a second line.
 TEST_F(InspectionLayoutsTest, LongPlaceBuyerAndAddresseePrintWholeAndOrdinaryOnesKeepThePage) {
+    PageCheck check(inkPass());
     start();
     installLayouts();
     for (const auto& [def, kind, layout] : {std::tuple{&inspections::f2rub1(), Kind::Purchase, "re2rub1"},
@@ -163,7 +165,7 @@ TEST_F(InspectionLayoutsTest, LongPlaceBuyerAndAddresseePrintWholeAndOrdinaryOne
             for (const QString& inspector : kInspectors)
                 EXPECT_TRUE(text.contains(squeezed(inspector))) << inspector.toStdString();
             if (chars == 80) {
-                EXPECT_EQ(report::testing::pdfPages(p.pdf), 1);
+                check.expect(p.job.layout, size_t(report::testing::pdfPages(p.pdf)), 1);
             }
         }
 }

@@ -5,6 +5,7 @@
 #include "docfixture.h"
 
 #include "core/thaitext.h"
+#include "support/inkleft.h"
 
 namespace mrv::test {
 namespace {
@@ -69,6 +70,7 @@ protected:
 };
 
 TEST_F(LayoutsTest, EveryLayoutPrintsItsDocumentWithTheCasesWordsDatesAndSigners) {
+    PageCheck check(inkPass());
     start();
     installLayouts();
     struct Case {
@@ -153,7 +155,7 @@ TEST_F(LayoutsTest, EveryLayoutPrintsItsDocumentWithTheCasesWordsDatesAndSigners
         ASSERT_EQ(p.job.layout, c.layout);
         ASSERT_TRUE(QFile::exists(p.pdf));
         const QString text = report::testing::pdfText(p.pdf);
-        EXPECT_EQ(report::testing::pdfPages(p.pdf), c.pages);
+        check.expect(c.layout, size_t(report::testing::pdfPages(p.pdf)), size_t(c.pages));
         QStringList expected = c.texts;
         const bool memoPage =
             c.layout.startsWith(QLatin1String("re2no")) && c.layout != QLatin1String("re2nob31");

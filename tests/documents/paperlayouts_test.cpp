@@ -7,6 +7,7 @@
 #include "core/thaitext.h"
 #include "documents/letters/letters.h"
 #include "documents/specifications/specifications.h"
+#include "support/inkleft.h"
 
 namespace mrv::test {
 namespace {
@@ -30,6 +31,7 @@ protected:
 };
 
 TEST_F(PaperLayoutsTest, EveryLayoutPrintsItsDocumentWithTheCasesThaiTexts) {
+    PageCheck check(inkPass());
     start();
     installLayouts();
     setAddress({{QStringLiteral("padmin1"), Decimal(2)}}); // an acting director: two position lines
@@ -192,7 +194,7 @@ TEST_F(PaperLayoutsTest, EveryLayoutPrintsItsDocumentWithTheCasesThaiTexts) {
         for (const QString& t : c.texts)
             EXPECT_TRUE(text.contains(squeezed(t))) << t.toStdString();
         const int pages = report::testing::pdfPages(p.pdf);
-        EXPECT_EQ(pages, c.pages);
+        check.expect(c.layout, size_t(pages), size_t(c.pages));
         for (int page = 1; page <= pages; ++page)
             report::testing::pdfToPng(
                 p.pdf, page, QDir(prints.pdfFolder).filePath(c.layout + QStringLiteral("_p%1").arg(page)));

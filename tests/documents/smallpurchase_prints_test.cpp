@@ -11,6 +11,7 @@
 #include "documents/small_purchase/smallpurchase.h"
 #include "report/engine.h"
 #include "report/sessionsource.h"
+#include "support/inkleft.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -236,6 +237,7 @@ protected:
 };
 
 TEST_F(SmallPurchasePrints, EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn) {
+    PageCheck check(inkPass());
     begin();
     struct Case {
         const DocumentDef* def;
@@ -355,7 +357,7 @@ TEST_F(SmallPurchasePrints, EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn) {
         const CapturedPrints::Print& p = prints.last();
         ASSERT_EQ(p.job.layout, c.layout);
         const QString text = squeezed(report::testing::pdfText(p.pdf));
-        EXPECT_EQ(report::testing::pdfPages(p.pdf), c.pages);
+        check.expect(c.layout, size_t(report::testing::pdfPages(p.pdf)), size_t(c.pages));
         QStringList expected = c.texts;
         if (c.layout == QLatin1String("re3_10"))
             for (const auto& [box, v] : kSellerDetails)

@@ -28,7 +28,9 @@ struct Length {
     const char* name;
     bool longest;
     // A text of a field `width` characters wide: all of it, or about 30 characters.
-    QString text(int width, int seed) const { return longThai(longest ? width : std::min(width, 30), seed); }
+    QString text(int width, int seed) const {
+        return longest ? longThai(width, seed) : ordinaryThai(width, seed);
+    }
     // An amount of a 14,2 field.
     Decimal amount() const { return Decimal(longest ? "99999999999.99" : "12345.50"); }
 };
@@ -204,6 +206,9 @@ TEST_P(RegisterInkOf, PrintsLongAndOrdinaryValuesClean) {
     for (const Length& len : kLengths) {
         SCOPED_TRACE(len.name);
         InkPrints ink;
+        ink.pass = QString::fromLatin1(len.name);
+        ink.names = ordinary::names();
+        s->school = len.longest ? longThai(50) : ordinary::kSchool;
         GetParam().print(*this, len);
         if (HasFatalFailure()) return;
         for (const QString& layout : GetParam().layouts) {
@@ -212,8 +217,9 @@ TEST_P(RegisterInkOf, PrintsLongAndOrdinaryValuesClean) {
         }
         // At ordinary values every print keeps to one page.
         if (!len.longest) {
+            PageCheck pages(inkPass(ink.pass));
             for (const InkPrints::Print& p : ink.prints)
-                EXPECT_EQ(p.document.pages.size(), 1u) << p.layout.toStdString();
+                pages.expect(p.layout, p.document.pages.size(), 1);
         }
     }
 }

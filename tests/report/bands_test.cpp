@@ -37,6 +37,14 @@ protected:
     MemoryDataSource data;
 };
 
+// Where an operation's place begins on its page: a text's first line, a box's or a line's top.
+double opTopOf(const Op& op) {
+    if (const auto* t = std::get_if<TextOp>(&op)) return t->origin.y() + t->block->lines.front().top;
+    if (const auto* r = std::get_if<RectOp>(&op)) return r->rect.top();
+    if (const auto* l = std::get_if<LineOp>(&op)) return std::min(l->line.y1(), l->line.y2());
+    return 0;
+}
+
 const char* kList = R"j({
   "page": {"margins": {"left": 20, "right": 20, "top": 20, "bottom": 20}},
   "totals": [{"name": "carried", "expr": "typd12.amount"},
@@ -238,10 +246,123 @@ TEST_F(Bands, StretchingTextPushesWhatFollows) {
     EXPECT_GT(longAt - shortAt, mm(8) * (lines.size() - 2));
 }
 
-// A place on one dotted line beside its caption: it shrinks on that line while it can, and only a
-// value too long for it even at the least size takes a second dotted line across the body, moving
+// A position too long for its one line under a signature even at 12 pt takes a second line, centred;
+// the date under the block moves down by that line. In a table, a row whose cell takes a second line
+// at 9 pt grows: its frame stretches and the rows under it move down by as much.
+TEST_F(Bands, ALineTooLongAtItsFloorTakesASecondLineAndMovesWhatIsBelow) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("fragments")));
+    writeLayout(dir.filePath(QStringLiteral("fragments")), QStringLiteral("sign"), R"j({
+      "params": {"position": {}},
+      "items": [
+          {"type": "field", "name": "name", "w": 90, "h": 8, "expr": "'(นายวิทยา ศรีสว่างวงศ์)'", "align": "center",
+           "valign": "baseline"},
+          {"type": "field", "name": "position", "y": 8, "w": 90, "h": 8, "expr": "position", "align": "center",
+           "valign": "baseline"}]})j");
+    write("refloor", R"j({
+      "title": {"height": 30, "items": [
+          {"type": "use", "fragment": "sign", "x": 60, "with": {"position": "dta(13)"}},
+          {"type": "field", "name": "date", "x": 60, "y": 17, "w": 90, "h": 8, "expr": "'วันที่ 5 มีนาคม 2567'",
+           "align": "center", "valign": "baseline"}]},
+      "detail": {"height": 20, "items": [
+          {"type": "repeat", "from": 1, "count": 3, "dy": 6, "items": [
+              {"type": "box", "name": "row", "w": 52, "h": 6},
+              {"type": "field", "name": "cell", "x": 1, "w": 50, "h": 5, "valign": "baseline",
+               "expr": "iif(k = 2, dta(14), 'ปากกา')", "font": {"size": 12}}]}]}
+    })j");
+    data.setRow(QStringLiteral("prtemp1"), {});
+    const auto ops = [](const Document& d, const QString& item) {
+        std::vector<const Op*> out;
+        for (const Op& op : d.pages[0].ops)
+            std::visit(
+                [&](const auto& o) {
+                    if (o.item.endsWith(item)) out.push_back(&op);
+                },
+                op);
+        return out;
+    };
+    data.setDta(13, QStringLiteral("ผู้อำนวยการโรงเรียนบ้านหนองบัว"));
+    data.setDta(14, QStringLiteral("ปากกา"));
+    const Document before = render("refloor", "prtemp1", false);
+    data.setDta(13, QStringLiteral("ผู้อำนวยการโรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ ขอนแก่น"));
+    data.setDta(14, QStringLiteral("กระดาษถ่ายเอกสาร ขนาด A4 หนา 80 แกรม 500 แผ่น/รีม"));
+    const Document after = render("refloor", "prtemp1", false);
+
+    const auto* position = std::get_if<TextOp>(ops(after, QStringLiteral("position")).front());
+    ASSERT_EQ(position->block->lines.size(), 2u);
+    EXPECT_GE(position->block->paragraphs.front()->font().pixelSize(), std::lround(12 * kUnitsPerPoint));
+    const double pitch = position->block->lines[1].top - position->block->lines[0].top;
+    for (const TextLineInfo& l : position->block->lines)
+        EXPECT_NEAR(position->origin.x() + l.left + l.width / 2, mm(30 + 60 + 45), mm(0.5)) << "centred";
+    const auto y = [&](const Document& d, const QString& item, size_t i = 0) {
+        return opTopOf(*ops(d, item).at(i));
+    };
+    EXPECT_NEAR(y(after, QStringLiteral("date")) - y(before, QStringLiteral("date")), pitch, 1);
+
+    const auto* cell = std::get_if<TextOp>(ops(after, QStringLiteral("cell")).at(1));
+    ASSERT_EQ(cell->block->lines.size(), 2u);
+    EXPECT_GE(cell->block->paragraphs.front()->font().pixelSize(), std::lround(9 * kUnitsPerPoint));
+    const double grown = cell->block->grown;
+    EXPECT_GT(grown, 0);
+    const auto* row = std::get_if<RectOp>(ops(after, QStringLiteral("row")).at(1));
+    EXPECT_NEAR(row->rect.height(), mm(6) + grown, 1);
+    const auto apart = [&](const Document& d, size_t i) {
+        return y(d, QStringLiteral("row"), i) - y(d, QStringLiteral("row"), 0);
+    };
+    EXPECT_NEAR(apart(after, 1), apart(before, 1), 1);
+    EXPECT_NEAR(apart(after, 2) - apart(before, 2), grown, 1);
+}
+
+// A body that runs over its page leaves the signer's block no room: the block goes to the next page
+// with the last two lines of the body, never alone; a band that holds no signer goes alone.
+TEST_F(Bands, ASignerMovedToANewPageTakesTheLastTwoLinesAlong) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("fragments")));
+    for (const char* signer : {"true", "false"}) {
+        SCOPED_TRACE(signer);
+        writeLayout(dir.filePath(QStringLiteral("fragments")), QStringLiteral("sign"),
+                    QByteArray(R"j({"signer": )j") + signer + R"j(, "items": [
+              {"type": "label", "name": "sign_label", "w": 14, "h": 8, "text": "ลงชื่อ"}]})j");
+        write("recarry", R"j({
+          "detail": {"height": 10, "items": [
+              {"type": "field", "name": "body", "w": 160, "h": 8, "wrap": true, "stretch": true, "expr": "dta(13)"}]},
+          "summary": {"height": 40, "items": [{"type": "use", "fragment": "sign", "x": 60, "y": 10}]}
+        })j");
+        data.setRow(QStringLiteral("prtemp1"), {});
+        // Longer and longer, until the block no longer fits under the body on page 1.
+        QString body;
+        Document d;
+        for (int words = 1; words < 400; words += 5) {
+            body = QStringLiteral("การจัดซื้อวัสดุสำนักงาน ").repeated(words).trimmed();
+            data.setDta(13, body);
+            d = render("recarry", "prtemp1", false);
+            if (d.pages.size() > 1) break;
+        }
+        ASSERT_EQ(d.pages.size(), 2u);
+        std::vector<const TextOp*> second;
+        QString bodyRead;
+        for (size_t page = 0; page < 2; ++page)
+            for (const Op& op : d.pages[page].ops)
+                if (const auto* t = std::get_if<TextOp>(&op); t && t->item == QStringLiteral("body")) {
+                    bodyRead += t->block->text();
+                    if (page == 1) second.push_back(t);
+                }
+        const bool carries = QByteArray(signer) == "true";
+        ASSERT_EQ(second.size(), carries ? 1u : 0u);
+        EXPECT_EQ(bodyRead, body) << "the body read across both pages";
+        const auto label = whereDrawn(d, 1, QStringLiteral("ลงชื่อ"));
+        ASSERT_TRUE(label);
+        if (carries) {
+            EXPECT_EQ(second[0]->block->lines.size(), 2u);
+            // At the top of the body of page 2 (clear of it by a millimetre), the block under them.
+            EXPECT_NEAR(second[0]->origin.y() + second[0]->block->lines.front().top, mm(21), mm(0.5));
+            EXPECT_GT(label->y(), second[0]->origin.y() + second[0]->block->lines.back().baseline);
+        }
+    }
+}
+
+// A place on one dotted line beside its caption: it shrinks on that line while it can, down to its
+// floor, and only a value too long for it even then takes more dotted lines across the body, moving
 // what stands under it (in the band, in a fragment and after it, in the bands that follow) down by
-// one line; what stands beside it stays.
+// the lines it added; what stands beside it stays.
 TEST_F(Bands, PushingTextTakesASecondLineOnlyWhenOneCannotHoldIt) {
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("fragments")));
     writeLayout(dir.filePath(QStringLiteral("fragments")), QStringLiteral("place"), R"j({
@@ -278,21 +399,25 @@ TEST_F(Bands, PushingTextTakesASecondLineOnlyWhenOneCannotHoldIt) {
     const double pitch = layoutText(QStringLiteral("ก"), makeFont(FontStyle{}), TextOptions{mm(30)})->height;
     const QString word = QStringLiteral("การจัดซื้อวัสดุสำนักงาน");
     struct Case {
-        int words;
+        QString value;
         int lines;
         bool smaller;
     };
-    for (const Case c : {Case{1, 1, false}, Case{2, 1, true}, Case{6, 2, true}}) {
-        SCOPED_TRACE(c.words);
-        data.setDta(13, word.repeated(c.words));
+    // The caption leaves 60 mm of the first line: one word takes 52 mm at 16 pt, 39 mm at 12 pt.
+    for (const Case& c : {Case{word, 1, false}, Case{word + QStringLiteral("ใหม่"), 1, true},
+                          Case{word.repeated(2), 2, false}, Case{word.repeated(8), 3, true}}) {
+        SCOPED_TRACE(c.value.toStdString());
+        data.setDta(13, c.value);
         const Document d = render("repush", "prtemp1", false);
         const TextOp* place = placed(d);
         ASSERT_TRUE(place);
         EXPECT_EQ(int(place->block->lines.size()), c.lines);
         EXPECT_EQ(place->block->paragraphs.front()->font().pixelSize() < makeFont(FontStyle{}).pixelSize(),
                   c.smaller);
+        EXPECT_GE(place->block->paragraphs.front()->font().pixelSize(), std::lround(12 * kUnitsPerPoint));
         EXPECT_EQ(dottedUnder(d), c.lines);
-        const double moved = c.lines > 1 ? place->block->lines[1].top - place->block->lines[0].top : 0;
+        const double moved =
+            c.lines > 1 ? (place->block->lines[1].top - place->block->lines[0].top) * (c.lines - 1) : 0;
         if (c.lines > 1) {
             EXPECT_GE(moved, pitch * 0.75);
         }
@@ -308,35 +433,51 @@ TEST_F(Bands, PushingTextTakesASecondLineOnlyWhenOneCannotHoldIt) {
     }
 }
 
-// A table cell of three lines that shrinks: a text too long for its lines at any size it may be set
-// in stands on the lines of the size it takes, inside the cell, rather than running below it; one
-// that fits its lines smaller keeps the lines of the cell's size.
-TEST_F(Bands, AShrinkingCellTooLongForItsLinesStaysInsideIt) {
+// A table cell of three lines that shrinks: a text too long for its lines stands on the lines of a
+// smaller size in the cell's height, never below 9 pt; one too long even for that takes more lines,
+// and the row grows with it (its rule moves down, its frame stretches, the next band follows).
+TEST_F(Bands, AShrinkingCellTooLongForItsLinesGrowsItsRow) {
     write("recell", R"j({
-      "detail": {"height": 18, "items": [
-          {"type": "field", "name": "cell", "y": 1, "w": 38, "h": 16, "wrap": true, "shrink": true,
-           "valign": "top", "expr": "dta(13)", "font": {"size": 12, "lineSpacing": 0.7}}]}
+      "detail": {"height": 18, "cells": true, "items": [
+          {"type": "box", "name": "frame", "w": 40, "h": 18},
+          {"type": "field", "name": "cell", "x": 1, "y": 1, "w": 38, "h": 16, "wrap": true, "shrink": true,
+           "valign": "top", "expr": "dta(13)", "font": {"size": 12, "lineSpacing": 0.7}},
+          {"type": "line", "name": "rule", "y": 18, "w": 40}]},
+      "summary": {"height": 10, "items": [{"type": "label", "text": "ท้าย"}]}
     })j");
     data.setRow(QStringLiteral("prtemp1"), {});
-    const QString word = QStringLiteral("ศักดิ์สิทธิ์กาญจนาภิเษก ");
     struct Case {
         const char* what;
-        int words; // of each of the three lines
-        bool ownPitch;
+        QString line; // each of the three
+        bool smaller, grows;
     };
-    for (const Case c : {Case{"short lines", 1, false}, Case{"lines set smaller", 2, false},
-                         Case{"lines too long at the least size", 5, true}}) {
+    // 38.7 mm at 12 pt, 29 mm at 9 pt.
+    const QString word = QStringLiteral("ศักดิ์สิทธิ์กาญจนาภิเษก");
+    for (const Case& c : {Case{"short lines", QStringLiteral("กาญจนาภิเษก"), false, false},
+                          Case{"lines set smaller", word, true, false},
+                          Case{"lines too long at the least size", word + u' ' + word, true, true}}) {
         SCOPED_TRACE(c.what);
-        const QString line = word.repeated(c.words).trimmed();
+        const QString& line = c.line;
         data.setDta(13, line + u'\n' + line + u'\n' + line);
         const Document d = render("recell", "prtemp1", false);
         const TextOp* cell = nullptr;
-        for (const Op& op : d.pages[0].ops)
-            if (const auto* t = std::get_if<TextOp>(&op); t && t->item.endsWith(QStringLiteral("cell")))
-                cell = t;
-        ASSERT_TRUE(cell);
-        EXPECT_LE(cell->block->height, mm(16.5)) << "below the cell";
-        EXPECT_EQ(int(cell->block->lines.size()) > 3, c.ownPitch);
+        const RectOp* frame = nullptr;
+        const LineOp* rule = nullptr;
+        for (const Op& op : d.pages[0].ops) {
+            if (const auto* t = std::get_if<TextOp>(&op); t && t->item == QStringLiteral("cell")) cell = t;
+            if (const auto* r = std::get_if<RectOp>(&op)) frame = r;
+            if (const auto* l = std::get_if<LineOp>(&op)) rule = l;
+        }
+        ASSERT_TRUE(cell && frame && rule);
+        EXPECT_GE(cell->block->paragraphs.front()->font().pixelSize(), std::lround(9 * kUnitsPerPoint));
+        const double foot = cell->origin.y() + cell->block->height;
+        EXPECT_EQ(foot > frame->rect.top() + mm(17.5), c.grows) << "below the cell's lines";
+        EXPECT_EQ(cell->block->paragraphs.front()->font().pixelSize() < std::lround(12 * kUnitsPerPoint),
+                  c.smaller);
+        // The frame and the rule under the row reach past the text; what follows comes after them.
+        EXPECT_GE(frame->rect.bottom(), foot);
+        EXPECT_NEAR(rule->line.y1(), frame->rect.bottom(), 1);
+        EXPECT_GE(whereDrawn(d, 0, QStringLiteral("ท้าย"))->y(), frame->rect.bottom() - 1);
     }
 }
 

@@ -224,19 +224,31 @@ TEST_F(Memo, PictureItemsReadOnlyInsideTheInstallation) {
     }
 }
 
+// A body longer than its page goes on on the next, numbered, from the first line that does not fit
+// above the bottom margin; the signature follows the body's last line.
 TEST_F(Memo, LongBodyWrapsAndContinuesOnANumberedSecondPage) {
     QString body;
     for (int i = 0; i < 30; ++i)
         body += kBodyWords + u' ';
-    data.setDta(13, body);
-    const QString file = pdf(QStringLiteral("long"));
-    EXPECT_EQ(pdfPages(file), 2);
+    data.setDta(13, body.trimmed());
     const Document d = render();
-    ASSERT_EQ(d.pages.size(), 2u);
+    ASSERT_GE(d.pages.size(), 3u);
+    EXPECT_EQ(pdfPages(pdf(QStringLiteral("long"))), int(d.pages.size()));
     EXPECT_FALSE(whereDrawn(d, 0, QStringLiteral("- 1 -")));
-    EXPECT_TRUE(whereDrawn(d, 1, QStringLiteral("- 2 -")));
-    // The signature block follows the body on the second page.
-    EXPECT_TRUE(whereDrawn(d, 1, QStringLiteral("(นางสาวสมใจ ตั้งใจ)")));
+    QString read;
+    for (size_t page = 0; page < d.pages.size(); ++page) {
+        if (page > 0) {
+            EXPECT_TRUE(whereDrawn(d, page, QStringLiteral("- %1 -").arg(page + 1))) << page;
+        }
+        for (const Op& op : d.pages[page].ops)
+            if (const auto* t = std::get_if<TextOp>(&op)) {
+                EXPECT_LE(t->origin.y() + t->block->lines.back().baseline, mm(297 - 20))
+                    << "page " << page + 1;
+                if (t->item == QStringLiteral("body")) read += t->block->text();
+            }
+    }
+    EXPECT_EQ(read, body.trimmed());
+    EXPECT_TRUE(whereDrawn(d, d.pages.size() - 1, QStringLiteral("(นางสาวสมใจ ตั้งใจ)")));
 }
 
 } // namespace

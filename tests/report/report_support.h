@@ -141,12 +141,7 @@ inline std::vector<DrawnText> drawnTexts(const Document& doc, size_t page) {
     std::vector<DrawnText> out;
     if (page >= doc.pages.size()) return out;
     for (const Op& op : doc.pages[page].ops)
-        if (const auto* t = std::get_if<TextOp>(&op)) {
-            QStringList parts;
-            for (const auto& p : t->block->paragraphs)
-                parts << p->text();
-            out.push_back({parts.join(u'\n'), t->origin});
-        }
+        if (const auto* t = std::get_if<TextOp>(&op)) out.push_back({t->block->text(), t->origin});
     return out;
 }
 inline std::optional<QPointF> whereDrawn(const Document& doc, size_t page, const QString& text) {

@@ -40,9 +40,7 @@ QString laidOutText(const Document& d) {
     QString out;
     for (const Page& page : d.pages)
         for (const Op& op : page.ops)
-            if (const auto* t = std::get_if<TextOp>(&op))
-                for (const auto& p : t->block->paragraphs)
-                    out += p->text();
+            if (const auto* t = std::get_if<TextOp>(&op)) out += QString(t->block->text()).remove(u'\n');
     return out;
 }
 

@@ -1,5 +1,5 @@
-// Thai on the printed page: a clause word keeps the number after it on its line, a dotted line stands
-// below the lower vowels and tails of its value, and gives way to the marks of the line under it.
+// Thai on the printed page: a dotted line stands below the lower vowels and tails of its value, and
+// gives way to the marks of the line under it.
 #include "report/engine.h"
 #include "report_support.h"
 #include "support/ink.h"
@@ -13,55 +13,6 @@ namespace mrv::report {
 namespace {
 
 using namespace testing;
-
-const QStringList kClauseWords = {QStringLiteral("ข้อ"), QStringLiteral("มาตรา"), QStringLiteral("พ.ศ.")};
-
-// The lines a paragraph was set in, as text.
-QStringList setLines(const TextBlock& block) {
-    QStringList out;
-    for (const auto& p : block.paragraphs)
-        for (int i = 0; i < p->lineCount(); ++i)
-            out << p->text().mid(p->lineAt(i).textStart(), p->lineAt(i).textLength());
-    return out;
-}
-
-TEST(ClauseNumbers, NoLineEndsOnAClauseWordWhoseNumberStartsTheNext) {
-    registerSystemThaiFonts();
-    FontStyle style;
-    style.family = QStringLiteral("Laksaman");
-    style.size = 16;
-    const QFont font = makeFont(style);
-    const QString texts[] = {
-        QStringLiteral("ระเบียบกระทรวงการคลังว่าด้วยการจัดซื้อจัดจ้างและการบริหารพัสดุภาครัฐ พ.ศ. 2560  ข้อ 22  ข้อ 79  "
-                       "ข้อ 25(5)  และกฎกระทรวง"),
-        QStringLiteral("พระราชบัญญัติการจัดซื้อจัดจ้างและการบริหารพัสดุภาครัฐ พ.ศ. ๒๕๖๐ มาตรา ๕๖ (๒) (ข)"),
-    };
-    int movedTogether = 0; // breaks before a clause word that the number went along with
-    for (const QString& text : texts) {
-        // Every width from a narrow column to the body's: the breaks fall everywhere in the text.
-        for (double w = 40; w <= 160; w += 0.5) {
-            TextOptions o;
-            o.width = mm(w);
-            o.wrap = true;
-            const QStringList lines = setLines(*layoutText(text, font, o));
-            for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-                const QString end = QString(lines[i]).replace(QChar(0x00A0), u' ').trimmed();
-                const QString nextLine = lines[i + 1].trimmed();
-                const QChar next = nextLine.front();
-                for (const QString& word : kClauseWords) {
-                    if (nextLine.startsWith(word + QChar(0x00A0))) ++movedTogether;
-                    if (!end.endsWith(word)) continue;
-                    EXPECT_FALSE(next.isDigit()) << w << " mm: «" << lines[i].toStdString() << "» / «"
-                                                 << lines[i + 1].toStdString() << "»";
-                }
-            }
-        }
-        // The text itself is kept character for character; only its blanks there do not break.
-        EXPECT_EQ(keepClauseNumbers(text).size(), text.size());
-        EXPECT_EQ(keepClauseNumbers(text).replace(QChar(0x00A0), u' '), text);
-    }
-    EXPECT_GT(movedTogether, 0) << "no width broke the text at a clause";
-}
 
 class DottedLines : public ::testing::Test {
 protected:

@@ -17,7 +17,9 @@ namespace {
 struct Length {
     const char* name;
     bool longest;
-    QString text(int width, int seed) const { return longThai(longest ? width : std::min(width, 30), seed); }
+    QString text(int width, int seed) const {
+        return longest ? longThai(width, seed) : ordinaryThai(width, seed);
+    }
     Decimal amount() const { return Decimal(longest ? "99999999999.99" : "12345.50"); }
 };
 
@@ -56,15 +58,23 @@ TEST_P(RequisitionInk, TheLineListPrintsClean) {
                          {QStringLiteral("nameunit"), len.text(10, int(r) + 5)},
                          {QStringLiteral("note"), len.text(12, int(r) + 7)}});
     standOn(id);
+    s->school = len.longest ? longThai(50) : ordinary::kSchool;
     InkPrints ink;
+    ink.names = ordinary::names();
     for (const int mode : {2, 1, 3})
         EXPECT_EQ(requisitions::printLineList({mode, true}, PrintTarget::Preview),
                   requisitions::PrintOutcome::Printed);
     EXPECT_EQ(requisitions::printLineList({2, false}, PrintTarget::Preview),
               requisitions::PrintOutcome::Printed);
     ink.expectClean(QStringLiteral("retang"), {.right = 20, .bottom = 20});
-    for (const InkPrints::Print& p : ink.prints)
-        EXPECT_EQ(p.document.pages.size(), 2u); // the first page full, the rest on a second
+    // The first page full, the rest on a second; the longest lines, wrapped, may take a third.
+    for (const InkPrints::Print& p : ink.prints) {
+        if (len.longest) {
+            EXPECT_GE(p.document.pages.size(), 2u);
+        } else {
+            EXPECT_EQ(p.document.pages.size(), 2u);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, RequisitionInk,

@@ -54,8 +54,9 @@ protected:
 
 TEST_P(ListInk, EachListPageHoldsItsRowsClearOfItsRulesAndMargins) {
     const Values& v = *GetParam();
+    ink.names = ordinary::names();
     start();
-    s->school = v.text(50, 0);
+    s->school = &v == &kOrdinary ? ordinary::kSchool : v.text(50, 0);
     db::Database& d = *s->database();
 
     // Departments, with the year's officer and head of each.
@@ -123,9 +124,12 @@ TEST_P(ListInk, EachListPageHoldsItsRowsClearOfItsRulesAndMargins) {
     }
     for (const List& l : lists)
         ink.expectClean(QString::fromLatin1(l.layout), {.right = 20, .bottom = 20});
-    // A page of a list is one sheet: the next print starts where it ended.
+    // A page of a list is one sheet, the next print starting where it ended; its longest values,
+    // wrapped, may run onto another.
     for (const InkPrints::Print& p : ink.prints)
-        EXPECT_EQ(p.document.pages.size(), 1u) << p.layout.toStdString();
+        if (&v == &kOrdinary) {
+            EXPECT_EQ(p.document.pages.size(), 1u) << p.layout.toStdString();
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ListInk, ::testing::Values(&kLongest, &kOrdinary), lengthName);
@@ -140,7 +144,7 @@ TEST_P(SummaryInk, TheSummaryHoldsItsFiguresAndSignersClearOfItsRulesAndMargins)
     for (int n = 1; n <= 10; ++n)
         names << v.text(25, n);
     start(names);
-    s->school = v.text(50, 0);
+    s->school = &v == &kOrdinary ? ordinary::kSchool : v.text(50, 0);
     for (qint64 r = 1; r <= table(data::bokoso()).reccount(); ++r)
         table(data::bokoso()).write(r, {{QStringLiteral("part"), v.text(50, int(r))}});
     for (qint64 r = 1; r <= table(data::boko()).reccount(); ++r) {
@@ -153,6 +157,7 @@ TEST_P(SummaryInk, TheSummaryHoldsItsFiguresAndSignersClearOfItsRulesAndMargins)
     }
     settings::alloc::rebuildAllDepartments();
     InkPrints ink;
+    ink.names = ordinary::names();
     for (int mode : {1, 2}) {
         SCOPED_TRACE(mode);
         cursor(QStringLiteral("bokoso")).go(2);

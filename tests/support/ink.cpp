@@ -13,10 +13,7 @@ using namespace report;
 namespace {
 
 QString textOf(const TextBlock& block) {
-    QStringList parts;
-    for (const auto& p : block.paragraphs)
-        parts << p->text();
-    return parts.join(u' ');
+    return block.text().replace(u'\n', u' ');
 }
 
 void glyphs(const TextOp& t, size_t op, std::vector<Mark>& out) {

@@ -51,6 +51,16 @@ struct Clash {
 // Every place on every page where a text's ink touches other ink or a margin is entered.
 std::vector<Clash> clashes(const report::Document& document, const Limits& limits = {});
 
+// The texts set smaller than their floor (12 pt in a document's sentences, 9 pt in a cell, never
+// above the size the layout gave them): one clash each.
+std::vector<Clash> belowFloor(const report::Document& document);
+
+// The lines that end where no line may (inkwords.cpp): inside a number, a date or a document number;
+// inside a syllable (a vowel, a mark or a lone final consonant beginning the next line, a leading
+// vowel ending this one); inside a word the dictionary knows, an amount in words or a compound the
+// program keeps whole (unless wider than the line); inside one of `names` that fits a line.
+std::vector<Clash> brokenWords(const report::Document& document, const QStringList& names = {});
+
 // Room to sign (inkroom.cpp): every signing line (a line of text that begins with ลงชื่อ, and the
 // dotted line drawn from its end) has this much clear above it, over its width, to the lowest ink of
 // the text above.

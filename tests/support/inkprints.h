@@ -1,6 +1,7 @@
 #pragma once
 // Every print a test makes, laid out by the report engine from the session's data as the program
-// lays it out, and kept with its pages for the ink check (support/ink.h). Each is also written as a
+// lays it out, and kept with its pages for the ink check (support/ink.h): no clash, no text below its
+// floor, no line that ends where none may. Each is also written as a
 // PDF into the file a PDF print asked for; with MRV_SHOT_DIR set, also into the viewing folder
 // (support/viewing.h) as ink/<layout>_<n>.pdf with its pages as PNG images at 110 dpi beside it, the
 // clashes outlined in red. The printer that was installed comes back when the capture goes.
@@ -13,6 +14,7 @@
 #include "report/errors.h"
 #include "report/sessionsource.h"
 #include "support/ink.h"
+#include "support/inkleft.h"
 #include "support/viewing.h"
 
 #include <QDir>
@@ -72,16 +74,20 @@ public:
     // Clashes of the items named in `leftToMend` (as the clash names them, or the start of the name;
     // "*" for all) are passed
     // over, but a name that no clash needs any longer fails, so the list only ever shrinks.
+    // Without a list, the items support/inkleft.h leaves to mend in this pass.
     void expectClean(const QString& layout) const { expectClean(layout, limits_); }
-    void expectClean(const QString& layout, const ink::Limits& limits,
-                     const QStringList& leftToMend = {}) const {
+    void expectClean(const QString& layout, const ink::Limits& limits) const {
+        expectClean(layout, limits, inkLeftToMend(inkPass(pass), layout));
+    }
+    void expectClean(const QString& layout, const ink::Limits& limits, const QStringList& leftToMend) const {
         int seen = 0;
         QStringList needed;
         for (const Print& p : prints) {
             if (p.layout != layout) continue;
             ++seen;
             std::vector<ink::Clash> found = ink::clashes(p.document, limits);
-            for (auto& more : {ink::signingRoom(p.document), ink::captionGaps(p.document)})
+            for (auto& more : {ink::belowFloor(p.document), ink::brokenWords(p.document, names),
+                               ink::signingRoom(p.document), ink::captionGaps(p.document)})
                 found.insert(found.end(), more.begin(), more.end());
             keepPages(p, found);
             std::erase_if(found, [&](const ink::Clash& c) {
@@ -102,6 +108,11 @@ public:
     }
 
     std::vector<Print> prints;
+    // The length the prints are made at, where one test prints at both (support/inkleft.h).
+    QString pass;
+    // The proper names the prints hold (the school, the shop, the people): no line ends inside one
+    // that fits a line.
+    QStringList names;
 
 private:
     static void keepPages(const Print& p, const std::vector<ink::Clash>& found) {

@@ -1,0 +1,330 @@
+#include "report/linebreak.h"
+
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace mrv::report {
+
+namespace {
+
+bool isConsonant(QChar c) {
+    return c.unicode() >= 0x0E01 && c.unicode() <= 0x0E2E;
+}
+bool isLeadingVowel(QChar c) {
+    return c.unicode() >= 0x0E40 && c.unicode() <= 0x0E44;
+}
+// Vowels and marks written above or below their consonant (ั ิ ี ึ ื ุ ู ฺ ็ ่ ้ ๊ ๋ ์ ํ ๎).
+bool isMark(QChar c) {
+    const char16_t u = c.unicode();
+    return u == 0x0E31 || (u >= 0x0E34 && u <= 0x0E3A) || (u >= 0x0E47 && u <= 0x0E4E);
+}
+// Vowels written after their consonant (ะ า ำ ๅ).
+bool isFollowingVowel(QChar c) {
+    const char16_t u = c.unicode();
+    return u == 0x0E30 || u == 0x0E32 || u == 0x0E33 || u == 0x0E45;
+}
+// What never begins a line: a vowel or mark of the syllable before it, ๆ and ฯ.
+bool endsNothing(QChar c) {
+    return isMark(c) || isFollowingVowel(c) || c.unicode() == 0x0E46 || c.unicode() == 0x0E2F;
+}
+
+// Consonant pairs that may be one syllable's onset: a cluster (ปร, กล, คว) or a leading ห or อ.
+bool onsetPair(QChar first, QChar second) {
+    static const QString clusterFirst = QStringLiteral("กขคตปพผบดทฟศสจซ");
+    static const QString clusterSecond = QStringLiteral("รลว");
+    static const QString afterHo = QStringLiteral("งญนมยรลว");
+    if (clusterFirst.contains(first) && clusterSecond.contains(second)) return true;
+    if (first == u'ห' && afterHo.contains(second)) return true;
+    return first == u'อ' && second == u'ย';
+}
+
+// Stretches no line ends inside: numbers ("12,345.50", "1/2570", "043-123456-9"), dates
+// ("28 พฤศจิกายน 2567", "28 พ.ย. 67"), a clause word and its number ("ข้อ 7", "พ.ศ. 2560") and a
+// document number ("ศธ 04002/123").
+const std::vector<QRegularExpression>& unbreakable() {
+    static const std::vector<QRegularExpression> patterns = [] {
+        const QString digits = QStringLiteral("[0-9๐-๙]");
+        const QString number = QStringLiteral("%1+(?:[,.:/\\-]%1+)*").arg(digits);
+        const QString months =
+            QStringLiteral("มกราคม|กุมภาพันธ์|มีนาคม|เมษายน|พฤษภาคม|มิถุนายน|กรกฎาคม|สิงหาคม|กันยายน|ตุลาคม|"
+                           "พฤศจิกายน|ธันวาคม|ม\\.ค\\.|ก\\.พ\\.|มี\\.ค\\.|เม\\.ย\\.|พ\\.ค\\.|มิ\\.ย\\.|ก\\.ค\\.|"
+                           "ส\\.ค\\.|ก\\.ย\\.|ต\\.ค\\.|พ\\.ย\\.|ธ\\.ค\\.");
+        const QString year = QStringLiteral("(?:\\s*(?:พ\\.ศ\\.|ค\\.ศ\\.)?\\s*%1{2,4})").arg(digits);
+        return std::vector<QRegularExpression>{
+            QRegularExpression(number),
+            QRegularExpression(QStringLiteral("%1{1,2}\\s+(?:เดือน\\s*)?(?:%2)%3?").arg(digits, months, year)),
+            QRegularExpression(QStringLiteral("(?:%1)%2").arg(months, year)),
+            QRegularExpression(QStringLiteral("(?:ข้อ|มาตรา|พ\\.ศ\\.|ค\\.ศ\\.)\\s+%1").arg(digits)),
+            QRegularExpression(
+                QStringLiteral("(?<![\\x{0E01}-\\x{0E4F}])[ก-ฮ]{2,3}\\.?\\s+%1+/").arg(digits)),
+        };
+    }();
+    return patterns;
+}
+
+// The words of an amount in words ("หนึ่งหมื่นสองพันบาทถ้วน"), longest first where one begins another.
+const QStringList& numberWords() {
+    static const QStringList words = {
+        QStringLiteral("หนึ่ง"), QStringLiteral("สอง"), QStringLiteral("สาม"), QStringLiteral("สี่"),
+        QStringLiteral("ห้า"),  QStringLiteral("หก"),  QStringLiteral("เจ็ด"), QStringLiteral("แปด"),
+        QStringLiteral("เก้า"), QStringLiteral("สิบ"),  QStringLiteral("ยี่"),   QStringLiteral("เอ็ด"),
+        QStringLiteral("ร้อย"), QStringLiteral("พัน"),  QStringLiteral("หมื่น"), QStringLiteral("แสน"),
+        QStringLiteral("ล้าน"), QStringLiteral("ศูนย์"), QStringLiteral("บาท"), QStringLiteral("สตางค์"),
+        QStringLiteral("ถ้วน"),
+    };
+    return words;
+}
+
+bool allNumberWords(QStringView word) {
+    qsizetype at = 0;
+    while (at < word.size()) {
+        qsizetype matched = 0;
+        for (const QString& w : numberWords())
+            if (w.size() > matched && word.mid(at).startsWith(w)) matched = w.size();
+        if (matched == 0) return false;
+        at += matched;
+    }
+    return !word.isEmpty();
+}
+
+} // namespace
+
+const QStringList& keptCompounds() {
+    static const QStringList words = {
+        QStringLiteral("ข้างต้น"),     QStringLiteral("ดังกล่าว"),        QStringLiteral("ผู้อำนวยการ"),
+        QStringLiteral("สถานศึกษา"),  QStringLiteral("ผู้บริหาร"),        QStringLiteral("คณะกรรมการ"),
+        QStringLiteral("ราคากลาง"),  QStringLiteral("จัดซื้อ"),          QStringLiteral("จัดจ้าง"),
+        QStringLiteral("ตรวจรับ"),    QStringLiteral("ส่งมอบ"),         QStringLiteral("ค่าปรับ"),
+        QStringLiteral("ต่อไปนี้"),     QStringLiteral("วันที่"),           QStringLiteral("ภาษีมูลค่าเพิ่ม"),
+        QStringLiteral("มูลค่า"),      QStringLiteral("ผู้รับจ้าง"),        QStringLiteral("ผู้ขาย"),
+        QStringLiteral("ผู้เสนอราคา"), QStringLiteral("ผู้รับผิดชอบ"),      QStringLiteral("ประจำปี"),
+        QStringLiteral("ค่าใช้จ่าย"),   QStringLiteral("ค่าเสื่อมราคา"),    QStringLiteral("ใบเสร็จรับเงิน"),
+        QStringLiteral("ดำเนินการ"),  QStringLiteral("รักษาราชการแทน"), QStringLiteral("ผู้ตรวจรับ"),
+        QStringLiteral("สำนักงาน"),   QStringLiteral("ครั้งนี้"),          QStringLiteral("ห้างหุ้นส่วนจำกัด"),
+    };
+    return words;
+}
+
+QString markWhole(const QString& name) {
+    const QString t = name.trimmed();
+    if (t.isEmpty()) return t;
+    return QChar(kWholeOpen) + t + QChar(kWholeClose);
+}
+
+QString takeWholeMarks(const QString& text, std::vector<Span>& marked) {
+    if (!text.contains(QChar(kWholeOpen)) && !text.contains(QChar(kWholeClose))) return text;
+    QString out;
+    out.reserve(text.size());
+    std::vector<qsizetype> open;
+    for (const QChar c : text) {
+        if (c == QChar(kWholeOpen)) {
+            open.push_back(out.size());
+        } else if (c == QChar(kWholeClose)) {
+            if (open.empty()) continue;
+            if (out.size() > open.back()) marked.push_back({open.back(), out.size()});
+            open.pop_back();
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::vector<qsizetype> syllableStarts(const QString& text, qsizetype from, qsizetype to) {
+    std::vector<qsizetype> out;
+    qsizetype previous = from;
+    for (qsizetype at = from + 1; at < to; ++at) {
+        const QChar c = text.at(at), before = text.at(at - 1);
+        if (isLeadingVowel(before) || !(isConsonant(c) || isLeadingVowel(c))) continue;
+        if (isConsonant(c)) {
+            // An onset (one consonant or a pair: ปร, หม) carries its own vowel or tone mark, or a
+            // vowel follows it; a consonant under the silencing mark (ดิ์) ends the syllable before.
+            qsizetype last = at;
+            if (at + 1 < to && isConsonant(text.at(at + 1)) && onsetPair(c, text.at(at + 1))) last = at + 1;
+            qsizetype q = last + 1;
+            bool silent = false;
+            for (; q < to && isMark(text.at(q)); ++q)
+                silent = silent || text.at(q).unicode() == 0x0E4C;
+            const bool own = q > last + 1 || (q < to && isFollowingVowel(text.at(q)));
+            // After a syllable of two bare consonants (ลง, กด: the vowel unwritten), a consonant
+            // begins the next one unless it is silenced.
+            // The silencing mark ends its syllable too (ฤทธิ์|ณรงค์).
+            const bool afterClosed = (at - 2 >= from && isConsonant(before) && isConsonant(text.at(at - 2)) &&
+                                      (at - 3 < from || !isLeadingVowel(text.at(at - 3)))) ||
+                                     before.unicode() == 0x0E4C;
+            if (silent || !(own || afterClosed)) continue;
+            if (isConsonant(before) && onsetPair(before, c)) continue;
+        }
+        if (at - previous < 2 || to - at < 2) continue;
+        out.push_back(at);
+        previous = at;
+    }
+    return out;
+}
+
+LineBreaks::LineBreaks(const QString& paragraph, std::vector<Span> names) : text_(paragraph) {
+    const qsizetype n = text_.size();
+    kinds_.assign(size_t(n + 1), Kind::Never);
+    if (n == 0) return;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text_);
+    // A lone consonant at a word's end (a final the dictionary left alone) stays with what is before it.
+    const auto thai = [](QChar c) { return c.unicode() >= 0x0E01 && c.unicode() <= 0x0E5B; };
+    const auto alone = [&](qsizetype p) {
+        return isConsonant(text_.at(p)) && thai(text_.at(p - 1)) && (p + 1 == n || !thai(text_.at(p + 1)));
+    };
+    for (qsizetype p = finder.toNextBoundary(); p > 0 && p < n; p = finder.toNextBoundary())
+        if (!endsNothing(text_.at(p)) && !isLeadingVowel(text_.at(p - 1)) && !alone(p))
+            kinds_[size_t(p)] = Kind::Word;
+    std::vector<bool> hard(size_t(n + 1), false);
+    for (const QRegularExpression& re : unbreakable()) {
+        QRegularExpressionMatchIterator it = re.globalMatch(text_);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            for (qsizetype p = m.capturedStart() + 1; p < m.capturedEnd(); ++p) {
+                kinds_[size_t(p)] = Kind::Never;
+                hard[size_t(p)] = true;
+            }
+        }
+    }
+    // The words between the places a line may end.
+    std::vector<Span> words;
+    const auto edge = [&](qsizetype p) {
+        return p == 0 || p == n || kinds_[size_t(p)] == Kind::Word || text_.at(p - 1).isSpace() ||
+               text_.at(p).isSpace();
+    };
+    qsizetype start = 0;
+    for (qsizetype p = 1; p <= n; ++p)
+        if (p == n || kinds_[size_t(p)] == Kind::Word) {
+            qsizetype a = start, b = p;
+            while (a < b && text_.at(a).isSpace())
+                ++a;
+            while (b > a && text_.at(b - 1).isSpace())
+                --b;
+            if (b > a) words.push_back({a, b});
+            start = p;
+        }
+
+    for (const Span& s : names)
+        if (s.to > s.from && s.from >= 0 && s.to <= n) {
+            kept_.push_back(s);
+            isName_.push_back(true);
+        }
+    // Amounts in words: two or more words of numbers in a row, the brackets around them aside.
+    const auto core = [&](const Span& w) {
+        Span c = w;
+        while (c.from < c.to && !isConsonant(text_.at(c.from)) && !isLeadingVowel(text_.at(c.from)))
+            ++c.from;
+        while (c.to > c.from && !text_.at(c.to - 1).isLetterOrNumber() && !isMark(text_.at(c.to - 1)))
+            --c.to;
+        return c;
+    };
+    for (size_t i = 0; i < words.size();) {
+        size_t j = i;
+        while (j < words.size() && (j == i || words[j].from == words[j - 1].to)) {
+            const Span c = core(words[j]);
+            if (!allNumberWords(QStringView(text_).mid(c.from, c.to - c.from))) break;
+            ++j;
+        }
+        if (j - i >= 2) {
+            // With the brackets that hold it, which a line never ends beside anyway.
+            Span amount{core(words[i]).from, core(words[j - 1]).to};
+            if (amount.from > 0 && text_.at(amount.from - 1) == u'(') --amount.from;
+            if (amount.to < n && text_.at(amount.to) == u')') ++amount.to;
+            kept_.push_back(amount);
+            isName_.push_back(false);
+        }
+        i = std::max(j, i + 1);
+    }
+    for (const QString& c : keptCompounds())
+        for (qsizetype at = text_.indexOf(c); at >= 0; at = text_.indexOf(c, at + 1))
+            if (edge(at) && edge(at + c.size())) {
+                kept_.push_back({at, at + c.size()});
+                isName_.push_back(false);
+            }
+
+    // Inside a Thai word, where a syllable begins: a line may end there only when the word is wider
+    // than a line.
+    for (const Span& w : words) {
+        if (!isConsonant(text_.at(w.from)) && !isLeadingVowel(text_.at(w.from))) continue;
+        for (qsizetype p : syllableStarts(text_, w.from, w.to))
+            if (!hard[size_t(p)] && kinds_[size_t(p)] == Kind::Never) kinds_[size_t(p)] = Kind::Syllable;
+    }
+}
+
+LineBreaks::Lines LineBreaks::choose(const WidthOf& widthOf, double first, double rest) const {
+    Lines out;
+    const qsizetype n = text_.size();
+    if (n == 0 || widthOf(0, n) <= first) return out;
+
+    // Which kept stretches are wider than a line, and so break at their own word boundaries.
+    std::vector<bool> wide(kept_.size());
+    for (size_t i = 0; i < kept_.size(); ++i)
+        wide[i] = widthOf(kept_[i].from, kept_[i].to) > rest;
+    const auto keptAt = [&](qsizetype p, bool* name) {
+        bool kept = false;
+        for (size_t i = 0; i < kept_.size(); ++i)
+            if (kept_[i].from < p && p < kept_[i].to) {
+                if (!wide[i]) kept = true;
+                if (name && isName_[i]) *name = true;
+            }
+        return kept;
+    };
+    // The word around a syllable's place, and whether it is wider than a line.
+    const auto wordWide = [&](qsizetype p) {
+        qsizetype a = p, b = p;
+        while (a > 0 && kinds_[size_t(a)] != Kind::Word && !text_.at(a - 1).isSpace())
+            --a;
+        while (b < n && kinds_[size_t(b)] != Kind::Word && !text_.at(b).isSpace())
+            ++b;
+        return widthOf(a, b) > rest;
+    };
+    std::vector<qsizetype> allowed;
+    for (qsizetype p = 1; p < n; ++p) {
+        const Kind k = kinds_[size_t(p)];
+        if (k == Kind::Never || keptAt(p, nullptr)) continue;
+        if (k == Kind::Syllable && !wordWide(p)) continue;
+        allowed.push_back(p);
+    }
+
+    qsizetype pos = 0;
+    size_t next = 0; // the first allowed place after pos
+    for (int line = 0;; ++line) {
+        const double room = line == 0 ? first : rest;
+        if (widthOf(pos, n) <= room) break;
+        while (next < allowed.size() && allowed[next] <= pos)
+            ++next;
+        qsizetype end = -1;
+        for (size_t i = next; i < allowed.size() && widthOf(pos, allowed[i]) <= room; ++i)
+            end = allowed[i];
+        if (end < 0) {
+            const qsizetype unitEnd = next < allowed.size() ? allowed[next] : n;
+            if (line == 0 && pos == 0 && widthOf(0, unitEnd) <= rest) {
+                end = 0; // the first line is too short for the first word: it starts on the next
+            } else {
+                // Nothing fits the line: the word's own places (a name's words, syllables) that fit,
+                // else the first of them, else the whole word, running past the line.
+                qsizetype firstInside = -1;
+                for (qsizetype p = pos + 1; p < unitEnd; ++p) {
+                    if (kinds_[size_t(p)] == Kind::Never) continue;
+                    if (firstInside < 0) firstInside = p;
+                    if (widthOf(pos, p) <= room) end = p;
+                }
+                if (end < 0) {
+                    end = firstInside >= 0 ? firstInside : unitEnd;
+                    out.overflow = true;
+                }
+                if (end >= n) break;
+            }
+        }
+        bool name = false;
+        keptAt(end, &name);
+        out.brokenName = out.brokenName || name;
+        out.ends.push_back(end);
+        if (end > pos) pos = end;
+    }
+    return out;
+}
+
+} // namespace mrv::report

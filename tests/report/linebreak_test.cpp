@@ -1,0 +1,200 @@
+// Where printed lines end: at every width from a narrow cell to the body's, no line ends inside a
+// number, a date, a document number, a clause and its number, an amount in words, a compound the
+// dictionary splits or a name that fits a line; a name longer than a line ends a line only between its
+// own words, and a word longer than a line only between its syllables.
+#include "report/linebreak.h"
+#include "report/textlayout.h"
+#include "report_support.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+namespace mrv::report {
+namespace {
+
+using namespace testing;
+
+const QString kSchool = QStringLiteral("โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ ขอนแก่น");
+
+QFont bodyFont(double size = 16) {
+    registerSystemThaiFonts();
+    FontStyle style;
+    style.size = size;
+    return makeFont(style);
+}
+
+// Where each line after the first begins, in the text as typed.
+std::vector<qsizetype> lineStarts(const TextBlock& block) {
+    std::vector<qsizetype> out;
+    qsizetype at = 0;
+    for (const auto& p : block.paragraphs) {
+        for (int i = 0; i < p->lineCount(); ++i) {
+            if (i > 0) out.push_back(at);
+            at += lineText(*p, i).size();
+        }
+        ++at; // the paragraph's line feed
+    }
+    return out;
+}
+
+QString setText(const TextBlock& block) {
+    QStringList paragraphs;
+    for (const auto& p : block.paragraphs) {
+        QString t;
+        for (int i = 0; i < p->lineCount(); ++i)
+            t += lineText(*p, i);
+        paragraphs << t;
+    }
+    return paragraphs.join(u'\n');
+}
+
+struct Sweep {
+    const char* what;
+    QString text;
+    QStringList whole; // stretches no line may end inside while they fit a line
+    QStringList names = {};
+};
+
+class LineBreaking : public ::testing::TestWithParam<Sweep> {};
+
+TEST_P(LineBreaking, NoLineEndsInsideWhatFitsALine) {
+    const Sweep& c = GetParam();
+    const QFont font = bodyFont();
+    const QFontMetricsF fm(font);
+    const QString plain = QString(c.text).remove(QChar(kWholeOpen)).remove(QChar(kWholeClose));
+    int nearby = 0; // breaks at the edge of a kept stretch: the sweep came where it matters
+    for (double w = 25; w <= 160; w += 0.5) {
+        TextOptions o;
+        o.width = mm(w);
+        o.wrap = true;
+        o.names = &c.names;
+        const auto block = layoutText(c.text, font, o);
+        ASSERT_EQ(setText(*block), plain) << c.what << " at " << w << " mm";
+        for (qsizetype at : lineStarts(*block)) {
+            for (const QString& s : c.whole) {
+                for (qsizetype from = plain.indexOf(s); from >= 0; from = plain.indexOf(s, from + 1)) {
+                    const qsizetype to = from + s.size();
+                    if (at == from || at == to) ++nearby;
+                    // (a stretch within a millimetre of the width may take either side of it)
+                    if (at <= from || at >= to || fm.horizontalAdvance(s) > o.width - mm(1)) continue;
+                    ADD_FAILURE() << c.what << " at " << w << " mm: «" << plain.left(at).toStdString()
+                                  << "» | «" << plain.mid(at).toStdString() << "» breaks «" << s.toStdString()
+                                  << "»";
+                }
+            }
+        }
+    }
+    EXPECT_GT(nearby, 0) << c.what << ": no width put a line end beside what it keeps";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LineBreaking,
+    ::testing::Values(
+        Sweep{"clauses",
+              QStringLiteral("ระเบียบกระทรวงการคลังว่าด้วยการจัดซื้อจัดจ้างและการบริหารพัสดุภาครัฐ พ.ศ. 2560  ข้อ 22  "
+                             "ข้อ 79  และพระราชบัญญัติ มาตรา ๕๖ (๒) (ข)"),
+              {QStringLiteral("พ.ศ. 2560"), QStringLiteral("ข้อ 22"), QStringLiteral("ข้อ 79"),
+               QStringLiteral("มาตรา ๕๖")}},
+        Sweep{"numbers",
+              QStringLiteral("เป็นเงินทั้งสิ้น 12,345.50 บาท ตามใบสั่งซื้อเลขที่ 1/2570 และเลขที่ 15/2567 "
+                             "โทรศัพท์ 043-123456-9"),
+              {QStringLiteral("12,345.50"), QStringLiteral("1/2570"), QStringLiteral("15/2567"),
+               QStringLiteral("043-123456-9")}},
+        Sweep{"dates and document numbers",
+              QStringLiteral("ตามหนังสือที่ ศธ 04002/123 ลงวันที่ 28 พฤศจิกายน 2567 และวันที่ 5 ม.ค. 2568"),
+              {QStringLiteral("ศธ 04002/123"), QStringLiteral("28 พฤศจิกายน 2567"),
+               QStringLiteral("5 ม.ค. 2568")}},
+        Sweep{"an amount in words and compounds",
+              QStringLiteral("รวมเป็นเงิน (หนึ่งหมื่นสองพันสามร้อยสี่สิบห้าบาทห้าสตางค์) ตามรายการข้างต้น "
+                             "ดังกล่าวแล้ว"),
+              {QStringLiteral("(หนึ่งหมื่นสองพันสามร้อยสี่สิบห้าบาทห้าสตางค์)"), QStringLiteral("ข้างต้น"),
+               QStringLiteral("ดังกล่าว")}},
+        Sweep{"a name marked whole",
+              QStringLiteral("ด้วย") + markWhole(QStringLiteral("ห้างหุ้นส่วนจำกัด ขอนแก่นศึกษาภัณฑ์")) +
+                  QStringLiteral("ได้ส่งมอบพัสดุให้") + markWhole(QStringLiteral("นางสาวบุญญาศิริกุล")) +
+                  QStringLiteral("แล้ว"),
+              {QStringLiteral("ห้างหุ้นส่วนจำกัด ขอนแก่นศึกษาภัณฑ์"), QStringLiteral("นางสาวบุญญาศิริกุล")}},
+        Sweep{"the school name wherever it stands",
+              QStringLiteral("ตามที่") + kSchool + QStringLiteral(" ได้ขออนุมัติ ผู้อำนวยการ") + kSchool,
+              {kSchool},
+              {kSchool}}),
+    [](const ::testing::TestParamInfo<Sweep>& i) {
+        return QString::fromUtf8(i.param.what).replace(u' ', u'_').toStdString();
+    });
+
+// A name wider than its line ends lines only where its own words meet.
+TEST(LineBreaking, ALongerNameBreaksBetweenItsWords) {
+    const QFont font = bodyFont();
+    const QStringList words = {
+        QStringLiteral("โรงเรียน"), QStringLiteral("เฉลิม"),    QStringLiteral("พระ"),
+        QStringLiteral("เกียรติ"),   QStringLiteral("สมเด็จ"),   QStringLiteral("พระ"),
+        QStringLiteral("ศรี"),      QStringLiteral("นครินทร์ "), QStringLiteral("ขอนแก่น")};
+    std::set<qsizetype> between;
+    qsizetype at = 0;
+    for (const QString& w : words)
+        between.insert(at += w.size());
+    int broken = 0;
+    for (double w = 30; w < 100; w += 2) {
+        TextOptions o;
+        o.width = mm(w);
+        o.wrap = true;
+        const auto block = layoutText(markWhole(kSchool), font, o);
+        for (qsizetype start : lineStarts(*block)) {
+            ++broken;
+            EXPECT_TRUE(between.count(start)) << w << " mm: «" << kSchool.left(start).toStdString() << "» | «"
+                                              << kSchool.mid(start).toStdString() << "»";
+        }
+    }
+    EXPECT_GT(broken, 0);
+}
+
+// Syllables of words wider than any line: a line may begin where one does, the one before whole.
+struct Syllables {
+    const char* word;
+    QStringList pieces;
+};
+
+class WordWiderThanALine : public ::testing::TestWithParam<Syllables> {};
+
+TEST_P(WordWiderThanALine, BreaksOnlyBetweenItsSyllables) {
+    const Syllables& c = GetParam();
+    const QString word = c.pieces.join(QString());
+    ASSERT_EQ(word, QString::fromUtf8(c.word));
+    std::vector<qsizetype> expected;
+    qsizetype at = 0;
+    for (int i = 0; i + 1 < c.pieces.size(); ++i)
+        expected.push_back(at += c.pieces[i].size());
+    EXPECT_EQ(syllableStarts(word, 0, word.size()), expected) << c.word;
+
+    // Set in a column narrower than the word (but as wide as its widest syllable), its lines begin
+    // at syllables only.
+    const QFont font = bodyFont(12);
+    double widest = 0;
+    for (const QString& piece : c.pieces)
+        widest = std::max(widest, QFontMetricsF(font).horizontalAdvance(piece) / kUnitsPerMm);
+    for (double w = widest + 0.5; w < 30; w += 0.5) {
+        TextOptions o;
+        o.width = mm(w);
+        o.wrap = true;
+        for (qsizetype start : lineStarts(*layoutText(word, font, o)))
+            EXPECT_NE(std::find(expected.begin(), expected.end(), start), expected.end())
+                << c.word << " at " << w << " mm: «" << word.left(start).toStdString() << "» | «"
+                << word.mid(start).toStdString() << "»";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, WordWiderThanALine,
+    ::testing::Values(
+        Syllables{"วิทยาศาสตร์", {QStringLiteral("วิท"), QStringLiteral("ยา"), QStringLiteral("ศาสตร์")}},
+        Syllables{"งบประมาณ", {QStringLiteral("งบ"), QStringLiteral("ประ"), QStringLiteral("มาณ")}},
+        Syllables{"ศักดิ์สิทธิ์", {QStringLiteral("ศักดิ์"), QStringLiteral("สิทธิ์")}},
+        Syllables{"โรงเรียน", {QStringLiteral("โรง"), QStringLiteral("เรียน")}},
+        Syllables{"จุฬาลงกรณ์", {QStringLiteral("จุ"), QStringLiteral("ฬาลง"), QStringLiteral("กรณ์")}},
+        Syllables{"สตางค์", {QStringLiteral("สตางค์")}}),
+    [](const ::testing::TestParamInfo<Syllables>& i) { return std::to_string(i.index); });
+
+} // namespace
+} // namespace mrv::report

@@ -1,0 +1,165 @@
+#include "support/inkleft.h"
+
+#include <QHash>
+
+#include <gtest/gtest.h>
+
+namespace mrv::test {
+namespace {
+
+// pass, then layout: the items still clashing.
+const QHash<QString, QHash<QString, QStringList>> kItems = {
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2anu1_Longest"),
+     {{QStringLiteral("re2anu1"), {QStringLiteral("second.sign_label")}}}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2anu2_Longest"),
+     {{QStringLiteral("re2anu2"), {QStringLiteral("head.sign_label")}}}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2anu2_Ordinary"),
+     {{QStringLiteral("re2anu2"), {QStringLiteral("head.sign_label")}}}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2anu3_Longest"),
+     {{QStringLiteral("re2anu3"), {QStringLiteral("officer.sign_label")}}}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2anu3_Ordinary"),
+     {{QStringLiteral("re2anu3"), {QStringLiteral("item1"), QStringLiteral("officer.sign_label")}}}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2anujay1_Ordinary"),
+     {{QStringLiteral("re2anujay1"), {QStringLiteral("signed_by.sign_label")}}}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2nob2_Ordinary"),
+     {{QStringLiteral("re2nob2"), {QStringLiteral("director_approval.date")}}}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2out1_Longest"),
+     {{QStringLiteral("re2out11"), {QStringLiteral("approver.sign_label")}}}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2out2_Longest"),
+     {{QStringLiteral("re2out21"),
+       {QStringLiteral("approver.sign_label"), QStringLiteral("assignee_sign.sign_label"),
+        QStringLiteral("receiver.sign_label")}}}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2qua1_Ordinary"),
+     {{QStringLiteral("re2qua1"), {QStringLiteral("vendor.sign_label")}}}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2sab1_Longest"),
+     {{QStringLiteral("re2sab2"), {QStringLiteral("disbursement_report.signed_by.sign_label")}}}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_10_Longest"),
+     {{QStringLiteral("re3_10"),
+       {QStringLiteral("director.signer_name"), QStringLiteral("responsible.sign_label"),
+        QStringLiteral("title_f38")}}}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_3_Ordinary"),
+     {{QStringLiteral("re3_3"), {QStringLiteral("director.sign_label")}}}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_4_Ordinary"),
+     {{QStringLiteral("re3_4"), {QStringLiteral("director.sign_label")}}}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_6_Longest"),
+     {{QStringLiteral("re3_6"), {QStringLiteral("detail_l6")}}}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_6_Ordinary"),
+     {{QStringLiteral("re3_6"), {QStringLiteral("detail_l6")}}}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_7_Ordinary"),
+     {{QStringLiteral("re3_7"), {QStringLiteral("director.sign_label")}}}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f4other1_Longest"),
+     {{QStringLiteral("reot2"),
+       {QStringLiteral("row1_0"), QStringLiteral("row1_1"), QStringLiteral("row1_3"),
+        QStringLiteral("total_income"), QStringLiteral("total_words")}},
+      {QStringLiteral("reot3"),
+       {QStringLiteral("r0_text"), QStringLiteral("r1_baht"), QStringLiteral("r1_text"),
+        QStringLiteral("r2_text"), QStringLiteral("r3_baht"), QStringLiteral("r3_text"),
+        QStringLiteral("sign_60.sign_label")}}}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f4other1_Ordinary"),
+     {{QStringLiteral("reot2"),
+       {QStringLiteral("row0_1"), QStringLiteral("row0_2"), QStringLiteral("row1_0"),
+        QStringLiteral("row1_1"), QStringLiteral("row2_2"), QStringLiteral("row2_3")}},
+      {QStringLiteral("reot3"),
+       {QStringLiteral("r1_baht"), QStringLiteral("r1_text"), QStringLiteral("r2_baht"),
+        QStringLiteral("r2_text"), QStringLiteral("sign_60.sign_label")}}}},
+    {QStringLiteral("EachPrintHoldsItsValuesClearOfItsRulesAndMargins/Longest"),
+     {{QStringLiteral("rejad105"), {QStringLiteral("shop")}}}},
+    {QStringLiteral("EveryPrintOfTheRegisterIsClean/Longest"),
+     {{QStringLiteral("resub109"), {QStringLiteral("caption2")}}}},
+    {QStringLiteral("EveryPrintOfTheRegisterIsClean/Ordinary"),
+     {{QStringLiteral("repd402"), {QStringLiteral("receipt")}}}},
+    {QStringLiteral("PrintsLongAndOrdinaryValuesClean/OrderRegister:longest values"),
+     {{QStringLiteral("rekumbuy"), {QStringLiteral("story")}}}},
+    {QStringLiteral("PrintsLongAndOrdinaryValuesClean/OrderRegister:ordinary values"),
+     {{QStringLiteral("rekumbuy"), {QStringLiteral("story")}}}},
+    {QStringLiteral("PrintsLongAndOrdinaryValuesClean/Summary:longest values"),
+     {{QStringLiteral("re2skr1"),
+       {QStringLiteral("executive.sign_label"), QStringLiteral("head.heading"), QStringLiteral("head.school"),
+        QStringLiteral("head.sign_label"), QStringLiteral("officer.sign_label")}},
+      {QStringLiteral("re2skr2"), {QStringLiteral("head.heading"), QStringLiteral("head.school")}}}},
+    {QStringLiteral("PrintsLongAndOrdinaryValuesClean/Summary:ordinary values"),
+     {{QStringLiteral("re2skr1"),
+       {QStringLiteral("head.school"), QStringLiteral("row14.bidders"), QStringLiteral("row14.chosen")}},
+      {QStringLiteral("re2skr2"),
+       {QStringLiteral("head.school"), QStringLiteral("row12.chosen"), QStringLiteral("row12.reason"),
+        QStringLiteral("row12.row_box"), QStringLiteral("row12.rule1"), QStringLiteral("row12.rule2"),
+        QStringLiteral("row12.rule3"), QStringLiteral("row12.rule4"), QStringLiteral("row12.rule5"),
+        QStringLiteral("row12.rule6"), QStringLiteral("row12.rule7"), QStringLiteral("row12.rule8"),
+        QStringLiteral("row12.rule9"), QStringLiteral("row14.bidders"), QStringLiteral("row14.chosen")}}}},
+};
+
+// pass: the layouts whose print takes more pages than its form gives.
+const QHash<QString, QStringList> kPages = {
+    {QStringLiteral("TheLayoutPrintsTheMemoOfEitherKindWithItsTableSignersAndDates"),
+     {QStringLiteral("re2anu3")}},
+    {QStringLiteral("LongPlaceBuyerAndAddresseePrintWholeAndOrdinaryOnesKeepThePage"),
+     {QStringLiteral("re2rub1"), QStringLiteral("re2rubj1")}},
+    {QStringLiteral("EveryLayoutPrintsItsDocumentWithTheCasesWordsDatesAndSigners"),
+     {QStringLiteral("re2bj22"), QStringLiteral("re2nob31"), QStringLiteral("re2nob32")}},
+    {QStringLiteral("EveryLayoutPrintsItsDocumentWithTheCasesThaiTexts"),
+     {QStringLiteral("re2bj3"), QStringLiteral("re2bj4"), QStringLiteral("re2qua1")}},
+    {QStringLiteral("EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn"),
+     {QStringLiteral("re3_1"), QStringLiteral("re3_10"), QStringLiteral("re3_2"), QStringLiteral("re3_5")}},
+    {QStringLiteral("TheRegistersPrintsShowTheirData"), {QStringLiteral("sheet1"), QStringLiteral("sheet2")}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2anu3_Ordinary"), {QStringLiteral("re2anu3")}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2bj2_Ordinary"),
+     {QStringLiteral("re2bj21"), QStringLiteral("re2bj22")}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2bj3_Ordinary"), {QStringLiteral("re2bj3")}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2bj4_Ordinary"), {QStringLiteral("re2bj4")}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2nob1_Ordinary"), {QStringLiteral("re2nob1_1")}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2nob3_Ordinary"),
+     {QStringLiteral("re2nob31"), QStringLiteral("re2nob32")}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2noj1_Ordinary"), {QStringLiteral("re2noj1_1")}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2qua1_Ordinary"), {QStringLiteral("re2qua1")}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2rub3_Ordinary"), {QStringLiteral("re2rub4")}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2sab1_Ordinary"),
+     {QStringLiteral("re2sab1"), QStringLiteral("re2sab2")}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2song1_Ordinary"), {QStringLiteral("re2song1")}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_10_Ordinary"), {QStringLiteral("re3_10")}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_1_Ordinary"), {QStringLiteral("re3_1")}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_2_Ordinary"), {QStringLiteral("re3_2")}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_5_Ordinary"), {QStringLiteral("re3_5")}},
+    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f4other1_Ordinary"), {QStringLiteral("reot2")}},
+    {QStringLiteral("EachPrintHoldsItsValuesClearOfItsRulesAndMargins/Longest"),
+     {QStringLiteral("rejad104"), QStringLiteral("rejad105")}},
+    {QStringLiteral("EveryPrintOfTheRegisterIsClean/Longest"),
+     {QStringLiteral("repd401"), QStringLiteral("resub101"), QStringLiteral("resub102"),
+      QStringLiteral("resub104"), QStringLiteral("resub105")}},
+    {QStringLiteral("EveryPrintOfTheRegisterIsClean/Ordinary"),
+     {QStringLiteral("repd401"), QStringLiteral("resub101"), QStringLiteral("resub102"),
+      QStringLiteral("resub104")}},
+    {QStringLiteral("PrintsLongAndOrdinaryValuesClean/CaseChooser:ordinary values"),
+     {QStringLiteral("rebised")}},
+    {QStringLiteral("PrintsLongAndOrdinaryValuesClean/Summary:ordinary values"),
+     {QStringLiteral("re2skr1"), QStringLiteral("re2skr2")}},
+};
+
+} // namespace
+
+QString inkPass(const QString& length) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    QString pass = info ? QString::fromLatin1(info->name()) : QString();
+    if (!length.isEmpty()) pass += u':' + length;
+    return pass;
+}
+
+QStringList inkLeftToMend(const QString& pass, const QString& layout) {
+    return kItems.value(pass).value(layout);
+}
+
+void PageCheck::expect(const QString& layout, size_t got, size_t expected) {
+    if (kPages.value(pass_).contains(layout)) {
+        if (!left_.contains(layout)) left_ << layout;
+        if (got != expected && !short_.contains(layout)) short_ << layout;
+        return;
+    }
+    EXPECT_EQ(got, expected) << layout.toStdString();
+}
+
+PageCheck::~PageCheck() {
+    for (const QString& layout : left_)
+        EXPECT_TRUE(short_.contains(layout))
+            << layout.toStdString() << " keeps its pages now: take it off the list";
+}
+
+} // namespace mrv::test

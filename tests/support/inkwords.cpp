@@ -1,0 +1,204 @@
+// The printed texts' sizes and line ends, read from the laid-out pages (support/ink.h).
+#include "report/linebreak.h"
+#include "support/ink.h"
+
+#include <QFontMetricsF>
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+
+namespace mrv::test::ink {
+
+using namespace report;
+
+namespace {
+
+QString shown(const QString& s) {
+    return s.size() > 60 ? s.left(60) + QStringLiteral("…") : s;
+}
+
+QRectF inMm(const QRectF& r) {
+    return {r.x() / kUnitsPerMm, r.y() / kUnitsPerMm, r.width() / kUnitsPerMm, r.height() / kUnitsPerMm};
+}
+
+bool thai(QChar c) {
+    return c.unicode() >= 0x0E01 && c.unicode() <= 0x0E5B;
+}
+bool consonant(QChar c) {
+    return c.unicode() >= 0x0E01 && c.unicode() <= 0x0E2E;
+}
+// What belongs to the syllable before it: vowels and marks above, below and after their consonant,
+// the repetition and abbreviation marks.
+bool follower(QChar c) {
+    const char16_t u = c.unicode();
+    return u == 0x0E2F || u == 0x0E30 || u == 0x0E31 || (u >= 0x0E32 && u <= 0x0E3A) || u == 0x0E45 ||
+           u == 0x0E46 || (u >= 0x0E47 && u <= 0x0E4E);
+}
+bool leading(QChar c) {
+    return c.unicode() >= 0x0E40 && c.unicode() <= 0x0E44;
+}
+
+// Stretches no line may end inside, by what they are.
+struct Pattern {
+    QRegularExpression re;
+    const char* what;
+};
+const std::vector<Pattern>& patterns() {
+    static const std::vector<Pattern> all = [] {
+        const QString digit = QStringLiteral("[0-9๐-๙]");
+        const QString months =
+            QStringLiteral("มกราคม|กุมภาพันธ์|มีนาคม|เมษายน|พฤษภาคม|มิถุนายน|กรกฎาคม|สิงหาคม|กันยายน|ตุลาคม|"
+                           "พฤศจิกายน|ธันวาคม|ม\\.ค\\.|ก\\.พ\\.|มี\\.ค\\.|เม\\.ย\\.|พ\\.ค\\.|มิ\\.ย\\.|ก\\.ค\\.|"
+                           "ส\\.ค\\.|ก\\.ย\\.|ต\\.ค\\.|พ\\.ย\\.|ธ\\.ค\\.");
+        return std::vector<Pattern>{
+            {QRegularExpression(QStringLiteral("%1+(?:[,.:/\\-]%1+)*").arg(digit)), "a number"},
+            {QRegularExpression(
+                 QStringLiteral("%1{1,2}\\s+(?:%2)(?:\\s*(?:พ\\.ศ\\.)?\\s*%1{2,4})?").arg(digit, months)),
+             "a date"},
+            {QRegularExpression(QStringLiteral("[ก-ฮ]{2,3}\\.?\\s+%1+/%1+").arg(digit)), "a document number"},
+            {QRegularExpression(QStringLiteral("(?:ข้อ|มาตรา|พ\\.ศ\\.)\\s+%1").arg(digit)),
+             "a clause and its number"},
+        };
+    }();
+    return all;
+}
+
+const QStringList& numberWords() {
+    static const QStringList words =
+        QStringLiteral("หนึ่ง สอง สาม สี่ ห้า หก เจ็ด แปด เก้า สิบ ยี่ เอ็ด ร้อย พัน หมื่น แสน ล้าน ศูนย์ "
+                       "บาท สตางค์ ถ้วน")
+            .split(u' ');
+    return words;
+}
+bool spelledNumber(QStringView word) {
+    while (!word.isEmpty()) {
+        qsizetype longest = 0;
+        for (const QString& w : numberWords())
+            if (w.size() > longest && word.startsWith(w)) longest = w.size();
+        if (longest == 0) return false;
+        word = word.mid(longest);
+    }
+    return true;
+}
+
+// Why a line may not begin at `at` of the paragraph `text` set in `font` on lines `width` wide;
+// empty when it may.
+QString fault(const QString& text, qsizetype at, const QFont& font, double width, const QStringList& names) {
+    const QFontMetricsF fm(font);
+    const auto fits = [&](qsizetype from, qsizetype to) {
+        return fm.horizontalAdvance(text.mid(from, to - from)) <= width + 1;
+    };
+    const auto inside = [&](qsizetype from, qsizetype to) { return from < at && at < to; };
+    for (const Pattern& p : patterns()) {
+        QRegularExpressionMatchIterator it = p.re.globalMatch(text);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            if (inside(m.capturedStart(), m.capturedEnd()))
+                return QStringLiteral("inside %1 «%2»").arg(QLatin1String(p.what), m.captured());
+        }
+    }
+    const QChar c = text.at(at), before = text.at(at - 1);
+    if (follower(c) || leading(before))
+        return QStringLiteral("inside a syllable «%1|%2»")
+            .arg(text.mid(std::max<qsizetype>(0, at - 4), at - std::max<qsizetype>(0, at - 4)),
+                 text.mid(at, 4));
+    if (consonant(c) && thai(before)) {
+        // A consonant alone, or one under the silencing mark, ends the syllable before it.
+        qsizetype q = at + 1;
+        while (q < text.size() && follower(text.at(q)) && text.at(q).unicode() != 0x0E4C)
+            ++q;
+        const bool silent = q < text.size() && text.at(q).unicode() == 0x0E4C;
+        const bool alone = at + 1 == text.size() || !thai(text.at(at + 1));
+        if (silent || alone)
+            return QStringLiteral("inside a syllable «%1|%2»")
+                .arg(text.mid(std::max<qsizetype>(0, at - 4), at - std::max<qsizetype>(0, at - 4)),
+                     text.mid(at, 4));
+    }
+    for (const QString& name : names)
+        for (qsizetype from = name.isEmpty() ? -1 : text.indexOf(name); from >= 0;
+             from = text.indexOf(name, from + 1))
+            if (inside(from, from + name.size()) && fits(from, from + name.size()))
+                return QStringLiteral("inside the name «%1»").arg(name);
+    for (const QString& word : keptCompounds())
+        for (qsizetype from = text.indexOf(word); from >= 0; from = text.indexOf(word, from + 1))
+            if (inside(from, from + word.size()) && fits(from, from + word.size()))
+                return QStringLiteral("inside «%1»").arg(word);
+    if (!thai(c) || !thai(before)) return {};
+    // The dictionary's words around the place (libthai, as the toolkit finds them).
+    QTextBoundaryFinder words(QTextBoundaryFinder::Line, text);
+    std::vector<qsizetype> bounds{0};
+    for (qsizetype b = words.toNextBoundary(); b > 0; b = words.toNextBoundary())
+        bounds.push_back(b);
+    const auto word = std::upper_bound(bounds.begin(), bounds.end(), at);
+    const qsizetype from = *(word - 1), to = word == bounds.end() ? text.size() : *word;
+    if (from != at && fits(from, to))
+        return QStringLiteral("inside the word «%1»").arg(text.mid(from, to - from).trimmed());
+    if (from == at && word != bounds.end() && bounds.size() > 2) {
+        // Between two words of an amount in words that fits a line.
+        qsizetype a = from, b = from;
+        for (auto w = word - 1;
+             w != bounds.begin() && spelledNumber(QStringView(text).mid(*(w - 1), *w - *(w - 1))); --w)
+            a = *(w - 1);
+        for (auto w = word; w != bounds.end() && spelledNumber(QStringView(text).mid(b, *w - b)); ++w)
+            b = *w;
+        if (a < at && at < b && fits(a, b))
+            return QStringLiteral("inside the amount in words «%1»").arg(text.mid(a, b - a));
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<Clash> belowFloor(const Document& document) {
+    std::vector<Clash> found;
+    for (size_t page = 0; page < document.pages.size(); ++page)
+        for (const Op& op : document.pages[page].ops) {
+            const auto* t = std::get_if<TextOp>(&op);
+            // A number or a date wider than its line at the floor cannot wrap: it alone goes below.
+            if (!t || t->floorPt <= 0 || t->block->paragraphs.empty() || t->block->unbroken) continue;
+            const double pt = t->block->paragraphs.front()->font().pixelSize() / kUnitsPerPoint;
+            const double least = std::min(t->givenPt, t->floorPt);
+            if (pt >= least - 0.05) continue;
+            const TextLineInfo& l = t->block->lines.front();
+            found.push_back(
+                {page,
+                 QStringLiteral("text %1 «%2» is set at %3 pt, below its floor of %4 pt")
+                     .arg(t->item, shown(t->block->text()))
+                     .arg(pt, 0, 'f', 1)
+                     .arg(least, 0, 'f', 0),
+                 inMm(QRectF(t->origin + QPointF(l.left, l.top), QSizeF(l.width, t->block->height)))});
+        }
+    return found;
+}
+
+std::vector<Clash> brokenWords(const Document& document, const QStringList& names) {
+    std::vector<Clash> found;
+    for (size_t page = 0; page < document.pages.size(); ++page)
+        for (const Op& op : document.pages[page].ops) {
+            const auto* t = std::get_if<TextOp>(&op);
+            if (!t) continue;
+            size_t index = 0; // in the block's lines
+            for (const auto& p : t->block->paragraphs) {
+                const QString text = QString(p->text()).remove(QChar(QChar::LineSeparator));
+                qsizetype at = 0;
+                for (int i = 0; i < p->lineCount(); ++i, ++index) {
+                    if (i > 0 && at > 0 && at < text.size()) {
+                        const QString why = fault(text, at, p->font(), t->block->width, names);
+                        if (!why.isEmpty()) {
+                            const TextLineInfo& l = t->block->lines.at(index);
+                            found.push_back(
+                                {page,
+                                 QStringLiteral("text %1 «%2» ends a line %3").arg(t->item, shown(text), why),
+                                 inMm(QRectF(t->origin + QPointF(l.left, l.top),
+                                             QSizeF(std::max(l.width, 100.0), l.baseline - l.top)))});
+                        }
+                    }
+                    at += lineText(*p, i).size();
+                }
+                if (p->lineCount() == 0) ++index;
+            }
+        }
+    return found;
+}
+
+} // namespace mrv::test::ink
