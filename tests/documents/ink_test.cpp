@@ -51,8 +51,6 @@ const QHash<QString, int> kPages = {
     {QStringLiteral("re3_6"), 2},
     {QStringLiteral("re3_7"), 2},
     {QStringLiteral("re3_9"), 2},
-    // The type 3 report and its payment note: five signers with room to sign take a second page.
-    {QStringLiteral("re2rub4"), 2},
 };
 
 // Pages that cannot keep 20 mm at their foot and still hold what the page must (16 pt on the memos'
@@ -61,6 +59,7 @@ const QHash<QString, double> kBottomKept = {
     {QStringLiteral("re2nob31"), 11}, {QStringLiteral("re2nob32"), 10}, {QStringLiteral("re2noj2"), 14},
     {QStringLiteral("re2bj11"), 8},   {QStringLiteral("re2bj12"), 8},   {QStringLiteral("re2bj21"), 8},
     {QStringLiteral("re2bj22"), 8},   {QStringLiteral("re3_2"), 8},     {QStringLiteral("re3_5"), 8},
+    {QStringLiteral("re2rub4"), 8},
 };
 
 // Whether a text of the page is its number: "- n -" or "หน้า n", the number alone or before a slash.
