@@ -556,10 +556,13 @@ private:
                     to = std::max(to, shifted[p.item] + p.by);
             return to;
         };
-        const auto moveAt = [&](double y, size_t except) {
+        // How far what stands at `y` goes: the lowest push whose foot is above it (a fragment's, whose
+        // foot is its top, only with `fragments`: fragments side by side leave each other where they are).
+        const auto moveAt = [&](double y, size_t except, bool fragments) {
             double to = 0;
             for (const Push& p : pushes)
-                if (p.item != except && p.below <= y + 0.005) to = std::max(to, shifted[p.item] + p.by);
+                if (p.item != except && p.below <= y + 0.005 && (fragments || !isContainer(items[p.item])))
+                    to = std::max(to, shifted[p.item] + p.by);
             return to;
         };
         // Brings the items placed so far where the pushes put them.
@@ -583,7 +586,7 @@ private:
                     for (const Push& p : pushes)
                         reaches = reaches || spans(items[j], p.top, p.below);
                     if (!reaches) continue;
-                    const double to = moveAt(footOf(items[j]), j) - shifted[j];
+                    const double to = moveAt(footOf(items[j]), j, true) - shifted[j];
                     if (to > stretched[j] + 0.01) {
                         stretch(out.ops, placed[j], to - stretched[j]);
                         stretched[j] = to;
@@ -593,7 +596,7 @@ private:
                     // lines under ส่วนราชการ the layout prints beside): what of it stands below moves.
                     for (size_t k = placed[j].first; k < placed[j].second; ++k) {
                         const size_t at = opAt[j] + (k - placed[j].first);
-                        const double to = moveAt(opY[at], j) - shifted[j];
+                        const double to = moveAt(opY[at], j, false) - shifted[j];
                         if (to > opMoved[at] + 0.01) {
                             shiftOp(out.ops[k], to - opMoved[at]);
                             opMoved[at] = to;

@@ -366,6 +366,27 @@ std::shared_ptr<TextBlock> takeMoreLines(std::vector<Paragraph>& paragraphs, con
     return block;
 }
 
+// A stretch that may not break (a number, a date, a name) wider than its line even at the floor
+// cannot wrap: the floor gives way for it, down to kUnbrokenLeast of the given size, to the largest
+// size that holds it on its line. `wrapping` are the options it is set with past the floor.
+int unbrokenFloor(std::vector<Paragraph>& paragraphs, const QFont& given, int floorPx,
+                  const TextOptions& wrapping, bool overflowsAtFloor) {
+    if (!overflowsAtFloor) return floorPx;
+    const int least = std::max(1, int(std::lround(given.pixelSize() * kUnbrokenLeast)));
+    if (least >= floorPx) return floorPx;
+    return largestSize(least, floorPx - 1, [&](int px) {
+        SetInfo i;
+        setText(paragraphs, sized(given, px), given, wrapping, &i);
+        return !i.overflow;
+    });
+}
+
+// Marks a block set below its floor for a stretch that may not break.
+std::shared_ptr<TextBlock> unbroken(std::shared_ptr<TextBlock> block, int floorPx, int setFloorPx) {
+    block->unbroken = setFloorPx < floorPx;
+    return block;
+}
+
 } // namespace
 
 std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFont, const TextOptions& o) {
@@ -391,7 +412,10 @@ std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFon
         TextOptions wrapped = o;
         wrapped.wrap = true;
         wrapped.fillHeight = false;
-        return takeMoreLines(paragraphs, givenFont, floorPx, wrapped, held, false);
+        SetInfo atFloor;
+        setText(paragraphs, sized(givenFont, floorPx), givenFont, wrapped, &atFloor);
+        const int least = unbrokenFloor(paragraphs, givenFont, floorPx, wrapped, atFloor.overflow);
+        return unbroken(takeMoreLines(paragraphs, givenFont, least, wrapped, held, false), floorPx, least);
     }
     if (held <= 0 || (info.lines <= held && !info.overflow)) return block;
     // A wrapping text that needs more lines than its box holds: the largest size down to the floor
@@ -420,7 +444,8 @@ std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFon
             return setText(paragraphs, f, f, o);
         }
     }
-    return takeMoreLines(paragraphs, givenFont, floorPx, o, held, o.fillHeight);
+    const int least = unbrokenFloor(paragraphs, givenFont, floorPx, o, atFloor.overflow);
+    return unbroken(takeMoreLines(paragraphs, givenFont, least, o, held, o.fillHeight), floorPx, least);
 }
 
 std::pair<std::shared_ptr<TextBlock>, std::shared_ptr<TextBlock>> splitBlock(const TextBlock& block,

@@ -51,6 +51,9 @@ struct TextBlock {
     // How far its lines reach below the lines its box holds: a text that does not fit them at its
     // least size takes more (units; 0 when it keeps to them).
     double grown = 0;
+    // Set below its floor: a stretch that may not break (a number, a date) is wider than its line
+    // at the floor, and cannot wrap.
+    bool unbroken = false;
 
     void draw(class QPainter& painter, const QPointF& origin) const;
     // The text as it was typed: its paragraphs joined by "\n", without the ends of wrapped lines.
@@ -94,6 +97,8 @@ struct TextOptions {
 // list's or a table's cell (points); below it a text wraps.
 inline constexpr double kSentenceFloorPt = 12;
 inline constexpr double kCellFloorPt = 9;
+// The least share of its given size a stretch that may not break is set in below the floor.
+inline constexpr double kUnbrokenLeast = 0.35;
 
 // How far a face's Thai ink reaches from the baseline, from its own shaped glyphs at the font's size
 // (units): above, the letters' tops, the highest single upper vowel or tone mark of everyday text

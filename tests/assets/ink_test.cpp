@@ -241,7 +241,7 @@ TEST_P(AssetInk, EveryPrintOfTheRegisterIsClean) {
     int listPrints = 0;
     for (const InkPrints::Print& p : ink.prints) {
         if (onePage.contains(p.layout)) {
-            EXPECT_EQ(p.document.pages.size(), 1u) << p.layout.toStdString();
+            expectPages(inkPass(), p.layout, p.document.pages.size(), 1);
         }
         if (p.layout == u"resub102") ++listPrints;
     }

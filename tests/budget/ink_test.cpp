@@ -172,7 +172,7 @@ TEST_P(BudgetInk, EachPrintHoldsItsValuesClearOfItsRulesAndMargins) {
     // The program pages the two summaries itself: each print is one sheet.
     for (const InkPrints::Print& p : ink.prints)
         if (p.layout == u"rejad104" || p.layout == u"rejad105") {
-            EXPECT_EQ(p.document.pages.size(), 1u) << p.layout.toStdString();
+            expectPages(inkPass(), p.layout, p.document.pages.size(), 1);
         }
 }
 

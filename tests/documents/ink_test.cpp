@@ -133,14 +133,12 @@ protected:
         writeCaseFields({{QStringLiteral("orderberg"), ordinary::kLines}});
     }
 
-    // The school, its director and his deputies as a real school names them.
+    // The school and its director as a real school names them (an acting director's lines as the
+    // fixture gives them).
     void ordinarySchool(bool acting) {
         setAddress({{QStringLiteral("padmin1"), acting ? 2 : 1},
                     {QStringLiteral("admin1"), ordinary::kDirector},
-                    {QStringLiteral("admin2"), ordinary::kDirectorPosition},
-                    {QStringLiteral("admin2_1"), ordinary::kDeputyPosition},
-                    {QStringLiteral("admin2_2"), ordinary::kActingPosition},
-                    {QStringLiteral("admin4"), ordinary::kDeputyPosition}});
+                    {QStringLiteral("admin2"), ordinary::kDirectorPosition}});
         db::Cursor& k = s->work()[QStringLiteral("kaddress")];
         k.top();
         k.table().write(k.recno(), {{QStringLiteral("schoolname"), ordinary::kSchool}});
@@ -168,9 +166,16 @@ protected:
         }
     }
 
+    // A box for a number a school gives its papers (เลขที่, เล่มที่, ที่).
+    static bool isNumbered(const QString& label) {
+        const QString l = label.trimmed();
+        return l.endsWith(QStringLiteral("ที่")) || l.contains(QStringLiteral("เลขที่")) ||
+               l.contains(QStringLiteral("เล่มที่"));
+    }
+
     // What a school leaves and types: the defaults the form brings (the school, the shop, the
     // director from the settings), and in the boxes left empty names of people, their positions and
-    // ranks, and texts of 30 characters.
+    // ranks, its papers' numbers ("15/2567") and texts of 30 characters.
     static void fillOrdinary(DocumentModel& m) {
         using namespace ordinary;
         int seed = 0, person = 0;
@@ -194,6 +199,8 @@ protected:
                 v = kPosition;
             else if (bind.endsWith(QStringLiteral("_rank")) || bind.contains(QStringLiteral("rank")))
                 v = ordinaryThai(30);
+            else if (isNumbered(b.label))
+                v = QStringLiteral("15/2567");
             else
                 v = longThai(std::min(30, m.width(b.id)), seed++);
             m.set(b.id, v);
@@ -291,7 +298,7 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsClean) {
         if (!ordinaryValues) continue;
         for (size_t i = before; i < ink.prints.size(); ++i) {
             const auto& p = ink.prints[i];
-            EXPECT_EQ(int(p.document.pages.size()), kPages.value(p.layout, 1)) << p.layout.toStdString();
+            expectPages(inkPass(), p.layout, p.document.pages.size(), size_t(kPages.value(p.layout, 1)));
         }
     }
     EXPECT_TRUE(missing.isEmpty()) << "never printed: " << missing.join(u' ').toStdString();

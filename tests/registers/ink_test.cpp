@@ -204,6 +204,7 @@ TEST_P(RegisterInkOf, PrintsLongAndOrdinaryValuesClean) {
     for (const Length& len : kLengths) {
         SCOPED_TRACE(len.name);
         InkPrints ink;
+        ink.pass = QString::fromLatin1(len.name);
         ink.names = ordinary::names();
         s->school = len.longest ? longThai(50) : ordinary::kSchool;
         GetParam().print(*this, len);
@@ -215,7 +216,7 @@ TEST_P(RegisterInkOf, PrintsLongAndOrdinaryValuesClean) {
         // At ordinary values every print keeps to one page.
         if (!len.longest) {
             for (const InkPrints::Print& p : ink.prints)
-                EXPECT_EQ(p.document.pages.size(), 1u) << p.layout.toStdString();
+                expectPages(inkPass(ink.pass), p.layout, p.document.pages.size(), 1);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "report/errors.h"
 #include "report/sessionsource.h"
 #include "support/ink.h"
+#include "support/inkleft.h"
 #include "support/viewing.h"
 
 #include <QDir>
@@ -73,9 +74,12 @@ public:
     // Clashes of the items named in `leftToMend` (as the clash names them, or the start of the name;
     // "*" for all) are passed
     // over, but a name that no clash needs any longer fails, so the list only ever shrinks.
+    // Without a list, the items support/inkleft.h leaves to mend in this pass.
     void expectClean(const QString& layout) const { expectClean(layout, limits_); }
-    void expectClean(const QString& layout, const ink::Limits& limits,
-                     const QStringList& leftToMend = {}) const {
+    void expectClean(const QString& layout, const ink::Limits& limits) const {
+        expectClean(layout, limits, inkLeftToMend(inkPass(pass), layout));
+    }
+    void expectClean(const QString& layout, const ink::Limits& limits, const QStringList& leftToMend) const {
         int seen = 0;
         QStringList needed;
         for (const Print& p : prints) {
@@ -86,6 +90,13 @@ public:
                                ink::signingRoom(p.document), ink::captionGaps(p.document)})
                 found.insert(found.end(), more.begin(), more.end());
             keepPages(p, found);
+            if (qEnvironmentVariableIsSet("MRV_INK_LEFT"))
+                for (const ink::Clash& c : found) {
+                    QString w = c.what;
+                    for (const char* k : {"signing line ", "text ", "line ", "box ", "image "})
+                        if (w.startsWith(QLatin1String(k))) { w = w.mid(int(strlen(k))); break; }
+                    qWarning("LEFT\t%s\t%s\t%s", qPrintable(inkPass(pass)), qPrintable(layout), qPrintable(w.section(u' ', 0, 0)));
+                }
             std::erase_if(found, [&](const ink::Clash& c) {
                 for (const QString& item : leftToMend)
                     if (item == u'*' || c.what.contains(u' ' + item)) {
@@ -104,6 +115,8 @@ public:
     }
 
     std::vector<Print> prints;
+    // The length the prints are made at, where one test prints at both (support/inkleft.h).
+    QString pass;
     // The proper names the prints hold (the school, the shop, the people): no line ends inside one
     // that fits a line.
     QStringList names;

@@ -154,7 +154,8 @@ std::vector<Clash> belowFloor(const Document& document) {
     for (size_t page = 0; page < document.pages.size(); ++page)
         for (const Op& op : document.pages[page].ops) {
             const auto* t = std::get_if<TextOp>(&op);
-            if (!t || t->floorPt <= 0 || t->block->paragraphs.empty()) continue;
+            // A number or a date wider than its line at the floor cannot wrap: it alone goes below.
+            if (!t || t->floorPt <= 0 || t->block->paragraphs.empty() || t->block->unbroken) continue;
             const double pt = t->block->paragraphs.front()->font().pixelSize() / kUnitsPerPoint;
             const double least = std::min(t->givenPt, t->floorPt);
             if (pt >= least - 0.05) continue;

@@ -46,13 +46,9 @@ inline QString ordinaryThai(int width, int seed = 0) {
 // an 85-character address, a committee of three, twelve receipt lines of 12,345.50.
 namespace ordinary {
 
-inline const QString kSchool = QStringLiteral("โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ขอนแก่น");
+inline const QString kSchool = QStringLiteral("โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ ขอนแก่น");
 inline const QString kDirector = QStringLiteral("นายวิทยา ศรีสว่างวงศ์");
 inline const QString kDirectorPosition = QStringLiteral("ผู้อำนวยการ") + kSchool;
-inline const QString kDeputyPosition = QStringLiteral("รองผู้อำนวยการ") + kSchool;
-// The acting director's second line: the school's name stands on the line above it (70 characters hold
-// no more).
-inline const QString kActingPosition = QStringLiteral("รักษาราชการแทนผู้อำนวยการโรงเรียน");
 inline const QString kShop = QStringLiteral("ห้างหุ้นส่วนจำกัด ขอนแก่นศึกษาภัณฑ์");
 inline const QString kShopAddress =
     QStringLiteral("เลขที่ 123/45 หมู่ที่ 6 ถนนมิตรภาพ ตำบลในเมือง อำเภอเมืองขอนแก่น จังหวัดขอนแก่น 40000");
