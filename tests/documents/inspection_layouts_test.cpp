@@ -8,6 +8,7 @@
 #include "cases/totals.h"
 #include "core/thaitext.h"
 #include "documents/inspections/inspections.h"
+#include "support/inkprints.h"
 #include "support/longthai.h"
 
 namespace mrv::test {
@@ -211,6 +212,20 @@ TEST_F(InspectionLayoutsTest, EachSignerOfTheType3NoteAndItsDateLeaveByTheirOwnF
         EXPECT_TRUE(undated.contains(squeezed(left.name)));
         m.setFlag(left.date, true);
     }
+    // The value dialog's withholding caption stands on its one line, the note on its page.
+    writeSlices({{"tax_label", QStringLiteral("ภาษี ณ ที่จ่าย")}});
+    InkPrints ink;
+    ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
+    ASSERT_FALSE(ink.prints.empty());
+    const report::Document& d = ink.prints.back().document;
+    EXPECT_EQ(d.pages.size(), 1u);
+    size_t captions = 0;
+    for (const report::Op& op : d.pages.front().ops)
+        if (const auto* t = std::get_if<report::TextOp>(&op); t && t->item == QStringLiteral("tax_name")) {
+            ++captions;
+            EXPECT_EQ(t->block->lines.size(), 1u);
+        }
+    EXPECT_EQ(captions, 1u);
 }
 
 TEST_F(InspectionLayoutsTest, TheContinuationListPrintsTheLinesOfEachSheetUnderTheInspectionHeading) {
