@@ -26,7 +26,9 @@ using cases::Kind;
 
 constexpr int kLines = 25; // over a page of every item list
 
-// The documents of more than one page at a real school's values (every other keeps to one).
+// The documents of more than one page at a real school's values (every other keeps to one, the type 3
+// report with its payment note and five signers too). One a line, each layout's entry its own.
+// clang-format off
 const QHash<QString, int> kPages = {
     {QStringLiteral("re2nob1"), 2},
     {QStringLiteral("re2noj1"), 2},
@@ -51,16 +53,17 @@ const QHash<QString, int> kPages = {
     {QStringLiteral("re3_6"), 2},
     {QStringLiteral("re3_7"), 2},
     {QStringLiteral("re3_9"), 2},
-    // The type 3 report and its payment note: five signers with room to sign take a second page.
-    {QStringLiteral("re2rub4"), 2},
 };
+// clang-format on
 
 // Pages that cannot keep 20 mm at their foot and still hold what the page must (16 pt on the memos'
-// 7.4 mm lines, 21 item rows with their signers across a landscape page): the margin they keep, mm.
+// 7.4 mm lines, 21 item rows with their signers across a landscape page, the type 3 report with its
+// payment note and five signers): the margin they keep, mm.
 const QHash<QString, double> kBottomKept = {
     {QStringLiteral("re2nob31"), 11}, {QStringLiteral("re2nob32"), 10}, {QStringLiteral("re2noj2"), 14},
     {QStringLiteral("re2bj11"), 8},   {QStringLiteral("re2bj12"), 8},   {QStringLiteral("re2bj21"), 8},
     {QStringLiteral("re2bj22"), 8},   {QStringLiteral("re3_2"), 8},     {QStringLiteral("re3_5"), 8},
+    {QStringLiteral("re2rub4"), 8},
 };
 
 // Whether a text of the page is its number: "- n -" or "หน้า n", the number alone or before a slash.

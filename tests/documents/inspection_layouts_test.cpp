@@ -9,6 +9,7 @@
 #include "core/thaitext.h"
 #include "documents/inspections/inspections.h"
 #include "support/inkleft.h"
+#include "support/inkprints.h"
 #include "support/longthai.h"
 
 namespace mrv::test {
@@ -168,6 +169,65 @@ TEST_F(InspectionLayoutsTest, LongPlaceBuyerAndAddresseePrintWholeAndOrdinaryOne
                 check.expect(p.job.layout, size_t(report::testing::pdfPages(p.pdf)), 1);
             }
         }
+}
+
+// The type 3 note's four signers stand two to a row: each block, its heading and its date leave the
+// print by their own flags, and the others stay.
+TEST_F(InspectionLayoutsTest, EachSignerOfTheType3NoteAndItsDateLeaveByTheirOwnFlags) {
+    start();
+    installLayouts();
+    prepare(Kind::Purchase, 3, 1);
+    DocumentModel& m = open(inspections::f2rub3());
+    ASSERT_EQ(saveAll(), Outcome::Done);
+    const auto printed = [&] {
+        EXPECT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
+        EXPECT_EQ(prints.last().job.layout, QStringLiteral("re2rub4"));
+        return squeezed(report::testing::pdfText(prints.last().pdf));
+    };
+    const QString dated = squeezed(QStringLiteral("วันที่"));
+    const QString all = printed();
+    EXPECT_EQ(report::testing::pdfPages(prints.last().pdf), 1);
+    const struct {
+        int block, date;
+        QString name, heading;
+    } signers[] = {{25, 26, kOfficer, {}},
+                   {27, 28, kHeadOfficer, {}},
+                   {29, 30, kAdmin3, QStringLiteral("เห็นชอบ")},
+                   {31, 32, kDirector, QStringLiteral("อนุมัติ")}};
+    for (const auto& left : signers) {
+        SCOPED_TRACE(left.block);
+        m.setFlag(left.block, false);
+        const QString text = printed();
+        for (const auto& s : signers) {
+            EXPECT_EQ(text.contains(squeezed(s.name)), &s != &left) << s.name.toStdString();
+            // อนุมัติ stands in the proposal too.
+            if (!s.heading.isEmpty()) {
+                EXPECT_EQ(text.count(squeezed(s.heading)), all.count(squeezed(s.heading)) - (&s == &left))
+                    << s.heading.toStdString();
+            }
+        }
+        EXPECT_EQ(text.count(dated), all.count(dated));
+        m.setFlag(left.block, true);
+        m.setFlag(left.date, false);
+        const QString undated = printed();
+        EXPECT_EQ(undated.count(dated), all.count(dated) - 1);
+        EXPECT_TRUE(undated.contains(squeezed(left.name)));
+        m.setFlag(left.date, true);
+    }
+    // The value dialog's withholding caption stands on its one line, the note on its page.
+    writeSlices({{"tax_label", QStringLiteral("ภาษี ณ ที่จ่าย")}});
+    InkPrints ink;
+    ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
+    ASSERT_FALSE(ink.prints.empty());
+    const report::Document& d = ink.prints.back().document;
+    EXPECT_EQ(d.pages.size(), 1u);
+    size_t captions = 0;
+    for (const report::Op& op : d.pages.front().ops)
+        if (const auto* t = std::get_if<report::TextOp>(&op); t && t->item == QStringLiteral("tax_name")) {
+            ++captions;
+            EXPECT_EQ(t->block->lines.size(), 1u);
+        }
+    EXPECT_EQ(captions, 1u);
 }
 
 TEST_F(InspectionLayoutsTest, TheContinuationListPrintsTheLinesOfEachSheetUnderTheInspectionHeading) {

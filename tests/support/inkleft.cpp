@@ -111,7 +111,6 @@ const QHash<QString, QStringList> kPages = {
      {QStringLiteral("re2nob31"), QStringLiteral("re2nob32")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2noj1_Ordinary"), {QStringLiteral("re2noj1_1")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2qua1_Ordinary"), {QStringLiteral("re2qua1")}},
-    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2rub3_Ordinary"), {QStringLiteral("re2rub4")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2sab1_Ordinary"),
      {QStringLiteral("re2sab1"), QStringLiteral("re2sab2")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2song1_Ordinary"), {QStringLiteral("re2song1")}},
