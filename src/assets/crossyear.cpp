@@ -84,6 +84,12 @@ void readYear(db::Database& db, int yy, int kind, const QDate& judged,
         QStringLiteral("link"),    QStringLiteral("status1"), QStringLiteral("s_sub"),
         QStringLiteral("sut_sub")};
     sub.setFields(subFields);
+    // The rows of other reports left to SQLite: a pass as wide as the test below, which still decides
+    // (a life of blanks alone is no life, whatever its stored form).
+    if (kind == 1)
+        sub.setFilter(db::Filter::ne(QStringLiteral("y_use"), QString()));
+    else if (kind == 2)
+        sub.setFilter(db::Filter::eq(QStringLiteral("status1"), 1));
     const auto field = [&sub](const char* name) { return sub.def().fieldIndex(QString::fromLatin1(name)); };
     const int raykan = field("raykan"), mIdno = field("m_idno"), yearngob = field("yearngob"),
               day1 = field("day1"), sTotal = field("s_total"), yUse = field("y_use"),

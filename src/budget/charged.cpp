@@ -23,19 +23,6 @@ db::Table& localList() {
     return *session().database()->table(data::srupngob());
 }
 
-db::Assignments assignments(const ChargedRow& r) {
-    return {{QStringLiteral("idno"), r.idno},
-            {QStringLiteral("typebj"), r.typebj},
-            {QStringLiteral("typenewold"), r.typenewold},
-            {QStringLiteral("bab"), r.bab},
-            {QStringLiteral("ngob"), r.ngob},
-            {QStringLiteral("dayown"), r.dayown},
-            {QStringLiteral("money"), r.money},
-            {QStringLiteral("daybj"), r.daybj},
-            {QStringLiteral("book_lag"), r.book_lag},
-            {QStringLiteral("ranaddtel"), r.ranaddtel}};
-}
-
 ChargedRow rowOf(const db::Cursor& c) {
     ChargedRow r;
     r.idno = c.number(QStringLiteral("idno")).toInt64();
@@ -51,15 +38,40 @@ ChargedRow rowOf(const db::Cursor& c) {
     return r;
 }
 
-// The fields of master1 that a listed receipt is made of (chargedRow).
-const QStringList& listedFields() {
-    static const QStringList fields{
-        QStringLiteral("idno"),     QStringLiteral("typebj"),    QStringLiteral("typenewold"),
-        QStringLiteral("bab"),      QStringLiteral("ngob"),      QStringLiteral("dayown"),
-        QStringLiteral("kidpasee"), QStringLiteral("total7sum"), QStringLiteral("totalsum"),
-        QStringLiteral("daybj"),    QStringLiteral("bookno"),    QStringLiteral("lagti"),
-        QStringLiteral("ran"),      QStringLiteral("add1"),      QStringLiteral("tel1")};
-    return fields;
+// The columns of a listed receipt made of master1's fields, as chargedRow makes them.
+const std::vector<db::ListedField>& listedColumns() {
+    using Args = std::vector<db::Value>;
+    static const std::vector<db::ListedField> columns{
+        {QStringLiteral("idno"), {QStringLiteral("idno")}, {}},
+        {QStringLiteral("typebj"), {QStringLiteral("typebj")}, {}},
+        {QStringLiteral("typenewold"),
+         {QStringLiteral("typenewold")},
+         [](const Args& a) { return db::Value(characterText(a[0].toText())); }},
+        {QStringLiteral("bab"),
+         {QStringLiteral("bab")},
+         [](const Args& a) { return db::Value(a[0].toText().left(13)); }},
+        {QStringLiteral("ngob"),
+         {QStringLiteral("ngob")},
+         [](const Args& a) { return db::Value(moneyText(int(a[0].toNumber().toInt64()))); }},
+        {QStringLiteral("dayown"),
+         {QStringLiteral("dayown")},
+         [](const Args& a) { return db::Value(datetocOrBlank(a[0].toDate())); }},
+        {QStringLiteral("money"),
+         {QStringLiteral("kidpasee"), QStringLiteral("total7sum"), QStringLiteral("totalsum")},
+         [](const Args& a) { return a[a[0].toNumber().toInt64() == 1 ? 1 : 2]; }},
+        {QStringLiteral("daybj"),
+         {QStringLiteral("daybj")},
+         [](const Args& a) { return db::Value(datetocOrBlank(a[0].toDate())); }},
+        {QStringLiteral("book_lag"),
+         {QStringLiteral("bookno"), QStringLiteral("lagti")},
+         [](const Args& a) { return db::Value(bookAndNumber(a[0].toText(), a[1].toText())); }},
+        {QStringLiteral("ranaddtel"),
+         {QStringLiteral("ran"), QStringLiteral("add1"), QStringLiteral("tel1")},
+         [](const Args& a) {
+             return db::Value(shopAddressPhone(a[0].toText(), a[1].toText(), a[2].toText()));
+         }},
+    };
+    return columns;
 }
 
 db::Filter chargedFilter(const ChargedScope& scope) {
@@ -190,21 +202,11 @@ ChargedTotals rebuildCharged(const ChargedScope& scope) {
         t.fromReceipts = lastListed().fromReceipts;
     } else {
         // Row k of the list is physical row k, recalled (left as it is when it holds that receipt
-        // already); the rows past the list are marked deleted.
-        const qint64 physical = list.reccount();
-        db::Cursor cases(master1);
-        cases.setFilter(chargedFilter(scope));
-        cases.setFields(listedFields());
-        for (bool ok = cases.top(); ok; ok = cases.next()) {
-            const ChargedRow r = chargedRow(cases::CaseRow::of(cases));
-            const qint64 recno = ++t.receipts;
-            if (recno <= physical)
-                list.rewrite(recno, assignments(r), false);
-            else
-                list.append(assignments(r));
-            t.fromReceipts += r.money;
-        }
-        if (t.receipts < physical) list.deleteWhere(db::Filter::recnoIn(t.receipts + 1, physical));
+        // already); the rows past the list are marked deleted. Made by SQLite from master1's rows
+        // in one statement, the columns' texts by the functions a single receipt's row is made by.
+        t.receipts = list.listFrom(*master1, chargedFilter(scope), listedColumns());
+        if (t.receipts > 0)
+            t.fromReceipts = list.sums({QStringLiteral("money")}, db::Filter::recnoIn(1, t.receipts)).front();
         made = LastListed{ListSource::now(db, *master1, list, scope), t.receipts, t.fromReceipts};
     }
     tx.commit();

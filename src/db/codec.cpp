@@ -1,6 +1,7 @@
 #include "db/codec.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace mrv::db {
 
@@ -141,24 +142,47 @@ Value decode(const FieldDef& f, sqlite3_stmt* st, int col) {
     return decodeStored(f, st, col);
 }
 
-Value decodeStored(const FieldDef& f, sqlite3_stmt* st, int col) {
+namespace {
+// A stored value as a read takes it, from a result column or a function's argument alike.
+template <class Text, class Int> Value storedValue(const FieldDef& f, Text text, Int int64) {
     switch (f.type) {
     case FieldType::Text:
     case FieldType::Memo: {
-        auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-        return p ? QString::fromUtf8(p, sqlite3_column_bytes(st, col)) : QString();
+        const auto [p, n] = text();
+        return p ? QString::fromUtf8(p, n) : QString();
     }
     case FieldType::Number:
-        return Decimal::fromScaled(sqlite3_column_int64(st, col), f.decimals);
+        return Decimal::fromScaled(int64(), f.decimals);
     case FieldType::Date: {
-        auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        const auto [p, n] = text();
         if (!p || !*p) return QDate();
-        return isoDate(p, sqlite3_column_bytes(st, col));
+        return isoDate(p, n);
     }
     case FieldType::Logical:
-        return sqlite3_column_int64(st, col) != 0;
+        return int64() != 0;
     }
     return {};
+}
+} // namespace
+
+Value decodeStored(const FieldDef& f, sqlite3_stmt* st, int col) {
+    return storedValue(
+        f,
+        [&] {
+            auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+            return std::pair{p, sqlite3_column_bytes(st, col)};
+        },
+        [&] { return sqlite3_column_int64(st, col); });
+}
+
+Value decodeArgument(const FieldDef& f, sqlite3_value* v) {
+    return storedValue(
+        f,
+        [&] {
+            auto p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            return std::pair{p, sqlite3_value_bytes(v)};
+        },
+        [&] { return sqlite3_value_int64(v); });
 }
 
 QByteArray isoText(const QDate& d) {

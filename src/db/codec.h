@@ -39,6 +39,8 @@ Bound encodeOperand(const FieldDef& f, const Value& v);
 Value decode(const FieldDef& f, sqlite3_stmt* st, int col);
 // The same with a text as stored (without the blanks that pad it to its width).
 Value decodeStored(const FieldDef& f, sqlite3_stmt* st, int col);
+// A stored value handed to an SQL function the engine defines, decoded as decodeStored() reads it.
+Value decodeArgument(const FieldDef& f, sqlite3_value* v);
 Value blankValue(const FieldDef& f);
 // A stored date (yyyy-MM-dd) of n bytes, and the stored form of a date that is not blank.
 QDate isoDate(const char* text, int n);

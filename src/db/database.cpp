@@ -104,6 +104,7 @@ Database::Database(const QString& localFolder) : vfs_(std::make_unique<ShareVfs>
         throw DbError(sql::conditionOf(rc), path + QStringLiteral(": ") + msg);
     }
     sqlite3_busy_handler(db_, &Database::busyHandler, this);
+    defineEngineFunctions(db_);
     busyBudgetMs_ = orderedWaitMs_;
     sqlite3_extended_result_codes(db_, 0);
     try {

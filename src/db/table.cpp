@@ -3,6 +3,9 @@
 #include "db/database.h"
 #include "db/sqlite.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -370,6 +373,186 @@ void Table::copyFields(qint64 from, qint64 to, const QStringList& fields) {
     touch();
     if (sqlite3_changes(db_->handle()) == 0)
         throw DbError(5, QStringLiteral("record %1 of %2 is out of range").arg(to).arg(def_.name()));
+}
+
+namespace {
+
+// What one listFrom statement hands its SQL functions, by pointer bound as a value: the fields to make
+// and, as rows pass, how many were listed and a failure of a `make` (thrown again once SQLite stops).
+struct Listing {
+    struct Made {
+        const ListedField* field;
+        const FieldDef* target;
+        std::vector<const FieldDef*> from;
+        // Answers by the arguments' stored bytes: dates, shops and kinds repeat row after row.
+        QHash<QByteArray, Bound> answers;
+    };
+    std::vector<Made> made;
+    TextOverflow overflow = TextOverflow::Cut;
+    qint64 listed = 0;
+    std::exception_ptr failure;
+};
+constexpr const char* kListingPointer = "mrv-listing";
+constexpr qsizetype kKeptAnswers = 4096;
+
+// mrv_made(listing, k, from...): field k of the listing made of its arguments.
+void madeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    auto* l = static_cast<Listing*>(sqlite3_value_pointer(argv[0], kListingPointer));
+    const qint64 k = sqlite3_value_int64(argv[1]);
+    if (!l || k < 0 || k >= qint64(l->made.size()) || argc != 2 + int(l->made[size_t(k)].from.size())) {
+        sqlite3_result_error(ctx, "mrv_made outside a listing", -1);
+        return;
+    }
+    Listing::Made& m = l->made[size_t(k)];
+    const auto answer = [ctx](const Bound& b) {
+        if (auto i = std::get_if<std::int64_t>(&b)) {
+            sqlite3_result_int64(ctx, *i);
+        } else {
+            const QByteArray& t = std::get<QByteArray>(b);
+            sqlite3_result_text(ctx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+    };
+    QByteArray key;
+    bool keyed = true; // the engine stores integers and texts alone
+    for (int i = 2; i < argc; ++i) {
+        const int type = sqlite3_value_type(argv[i]);
+        keyed = keyed && (type == SQLITE_INTEGER || type == SQLITE_TEXT || type == SQLITE_NULL);
+        key += char(type);
+        if (type == SQLITE_INTEGER) {
+            const std::int64_t n = sqlite3_value_int64(argv[i]);
+            key.append(reinterpret_cast<const char*>(&n), sizeof n);
+        } else if (type == SQLITE_TEXT) {
+            const int n = sqlite3_value_bytes(argv[i]);
+            key.append(reinterpret_cast<const char*>(&n), sizeof n);
+            key.append(reinterpret_cast<const char*>(sqlite3_value_text(argv[i])), n);
+        }
+    }
+    if (const auto found = keyed ? m.answers.constFind(key) : m.answers.constEnd();
+        found != m.answers.constEnd()) {
+        answer(*found);
+        return;
+    }
+    try {
+        std::vector<Value> args;
+        args.reserve(m.from.size());
+        for (size_t i = 0; i < m.from.size(); ++i)
+            args.push_back(decodeArgument(*m.from[i], argv[i + 2]));
+        const Bound b = encode(*m.target, m.field->make(args), l->overflow);
+        if (keyed && m.answers.size() < kKeptAnswers) m.answers.insert(key, b);
+        answer(b);
+    } catch (...) {
+        if (!l->failure) l->failure = std::current_exception();
+        sqlite3_result_error(ctx, "a listed field could not be made", -1);
+    }
+}
+
+// mrv_listed(listing, n): n, the number of a listed row, counted.
+void listedFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    auto* l = static_cast<Listing*>(sqlite3_value_pointer(argv[0], kListingPointer));
+    const qint64 n = sqlite3_value_int64(argv[1]);
+    if (!l) {
+        sqlite3_result_error(ctx, "mrv_listed outside a listing", -1);
+        return;
+    }
+    l->listed = std::max(l->listed, n);
+    sqlite3_result_int64(ctx, n);
+}
+
+} // namespace
+
+void defineEngineFunctions(sqlite3* db) {
+    const int text = SQLITE_UTF8 | SQLITE_DIRECTONLY;
+    int rc = sqlite3_create_function_v2(db, "mrv_made", -1, text | SQLITE_DETERMINISTIC, nullptr,
+                                        &madeFunction, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "mrv_listed", 2, text, nullptr, &listedFunction, nullptr, nullptr,
+                                        nullptr);
+    if (rc != SQLITE_OK) sql::fail(db, rc, QStringLiteral("engine functions"));
+}
+
+qint64 Table::listFrom(Table& source, const Filter& where, const std::vector<ListedField>& fields) {
+    source.use();
+    useToWrite();
+    Listing l;
+    l.overflow = db_->textOverflow();
+    QStringList cols, values, sets;
+    for (const ListedField& lf : fields) {
+        const int t = def_.fieldIndex(lf.field);
+        if (t < 0)
+            throw std::logic_error("no field " + lf.field.toStdString() + " in " + def_.name().toStdString());
+        std::vector<const FieldDef*> from;
+        QStringList args;
+        for (const QString& name : lf.from) {
+            const int i = source.def().fieldIndex(name);
+            if (i < 0)
+                throw std::logic_error("no field " + name.toStdString() + " in " +
+                                       source.def().name().toStdString());
+            from.push_back(&source.def().field(i));
+            args << sql::ident(name);
+        }
+        const FieldDef& target = def_.field(t);
+        if (lf.make) {
+            values << QStringLiteral("mrv_made(?1, %1%2%3)")
+                          .arg(l.made.size())
+                          .arg(args.isEmpty() ? QString() : QStringLiteral(", "),
+                               args.join(QStringLiteral(", ")));
+            l.made.push_back({&lf, &target, std::move(from)});
+        } else {
+            const FieldDef* f = from.size() == 1 ? from.front() : nullptr;
+            const bool sized = f && (f->type == FieldType::Text || f->type == FieldType::Number);
+            if (!f || f->type != target.type || f->decimals != target.decimals ||
+                (sized && f->width > target.width))
+                throw std::logic_error("field " + lf.field.toStdString() + " cannot take " +
+                                       lf.from.join(u',').toStdString() + " as stored");
+            values << args.front();
+        }
+        const QString c = sql::ident(target.name);
+        cols << c;
+        sets << c + QStringLiteral("=excluded.") + c;
+    }
+    std::vector<Bound> binds;
+    const QString cond = where.toSql(source.def(), binds);
+    QStringList held, taken;
+    for (const QString& c : cols) {
+        held << c;
+        taken << QStringLiteral("excluded.") + c;
+    }
+    // The filter's own marks come after ?1, the listing.
+    const QString sql =
+        QStringLiteral(
+            "INSERT INTO %1 (recno, _del%2) SELECT mrv_listed(?1, row_number() OVER (ORDER BY recno)), "
+            "0%3 FROM %4 WHERE _del=0 AND %5 ORDER BY recno ON CONFLICT(recno) DO UPDATE SET "
+            "_del=0%6 WHERE (_del%7) IS NOT (0%8)")
+            .arg(sqlName_, cols.isEmpty() ? QString() : u',' + cols.join(u','),
+                 values.isEmpty() ? QString() : u',' + values.join(u','), source.sqlName(), cond,
+                 sets.isEmpty() ? QString() : u',' + sets.join(u','),
+                 held.isEmpty() ? QString() : u',' + held.join(u','),
+                 taken.isEmpty() ? QString() : u',' + taken.join(u','));
+    qint64 changed = 0;
+    {
+        sql::Stmt st(db_->handle(), db_->prepare(sql));
+        if (sqlite3_bind_pointer(st.raw(), 1, &l, kListingPointer, nullptr) != SQLITE_OK)
+            throw std::logic_error("listing not bound");
+        for (size_t i = 0; i < binds.size(); ++i)
+            bindBound(st, int(i) + 2, binds[i]);
+        try {
+            st.exec();
+        } catch (...) {
+            if (l.failure) std::rethrow_exception(l.failure);
+            throw;
+        }
+        changed = sqlite3_changes(db_->handle());
+    }
+    {
+        sql::Stmt st(
+            db_->handle(),
+            db_->prepare(QStringLiteral("UPDATE %1 SET _del=1 WHERE _del=0 AND recno>?").arg(sqlName_)));
+        st.bind(1, std::int64_t(l.listed));
+        st.exec();
+        changed += sqlite3_changes(db_->handle());
+    }
+    if (changed > 0) touch();
+    return l.listed;
 }
 
 void Table::updateWhere(const Assignments& values, const Filter& where, bool includeDeleted) {

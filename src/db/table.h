@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
+#include <functional>
 #include <optional>
 #include <set>
 #include <utility>
@@ -20,6 +22,16 @@ class Database;
 enum class Wait;
 
 using Assignments = std::vector<std::pair<QString, Value>>;
+
+// A field of rows listed from another table (Table::listFrom): `make` of the source's fields `from`,
+// decoded as stored (texts without their padding), stored as a write of its answer would store it;
+// without `make`, the stored value of from[0] as it is (a field of the same kind and scale, no
+// narrower). `make` answers alike for alike values: its answers are kept for values that come again.
+struct ListedField {
+    QString field;
+    QStringList from;
+    std::function<Value(const std::vector<Value>&)> make;
+};
 
 class Table {
 public:
@@ -57,6 +69,12 @@ public:
     std::vector<Decimal> sums(const QStringList& fields, const Filter& where);
     // Row `to` takes the stored values of `fields` from row `from`, read and written by SQLite alone.
     void copyFields(qint64 from, qint64 to, const QStringList& fields);
+
+    // Rows 1..n become the live rows of `source` matching `where`, in its record order, made of `fields`
+    // (any other field as it stands, blank in a row appended) and live; the rows past them are marked
+    // deleted; a row that holds its values already is left as it is. One statement of SQLite's, whose
+    // rows are never decoded but for the arguments of `make`. Answers n.
+    qint64 listFrom(Table& source, const Filter& where, const std::vector<ListedField>& fields);
 
     // Bulk changes over the rows matching `where` (deleted rows only when asked); a row that holds the
     // values already is left as it is.
@@ -134,6 +152,9 @@ private:
     QStringList copyCols_;
     QString copySql_;
 };
+
+// Defines on a connection the SQL functions the engine's own statements call (listFrom's).
+void defineEngineFunctions(struct sqlite3* db);
 
 // DDL of a table and of its tags, in a schema of the connection.
 QString createTableSql(const TableDef& def, const QString& schema);

@@ -237,6 +237,65 @@ TEST_F(EngineTest, RowsFoundSummedAndCopiedInTheFile) {
     EXPECT_EQ(t->readField(1, peopleDef().fieldIndex(QStringLiteral("note"))), Value(QStringLiteral("n4")));
 }
 
+// A list made in one statement from another file's rows: row k is the k-th matching live row, rows
+// past the list are marked deleted, rows that hold their line already are not written again.
+TEST_F(EngineTest, ListsMadeFromAnotherTablesRows) {
+    auto d = open(1);
+    addPeople(*d, {"a", "b", "c", "d", "e"}); // ages 20..24
+    auto people = d->table(peopleDef());
+    people->setDeleted(2, true);
+    auto list = d->table(scratchDef());
+    for (int r = 1; r <= 4; ++r)
+        list->append({{QStringLiteral("ln1"), QStringLiteral("old%1").arg(r)}});
+    int made = 0;
+    const std::vector<db::ListedField> line{
+        {QStringLiteral("ln1"),
+         {QStringLiteral("name"), QStringLiteral("age")},
+         [&](const std::vector<Value>& a) {
+             ++made;
+             return Value(a[0].toText() + u'/' + a[1].toNumber().toString() + QStringLiteral("   "));
+         }}};
+    const auto lines = [&] {
+        std::vector<std::pair<QString, bool>> out;
+        for (qint64 r = 1; r <= list->reccount(); ++r)
+            out.emplace_back(list->readField(r, 0).toText().trimmed(), list->isDeleted(r));
+        return out;
+    };
+    using L = std::vector<std::pair<QString, bool>>;
+
+    EXPECT_EQ(list->listFrom(*people, Filter::ge(QStringLiteral("age"), 21), line), 3);
+    EXPECT_EQ(lines(), (L{{"c/22", false}, {"d/23", false}, {"e/24", false}, {"old4", true}}));
+    const quint64 generation = list->generation();
+    EXPECT_EQ(list->listFrom(*people, Filter::ge(QStringLiteral("age"), 21), line), 3);
+    EXPECT_EQ(list->generation(), generation); // nothing written
+    EXPECT_EQ(lines(), (L{{"c/22", false}, {"d/23", false}, {"e/24", false}, {"old4", true}}));
+
+    addPeople(*d, {"a", "g"}); // a second "a" of 20
+    made = 0;
+    EXPECT_EQ(list->listFrom(*people, Filter(), line), 6);
+    EXPECT_EQ(lines(), (L{{"a/20", false},
+                          {"c/22", false},
+                          {"d/23", false},
+                          {"e/24", false},
+                          {"a/20", false},
+                          {"g/21", false}}));
+    EXPECT_EQ(made, 5); // alike rows make their line once
+    EXPECT_EQ(list->listFrom(*people, Filter::eq(QStringLiteral("name"), QStringLiteral("none")), line), 0);
+    EXPECT_EQ(d->table(scratchDef())->recnos(Filter()), std::vector<qint64>{});
+
+    // A failure of the maker comes back as it was thrown; a field that cannot be copied is refused.
+    const std::vector<db::ListedField> failing{
+        {QStringLiteral("ln1"), {QStringLiteral("name")}, [](const std::vector<Value>&) -> Value {
+             throw db::DbError(321, QStringLiteral("no line"));
+         }}};
+    EXPECT_EQ(conditionOf([&] { list->listFrom(*people, Filter(), failing); }), 321);
+    EXPECT_THROW(list->listFrom(*people, Filter(), {{QStringLiteral("ln1"), {QStringLiteral("age")}, {}}}),
+                 std::logic_error);
+    EXPECT_THROW(
+        list->listFrom(*people, Filter(), {{QStringLiteral("ln1"), {QStringLiteral("nofield")}, {}}}),
+        std::logic_error);
+}
+
 // The rows in view of a whole table or a run of records are counted from the deleted marks alone; the
 // figures are those of a walk over the rows, at the ends and beyond them too.
 TEST_F(EngineTest, CountsOfARunOfRecordsAreThoseOfAWalk) {
