@@ -141,19 +141,27 @@ struct Paragraph {
     std::vector<Span> names;
     std::shared_ptr<const LineBreaks> breaks;
 
+    QString keyText; // the text and its names, what its line-break places depend on
+
     const LineBreaks& rule() {
-        if (!breaks) breaks = knownBreaks(text, names);
+        if (!breaks) breaks = knownBreaks(key());
         return *breaks;
+    }
+
+    const QString& key() {
+        if (keyText.isEmpty()) {
+            keyText = text;
+            keyText += QChar(0);
+            for (const Span& s : names)
+                keyText += QStringLiteral("%1-%2,").arg(s.from).arg(s.to);
+        }
+        return keyText;
     }
 
     // Where a text's lines may end depends on its text and names alone: worked out once for each
     // (a page printed again, or the same value on every page, asks for it again).
-    static std::shared_ptr<const LineBreaks> knownBreaks(const QString& text, const std::vector<Span>& names) {
+    std::shared_ptr<const LineBreaks> knownBreaks(const QString& key) const {
         static QHash<QString, std::shared_ptr<const LineBreaks>> known;
-        QString key = text;
-        key += QChar(0);
-        for (const Span& s : names)
-            key += QStringLiteral("%1-%2,").arg(s.from).arg(s.to);
         if (auto it = known.constFind(key); it != known.constEnd()) return *it;
         if (known.size() >= 2048) known.clear(); // bounded: a long run of distinct texts starts it afresh
         auto breaks = std::make_shared<const LineBreaks>(text, names);
@@ -223,6 +231,32 @@ struct SetInfo {
     bool overflow = false;   // a stretch that may not break runs past its line
 };
 
+// The line ends of the paragraphs that wrapped, by text, names, font and width: they depend on
+// nothing else.
+QHash<QString, LineBreaks::Lines>& measuredLines() {
+    static QHash<QString, LineBreaks::Lines> known;
+    return known;
+}
+
+const LineBreaks::Lines* knownLines(const QString& key) {
+    const auto& known = measuredLines();
+    const auto it = known.constFind(key);
+    return it == known.constEnd() ? nullptr : &*it;
+}
+
+void rememberLines(const QString& key, const LineBreaks::Lines& lines) {
+    auto& known = measuredLines();
+    if (known.size() >= 2048) known.clear(); // bounded: a long run of distinct texts starts it afresh
+    known.insert(key, lines);
+}
+
+QString brokenAt(const QString& text, const std::vector<qsizetype>& ends) {
+    QString broken = text;
+    for (auto it = ends.rbegin(); it != ends.rend(); ++it)
+        broken.insert(*it, QChar(QChar::LineSeparator));
+    return broken;
+}
+
 // The paragraphs set in `font` on the line slots of `slotFont` (the font the layout gave): a text set
 // smaller to fit keeps its baselines where the given size has them.
 std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFont& font,
@@ -261,6 +295,26 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
             first = false;
             ++set.lines;
         };
+        // A paragraph already broken into lines in this font and width (a page printed again) is set
+        // on its known line ends without being measured first.
+        const QString measureKey = o.wrap ? QStringLiteral("%1\n%2\n%3 %4 %5")
+                                                .arg(para.key(), font.key())
+                                                .arg(o.width, 0, 'g', 17)
+                                                .arg(o.indent, 0, 'g', 17)
+                                                .arg(int(o.align))
+                                          : QString();
+        if (const LineBreaks::Lines* known = o.wrap ? knownLines(measureKey) : nullptr) {
+            set.brokenName = set.brokenName || known->brokenName;
+            set.overflow = set.overflow || known->overflow;
+            layout->setText(brokenAt(para.text, known->ends));
+            if (justify) layout->setFlags(Qt::TextJustificationForced);
+            layout->beginLayout();
+            for (QTextLine l = layout->createLine(); l.isValid(); l = layout->createLine())
+                place(l);
+            layout->endLayout();
+            block->paragraphs.push_back(std::move(layout));
+            continue;
+        }
         layout->beginLayout();
         QTextLine line = layout->createLine();
         if (line.isValid()) {
@@ -286,11 +340,9 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
                 set.brokenName = set.brokenName || lines.brokenName;
                 set.overflow = set.overflow || lines.overflow;
                 if (!lines.ends.empty()) {
+                    rememberLines(measureKey, lines);
                     layout->endLayout();
-                    QString broken = para.text;
-                    for (auto it = lines.ends.rbegin(); it != lines.ends.rend(); ++it)
-                        broken.insert(*it, QChar(QChar::LineSeparator));
-                    layout->setText(broken);
+                    layout->setText(brokenAt(para.text, lines.ends));
                     if (justify) layout->setFlags(Qt::TextJustificationForced);
                     // Set again from the paragraph's first line.
                     block->lines.resize(block->lines.size() - 1);
