@@ -40,13 +40,23 @@ QString TextBlock::text() const {
 
 namespace {
 
+// A glyph's box, read from its outline once per font (the ink checks ask for every glyph of a page).
+QRectF glyphBox(const QRawFont& font, quint32 glyph) {
+    static QHash<QRawFont, QHash<quint32, QRectF>> known;
+    QHash<quint32, QRectF>& boxes = known[font];
+    if (auto it = boxes.constFind(glyph); it != boxes.constEnd()) return *it;
+    const QRectF box = font.boundingRect(glyph);
+    boxes.insert(glyph, box);
+    return box;
+}
+
 void addGlyphBoxes(const QTextLine& line, const QPointF& origin, std::vector<QRectF>& out) {
     for (const QGlyphRun& run : line.glyphRuns()) {
         const QRawFont font = run.rawFont();
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype g = 0; g < indexes.size(); ++g) {
-            const QRectF box = font.boundingRect(indexes[g]);
+            const QRectF box = glyphBox(font, indexes[g]);
             if (!box.isEmpty()) out.push_back(box.translated(positions[g] + origin)); // blanks have none
         }
     }
@@ -129,11 +139,34 @@ namespace {
 struct Paragraph {
     QString text;
     std::vector<Span> names;
-    std::unique_ptr<LineBreaks> breaks;
+    std::shared_ptr<const LineBreaks> breaks;
+
+    QString keyText; // the text and its names, what its line-break places depend on
 
     const LineBreaks& rule() {
-        if (!breaks) breaks = std::make_unique<LineBreaks>(text, names);
+        if (!breaks) breaks = knownBreaks(key());
         return *breaks;
+    }
+
+    const QString& key() {
+        if (keyText.isEmpty()) {
+            keyText = text;
+            keyText += QChar(0);
+            for (const Span& s : names)
+                keyText += QStringLiteral("%1-%2,").arg(s.from).arg(s.to);
+        }
+        return keyText;
+    }
+
+    // Where a text's lines may end depends on its text and names alone: worked out once for each
+    // (a page printed again, or the same value on every page, asks for it again).
+    std::shared_ptr<const LineBreaks> knownBreaks(const QString& key) const {
+        static QHash<QString, std::shared_ptr<const LineBreaks>> known;
+        if (auto it = known.constFind(key); it != known.constEnd()) return *it;
+        if (known.size() >= 2048) known.clear(); // bounded: a long run of distinct texts starts it afresh
+        auto breaks = std::make_shared<const LineBreaks>(text, names);
+        known.insert(key, breaks);
+        return breaks;
     }
 };
 
@@ -198,6 +231,32 @@ struct SetInfo {
     bool overflow = false;   // a stretch that may not break runs past its line
 };
 
+// The line ends of the paragraphs that wrapped, by text, names, font and width: they depend on
+// nothing else.
+QHash<QString, LineBreaks::Lines>& measuredLines() {
+    static QHash<QString, LineBreaks::Lines> known;
+    return known;
+}
+
+const LineBreaks::Lines* knownLines(const QString& key) {
+    const auto& known = measuredLines();
+    const auto it = known.constFind(key);
+    return it == known.constEnd() ? nullptr : &*it;
+}
+
+void rememberLines(const QString& key, const LineBreaks::Lines& lines) {
+    auto& known = measuredLines();
+    if (known.size() >= 2048) known.clear(); // bounded: a long run of distinct texts starts it afresh
+    known.insert(key, lines);
+}
+
+QString brokenAt(const QString& text, const std::vector<qsizetype>& ends) {
+    QString broken = text;
+    for (auto it = ends.rbegin(); it != ends.rend(); ++it)
+        broken.insert(*it, QChar(QChar::LineSeparator));
+    return broken;
+}
+
 // The paragraphs set in `font` on the line slots of `slotFont` (the font the layout gave): a text set
 // smaller to fit keeps its baselines where the given size has them.
 std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFont& font,
@@ -236,6 +295,26 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
             first = false;
             ++set.lines;
         };
+        // A paragraph already broken into lines in this font and width (a page printed again) is set
+        // on its known line ends without being measured first.
+        const QString measureKey = o.wrap ? QStringLiteral("%1\n%2\n%3 %4 %5")
+                                                .arg(para.key(), font.key())
+                                                .arg(o.width, 0, 'g', 17)
+                                                .arg(o.indent, 0, 'g', 17)
+                                                .arg(int(o.align))
+                                          : QString();
+        if (const LineBreaks::Lines* known = o.wrap ? knownLines(measureKey) : nullptr) {
+            set.brokenName = set.brokenName || known->brokenName;
+            set.overflow = set.overflow || known->overflow;
+            layout->setText(brokenAt(para.text, known->ends));
+            if (justify) layout->setFlags(Qt::TextJustificationForced);
+            layout->beginLayout();
+            for (QTextLine l = layout->createLine(); l.isValid(); l = layout->createLine())
+                place(l);
+            layout->endLayout();
+            block->paragraphs.push_back(std::move(layout));
+            continue;
+        }
         layout->beginLayout();
         QTextLine line = layout->createLine();
         if (line.isValid()) {
@@ -261,11 +340,9 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
                 set.brokenName = set.brokenName || lines.brokenName;
                 set.overflow = set.overflow || lines.overflow;
                 if (!lines.ends.empty()) {
+                    rememberLines(measureKey, lines);
                     layout->endLayout();
-                    QString broken = para.text;
-                    for (auto it = lines.ends.rbegin(); it != lines.ends.rend(); ++it)
-                        broken.insert(*it, QChar(QChar::LineSeparator));
-                    layout->setText(broken);
+                    layout->setText(brokenAt(para.text, lines.ends));
                     if (justify) layout->setFlags(Qt::TextJustificationForced);
                     // Set again from the paragraph's first line.
                     block->lines.resize(block->lines.size() - 1);
@@ -310,19 +387,39 @@ double widest(const std::vector<Paragraph>& paragraphs, const QFont& f, bool ink
     return w;
 }
 
+QFont sized(const QFont& font, int px);
+
+// The widest paragraph's inked width at each size asked for, measured once per size: the size search
+// asks for the same sizes again.
+class Widths {
+public:
+    Widths(const std::vector<Paragraph>& paragraphs, const QFont& given, const TextOptions& o)
+        : paragraphs_(paragraphs), given_(given), o_(o) {}
+    double at(int px) {
+        for (const auto& [size, w] : known_)
+            if (size == px) return w;
+        const double w = widest(paragraphs_, px == given_.pixelSize() ? given_ : sized(given_, px), true, o_);
+        known_.emplace_back(px, w);
+        return w;
+    }
+
+private:
+    const std::vector<Paragraph>& paragraphs_;
+    const QFont& given_;
+    const TextOptions& o_;
+    std::vector<std::pair<int, double>> known_;
+};
+
 // The size a shrinking one-line text is set in: the largest from its own down to the floor at which
 // its widest paragraph fits; the floor when none does.
-int fittedPx(const std::vector<Paragraph>& paragraphs, const QFont& font, int floorPx, const TextOptions& o) {
-    const double natural = widest(paragraphs, font, true, o);
-    if (natural <= o.width) return font.pixelSize();
-    QFont smaller(font);
-    int px = std::max(floorPx, int(std::floor(font.pixelSize() * (o.width - o.indent) /
-                                              std::max(1.0, natural - o.indent))));
-    px = std::min(px, font.pixelSize());
-    smaller.setPixelSize(px);
+int fittedPx(Widths& widths, int givenPx, int floorPx, const TextOptions& o) {
+    const double natural = widths.at(givenPx);
+    if (natural <= o.width) return givenPx;
+    int px = std::max(floorPx, int(std::floor(givenPx * (o.width - o.indent) / std::max(1.0, natural - o.indent))));
+    px = std::min(px, givenPx);
     // Metrics do not scale exactly with the size: step down until it fits or the floor is reached.
-    while (px > floorPx && widest(paragraphs, smaller, true, o) > o.width)
-        smaller.setPixelSize(--px);
+    while (px > floorPx && widths.at(px) > o.width)
+        --px;
     return px;
 }
 
@@ -421,9 +518,10 @@ std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFon
         for (const TextLineInfo& line : block->lines)
             wide = std::max(wide, line.width + (line.first ? o.indent : 0));
         if (wide <= o.width - mm(1)) return block;
-        const int px = fittedPx(paragraphs, givenFont, floorPx, o);
-        if (px == givenPx && widest(paragraphs, givenFont, true, o) <= o.width) return block;
-        if (widest(paragraphs, sized(givenFont, px), true, o) <= o.width)
+        Widths widths(paragraphs, givenFont, o);
+        const int px = fittedPx(widths, givenPx, floorPx, o);
+        if (px == givenPx && widths.at(givenPx) <= o.width) return block;
+        if (widths.at(px) <= o.width)
             return setText(paragraphs, sized(givenFont, px), givenFont, o);
         // Not even the floor holds it on its line: it wraps, the lines it adds below its box.
         TextOptions wrapped = o;

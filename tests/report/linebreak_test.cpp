@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace mrv::report {
 namespace {
 
@@ -148,6 +150,63 @@ TEST(LineBreaking, ALongerNameBreaksBetweenItsWords) {
         }
     }
     EXPECT_GT(broken, 0);
+}
+
+// A text set again (a page printed twice) is set on the line ends already found for it only in the same
+// font, width and names: one width's, size's or names' lines never stand for another's.
+TEST(LineBreaking, ATextSetAgainKeepsTheLinesOfItsOwnWidthSizeAndNames) {
+    const QString text = QStringLiteral("ขอรายงานผลการตรวจรับพัสดุของ") + kSchool +
+                         QStringLiteral(" ซึ่งได้ดำเนินการเรียบร้อยแล้วตามรายการที่แนบมาพร้อมนี้ทุกประการ");
+    const QString phrase = QStringLiteral("เรียบร้อยแล้วตามรายการที่แนบมา"); // taken for a name
+    const QStringList names = {phrase};
+    const double phraseWidth = QFontMetricsF(bodyFont()).horizontalAdvance(phrase);
+    struct Config {
+        double w;
+        double size;
+        bool named;
+    };
+    std::vector<Config> configs;
+    for (double w = 40; w <= 120; w += 4)
+        for (double size : {16.0, 12.0})
+            for (bool named : {false, true})
+                configs.push_back({w, size, named});
+    const auto set = [&](const Config& c) {
+        TextOptions o;
+        o.width = mm(c.w);
+        o.wrap = true;
+        if (c.named) o.names = &names;
+        return layoutText(text, bodyFont(c.size), o);
+    };
+    std::vector<std::vector<qsizetype>> first;
+    std::map<double, size_t> lines16, lines12;
+    int insideUnnamed = 0;
+    for (const Config& c : configs) {
+        const auto block = set(c);
+        first.push_back(lineStarts(*block));
+        for (const TextLineInfo& l : block->lines)
+            EXPECT_LE(l.width, mm(c.w)) << c.w << " mm, " << c.size << " pt";
+        (c.size == 16 ? lines16 : lines12)[c.w] = block->lines.size();
+        const qsizetype from = text.indexOf(phrase), to = from + phrase.size();
+        for (qsizetype start : first.back()) {
+            if (start <= from || start >= to || c.size != 16 || phraseWidth > mm(c.w - 2)) continue;
+            if (c.named)
+                ADD_FAILURE() << c.w << " mm: a line begins inside the name at " << start;
+            else
+                ++insideUnnamed;
+        }
+    }
+    EXPECT_GT(insideUnnamed, 0); // without the name the lines do end inside it: the names count
+    EXPECT_GT(lines16[40], lines16[120]);
+    size_t sum16 = 0, sum12 = 0;
+    for (const auto& [w, n] : lines16) {
+        sum16 += n;
+        sum12 += lines12[w];
+        EXPECT_LE(lines12[w], n) << w << " mm";
+    }
+    EXPECT_LT(sum12, sum16);
+    // Asked again in the other order, each comes out as it first did.
+    for (size_t i = configs.size(); i-- > 0;)
+        EXPECT_EQ(lineStarts(*set(configs[i])), first[i]) << configs[i].w << " mm, " << configs[i].size << " pt";
 }
 
 // Syllables of words wider than any line: a line may begin where one does, the one before whole.
