@@ -109,7 +109,6 @@ const QHash<QString, QStringList> kPages = {
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2qua1_Ordinary"), {QStringLiteral("re2qua1")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2sab1_Ordinary"),
      {QStringLiteral("re2sab1"), QStringLiteral("re2sab2")}},
-    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2song1_Ordinary"), {QStringLiteral("re2song1")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_10_Ordinary"), {QStringLiteral("re3_10")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_1_Ordinary"), {QStringLiteral("re3_1")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_2_Ordinary"), {QStringLiteral("re3_2")}},
