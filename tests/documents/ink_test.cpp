@@ -31,7 +31,9 @@ constexpr int kLines = 25; // over a page of every item list
 // clang-format off
 const QHash<QString, int> kPages = {
     {QStringLiteral("re2nob1"), 2},
+    {QStringLiteral("re2nob1_1"), 2},
     {QStringLiteral("re2noj1"), 2},
+    {QStringLiteral("re2noj1_1"), 2},
     {QStringLiteral("re2nob2"), 2},
     {QStringLiteral("re2noj2"), 2},
     {QStringLiteral("re2anu2"), 2},
