@@ -118,8 +118,6 @@ const QHash<QString, QStringList> kPages = {
       QStringLiteral("resub105")}},
     {QStringLiteral("EveryPrintOfTheRegisterIsClean/Ordinary"),
      {QStringLiteral("repd401"), QStringLiteral("resub101"), QStringLiteral("resub102")}},
-    {QStringLiteral("PrintsLongAndOrdinaryValuesClean/CaseChooser:ordinary values"),
-     {QStringLiteral("rebised")}},
     {QStringLiteral("PrintsLongAndOrdinaryValuesClean/Summary:ordinary values"),
      {QStringLiteral("re2skr1"), QStringLiteral("re2skr2")}},
 };
