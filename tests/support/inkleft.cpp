@@ -117,7 +117,7 @@ const QHash<QString, QStringList> kPages = {
      {QStringLiteral("repd401"), QStringLiteral("resub101"), QStringLiteral("resub102"),
       QStringLiteral("resub105")}},
     {QStringLiteral("EveryPrintOfTheRegisterIsClean/Ordinary"),
-     {QStringLiteral("repd401"), QStringLiteral("resub101"), QStringLiteral("resub102")}},
+     {QStringLiteral("repd401"), QStringLiteral("resub101")}},
     {QStringLiteral("PrintsLongAndOrdinaryValuesClean/Summary:ordinary values"),
      {QStringLiteral("re2skr1"), QStringLiteral("re2skr2")}},
 };
