@@ -11,7 +11,6 @@
 #include "db/cursor.h"
 #include "db/database.h"
 #include "db/table.h"
-#include "posting/charge.h"
 
 namespace mrv::budget {
 
@@ -23,22 +22,7 @@ db::Table& localList() {
     return *session().database()->table(data::srupngob());
 }
 
-ChargedRow rowOf(const db::Cursor& c) {
-    ChargedRow r;
-    r.idno = c.number(QStringLiteral("idno")).toInt64();
-    r.typebj = c.text(QStringLiteral("typebj"));
-    r.typenewold = c.text(QStringLiteral("typenewold"));
-    r.bab = c.text(QStringLiteral("bab"));
-    r.ngob = c.text(QStringLiteral("ngob"));
-    r.dayown = c.text(QStringLiteral("dayown"));
-    r.money = c.number(QStringLiteral("money"));
-    r.daybj = c.text(QStringLiteral("daybj"));
-    r.book_lag = c.text(QStringLiteral("book_lag"));
-    r.ranaddtel = c.text(QStringLiteral("ranaddtel"));
-    return r;
-}
-
-// The columns of a listed receipt made of master1's fields, as chargedRow makes them.
+// The columns of a listed receipt made of master1's fields.
 const std::vector<db::ListedField>& listedColumns() {
     using Args = std::vector<db::Value>;
     static const std::vector<db::ListedField> columns{
@@ -161,18 +145,18 @@ QString shopAddressPhone(const QString& ran, const QString& add1, const QString&
     return ran.trimmed() + QStringLiteral(" / ") + add1.trimmed() + QStringLiteral(" / ") + tel1.trimmed();
 }
 
-ChargedRow chargedRow(const cases::CaseRow& c) {
+ChargedRow listedRow(const db::Cursor& c) {
     ChargedRow r;
-    r.idno = c.idno();
-    r.typebj = c.typebj();
-    r.typenewold = characterText(c.typenewold());
-    r.bab = c.bab().left(13);
-    r.ngob = moneyText(int(c.number("ngob").toInt64()));
-    r.dayown = datetocOrBlank(c.date("dayown"));
-    r.money = posting::caseAmount(c, c.kidpasee());
-    r.daybj = datetocOrBlank(c.daybj());
-    r.book_lag = bookAndNumber(c.text("bookno"), c.text("lagti"));
-    r.ranaddtel = shopAddressPhone(c.ran(), c.add1(), c.text("tel1"));
+    r.idno = c.number(QStringLiteral("idno")).toInt64();
+    r.typebj = c.text(QStringLiteral("typebj"));
+    r.typenewold = c.text(QStringLiteral("typenewold"));
+    r.bab = c.text(QStringLiteral("bab"));
+    r.ngob = c.text(QStringLiteral("ngob"));
+    r.dayown = c.text(QStringLiteral("dayown"));
+    r.money = c.number(QStringLiteral("money"));
+    r.daybj = c.text(QStringLiteral("daybj"));
+    r.book_lag = c.text(QStringLiteral("book_lag"));
+    r.ranaddtel = c.text(QStringLiteral("ranaddtel"));
     return r;
 }
 
@@ -258,7 +242,7 @@ ChargedPage chargedPage(int page) {
     bool ok = rows.skipFromTop(skip);
     if (page > 1) out.lines << receiptsBroughtForward(out.running);
     for (int taken = 0; ok && taken < kReceiptsPerPage; ok = rows.next(), ++taken) {
-        const ChargedRow r = rowOf(rows);
+        const ChargedRow r = listedRow(rows);
         out.lines << receiptLine(r);
         out.running += r.money;
     }

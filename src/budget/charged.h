@@ -35,7 +35,8 @@ struct ChargedRow {
     Decimal money;
     QString daybj, book_lag, ranaddtel;
 };
-ChargedRow chargedRow(const cases::CaseRow& c);
+// The listed receipt the cursor stands on.
+ChargedRow listedRow(const db::Cursor& c);
 
 // Texts of the row's columns.
 QString characterText(const QString& typenewold); // "ซ่อมครุภัณฑ์เก่า" -> "ซ่อม/จ้างเหมา"

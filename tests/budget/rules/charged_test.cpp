@@ -60,7 +60,7 @@ TEST_F(Charged, AReceiptRowHasEveryColumnAsWorkedByHand) {
     EXPECT_EQ(text("ranaddtel"), QStringLiteral("ร้านสมใจพาณิชย์ / 12 ถนนมิตรภาพ /"));
 
     // The print line: columns of 6, 7, 16, 13, 16, 19, 20, 19, 30 and 120 characters, cut at 250.
-    const QString line = receiptLine(chargedRow(*cases::CaseRow::stored(table(data::master1()), id)));
+    const QString line = receiptLine(listedRow(c));
     ASSERT_EQ(line.size(), 250);
     EXPECT_EQ(line.left(6), QStringLiteral("     1"));
     EXPECT_EQ(line.mid(6, 7).trimmed(), QStringLiteral("จัดจ้าง"));
@@ -85,8 +85,11 @@ TEST_F(Charged, BookAndNumberAndShopTexts) {
     // A long shop text is cut at the end of the print line: 104 of its characters print.
     ReceiptDef r;
     r.add1 = QString(100, u'ก');
-    const QString line =
-        receiptLine(chargedRow(*cases::CaseRow::stored(table(data::master1()), addReceipt(r))));
+    addReceipt(r);
+    ASSERT_EQ(rebuildCharged({2, std::nullopt, 0}).receipts, 1);
+    db::Cursor c(s->database()->table(data::srupngob()));
+    ASSERT_TRUE(c.top());
+    const QString line = receiptLine(listedRow(c));
     EXPECT_EQ(line.size(), 250);
     EXPECT_EQ(line.mid(146), shopAddressPhone(r.ran, r.add1, r.tel1).left(104));
 }
