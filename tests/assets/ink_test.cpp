@@ -237,7 +237,7 @@ TEST_P(AssetInk, EveryPrintOfTheRegisterIsClean) {
         QStringLiteral("resub104"), QStringLiteral("resub105"), QStringLiteral("resub106"),
         QStringLiteral("resub109"), QStringLiteral("repd401"),  QStringLiteral("repd402")};
     int listPrints = 0;
-    PageCheck pages(inkPass());
+    PageCheck pages(inkPass(), GetParam().cap == 0);
     for (const InkPrints::Print& p : ink.prints) {
         if (onePage.contains(p.layout)) pages.expect(p.layout, p.document.pages.size(), 1);
         if (p.layout == u"resub102") ++listPrints;

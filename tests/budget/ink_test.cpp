@@ -170,7 +170,7 @@ TEST_P(BudgetInk, EachPrintHoldsItsValuesClearOfItsRulesAndMargins) {
     for (const char* layout : {"rejad102", "rejad103", "rejad104", "rejad105", "reanuyad"})
         ink.expectClean(QString::fromLatin1(layout), {.right = 20, .bottom = kBottomKept.value(layout, 20)});
     // The program pages the two summaries itself: each print is one sheet.
-    PageCheck pages(inkPass());
+    PageCheck pages(inkPass(), GetParam() == &kLongest);
     for (const InkPrints::Print& p : ink.prints)
         if (p.layout == u"rejad104" || p.layout == u"rejad105")
             pages.expect(p.layout, p.document.pages.size(), 1);

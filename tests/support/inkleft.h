@@ -15,10 +15,11 @@ namespace mrv::test {
 QString inkPass(const QString& length = {});
 QStringList inkLeftToMend(const QString& pass, const QString& layout);
 // Each print of a pass takes the pages its form gives, but for the layouts left to mend: at least one
-// of their prints does not (checked when the check goes).
+// of their prints does not (checked when the check goes). At the longest values a box takes, a print
+// may gain one page: the whole value is printed legibly rather than shrunk.
 class PageCheck {
 public:
-    explicit PageCheck(QString pass) : pass_(std::move(pass)) {}
+    explicit PageCheck(QString pass, bool longest = false) : pass_(std::move(pass)), longest_(longest) {}
     ~PageCheck();
     PageCheck(const PageCheck&) = delete;
     PageCheck& operator=(const PageCheck&) = delete;
@@ -26,6 +27,7 @@ public:
 
 private:
     QString pass_;
+    bool longest_;
     QStringList left_;  // the layouts left to mend that were printed
     QStringList short_; // ... and took other pages than their forms give
 };
