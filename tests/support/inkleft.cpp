@@ -70,7 +70,6 @@ const QHash<QString, QStringList> kPages = {
      {QStringLiteral("re2bj3"), QStringLiteral("re2bj4")}},
     {QStringLiteral("EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn"),
      {QStringLiteral("re3_1"), QStringLiteral("re3_10"), QStringLiteral("re3_2"), QStringLiteral("re3_5")}},
-    {QStringLiteral("TheRegistersPrintsShowTheirData"), {QStringLiteral("sheet1"), QStringLiteral("sheet2")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2anu3_Ordinary"), {QStringLiteral("re2anu3")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2bj2_Ordinary"),
      {QStringLiteral("re2bj21"), QStringLiteral("re2bj22")}},
@@ -84,8 +83,7 @@ const QHash<QString, QStringList> kPages = {
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_5_Ordinary"), {QStringLiteral("re3_5")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f4other1_Ordinary"), {QStringLiteral("reot2")}},
     {QStringLiteral("EveryPrintOfTheRegisterIsClean/Longest"), {QStringLiteral("resub102")}},
-    {QStringLiteral("EveryPrintOfTheRegisterIsClean/Ordinary"),
-     {QStringLiteral("repd401"), QStringLiteral("resub101")}},
+    {QStringLiteral("EveryPrintOfTheRegisterIsClean/Ordinary"), {QStringLiteral("repd401")}},
     {QStringLiteral("PrintsLongAndOrdinaryValuesClean/Summary:ordinary values"),
      {QStringLiteral("re2skr1"), QStringLiteral("re2skr2")}},
 };
