@@ -82,7 +82,6 @@ const QHash<QString, QStringList> kPages = {
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_2_Ordinary"), {QStringLiteral("re3_2")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_5_Ordinary"), {QStringLiteral("re3_5")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f4other1_Ordinary"), {QStringLiteral("reot2")}},
-    {QStringLiteral("EveryPrintOfTheRegisterIsClean/Longest"), {QStringLiteral("resub102")}},
     {QStringLiteral("PrintsLongAndOrdinaryValuesClean/Summary:ordinary values"),
      {QStringLiteral("re2skr1"), QStringLiteral("re2skr2")}},
 };
