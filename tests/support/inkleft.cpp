@@ -40,8 +40,6 @@ const QHash<QString, QHash<QString, QStringList>> kItems = {
       {QStringLiteral("reot3"),
        {QStringLiteral("r1_baht"), QStringLiteral("r1_text"), QStringLiteral("r2_baht"),
         QStringLiteral("r2_text"), QStringLiteral("sign_60.sign_label")}}}},
-    {QStringLiteral("EachPrintHoldsItsValuesClearOfItsRulesAndMargins/Longest"),
-     {{QStringLiteral("rejad105"), {QStringLiteral("shop")}}}},
     {QStringLiteral("PrintsLongAndOrdinaryValuesClean/Summary:longest values"),
      {{QStringLiteral("re2skr1"),
        {QStringLiteral("executive.sign_label"), QStringLiteral("head.heading"), QStringLiteral("head.school"),
