@@ -297,7 +297,7 @@ QWidget* fjad106::makeReceiptsPage(Page p) {
          column("ลักษณะ", "typenewold", 105, [](const ChargedRow& r) { return r.typenewold; }),
          column("แบบ", "bab", 90, [](const ChargedRow& r) { return r.bab; }),
          column(
-             "ประเภทเงิน", "ngob", 105, [](const ChargedRow& r) { return r.ngob; }, true),
+             "ประเภทเงิน", "ngob", 105, [](const ChargedRow& r) { return r.ngob; }, false),
          column("วันโอน", "dayown", 120, [](const ChargedRow& r) { return r.dayown; }),
          column("จำนวนเงิน", "totalsum", 105, [](const ChargedRow& r) { return formnum(r.money); }),
          column("วันที่ใบเสร็จ", "daybj", 120, [](const ChargedRow& r) { return r.daybj; }),
@@ -495,7 +495,6 @@ bool fjad106::printPage(PrintTarget target, const QString& pdfFile) {
 }
 
 void fjad106::refreshIfMoved() {
-    return;
     const Page p = Page(pages_->currentPage());
     if ((p != DepartmentReceipts && p != ProjectReceipts) || !mark_ || *mark_ == chargedMark()) return;
     computed_ = 0;
