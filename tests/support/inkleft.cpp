@@ -42,20 +42,6 @@ const QHash<QString, QHash<QString, QStringList>> kItems = {
         QStringLiteral("r2_text"), QStringLiteral("sign_60.sign_label")}}}},
     {QStringLiteral("EachPrintHoldsItsValuesClearOfItsRulesAndMargins/Longest"),
      {{QStringLiteral("rejad105"), {QStringLiteral("shop")}}}},
-    {QStringLiteral("PrintsLongAndOrdinaryValuesClean/Summary:longest values"),
-     {{QStringLiteral("re2skr1"),
-       {QStringLiteral("executive.sign_label"), QStringLiteral("head.heading"), QStringLiteral("head.school"),
-        QStringLiteral("head.sign_label"), QStringLiteral("officer.sign_label")}},
-      {QStringLiteral("re2skr2"), {QStringLiteral("head.heading"), QStringLiteral("head.school")}}}},
-    {QStringLiteral("PrintsLongAndOrdinaryValuesClean/Summary:ordinary values"),
-     {{QStringLiteral("re2skr1"),
-       {QStringLiteral("head.school"), QStringLiteral("row14.bidders"), QStringLiteral("row14.chosen")}},
-      {QStringLiteral("re2skr2"),
-       {QStringLiteral("head.school"), QStringLiteral("row12.chosen"), QStringLiteral("row12.reason"),
-        QStringLiteral("row12.row_box"), QStringLiteral("row12.rule1"), QStringLiteral("row12.rule2"),
-        QStringLiteral("row12.rule3"), QStringLiteral("row12.rule4"), QStringLiteral("row12.rule5"),
-        QStringLiteral("row12.rule6"), QStringLiteral("row12.rule7"), QStringLiteral("row12.rule8"),
-        QStringLiteral("row12.rule9"), QStringLiteral("row14.bidders"), QStringLiteral("row14.chosen")}}}},
 };
 
 // pass: the layouts whose print takes more pages than its form gives.
@@ -86,8 +72,6 @@ const QHash<QString, QStringList> kPages = {
     {QStringLiteral("EveryPrintOfTheRegisterIsClean/Longest"), {QStringLiteral("resub102")}},
     {QStringLiteral("EveryPrintOfTheRegisterIsClean/Ordinary"),
      {QStringLiteral("repd401"), QStringLiteral("resub101")}},
-    {QStringLiteral("PrintsLongAndOrdinaryValuesClean/Summary:ordinary values"),
-     {QStringLiteral("re2skr1"), QStringLiteral("re2skr2")}},
 };
 
 } // namespace
