@@ -25,8 +25,6 @@ const QHash<QString, QHash<QString, QStringList>> kItems = {
      {{QStringLiteral("re3_6"), {QStringLiteral("detail_l6")}}}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_6_Ordinary"),
      {{QStringLiteral("re3_6"), {QStringLiteral("detail_l6")}}}},
-    {QStringLiteral("EachPrintHoldsItsValuesClearOfItsRulesAndMargins/Longest"),
-     {{QStringLiteral("rejad105"), {QStringLiteral("shop")}}}},
 };
 
 // pass: the layouts whose print takes more pages than its form gives.
@@ -41,7 +39,6 @@ const QHash<QString, QStringList> kPages = {
      {QStringLiteral("re2bj3"), QStringLiteral("re2bj4")}},
     {QStringLiteral("EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn"),
      {QStringLiteral("re3_1"), QStringLiteral("re3_10"), QStringLiteral("re3_2"), QStringLiteral("re3_5")}},
-    {QStringLiteral("TheRegistersPrintsShowTheirData"), {QStringLiteral("sheet1"), QStringLiteral("sheet2")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2anu3_Ordinary"), {QStringLiteral("re2anu3")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2bj2_Ordinary"),
      {QStringLiteral("re2bj21"), QStringLiteral("re2bj22")}},
@@ -53,9 +50,6 @@ const QHash<QString, QStringList> kPages = {
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_1_Ordinary"), {QStringLiteral("re3_1")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_2_Ordinary"), {QStringLiteral("re3_2")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_5_Ordinary"), {QStringLiteral("re3_5")}},
-    {QStringLiteral("EveryPrintOfTheRegisterIsClean/Longest"), {QStringLiteral("resub102")}},
-    {QStringLiteral("EveryPrintOfTheRegisterIsClean/Ordinary"),
-     {QStringLiteral("repd401"), QStringLiteral("resub101")}},
 };
 
 } // namespace
