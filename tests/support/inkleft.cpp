@@ -60,8 +60,6 @@ const QHash<QString, QHash<QString, QStringList>> kItems = {
 const QHash<QString, QStringList> kPages = {
     {QStringLiteral("TheLayoutPrintsTheMemoOfEitherKindWithItsTableSignersAndDates"),
      {QStringLiteral("re2anu3")}},
-    {QStringLiteral("LongPlaceBuyerAndAddresseePrintWholeAndOrdinaryOnesKeepThePage"),
-     {QStringLiteral("re2rub1"), QStringLiteral("re2rubj1")}},
     {QStringLiteral("EveryLayoutPrintsItsDocumentWithTheCasesWordsDatesAndSigners"),
      {QStringLiteral("re2bj22"), QStringLiteral("re2nob32")}},
     {QStringLiteral("EveryLayoutPrintsItsDocumentWithTheCasesThaiTexts"),
