@@ -9,8 +9,6 @@ namespace {
 
 // pass, then layout: the items still clashing.
 const QHash<QString, QHash<QString, QStringList>> kItems = {
-    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2anu3_Ordinary"),
-     {{QStringLiteral("re2anu3"), {QStringLiteral("item1")}}}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2out2_Longest"),
      {{QStringLiteral("re2out21"),
        {QStringLiteral("approver.sign_label"), QStringLiteral("assignee_sign.sign_label"),
@@ -58,8 +56,6 @@ const QHash<QString, QHash<QString, QStringList>> kItems = {
 
 // pass: the layouts whose print takes more pages than its form gives.
 const QHash<QString, QStringList> kPages = {
-    {QStringLiteral("TheLayoutPrintsTheMemoOfEitherKindWithItsTableSignersAndDates"),
-     {QStringLiteral("re2anu3")}},
     {QStringLiteral("EveryLayoutPrintsItsDocumentWithTheCasesWordsDatesAndSigners"),
      {QStringLiteral("re2bj22"), QStringLiteral("re2nob32")}},
     {QStringLiteral("EveryLayoutPrintsItsDocumentWithTheCasesThaiTexts"),
@@ -67,7 +63,6 @@ const QHash<QString, QStringList> kPages = {
     {QStringLiteral("EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn"),
      {QStringLiteral("re3_1"), QStringLiteral("re3_10"), QStringLiteral("re3_2"), QStringLiteral("re3_5")}},
     {QStringLiteral("TheRegistersPrintsShowTheirData"), {QStringLiteral("sheet1"), QStringLiteral("sheet2")}},
-    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2anu3_Ordinary"), {QStringLiteral("re2anu3")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2bj2_Ordinary"),
      {QStringLiteral("re2bj21"), QStringLiteral("re2bj22")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2bj3_Ordinary"), {QStringLiteral("re2bj3")}},
