@@ -9,8 +9,6 @@ namespace {
 
 // pass, then layout: the items still clashing.
 const QHash<QString, QHash<QString, QStringList>> kItems = {
-    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2out2_Longest"),
-     {{QStringLiteral("re2out21"), {QStringLiteral("assignee_sign.sign_label")}}}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_10_Longest"),
      {{QStringLiteral("re3_10"),
        {QStringLiteral("director.signer_name"), QStringLiteral("responsible.sign_label"),
