@@ -9,14 +9,6 @@ namespace {
 
 // pass, then layout: the items still clashing.
 const QHash<QString, QHash<QString, QStringList>> kItems = {
-    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2anu3_Ordinary"),
-     {{QStringLiteral("re2anu3"), {QStringLiteral("item1")}}}},
-    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2out2_Longest"),
-     {{QStringLiteral("re2out21"),
-       {QStringLiteral("approver.sign_label"), QStringLiteral("assignee_sign.sign_label"),
-        QStringLiteral("receiver.sign_label")}}}},
-    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2sab1_Longest"),
-     {{QStringLiteral("re2sab2"), {QStringLiteral("disbursement_report.signed_by.sign_label")}}}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_10_Longest"),
      {{QStringLiteral("re3_10"),
        {QStringLiteral("director.signer_name"), QStringLiteral("responsible.sign_label"),
@@ -29,23 +21,16 @@ const QHash<QString, QHash<QString, QStringList>> kItems = {
 
 // pass: the layouts whose print takes more pages than its form gives.
 const QHash<QString, QStringList> kPages = {
-    {QStringLiteral("TheLayoutPrintsTheMemoOfEitherKindWithItsTableSignersAndDates"),
-     {QStringLiteral("re2anu3")}},
-    {QStringLiteral("LongPlaceBuyerAndAddresseePrintWholeAndOrdinaryOnesKeepThePage"),
-     {QStringLiteral("re2rub1"), QStringLiteral("re2rubj1")}},
     {QStringLiteral("EveryLayoutPrintsItsDocumentWithTheCasesWordsDatesAndSigners"),
      {QStringLiteral("re2bj22"), QStringLiteral("re2nob32")}},
     {QStringLiteral("EveryLayoutPrintsItsDocumentWithTheCasesThaiTexts"),
      {QStringLiteral("re2bj3"), QStringLiteral("re2bj4")}},
     {QStringLiteral("EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn"),
      {QStringLiteral("re3_1"), QStringLiteral("re3_10"), QStringLiteral("re3_2"), QStringLiteral("re3_5")}},
-    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2anu3_Ordinary"), {QStringLiteral("re2anu3")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2bj2_Ordinary"),
      {QStringLiteral("re2bj21"), QStringLiteral("re2bj22")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2bj3_Ordinary"), {QStringLiteral("re2bj3")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2bj4_Ordinary"), {QStringLiteral("re2bj4")}},
-    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2sab1_Ordinary"),
-     {QStringLiteral("re2sab1"), QStringLiteral("re2sab2")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_10_Ordinary"), {QStringLiteral("re3_10")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_1_Ordinary"), {QStringLiteral("re3_1")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_2_Ordinary"), {QStringLiteral("re3_2")}},
