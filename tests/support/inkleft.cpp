@@ -22,19 +22,11 @@ const QHash<QString, QHash<QString, QStringList>> kItems = {
 // pass: the layouts whose print takes more pages than its form gives.
 const QHash<QString, QStringList> kPages = {
     {QStringLiteral("EveryLayoutPrintsItsDocumentWithTheCasesWordsDatesAndSigners"),
-     {QStringLiteral("re2bj22"), QStringLiteral("re2nob32")}},
-    {QStringLiteral("EveryLayoutPrintsItsDocumentWithTheCasesThaiTexts"),
-     {QStringLiteral("re2bj3"), QStringLiteral("re2bj4")}},
+     {QStringLiteral("re2nob32")}},
     {QStringLiteral("EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn"),
-     {QStringLiteral("re3_1"), QStringLiteral("re3_10"), QStringLiteral("re3_2"), QStringLiteral("re3_5")}},
-    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2bj2_Ordinary"),
-     {QStringLiteral("re2bj21"), QStringLiteral("re2bj22")}},
-    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2bj3_Ordinary"), {QStringLiteral("re2bj3")}},
-    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f2bj4_Ordinary"), {QStringLiteral("re2bj4")}},
+     {QStringLiteral("re3_1"), QStringLiteral("re3_10"), QStringLiteral("re3_2")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_10_Ordinary"), {QStringLiteral("re3_10")}},
     {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_1_Ordinary"), {QStringLiteral("re3_1")}},
-    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_2_Ordinary"), {QStringLiteral("re3_2")}},
-    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_5_Ordinary"), {QStringLiteral("re3_5")}},
 };
 
 } // namespace
