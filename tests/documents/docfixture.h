@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <map>
 
@@ -141,7 +143,12 @@ public:
         prints.push_back(p);
         return true;
     }
-    const Print& last() const { return prints.back(); }
+    // The last print; a test whose print never came fails here instead of reading past the list.
+    const Print& last() const {
+        static const Print none{};
+        if (prints.empty()) ADD_FAILURE() << "nothing was printed";
+        return prints.empty() ? none : prints.back();
+    }
 };
 
 class DocumentTest : public CaseToolsTest {
