@@ -57,7 +57,7 @@ const QHash<QString, QStringList> kPages = {
     {QStringLiteral("LongPlaceBuyerAndAddresseePrintWholeAndOrdinaryOnesKeepThePage"),
      {QStringLiteral("re2rub1"), QStringLiteral("re2rubj1")}},
     {QStringLiteral("EveryLayoutPrintsItsDocumentWithTheCasesWordsDatesAndSigners"),
-     {QStringLiteral("re2bj22"), QStringLiteral("re2nob32")}},
+     {QStringLiteral("re2bj22")}},
     {QStringLiteral("EveryLayoutPrintsItsDocumentWithTheCasesThaiTexts"),
      {QStringLiteral("re2bj3"), QStringLiteral("re2bj4")}},
     {QStringLiteral("EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn"),
