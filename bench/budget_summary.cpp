@@ -1,16 +1,16 @@
 // The budget summary of a year with 300 projects in 10 departments and 3,000 receipts charged to one
 // department (both times MRV_BENCH_SCALE): every page of the summary of all projects laid out (30
 // projects a page, each page carrying the running totals of the pages before it), and the receipts
-// of the department that holds them listed in this machine's work table. Against two baselines in
+// page of the department that holds them: its figures (the receipts counted and summed) and its
+// first page of receipts read, as the grid and the print show them. Against two baselines in
 // bare SQLite on the same file: `sums` reads the same sums straight (the projects' allocated and
 // used totals, the receipts' amounts, two columns a row), `rows` reads one by one every row and
-// column the summary's lines and the list are made of with the same texts, and writes the list as the
-// engine does (the same work made bare). Reported as
+// column the summary's lines and the whole list are made of with the same texts, and writes the list
+// into a work table (the work as the list was once made, made bare). Reported as
 // `summary_ms`, `sums_ms`, `rows_ms` and the ratios `ratio_sums`, `ratio_rows`.
 //
-// BM_BudgetSummary lists the same department each time (the list in the work table holds it
-// already: the usual case of a second look); BM_BudgetSummaryOtherDepartment points at department 1
-// and at department 2 in turn, so every list is written anew.
+// BM_BudgetSummary lists the same department each time (a second look); BM_BudgetSummaryOtherDepartment
+// points at department 1 and at department 2 in turn.
 #include "budget/charged.h"
 #include "budget/paging.h"
 #include "budget/summary.h"
@@ -231,9 +231,7 @@ struct BareList {
 void summarise(benchmark::State& state, bool alternate) {
     bench::ensureApplication();
     BudgetYear year;
-    // Off the clock: the work table grown to the longest list, as a machine's is after a first use.
-    budget::rebuildCharged({2, std::nullopt, 0});
-    budget::ChargedTotals listed = budget::rebuildCharged({1, std::nullopt, 0});
+    budget::ChargedTotals listed = budget::chargedTotals({1, std::nullopt, 0});
     BareList bare;
     bare.run(year.file(), 2, -1);
     bare.run(year.file(), 1, -1);
@@ -247,8 +245,13 @@ void summarise(benchmark::State& state, bool alternate) {
             const int pages = budget::pageCount(budget::liveProjects(), budget::kProjectsPerPage, 1);
             const std::vector<budget::SummaryPage> laid = budget::summaryPages(1, pages);
             benchmark::DoNotOptimize(laid.back().totals.remaining);
-            listed = budget::rebuildCharged({department, std::nullopt, 0});
-            if (department == 1 && listed.receipts != data().receipts)
+            const budget::ChargedScope scope{department, std::nullopt, 0};
+            listed = budget::chargedTotals(scope);
+            const budget::ChargedPage first = budget::chargedPage(scope, 1);
+            benchmark::DoNotOptimize(first.running);
+            if (department == 1 &&
+                (listed.receipts != data().receipts ||
+                 first.lines.size() != std::min<qint64>(listed.receipts, budget::kReceiptsPerPage)))
                 state.SkipWithError("the list missed receipts");
         });
 }

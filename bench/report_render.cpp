@@ -33,39 +33,62 @@ QString pad(const QString& s, int width) {
     return s.leftJustified(width, u' ', true);
 }
 
-void BM_MemoPageToPdf(benchmark::State& state) {
-    ensureApp();
-    QTemporaryDir dir;
-    MemoryDataSource data;
-    data.setProgramFolder(dir.path());
+// The memo's slots; `n` numbers the case, so that each n gives texts the engine has not laid out before.
+void fillMemo(MemoryDataSource& data, int n) {
+    const QString no = n == 0 ? QString() : QStringLiteral(" %1").arg(n);
     data.setRow(QStringLiteral("master1"), {{QStringLiteral("idno"), 1}});
     data.setDta(5, 2);
     data.setDta(6, QStringLiteral("11111111"));
-    data.setDta(7, QStringLiteral("โรงเรียนบ้านหนองบัววิทยาคม อำเภอเมือง จังหวัดขอนแก่น"));
+    data.setDta(7, QStringLiteral("โรงเรียนบ้านหนองบัววิทยาคม%1 อำเภอเมือง จังหวัดขอนแก่น").arg(no));
     data.setDta(8, QStringLiteral("ศธ 04002/123"));
     data.setDta(9, QDate(2024, 3, 5));
     data.setDta(10, 5);
-    data.setDta(11, QStringLiteral("ขออนุมัติจัดซื้อวัสดุสำนักงาน"));
-    data.setDta(12, QStringLiteral("ผู้อำนวยการโรงเรียนบ้านหนองบัววิทยาคม"));
+    data.setDta(11, QStringLiteral("ขออนุมัติจัดซื้อวัสดุสำนักงาน%1").arg(no));
+    data.setDta(12, QStringLiteral("ผู้อำนวยการโรงเรียนบ้านหนองบัววิทยาคม%1").arg(no));
     QString body;
     for (int i = 0; i < 4; ++i)
-        body += QStringLiteral("ด้วยงานพัสดุโรงเรียนมีความประสงค์จะขอซื้อวัสดุสำนักงานเพื่อใช้ในการเรียนการสอนของนักเรียน "
-                               "ซึ่งได้รับอนุมัติเงินงบประมาณแล้ว จึงขออนุมัติจัดซื้อตามรายการที่แนบมาพร้อมนี้ ");
+        body += QStringLiteral("ด้วยงานพัสดุโรงเรียนมีความประสงค์จะขอซื้อวัสดุสำนักงาน%1เพื่อใช้ในการเรียนการสอนของนักเรียน "
+                               "ซึ่งได้รับอนุมัติเงินงบประมาณแล้ว จึงขออนุมัติจัดซื้อตามรายการที่แนบมาพร้อมนี้ ")
+                    .arg(no);
     data.setDta(13, body);
     data.setDta(14, Decimal("12345.50"));
     data.setDta(45, pad({}, 30) + pad(QStringLiteral("นางสาวสมใจ ตั้งใจ"), 60) +
                         pad(QStringLiteral("เจ้าหน้าที่พัสดุ"), 60));
+}
+
+// eachCase: every print a case of its own texts, as an office prints one memo of each case; otherwise
+// the same memo printed again.
+void memoToPdf(benchmark::State& state, bool eachCase) {
+    ensureApp();
+    QTemporaryDir dir;
+    MemoryDataSource data;
+    data.setProgramFolder(dir.path());
+    fillMemo(data, 0);
     ReportEngine engine(data, QStringLiteral(MRV_SOURCE_DIR "/reports"));
     const QString file = dir.filePath(QStringLiteral("memo.pdf"));
     int pages = 0;
     for (auto _ : state) {
+        if (eachCase) {
+            state.PauseTiming();
+            fillMemo(data, pages + 1);
+            state.ResumeTiming();
+        }
         engine.writePdf({QStringLiteral("rememo"), QStringLiteral("master1")}, file);
         pages += 1;
     }
     state.counters["per_page"] =
         benchmark::Counter(pages, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void BM_MemoPageToPdf(benchmark::State& state) {
+    memoToPdf(state, false);
+}
 BENCHMARK(BM_MemoPageToPdf)->Unit(benchmark::kMillisecond);
+
+void BM_MemoPageToPdfEachCase(benchmark::State& state) {
+    memoToPdf(state, true);
+}
+BENCHMARK(BM_MemoPageToPdfEachCase)->Unit(benchmark::kMillisecond);
 
 void BM_HundredPageListToPdf(benchmark::State& state) {
     ensureApp();

@@ -8,9 +8,13 @@
 #include "core/thaitext.h"
 #include "data/master1.h"
 #include "data/srupngob.h"
+#include "db/codec.h"
 #include "db/cursor.h"
 #include "db/database.h"
+#include "db/runsums.h"
 #include "db/table.h"
+
+#include <limits>
 
 namespace mrv::budget {
 
@@ -18,85 +22,24 @@ namespace {
 
 using settings::alloc::Amounts;
 
-db::Table& localList() {
-    return *session().database()->table(data::srupngob());
+std::shared_ptr<db::Table> master1Table() {
+    const db::Cursor& shared = session().work()[QStringLiteral("master1")];
+    return shared.table().database().table(data::master1(), shared.table().year());
 }
 
-// The columns of a listed receipt made of master1's fields.
-const std::vector<db::ListedField>& listedColumns() {
-    using Args = std::vector<db::Value>;
-    static const std::vector<db::ListedField> columns{
-        {QStringLiteral("idno"), {QStringLiteral("idno")}, {}},
-        {QStringLiteral("typebj"), {QStringLiteral("typebj")}, {}},
-        {QStringLiteral("typenewold"),
-         {QStringLiteral("typenewold")},
-         [](const Args& a) { return db::Value(characterText(a[0].toText())); }},
-        {QStringLiteral("bab"),
-         {QStringLiteral("bab")},
-         [](const Args& a) { return db::Value(a[0].toText().left(13)); }},
-        {QStringLiteral("ngob"),
-         {QStringLiteral("ngob")},
-         [](const Args& a) { return db::Value(moneyText(int(a[0].toNumber().toInt64()))); }},
-        {QStringLiteral("dayown"),
-         {QStringLiteral("dayown")},
-         [](const Args& a) { return db::Value(datetocOrBlank(a[0].toDate())); }},
-        {QStringLiteral("money"),
-         {QStringLiteral("kidpasee"), QStringLiteral("total7sum"), QStringLiteral("totalsum")},
-         [](const Args& a) { return a[a[0].toNumber().toInt64() == 1 ? 1 : 2]; }},
-        {QStringLiteral("daybj"),
-         {QStringLiteral("daybj")},
-         [](const Args& a) { return db::Value(datetocOrBlank(a[0].toDate())); }},
-        {QStringLiteral("book_lag"),
-         {QStringLiteral("bookno"), QStringLiteral("lagti")},
-         [](const Args& a) { return db::Value(bookAndNumber(a[0].toText(), a[1].toText())); }},
-        {QStringLiteral("ranaddtel"),
-         {QStringLiteral("ran"), QStringLiteral("add1"), QStringLiteral("tel1")},
-         [](const Args& a) {
-             return db::Value(shopAddressPhone(a[0].toText(), a[1].toText(), a[2].toText()));
-         }},
-    };
-    return columns;
+// A receipt's amount: total7sum when its prices include VAT, else totalsum.
+const db::ChosenNumber& amount() {
+    static const db::ChosenNumber a{db::Filter::eq(QStringLiteral("kidpasee"), 1),
+                                    QStringLiteral("total7sum"), QStringLiteral("totalsum")};
+    return a;
 }
 
-db::Filter chargedFilter(const ChargedScope& scope) {
-    db::Filter f = db::Filter::eq(QStringLiteral("trantabian"), true) &&
-                   db::Filter::eq(QStringLiteral("chayngob"), 1) &&
-                   db::Filter::eq(QStringLiteral("nongob"), scope.department);
-    if (scope.project) f = f && db::Filter::eq(QStringLiteral("orderngob"), *scope.project);
-    return f;
-}
-
-// What a rebuilt list was made of: its tables as they stood (this instance's changes by their
-// generations, any other connection's by the versions of their files) and the scope. Taken inside
-// the rebuild's transaction, whose read of the files no other commit can come between.
-struct ListSource {
-    quint64 master1 = 0, list = 0; // the tables' serials
-    quint64 master1Generation = 0, listGeneration = 0;
-    qint64 yearVersion = -1, localVersion = -1;
-    qint64 department = 0;
-    std::optional<qint64> project;
-
-    static ListSource now(db::Database& db, const db::Table& master1, const db::Table& list,
-                          const ChargedScope& scope) {
-        return {master1.serial(),
-                list.serial(),
-                master1.generation(),
-                list.generation(),
-                db.fileVersion(db::Folder::Year, master1.year()),
-                db.fileVersion(db::Folder::Local),
-                scope.department,
-                scope.project};
-    }
-    friend bool operator==(const ListSource&, const ListSource&) = default;
-};
-struct LastListed {
-    ListSource source;
-    qint64 receipts = 0;
-    Decimal fromReceipts;
-};
-LastListed& lastListed() {
-    static LastListed last;
-    return last;
+// A text as the list's field of that name stores it: without trailing blanks, cut to its width.
+QString listed(const char* field, const QString& text) {
+    const db::TableDef& list = data::srupngob();
+    const db::Bound b = db::encode(list.field(list.fieldIndex(QString::fromLatin1(field))), db::Value(text),
+                                   db::TextOverflow::Cut);
+    return QString::fromUtf8(std::get<QByteArray>(b));
 }
 
 Amounts projectAmounts(qint64 recno) {
@@ -111,6 +54,24 @@ QString group(const QString& label, const Decimal& d) {
 }
 
 } // namespace
+
+db::Filter chargedFilter(const ChargedScope& scope) {
+    db::Filter f = db::Filter::eq(QStringLiteral("trantabian"), true) &&
+                   db::Filter::eq(QStringLiteral("chayngob"), 1) &&
+                   db::Filter::eq(QStringLiteral("nongob"), scope.department);
+    if (scope.project) f = f && db::Filter::eq(QStringLiteral("orderngob"), *scope.project);
+    return f;
+}
+
+const QStringList& chargedFields() {
+    static const QStringList fields{
+        QStringLiteral("idno"),     QStringLiteral("typebj"),    QStringLiteral("typenewold"),
+        QStringLiteral("bab"),      QStringLiteral("ngob"),      QStringLiteral("dayown"),
+        QStringLiteral("kidpasee"), QStringLiteral("total7sum"), QStringLiteral("totalsum"),
+        QStringLiteral("daybj"),    QStringLiteral("bookno"),    QStringLiteral("lagti"),
+        QStringLiteral("ran"),      QStringLiteral("add1"),      QStringLiteral("tel1")};
+    return fields;
+}
 
 QString characterText(const QString& typenewold) {
     if (typenewold.trimmed() == QStringLiteral("ซ่อมครุภัณฑ์เก่า")) return QStringLiteral("ซ่อม/จ้างเหมา");
@@ -145,18 +106,20 @@ QString shopAddressPhone(const QString& ran, const QString& add1, const QString&
     return ran.trimmed() + QStringLiteral(" / ") + add1.trimmed() + QStringLiteral(" / ") + tel1.trimmed();
 }
 
-ChargedRow listedRow(const db::Cursor& c) {
+ChargedRow chargedRow(const db::Cursor& c) {
+    const auto stored = [&c](const char* f) { return c.storedText(QString::fromLatin1(f)); };
     ChargedRow r;
     r.idno = c.number(QStringLiteral("idno")).toInt64();
-    r.typebj = c.text(QStringLiteral("typebj"));
-    r.typenewold = c.text(QStringLiteral("typenewold"));
-    r.bab = c.text(QStringLiteral("bab"));
-    r.ngob = c.text(QStringLiteral("ngob"));
-    r.dayown = c.text(QStringLiteral("dayown"));
-    r.money = c.number(QStringLiteral("money"));
-    r.daybj = c.text(QStringLiteral("daybj"));
-    r.book_lag = c.text(QStringLiteral("book_lag"));
-    r.ranaddtel = c.text(QStringLiteral("ranaddtel"));
+    r.typebj = listed("typebj", stored("typebj"));
+    r.typenewold = listed("typenewold", characterText(stored("typenewold")));
+    r.bab = listed("bab", stored("bab").left(13));
+    r.ngob = listed("ngob", moneyText(int(c.number(QStringLiteral("ngob")).toInt64())));
+    r.dayown = listed("dayown", datetocOrBlank(c.date(QStringLiteral("dayown"))));
+    r.money = c.number(c.number(QStringLiteral("kidpasee")).toInt64() == 1 ? QStringLiteral("total7sum")
+                                                                           : QStringLiteral("totalsum"));
+    r.daybj = listed("daybj", datetocOrBlank(c.date(QStringLiteral("daybj"))));
+    r.book_lag = listed("book_lag", bookAndNumber(stored("bookno"), stored("lagti")));
+    r.ranaddtel = listed("ranaddtel", shopAddressPhone(stored("ran"), stored("add1"), stored("tel1")));
     return r;
 }
 
@@ -164,40 +127,26 @@ Amounts departmentAmounts(qint64 department) {
     return settings::alloc::projectSums(department);
 }
 
-ChargedTotals rebuildCharged(const ChargedScope& scope) {
-    db::Cursor& shared = session().work()[QStringLiteral("master1")];
-    db::Database& db = *session().database();
-    db::Table& list = localList();
-    ChargedTotals t;
-    auto tx = db.transaction();
+ChargedTotals chargedTotals(const ChargedScope& scope) {
+    db::ReadTransaction read(*session().database());
     const Amounts a =
         scope.project ? projectAmounts(scope.projectRecno) : departmentAmounts(scope.department);
+    ChargedTotals t;
     t.allocated = a.allocatedTotal();
     t.used = a.usedTotal();
     t.remaining = t.allocated - t.used;
-
-    auto master1 = shared.table().database().table(data::master1(), shared.table().year());
-    // The list as the last rebuild left it, when neither it nor master1 changed since: rebuilding
-    // would write what it holds, so the receipts' figures are those it was made with.
-    const ListSource source = ListSource::now(db, *master1, list, scope);
-    std::optional<LastListed> made;
-    if (source == lastListed().source) {
-        t.receipts = lastListed().receipts;
-        t.fromReceipts = lastListed().fromReceipts;
-    } else {
-        // Row k of the list is physical row k, recalled (left as it is when it holds that receipt
-        // already); the rows past the list are marked deleted. Made by SQLite from master1's rows
-        // in one statement, the columns' texts by the functions a single receipt's row is made by.
-        t.receipts = list.listFrom(*master1, chargedFilter(scope), listedColumns());
-        if (t.receipts > 0)
-            t.fromReceipts = list.sums({QStringLiteral("money")}, db::Filter::recnoIn(1, t.receipts)).front();
-        made = LastListed{ListSource::now(db, *master1, list, scope), t.receipts, t.fromReceipts};
-    }
-    tx.commit();
-    // A rollback (of this transaction or one around it) moves the tables' generations past these.
-    if (made) lastListed() = *made;
+    const db::RunSums receipts = db::runSums(*master1Table(), chargedFilter(scope), {amount()});
+    t.receipts = receipts.rows;
+    t.fromReceipts = receipts.sums.front();
     t.atStart = t.used - t.fromReceipts;
     return t;
+}
+
+ChargedMark chargedMark() {
+    const auto master1 = master1Table();
+    const db::Table& boko = settings::alloc::boko().table();
+    return {master1->database().fileVersion(db::Folder::Year, master1->year()), master1->serial(),
+            boko.serial(), master1->generation(), boko.generation()};
 }
 
 QString receiptLine(const ChargedRow& r) {
@@ -217,7 +166,7 @@ QString receiptsBroughtForward(const Decimal& total) {
 QString chargedHeading(const ChargedPrint& p) {
     return QStringLiteral("สรุปใบเสร็จที่ใช้เงินจัดสรรของหน่วยงาน  ") + p.departmentName.trimmed() +
            QStringLiteral("    งาน/โครงการ  ") +
-           (p.department ? QStringLiteral("รวมทุกงาน/โครงการ") : p.projectName.trimmed());
+           (!p.scope.project ? QStringLiteral("รวมทุกงาน/โครงการ") : p.projectName.trimmed());
 }
 
 QString chargedFigures(const ChargedTotals& t) {
@@ -233,16 +182,26 @@ QString chargedDateLine(const QDate& d) {
            QStringLiteral(" พ.ศ. ") + yeartoc(d);
 }
 
-ChargedPage chargedPage(int page) {
-    db::Cursor rows(session().database()->table(data::srupngob()));
+ChargedPage chargedPage(const ChargedScope& scope, int page) {
+    db::ReadTransaction read(*session().database());
+    const auto master1 = master1Table();
+    const db::Filter charged = chargedFilter(scope);
     const qint64 skip = qint64(kReceiptsPerPage) * (std::max(page, 1) - 1);
     ChargedPage out;
-    // The receipts before the page summed by the engine, and the page's own read from its first.
-    if (skip > 0) out.running = rows.sums({QStringLiteral("money")}, skip).front();
-    bool ok = rows.skipFromTop(skip);
+    // The receipts before the page summed by the engine, which also finds where the page begins.
+    qint64 after = 0;
+    if (skip > 0) {
+        const db::RunSums before = db::runSums(*master1, charged, {amount()}, skip);
+        out.running = before.sums.front();
+        after = before.lastRecno;
+    }
     if (page > 1) out.lines << receiptsBroughtForward(out.running);
+    db::Cursor rows(master1);
+    rows.setFields(chargedFields());
+    rows.setFilter(charged && db::Filter::recnoIn(after + 1, std::numeric_limits<qint64>::max()));
+    bool ok = rows.top();
     for (int taken = 0; ok && taken < kReceiptsPerPage; ok = rows.next(), ++taken) {
-        const ChargedRow r = listedRow(rows);
+        const ChargedRow r = chargedRow(rows);
         out.lines << receiptLine(r);
         out.running += r.money;
     }
@@ -250,20 +209,29 @@ ChargedPage chargedPage(int page) {
     return out;
 }
 
-void fillChargedPrint(const ChargedPrint& p, int page, int pages) {
+ChargedTotals fillChargedPrint(const ChargedPrint& p, int page) {
     Session& s = session();
-    s.dta(slot::kPageLabel) = QStringLiteral("%1/%2").arg(page).arg(pages);
+    ChargedTotals totals;
+    ChargedPage c;
+    {
+        // Read at one moment; the buffer written after, as nothing is written inside a read.
+        db::ReadTransaction read(*s.database());
+        totals = chargedTotals(p.scope);
+        c = chargedPage(p.scope, page);
+    }
+    s.dta(slot::kPageLabel) =
+        QStringLiteral("%1/%2").arg(page).arg(pageCount(totals.receipts, kReceiptsPerPage, 0));
     s.dta(21) = chargedHeading(p);
-    s.dta(22) = chargedFigures(p.totals);
+    s.dta(22) = chargedFigures(totals);
     s.dta(23) = chargedDateLine(p.date);
     clearln();
-    const ChargedPage c = chargedPage(page);
     db::Assignments lines;
     for (int i = 0; i < c.lines.size(); ++i)
         lines.emplace_back(QStringLiteral("ln%1").arg(i), c.lines[i]);
     s.work()[QStringLiteral("prtemp1")].replace(lines);
     s.dta(16) = carryLabel(c.last);
     s.dta(15) = formnum(c.running);
+    return totals;
 }
 
 void handDepartmentFigures(qint64 department, const QString& name, const Amounts& a) {

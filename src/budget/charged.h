@@ -1,13 +1,14 @@
 #pragma once
 // The posted receipts charged to one budget department or project (pages 3 and 5 of the budget
-// summary, layout rejad105), listed in this machine's work table srupngob, and the figures of a
-// department handed to the allocation print fjad103 (page 2).
+// summary, layout rejad105), read from master1 as they are shown or printed (never copied), and the
+// figures of a department handed to the allocation print fjad103 (page 2).
 //
 // A charged receipt is a case of master1 that is posted (trantabian), charged to a project
 // (chayngob 1) of the department (nongob) and, for a project, of that project number (orderngob);
 // its amount is the case amount (total7sum when its prices include VAT, else totalsum).
 #include "cases/caserow.h"
 #include "db/decimal.h"
+#include "db/filter.h"
 #include "settings/allocation.h"
 
 #include <QDate>
@@ -28,15 +29,21 @@ struct ChargedScope {
     qint64 projectRecno = 0;
 };
 
-// The ten fields of one srupngob row for a receipt.
+// The receipts of the scope: master1's rows that pass it, in record order.
+db::Filter chargedFilter(const ChargedScope& scope);
+// The fields of master1 a listed receipt is made of.
+const QStringList& chargedFields();
+
+// The ten columns of a listed receipt, each as the list's field of that name holds it (srupngob,
+// kept defined for the installations that have it).
 struct ChargedRow {
     qint64 idno = 0;
     QString typebj, typenewold, bab, ngob, dayown;
     Decimal money;
     QString daybj, book_lag, ranaddtel;
 };
-// The listed receipt the cursor stands on.
-ChargedRow listedRow(const db::Cursor& c);
+// The receipt a cursor on master1 stands on (one that reads chargedFields at least).
+ChargedRow chargedRow(const db::Cursor& master1);
 
 // Texts of the row's columns.
 QString characterText(const QString& typenewold); // "ซ่อมครุภัณฑ์เก่า" -> "ซ่อม/จ้างเหมา"
@@ -51,11 +58,19 @@ struct ChargedTotals {
     qint64 receipts = 0;
 };
 
-// Rebuilds srupngob for the scope in one transaction, so that a posting on another machine
-// meanwhile shows whole or not at all: the department's (or project's) figures and its charged
-// receipts as they stand at one moment. Row k of the list is physical row k, recalled; rows past
-// the list are marked deleted; a row is appended only when the table has no row left to reuse.
-ChargedTotals rebuildCharged(const ChargedScope& scope);
+// The department's (or project's) figures and its charged receipts' count and amount, read at one
+// moment (a posting on another machine meanwhile shows whole or not at all).
+ChargedTotals chargedTotals(const ChargedScope& scope);
+
+// What the figures and the list are read from, as it stands: a change since (this instance's or
+// another machine's) moves it.
+struct ChargedMark {
+    qint64 yearVersion = -1;
+    quint64 master1 = 0, boko = 0; // the tables' serials and generations
+    quint64 master1Generation = 0, bokoGeneration = 0;
+    friend bool operator==(const ChargedMark&, const ChargedMark&) = default;
+};
+ChargedMark chargedMark();
 
 // The figures of a department summed over its live projects, and of a project, as stored now.
 settings::alloc::Amounts departmentAmounts(qint64 department);
@@ -66,9 +81,8 @@ QString receiptLine(const ChargedRow& r);
 QString receiptsBroughtForward(const Decimal& total);
 
 struct ChargedPrint {
-    bool department = true; // page 3 (every project of the department) or page 5 (one project)
+    ChargedScope scope; // no project: page 3 (every project of the department), else page 5
     QString departmentName, projectName;
-    ChargedTotals totals;
     QDate date;
 };
 // dta(21) the heading, dta(22) the figures line, dta(23) the date line.
@@ -80,11 +94,13 @@ struct ChargedPage {
     Decimal running;   // the amounts from the first receipt through the page's last
     bool last = false;
 };
-// Page p of the list as srupngob holds it.
-ChargedPage chargedPage(int page);
-// Fills the buffer and slots rejad105 reads for page p of `pages`, from srupngob as it stands:
-// dta(19), dta(21)..dta(23), ln0..ln18, dta(16) the carry label, dta(15) the running total.
-void fillChargedPrint(const ChargedPrint& p, int page, int pages);
+// Page p of the list: its receipts read after the last of the page before (found with the total
+// brought forward by one summing read), never the whole list.
+ChargedPage chargedPage(const ChargedScope& scope, int page);
+// Fills the buffer and slots rejad105 reads for page p, the figures and the page read at one
+// moment: dta(19) "p/pages", dta(21)..dta(23), ln0..ln18, dta(16) the carry label, dta(15) the
+// running total. Answers the figures printed.
+ChargedTotals fillChargedPrint(const ChargedPrint& p, int page);
 
 // Page 2's hand-over to fjad103: dta(3) = 3 and dta(21)..dta(36) (dta(34) not used).
 void handDepartmentFigures(qint64 department, const QString& name, const settings::alloc::Amounts& a);

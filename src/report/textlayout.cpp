@@ -1,6 +1,7 @@
 #include "report/textlayout.h"
 
 #include "db/codec.h"
+#include "report/advances.h"
 #include "report/linebreak.h"
 
 #include <QFontMetricsF>
@@ -295,6 +296,14 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
             first = false;
             ++set.lines;
         };
+        // The paragraph set on the line ends given.
+        const auto setBroken = [&](const LineBreaks::Lines& lines) {
+            layout->setText(brokenAt(para.text, lines.ends));
+            if (justify) layout->setFlags(Qt::TextJustificationForced);
+            layout->beginLayout();
+            for (QTextLine l = layout->createLine(); l.isValid(); l = layout->createLine())
+                place(l);
+        };
         // A paragraph already broken into lines in this font and width (a page printed again) is set
         // on its known line ends without being measured first.
         const QString measureKey = o.wrap ? QStringLiteral("%1\n%2\n%3 %4 %5")
@@ -306,14 +315,51 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
         if (const LineBreaks::Lines* known = o.wrap ? knownLines(measureKey) : nullptr) {
             set.brokenName = set.brokenName || known->brokenName;
             set.overflow = set.overflow || known->overflow;
-            layout->setText(brokenAt(para.text, known->ends));
-            if (justify) layout->setFlags(Qt::TextJustificationForced);
-            layout->beginLayout();
-            for (QTextLine l = layout->createLine(); l.isValid(); l = layout->createLine())
-                place(l);
+            setBroken(*known);
             layout->endLayout();
             block->paragraphs.push_back(std::move(layout));
             continue;
+        }
+        // A paragraph too long for its line, broken on its characters' own advances and shaped once,
+        // in its lines; kept where each shaped line is as wide as its advances made it.
+        if (const auto xs = o.wrap ? characterStarts(para.text, font) : std::nullopt) {
+            const qsizetype n = para.text.size();
+            const WidthOf widthOf = [&](qsizetype a, qsizetype b) {
+                while (b > a && para.text.at(b - 1).isSpace())
+                    --b;
+                return (*xs)[size_t(b)] - (*xs)[size_t(a)] + mm(kLineInkMm);
+            };
+            if (widthOf(0, n) - mm(kLineInkMm) > std::max(1.0, o.width - o.indent)) {
+                const LineBreaks::Lines lines =
+                    para.rule().choose(widthOf, std::max(1.0, o.width - o.indent), std::max(1.0, o.width));
+                if (!lines.ends.empty()) {
+                    const size_t before = block->lines.size();
+                    const double top = y;
+                    setBroken(lines);
+                    layout->endLayout();
+                    bool same = layout->lineCount() == int(lines.ends.size()) + 1;
+                    for (int k = 0; same && k < layout->lineCount(); ++k) {
+                        const qsizetype a = k == 0 ? 0 : lines.ends[size_t(k - 1)];
+                        const qsizetype b = k < int(lines.ends.size()) ? lines.ends[size_t(k)] : n;
+                        same = std::abs(layout->lineAt(k).naturalTextWidth() -
+                                        (widthOf(a, b) - mm(kLineInkMm))) < 0.5;
+                    }
+                    if (same) {
+                        set.brokenName = set.brokenName || lines.brokenName;
+                        set.overflow = set.overflow || lines.overflow;
+                        rememberLines(measureKey, lines);
+                        block->paragraphs.push_back(std::move(layout));
+                        continue;
+                    }
+                    // Shaping moved a width: measured on the shaped paragraph instead.
+                    block->lines.resize(before);
+                    set.lines -= layout->lineCount();
+                    y = top;
+                    first = true;
+                    layout->setText(para.text);
+                    layout->setFlags(0);
+                }
+            }
         }
         layout->beginLayout();
         QTextLine line = layout->createLine();
@@ -342,16 +388,12 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
                 if (!lines.ends.empty()) {
                     rememberLines(measureKey, lines);
                     layout->endLayout();
-                    layout->setText(brokenAt(para.text, lines.ends));
-                    if (justify) layout->setFlags(Qt::TextJustificationForced);
                     // Set again from the paragraph's first line.
                     block->lines.resize(block->lines.size() - 1);
                     y -= pitch;
                     first = true;
                     --set.lines;
-                    layout->beginLayout();
-                    for (QTextLine l = layout->createLine(); l.isValid(); l = layout->createLine())
-                        place(l);
+                    setBroken(lines);
                 }
             } else if (!o.wrap && line.naturalTextWidth() > std::max(1.0, o.width - o.indent)) {
                 set.overflow = true;
@@ -415,7 +457,8 @@ private:
 int fittedPx(Widths& widths, int givenPx, int floorPx, const TextOptions& o) {
     const double natural = widths.at(givenPx);
     if (natural <= o.width) return givenPx;
-    int px = std::max(floorPx, int(std::floor(givenPx * (o.width - o.indent) / std::max(1.0, natural - o.indent))));
+    int px = std::max(floorPx,
+                      int(std::floor(givenPx * (o.width - o.indent) / std::max(1.0, natural - o.indent))));
     px = std::min(px, givenPx);
     // Metrics do not scale exactly with the size: step down until it fits or the floor is reached.
     while (px > floorPx && widths.at(px) > o.width)
@@ -521,8 +564,7 @@ std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFon
         Widths widths(paragraphs, givenFont, o);
         const int px = fittedPx(widths, givenPx, floorPx, o);
         if (px == givenPx && widths.at(givenPx) <= o.width) return block;
-        if (widths.at(px) <= o.width)
-            return setText(paragraphs, sized(givenFont, px), givenFont, o);
+        if (widths.at(px) <= o.width) return setText(paragraphs, sized(givenFont, px), givenFont, o);
         // Not even the floor holds it on its line: it wraps, the lines it adds below its box.
         TextOptions wrapped = o;
         wrapped.wrap = true;

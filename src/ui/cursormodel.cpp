@@ -21,6 +21,12 @@ void CursorModel::reload() {
     reader_->setShowDeleted(shared_.showsDeleted());
     reader_->setOrder(shared_.order());
     reader_->setFilter(shared_.filter());
+    if (int(shared_.fieldsRead().size()) < shared_.def().fieldCount()) {
+        QStringList fields;
+        for (const int f : shared_.fieldsRead())
+            fields << shared_.def().field(f).name;
+        reader_->setFields(fields);
+    }
     rows_.clear();
     rowOfRecno_.clear();
     at_ = -1;
@@ -40,7 +46,8 @@ CursorModel::Row CursorModel::readRow() const {
     r.recno = reader_->recno();
     for (int c = 0; c < int(columns_.size()); ++c) {
         r.texts << cellText(*reader_, c);
-        r.numbers.push_back(reader_->value(columns_[size_t(c)].field).isNumber());
+        const GridColumn& col = columns_[size_t(c)];
+        r.numbers.push_back(col.number ? *col.number : reader_->value(col.field).isNumber());
     }
     return r;
 }

@@ -1,10 +1,10 @@
 #pragma once
 // A table model over an engine cursor: the rows of the cursor's view (its order, filter and deleted
 // setting) as rows of the model, read only as they are shown. The model reads through a cursor of
-// its own on the same table, so the shared cursor keeps its row; it counts the rows once per reload
-// and then walks to a row from the nearest place it knows (the top, the bottom, or the row it read
-// last), keeping what it has read. A table of tens of thousands of rows opens and scrolls to its end
-// without reading every row.
+// its own on the same table and fields, so the shared cursor keeps its row; it counts the rows once
+// per reload and then walks to a row from the nearest place it knows (the top, the bottom, or the
+// row it read last), keeping what it has read. A table of tens of thousands of rows opens and scrolls to its
+// end without reading every row.
 #include "core/fieldtext.h"
 #include "db/cursor.h"
 
@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct GridColumn {
     int width = 0; // pixels; 0 = as the header needs
     // The text shown; by default the field's value (gridText).
     std::function<QString(const db::Cursor&)> display;
+    // Aligned as a number; by default as the field's value is.
+    std::optional<bool> number;
 };
 
 class CursorModel : public QAbstractTableModel {

@@ -158,6 +158,16 @@ protected:
                   assets::Printed::Printed);
     }
 
+    // The status line of the last card printed: each caption a blank before its value.
+    static QString statusLine(const InkPrints& ink) {
+        for (auto p = ink.prints.rbegin(); p != ink.prints.rend(); ++p)
+            for (const report::Page& page : p->document.pages)
+                for (const report::Op& op : page.ops)
+                    if (const auto* t = std::get_if<report::TextOp>(&op); t && t->item == u"status")
+                        return t->block->text();
+        return {};
+    }
+
     void printReports() {
         work("sub").setFilter({});
         assets::sortList(1);
@@ -225,6 +235,7 @@ TEST_P(AssetInk, EveryPrintOfTheRegisterIsClean) {
     ink.names = ordinary::names();
     fillRegister();
     printCards();
+    EXPECT_EQ(statusLine(ink), QStringLiteral("ใช้งานไม่ได้ 28 พฤศจิกายน 2563   ปีงบประมาณ 2564"));
     printReports();
     printUnitsAndPerUnit();
     for (const QString& layout : kLayouts)

@@ -147,5 +147,58 @@ TEST_F(SummaryForm, TheSummaryOfEveryProjectPrintsThePageChosen) {
     EXPECT_FALSE(text.contains(QStringLiteral("ดนตรี")));
 }
 
+// Another machine posts while the receipts page is open: the page's figures and grid follow, and a
+// print shows the list as it stands then.
+class SummaryFormBesideAnother : public SummaryForm {
+protected:
+    void SetUp() override {
+        BudgetFormsTest::SetUp();
+        seed();
+        addMachine(in, 2);
+        other = std::make_unique<OtherMachine>(in, 2);
+        start();
+    }
+    void TearDown() override {
+        other.reset();
+        SummaryForm::TearDown();
+    }
+    void post(qint64 idno, const char* amount) {
+        other->append(QStringLiteral("master1"), kBudgetYear,
+                      {{QStringLiteral("idno"), idno},
+                       {QStringLiteral("trantabian"), true},
+                       {QStringLiteral("chayngob"), 1},
+                       {QStringLiteral("nongob"), 2},
+                       {QStringLiteral("kidpasee"), 2},
+                       {QStringLiteral("totalsum"), Decimal(QString::fromLatin1(amount))}});
+    }
+    std::unique_ptr<OtherMachine> other;
+};
+
+TEST_F(SummaryFormBesideAnother, ThePageFollowsAPostingOnAnotherMachine) {
+    addReceipts(std::vector<ReceiptDef>(2));
+    auto f = showForm<fjad106>();
+    QTest::keyClick(f.get(), Qt::Key_F4);
+    point(f.get(), fjad106::DepartmentReceipts, 1); // department 2
+    MasterGrid* list = f->receipts(fjad106::DepartmentReceipts);
+    ASSERT_EQ(list->rowCount(), 2);
+
+    post(3, "30.00");
+    f->refreshIfMoved();
+    ASSERT_EQ(list->rowCount(), 3);
+    EXPECT_EQ(list->cellText(2, 0), QStringLiteral("3"));
+    EXPECT_EQ(list->cellText(2, 6), QStringLiteral("30.00"));
+    EXPECT_EQ(f->total(fjad106::DepartmentReceipts, fjad106::FromReceipts)->text(), QStringLiteral("230.00"));
+
+    // Posted just before the print: the print and the page both show it.
+    post(4, "45.00");
+    const QString pdf = pdfPath(QStringLiteral("rejad105_moved"));
+    ASSERT_TRUE(f->printPage(PrintTarget::Pdf, pdf));
+    EXPECT_EQ(list->rowCount(), 4);
+    EXPECT_EQ(f->total(fjad106::DepartmentReceipts, fjad106::FromReceipts)->text(), QStringLiteral("275.00"));
+    const QString text = printed(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("รวม 275.00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("ใช้แล้วจากใบเสร็จ 275.00 บาท"))) << text.toStdString();
+}
+
 } // namespace
 } // namespace mrv::test

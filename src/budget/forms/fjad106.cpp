@@ -7,7 +7,7 @@
 #include "core/sharedrows.h"
 #include "core/slots.h"
 #include "core/thaitext.h"
-#include "data/srupngob.h"
+#include "data/master1.h"
 #include "db/codec.h"
 #include "db/database.h"
 #include "settings/forms/amountpanel.h"
@@ -29,6 +29,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace mrv::budget {
@@ -42,7 +43,7 @@ namespace ui {
 
 namespace {
 
-const QString kList = QStringLiteral("srupngob");
+const db::Filter kNone = db::Filter::recnoIn(0, 0); // no record has number 0
 const QString kTotalTip = QStringLiteral("กำหนดที่ Option งาน/โครงการ/งบจัดสรร");
 const QString kSourceTip = QStringLiteral("กำหนดที่ ปุ่มคำสั่ง งาน/โครงการ/งบจัดสรร F4");
 
@@ -92,9 +93,6 @@ fjad106::fjad106(QWidget* parent) : Form(parent) {
     boko().setOrder(QStringLiteral("bokond1"));
     bokoso().setShowDeleted(false);
     bokoso().setOrder(QString());
-    // The list is this machine's own; an installation that lacks it gets it now.
-    s.database()->createTables(db::Folder::Local, 0, {&data::srupngob()});
-    s.work().open(data::srupngob(), 0, kList);
 
     auto* lay = new QVBoxLayout(this);
     pages_ = new PageFrame(PageFrame::Look::Buttons, this);
@@ -130,12 +128,13 @@ fjad106::fjad106(QWidget* parent) : Form(parent) {
     pages_->bindKeys(*this);
     bindCaptionKeys();
     setUp(All);
+    auto* watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, this, [this] { runGuarded([this] { refreshIfMoved(); }); });
+    watch->start(2000);
 }
 
 fjad106::~fjad106() {
     try {
-        Session& s = session();
-        s.work().close(kList);
         boko().setFilter(bokoKept_.filter);
         boko().setOrder(bokoKept_.order);
         boko().setShowDeleted(bokoKept_.showDeleted);
@@ -275,19 +274,35 @@ QWidget* fjad106::makeReceiptsPage(Page p) {
     top->addLayout(right);
     lay->addLayout(top);
 
+    // The charged cases themselves, in record order, read only as far as they are shown.
+    auto& listed = listed_[size_t(p == ProjectReceipts)];
+    const db::Cursor& cases = work(QStringLiteral("master1"));
+    listed =
+        std::make_unique<db::Cursor>(cases.table().database().table(data::master1(), cases.table().year()));
+    listed->setFields(chargedFields());
+    listed->setFilter(kNone);
+    const auto column = [](const char* head, const char* field, int width, auto text,
+                           std::optional<bool> number = std::nullopt) {
+        return GridColumn{QString::fromUtf8(head),
+                          QString::fromLatin1(field),
+                          false,
+                          width,
+                          [text](const db::Cursor& c) { return text(chargedRow(c)); },
+                          number};
+    };
     auto* list = new MasterGrid(
-        work(kList),
-        {{QStringLiteral("รหัสใบเสร็จ"), QStringLiteral("idno"), false, 70},
-         {QStringLiteral("ประเภท"), QStringLiteral("typebj"), false, 60},
-         {QStringLiteral("ลักษณะ"), QStringLiteral("typenewold"), false, 105},
-         {QStringLiteral("แบบ"), QStringLiteral("bab"), false, 90},
-         {QStringLiteral("ประเภทเงิน"), QStringLiteral("ngob"), false, 105},
-         {QStringLiteral("วันโอน"), QStringLiteral("dayown"), false, 120},
-         {QStringLiteral("จำนวนเงิน"), QStringLiteral("money"), false, 105,
-          [](const db::Cursor& c) { return formnum(c.number(QStringLiteral("money"))); }},
-         {QStringLiteral("วันที่ใบเสร็จ"), QStringLiteral("daybj"), false, 120},
-         {QStringLiteral("เล่มที่/เลขที่"), QStringLiteral("book_lag"), false, 100},
-         {QStringLiteral("บริษัท/ห้าง/ร้าน ที่อยู่ และโทรศัพท์"), QStringLiteral("ranaddtel"), false, 600}},
+        *listed,
+        {column("รหัสใบเสร็จ", "idno", 70, [](const ChargedRow& r) { return QString::number(r.idno); }),
+         column("ประเภท", "typebj", 60, [](const ChargedRow& r) { return r.typebj; }),
+         column("ลักษณะ", "typenewold", 105, [](const ChargedRow& r) { return r.typenewold; }),
+         column("แบบ", "bab", 90, [](const ChargedRow& r) { return r.bab; }),
+         column(
+             "ประเภทเงิน", "ngob", 105, [](const ChargedRow& r) { return r.ngob; }, false),
+         column("วันโอน", "dayown", 120, [](const ChargedRow& r) { return r.dayown; }),
+         column("จำนวนเงิน", "totalsum", 105, [](const ChargedRow& r) { return formnum(r.money); }),
+         column("วันที่ใบเสร็จ", "daybj", 120, [](const ChargedRow& r) { return r.daybj; }),
+         column("เล่มที่/เลขที่", "bookno", 100, [](const ChargedRow& r) { return r.book_lag; }),
+         column("บริษัท/ห้าง/ร้าน ที่อยู่ และโทรศัพท์", "ran", 600, [](const ChargedRow& r) { return r.ranaddtel; })},
         page);
     fixColumns(list);
     // The list scrolls sideways within the form rather than widening it past the screen.
@@ -405,7 +420,8 @@ void fjad106::pointed(Page p) {
     if (!c.eof()) c.refresh();
     if (p == Department || p == DepartmentReceipts || p == ProjectReceipts) {
         const qint64 recno = c.eof() ? 0 : c.recno();
-        if (recno == computed_ && recno != 0) return;
+        const bool receipts = p != Department;
+        if (recno == computed_ && recno != 0 && (!receipts || (mark_ && *mark_ == chargedMark()))) return;
         computed_ = recno;
     }
     shown_[p][0]->setText(c.eof() ? QString() : c.number(QStringLiteral("idno")).toString());
@@ -430,14 +446,22 @@ void fjad106::pointed(Page p) {
             scope.project = c.number(QStringLiteral("order")).toInt64();
             scope.projectRecno = c.recno();
         }
-        charged_ = c.eof() ? ChargedTotals{} : rebuildCharged(scope);
+        scope_ = scope;
+        MasterGrid* list = receipts(p);
+        {
+            // The figures and the rows counted at one moment, and what they were read from.
+            db::ReadTransaction read(*session().database());
+            mark_ = chargedMark();
+            charged_ = c.eof() ? ChargedTotals{} : budget::chargedTotals(scope);
+            list->cursor().setFilter(c.eof() ? kNone : chargedFilter(scope));
+            list->reload();
+        }
         auto& boxes = totals_[size_t(p == ProjectReceipts)];
         boxes[Allocated]->setValue(charged_.allocated);
         boxes[Used]->setValue(charged_.used);
         boxes[Remaining]->setValue(charged_.remaining);
         boxes[AtStart]->setValue(charged_.atStart);
         boxes[FromReceipts]->setValue(charged_.fromReceipts);
-        receipts(p)->reload();
         setPages(p, pageCount(charged_.receipts, kReceiptsPerPage, 0));
         return;
     }
@@ -447,6 +471,7 @@ void fjad106::pointed(Page p) {
 bool fjad106::printPage(PrintTarget target, const QString& pdfFile) {
     const Page p = Page(pages_->currentPage());
     if (p == Department || p == Project) return false;
+    if (p != All) refreshIfMoved(); // the page count as the list stands
     const Chooser& c = choosers_[chooserOf(p)];
     if (c.pages == 0) return false;
     const int page = chosenPage(c.spinner->value(), c.pages);
@@ -457,17 +482,23 @@ bool fjad106::printPage(PrintTarget target, const QString& pdfFile) {
     } else {
         const db::Cursor& row = p == ProjectReceipts ? boko() : bokoso();
         ChargedPrint print;
-        print.department = p == DepartmentReceipts;
+        print.scope = scope_;
         print.departmentName = trimmed(row, "part");
         print.projectName = p == ProjectReceipts ? trimmed(row, "krongkan") : QString();
-        print.totals = charged_;
         print.date = c.date->date();
-        fillChargedPrint(print, page, c.pages);
+        fillChargedPrint(print, page);
         layout = QStringLiteral("rejad105");
     }
     bool printed = false;
     runHidden([&] { printed = printReport(layout, QStringLiteral("prtemp1"), target, false, pdfFile); });
     return printed;
+}
+
+void fjad106::refreshIfMoved() {
+    const Page p = Page(pages_->currentPage());
+    if ((p != DepartmentReceipts && p != ProjectReceipts) || !mark_ || *mark_ == chargedMark()) return;
+    computed_ = 0;
+    pointed(p);
 }
 
 void fjad106::formPrint() {

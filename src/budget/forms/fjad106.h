@@ -3,7 +3,7 @@
 // printed summary (1), one department's figures printed through fjad103 (2), the receipts charged
 // to one department (3), one project's figures through fjad103 (4), the receipts charged to one
 // project (5). It reads the stored allocations and charges and writes only this machine's print
-// buffer and its list srupngob. Menu code 404:
+// buffer; the receipts are read from the cases as they are shown. Menu code 404:
 //     budget::openFjad106();
 #include "budget/charged.h"
 #include "core/printlayout.h"
@@ -11,6 +11,8 @@
 #include "ui/form.h"
 
 #include <array>
+#include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -64,6 +66,9 @@ public:
     const ChargedTotals& chargedTotals() const { return charged_; }
     // The print of the page in front (pages 1, 3 and 5); false when nothing printed.
     bool printPage(PrintTarget target, const QString& pdfFile = {});
+    // On pages 3 and 5: the figures and the list read again when the cases or the allocations moved
+    // since they were shown (a posting here or on another machine). Runs every few seconds.
+    void refreshIfMoved();
 
 private:
     struct Chooser {
@@ -96,6 +101,9 @@ private:
     qint64 computed_ = 0; // the record of pages 2, 3 and 5 last computed
     settings::alloc::Amounts departmentShown_{};
     ChargedTotals charged_{};
+    ChargedScope scope_{};
+    std::optional<ChargedMark> mark_; // what the figures and list of pages 3 and 5 were read from
+    std::array<std::unique_ptr<db::Cursor>, 2> listed_; // the charged cases, on master1
 
     PageFrame* pages_ = nullptr;
     std::array<MasterGrid*, 5> grids_{};

@@ -3,6 +3,7 @@
 // project deleted), three named allocation sources, the allocation-control and finance officers,
 // and receipts written as a posting leaves them (posted, charged to a project) or not. The session
 // stands on the server with year 65 open, as the menu's dispatcher leaves it.
+#include "budget/charged.h"
 #include "core/session.h"
 #include "core/sharedrows.h"
 #include "core/workdata.h"
@@ -190,12 +191,22 @@ protected:
             t.chop(1);
         return t;
     }
-    // The live rows of this machine's list, in their order: (idno, money).
-    std::vector<std::pair<qint64, Decimal>> listed() {
-        db::Cursor c(s->database()->table(data::srupngob()));
-        std::vector<std::pair<qint64, Decimal>> out;
+    // The receipts listed for a scope, as the grid reads them: a cursor on master1 of the listed
+    // fields alone.
+    std::vector<budget::ChargedRow> listedRows(const budget::ChargedScope& scope) {
+        db::Cursor c(s->database()->table(data::master1(), kBudgetYear));
+        c.setFields(budget::chargedFields());
+        c.setFilter(budget::chargedFilter(scope));
+        std::vector<budget::ChargedRow> out;
         for (bool ok = c.top(); ok; ok = c.next())
-            out.emplace_back(c.number(QStringLiteral("idno")).toInt64(), c.number(QStringLiteral("money")));
+            out.push_back(budget::chargedRow(c));
+        return out;
+    }
+    // The same as (idno, money).
+    std::vector<std::pair<qint64, Decimal>> listed(const budget::ChargedScope& scope) {
+        std::vector<std::pair<qint64, Decimal>> out;
+        for (const budget::ChargedRow& r : listedRows(scope))
+            out.emplace_back(r.idno, r.money);
         return out;
     }
 

@@ -1,5 +1,5 @@
-// The receipts charged to a department or a project: which receipts are listed and how, the
-// machine's list rebuilt in place, the figures split into used at start and used from receipts, the
+// The receipts charged to a department or a project: which receipts are listed and how, read from
+// the cases and never written, the figures split into used at start and used from receipts, the
 // pages of rejad105 with their brought-forward lines, and a department's figures handed to fjad103.
 #include "budget/charged.h"
 
@@ -42,25 +42,25 @@ TEST_F(Charged, AReceiptRowHasEveryColumnAsWorkedByHand) {
     r.dayown = QDate(2021, 11, 30);
     r.daybj = QDate(2021, 11, 2);
     const qint64 id = addReceipt(r);
-    const ChargedTotals t = rebuildCharged({2, std::nullopt, 0});
+    const ChargedTotals t = chargedTotals({2, std::nullopt, 0});
     ASSERT_EQ(t.receipts, 1);
 
-    db::Cursor c(s->database()->table(data::srupngob()));
-    ASSERT_TRUE(c.top());
-    const auto text = [&](const char* f) { return c.text(QString::fromLatin1(f)).trimmed(); };
-    EXPECT_EQ(c.number(QStringLiteral("idno")), Decimal(id));
-    EXPECT_EQ(text("typebj"), QStringLiteral("จัดจ้าง"));
-    EXPECT_EQ(text("typenewold"), QStringLiteral("ซ่อม/จ้างเหมา"));
-    EXPECT_EQ(text("bab"), QStringLiteral("วิธีประกาศเชิ")); // the first 13 characters
-    EXPECT_EQ(text("ngob"), QStringLiteral("บริจาค/ช่วยเหลือ"));
-    EXPECT_EQ(text("dayown"), QStringLiteral("30 พฤศจิกายน 2564"));
-    EXPECT_EQ(c.number(QStringLiteral("money")), Decimal("1234.50")); // total7sum: prices include VAT
-    EXPECT_EQ(text("daybj"), QStringLiteral("2 พฤศจิกายน 2564"));
-    EXPECT_EQ(text("book_lag"), QStringLiteral("7/0153"));
-    EXPECT_EQ(text("ranaddtel"), QStringLiteral("ร้านสมใจพาณิชย์ / 12 ถนนมิตรภาพ /"));
+    const std::vector<ChargedRow> rows = listedRows({2, std::nullopt, 0});
+    ASSERT_EQ(rows.size(), 1u);
+    const ChargedRow& c = rows.front();
+    EXPECT_EQ(c.idno, id);
+    EXPECT_EQ(c.typebj, QStringLiteral("จัดจ้าง"));
+    EXPECT_EQ(c.typenewold, QStringLiteral("ซ่อม/จ้างเหมา"));
+    EXPECT_EQ(c.bab, QStringLiteral("วิธีประกาศเชิ")); // the first 13 characters
+    EXPECT_EQ(c.ngob, QStringLiteral("บริจาค/ช่วยเหลือ"));
+    EXPECT_EQ(c.dayown, QStringLiteral("30 พฤศจิกายน 2564"));
+    EXPECT_EQ(c.money, Decimal("1234.50")); // total7sum: prices include VAT
+    EXPECT_EQ(c.daybj, QStringLiteral("2 พฤศจิกายน 2564"));
+    EXPECT_EQ(c.book_lag, QStringLiteral("7/0153"));
+    EXPECT_EQ(c.ranaddtel, QStringLiteral("ร้านสมใจพาณิชย์ / 12 ถนนมิตรภาพ /"));
 
     // The print line: columns of 6, 7, 16, 13, 16, 19, 20, 19, 30 and 120 characters, cut at 250.
-    const QString line = receiptLine(listedRow(c));
+    const QString line = receiptLine(c);
     ASSERT_EQ(line.size(), 250);
     EXPECT_EQ(line.left(6), QStringLiteral("     1"));
     EXPECT_EQ(line.mid(6, 7).trimmed(), QStringLiteral("จัดจ้าง"));
@@ -86,10 +86,11 @@ TEST_F(Charged, BookAndNumberAndShopTexts) {
     ReceiptDef r;
     r.add1 = QString(100, u'ก');
     addReceipt(r);
-    ASSERT_EQ(rebuildCharged({2, std::nullopt, 0}).receipts, 1);
-    db::Cursor c(s->database()->table(data::srupngob()));
-    ASSERT_TRUE(c.top());
-    const QString line = receiptLine(listedRow(c));
+    const std::vector<ChargedRow> rows = listedRows({2, std::nullopt, 0});
+    ASSERT_EQ(rows.size(), 1u);
+    // The grid's column holds what the list's field of 120 characters holds.
+    EXPECT_EQ(rows.front().ranaddtel, shopAddressPhone(r.ran, r.add1, r.tel1).left(120));
+    const QString line = receiptLine(rows.front());
     EXPECT_EQ(line.size(), 250);
     EXPECT_EQ(line.mid(146), shopAddressPhone(r.ran, r.add1, r.tel1).left(104));
 }
@@ -110,9 +111,10 @@ TEST_F(Charged, OnlyPostedReceiptsChargedToTheScopeAreListedInIdOrder) {
     vatInside.amount = "7.00";
     addReceipts({charged, other, open, elsewhere, secondProject, vatInside});
 
-    ChargedTotals t = rebuildCharged({2, std::nullopt, 0});
-    EXPECT_EQ(listed(), (std::vector<std::pair<qint64, Decimal>>{
-                            {1, Decimal("100.00")}, {5, Decimal("50.25")}, {6, Decimal("7.00")}}));
+    ChargedTotals t = chargedTotals({2, std::nullopt, 0});
+    EXPECT_EQ(listed({2, std::nullopt, 0}),
+              (std::vector<std::pair<qint64, Decimal>>{
+                  {1, Decimal("100.00")}, {5, Decimal("50.25")}, {6, Decimal("7.00")}}));
     EXPECT_EQ(t.receipts, 3);
     EXPECT_EQ(t.fromReceipts, Decimal("157.25"));
     // Department 2's live projects (the deleted one left out): allocated 17,340.00, used 4,610.50.
@@ -121,8 +123,8 @@ TEST_F(Charged, OnlyPostedReceiptsChargedToTheScopeAreListedInIdOrder) {
     EXPECT_EQ(t.remaining, Decimal("12729.50"));
     EXPECT_EQ(t.atStart, Decimal("4453.25"));
 
-    t = rebuildCharged(project(2, 2, 3));
-    EXPECT_EQ(listed(), (std::vector<std::pair<qint64, Decimal>>{{5, Decimal("50.25")}}));
+    t = chargedTotals(project(2, 2, 3));
+    EXPECT_EQ(listed(project(2, 2, 3)), (std::vector<std::pair<qint64, Decimal>>{{5, Decimal("50.25")}}));
     EXPECT_EQ(t.allocated, Decimal("10040.00"));
     EXPECT_EQ(t.used, Decimal("2510.50"));
     EXPECT_EQ(t.atStart, Decimal("2460.25"));
@@ -133,31 +135,38 @@ TEST_F(Charged, AReceiptOfADeletedProjectStillCountsOnItsDepartment) {
     r.project = 3; // ดนตรี, deleted after the posting
     r.amount = "5000.00";
     addReceipt(r);
-    const ChargedTotals t = rebuildCharged({2, std::nullopt, 0});
+    const ChargedTotals t = chargedTotals({2, std::nullopt, 0});
     EXPECT_EQ(t.receipts, 1);
     EXPECT_EQ(t.fromReceipts, Decimal("5000.00"));
     EXPECT_EQ(t.used, Decimal("4610.50")); // the deleted project's used amount no longer counts
     EXPECT_EQ(t.atStart, Decimal("-389.50"));
 }
 
-TEST_F(Charged, TheListIsRebuiltInPlaceAndKeepsItsRows) {
-    std::vector<ReceiptDef> many(40);
-    ReceiptDef few;
-    few.department = 3;
-    addReceipts(many);
-    addReceipts({few, few, few});
-    EXPECT_EQ(rebuildCharged({2, std::nullopt, 0}).receipts, 40);
-    db::Table& list = table(data::srupngob());
-    EXPECT_EQ(list.reccount(), 40); // the installed table had no row: the first list appends
-    EXPECT_EQ(rebuildCharged({3, std::nullopt, 0}).receipts, 3);
-    EXPECT_EQ(list.reccount(), 40);
-    EXPECT_EQ(listed(), (std::vector<std::pair<qint64, Decimal>>{
-                            {41, Decimal("100.00")}, {42, Decimal("100.00")}, {43, Decimal("100.00")}}));
-    for (qint64 r = 1; r <= 40; ++r)
-        EXPECT_EQ(list.isDeleted(r), r > 3) << r;
-    EXPECT_EQ(rebuildCharged({1, std::nullopt, 0}).receipts, 0);
-    EXPECT_TRUE(listed().empty());
-    EXPECT_EQ(list.reccount(), 40);
+TEST_F(Charged, PagesFollowTheScopesReceiptsPastOthersCasesAndWriteNoList) {
+    // Forty cases, every other one charged to department 3: page 2 of department 2 holds its 19th
+    // and 20th receipts, cases 37 and 39, whatever lies between them.
+    std::vector<ReceiptDef> cases(40);
+    for (size_t i = 1; i < cases.size(); i += 2)
+        cases[i].department = 3;
+    cases[36].amount = "1.25";
+    addReceipts(cases);
+    const qint64 held = table(data::srupngob()).reccount();
+    const ChargedScope department{2, std::nullopt, 0};
+    EXPECT_EQ(chargedTotals(department).receipts, 20);
+    ChargedPage page = chargedPage(department, 2);
+    ASSERT_EQ(page.lines.size(), 3); // brought forward, then two receipts
+    EXPECT_EQ(page.lines[0].mid(77, 20).trimmed(), QStringLiteral("1,800.00"));
+    EXPECT_EQ(page.lines[1].left(6), QStringLiteral("    37"));
+    EXPECT_EQ(page.lines[2].left(6), QStringLiteral("    39"));
+    EXPECT_EQ(page.running, Decimal("1901.25"));
+    EXPECT_TRUE(page.last);
+    // A page past the list: the total brought forward is all of it, and no receipt follows.
+    page = chargedPage(department, 3);
+    EXPECT_EQ(page.lines.size(), 1);
+    EXPECT_EQ(page.running, Decimal("1901.25"));
+    EXPECT_TRUE(page.last);
+    EXPECT_EQ(listed({3, std::nullopt, 0}).front().first, 2);
+    EXPECT_EQ(table(data::srupngob()).reccount(), held);
 }
 
 TEST_F(Charged, PagesOfEighteenBringTheTotalForward) {
@@ -166,15 +175,15 @@ TEST_F(Charged, PagesOfEighteenBringTheTotalForward) {
         receipts[size_t(i)].amount = i == 18 ? "1000.00" : "10.50";
     addReceipts(receipts);
     ChargedPrint p;
+    p.scope = {2, std::nullopt, 0};
     p.departmentName = QStringLiteral("กลุ่มบริหารวิชาการ");
-    p.totals = rebuildCharged({2, std::nullopt, 0});
     p.date = QDate(2022, 5, 1);
-    const int pages = pageCount(p.totals.receipts, kReceiptsPerPage, 0);
+    const int pages = pageCount(chargedTotals(p.scope).receipts, kReceiptsPerPage, 0);
     ASSERT_EQ(pages, 2);
     EXPECT_EQ(pageCount(18, kReceiptsPerPage, 0), 1);
     EXPECT_EQ(pageCount(0, kReceiptsPerPage, 0), 0);
 
-    fillChargedPrint(p, 1, pages);
+    EXPECT_EQ(fillChargedPrint(p, 1).fromReceipts, Decimal("1189.00"));
     for (int l = 0; l < 18; ++l)
         EXPECT_EQ(line(l).left(6), QString::number(l + 1).rightJustified(6)) << l;
     EXPECT_TRUE(line(18).isEmpty());
@@ -189,7 +198,7 @@ TEST_F(Charged, PagesOfEighteenBringTheTotalForward) {
                                               "คงเหลือ  12,729.50  บาท"));
     EXPECT_EQ(s->dta.text(23), QStringLiteral("สรุป ณ วันที่ 1 เดือนพฤษภาคม พ.ศ. 2565"));
 
-    fillChargedPrint(p, 2, pages);
+    fillChargedPrint(p, 2);
     EXPECT_EQ(line(0), QString(58, u' ') + QStringLiteral("     ยอดยกมา       ") +
                            QStringLiteral("189.00").rightJustified(20));
     EXPECT_EQ(line(1).left(6), QStringLiteral("    19"));
@@ -198,7 +207,7 @@ TEST_F(Charged, PagesOfEighteenBringTheTotalForward) {
     EXPECT_EQ(s->dta.text(16), QStringLiteral("รวม"));
     EXPECT_EQ(s->dta.text(15), QStringLiteral("1,189.00"));
 
-    p.department = false;
+    p.scope.project = 1;
     p.projectName = QStringLiteral(" ห้องสมุด ");
     EXPECT_TRUE(chargedHeading(p).endsWith(QStringLiteral("งาน/โครงการ  ห้องสมุด")));
 }
@@ -213,14 +222,14 @@ TEST_F(Charged, ThreeThousandReceiptsPageTotalsAddUpToTheGrandTotal) {
         expected += Decimal(QString::fromStdString(amounts[i]));
     }
     addReceipts(receipts);
-    ChargedPrint p;
-    p.totals = rebuildCharged({2, std::nullopt, 0});
-    EXPECT_EQ(p.totals.fromReceipts, expected);
-    const int pages = pageCount(p.totals.receipts, kReceiptsPerPage, 0);
+    const ChargedScope department{2, std::nullopt, 0};
+    const ChargedTotals t = chargedTotals(department);
+    EXPECT_EQ(t.fromReceipts, expected);
+    const int pages = pageCount(t.receipts, kReceiptsPerPage, 0);
     ASSERT_EQ(pages, 167);
     Decimal sum;
     for (int page = 1; page <= pages; ++page) {
-        const ChargedPage c = chargedPage(page);
+        const ChargedPage c = chargedPage(department, page);
         if (page > 1) {
             EXPECT_EQ(Decimal(c.lines[0].mid(77, 20).trimmed().remove(u',')), sum) << page;
         }
@@ -249,9 +258,8 @@ TEST_F(Charged, ADepartmentsFiguresGoToTheAllocationPrintAsItsSlotsSay) {
         EXPECT_EQ(s->dta.text(slot), str(Decimal(0), 20, 2).repeated(3)) << slot; // sources 9 and 10
 }
 
-// A list computed again while nothing it is made of changed is the list as it stands; anything that
-// changed since (a receipt another machine posts, one this machine changes, the list itself, the
-// scope) makes it anew.
+// A second look at a scope reads the cases as they stand: what another machine posted, what this
+// machine changed since the first.
 class ChargedAgain : public BudgetTest {
 protected:
     void SetUp() override {
@@ -272,8 +280,9 @@ TEST_F(ChargedAgain, ASecondLookShowsWhatChangedSinceTheFirst) {
     ReceiptDef r;
     addReceipts({r, r});
     const ChargedScope department{2, std::nullopt, 0};
-    ASSERT_EQ(rebuildCharged(department).receipts, 2);
-    EXPECT_EQ(rebuildCharged(department).fromReceipts, Decimal("200.00"));
+    ASSERT_EQ(chargedTotals(department).receipts, 2);
+    const ChargedMark first = chargedMark();
+    EXPECT_EQ(chargedMark(), first);
 
     other->append(QStringLiteral("master1"), kBudgetYear,
                   {{QStringLiteral("idno"), 3},
@@ -282,36 +291,19 @@ TEST_F(ChargedAgain, ASecondLookShowsWhatChangedSinceTheFirst) {
                    {QStringLiteral("nongob"), 2},
                    {QStringLiteral("kidpasee"), 2},
                    {QStringLiteral("totalsum"), Decimal("30.00")}});
-    ChargedTotals t = rebuildCharged(department);
+    EXPECT_NE(chargedMark(), first); // another machine's commit
+    ChargedTotals t = chargedTotals(department);
     EXPECT_EQ(t.receipts, 3);
     EXPECT_EQ(t.fromReceipts, Decimal("230.00"));
-    EXPECT_EQ(listed().back(), (std::pair<qint64, Decimal>{3, Decimal("30.00")}));
+    EXPECT_EQ(listed(department).back(), (std::pair<qint64, Decimal>{3, Decimal("30.00")}));
 
+    const ChargedMark second = chargedMark();
     table(data::master1()).write(1, {{QStringLiteral("totalsum"), Decimal("150.00")}});
-    t = rebuildCharged(department);
+    EXPECT_NE(chargedMark(), second); // this machine's change
+    t = chargedTotals(department);
     EXPECT_EQ(t.fromReceipts, Decimal("280.00"));
-    EXPECT_EQ(listed().front(), (std::pair<qint64, Decimal>{1, Decimal("150.00")}));
-
-    table(data::srupngob()).write(2, {{QStringLiteral("money"), Decimal("1.00")}}, true);
-    t = rebuildCharged(department);
-    EXPECT_EQ(t.receipts, 3);
-    EXPECT_EQ(listed(), (std::vector<std::pair<qint64, Decimal>>{
-                            {1, Decimal("150.00")}, {2, Decimal("100.00")}, {3, Decimal("30.00")}}));
-
-    EXPECT_EQ(rebuildCharged({3, std::nullopt, 0}).receipts, 0);
-    EXPECT_TRUE(listed().empty());
-    EXPECT_EQ(rebuildCharged(department).receipts, 3);
-    EXPECT_EQ(listed().size(), 3u);
-
-    // A list made in a transaction that rolls back is gone with it: the department's stands again.
-    {
-        auto tx = session().database()->transaction();
-        EXPECT_EQ(rebuildCharged({3, std::nullopt, 0}).receipts, 0);
-        tx.rollback();
-    }
-    ASSERT_EQ(listed().size(), 3u);
-    EXPECT_EQ(rebuildCharged({3, std::nullopt, 0}).receipts, 0);
-    EXPECT_TRUE(listed().empty());
+    EXPECT_EQ(listed(department).front(), (std::pair<qint64, Decimal>{1, Decimal("150.00")}));
+    EXPECT_EQ(chargedTotals({3, std::nullopt, 0}).receipts, 0);
 }
 
 } // namespace

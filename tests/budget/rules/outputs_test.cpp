@@ -1,7 +1,8 @@
 // The budget summary and the charged receipts on the benchmark's large year: every page of the
-// summary, the machine's list as each scope rebuilds it (its physical rows, the deleted ones
-// included) with every page printed from it, against the record of what they gave before the reads
-// and writes of the engine changed (outputs/budget.txt).
+// summary, each scope's figures and every page of its receipts printed, against the record of what
+// they gave before the reads and writes of the engine changed and before the receipts were read
+// from the cases instead of a list made of them (outputs/budget.txt; the grid's rows are compared
+// in tests/budget/outputs_test.cpp).
 #include "budget/charged.h"
 #include "budget/paging.h"
 #include "budget/summary.h"
@@ -55,13 +56,12 @@ TEST_F(BudgetOutputs, SummaryPagesAndChargedListsAsRecorded) {
         {QStringLiteral("department2"), {2, std::nullopt, 0}},
         {QStringLiteral("department1.again"), {1, std::nullopt, 0}}};
     for (const auto& [name, scope] : scopes) {
-        const ChargedTotals t = rebuildCharged(scope);
+        const ChargedTotals t = chargedTotals(scope);
         record.add(name + QStringLiteral("/figures"),
                    chargedFigures(t) + QStringLiteral(" receipts %1").arg(t.receipts));
-        record.add(name + QStringLiteral("/list"), tableText(table(data::srupngob())));
         QString printed;
         for (int p = 1; p <= pageCount(t.receipts, kReceiptsPerPage, 0); ++p) {
-            const ChargedPage page = chargedPage(p);
+            const ChargedPage page = chargedPage(scope, p);
             printed += QStringLiteral("page %1 running %2\n").arg(p).arg(page.running.toString()) +
                        pageText(page.lines, page.last);
         }
