@@ -594,8 +594,10 @@ std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFon
         return px == bestPx ? best : setText(paragraphs, sized(givenFont, px), givenFont, o);
     }
     if (o.fillHeight) {
-        // A cell: lines of a smaller size, on their own pitch, in the height of its own lines.
-        const double room = held * pitchOf(givenFont, o);
+        // A cell: lines of a smaller size, on their own pitch, in the height of its own lines. Sizes
+        // are whole units, so four 9 pt lines come out a hair taller than three 12 pt ones: a few
+        // hundredths of a millimetre are let pass.
+        const double room = held * pitchOf(givenFont, o) + mm(0.05);
         const auto stands = [&](int size) {
             SetInfo i;
             const QFont f = sized(givenFont, size);

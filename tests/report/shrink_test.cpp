@@ -97,5 +97,25 @@ TEST(Shrink, APositionKeepsTheSchoolsNameWholeOnItsSecondLine) {
         EXPECT_NEAR(l.left + l.width / 2, o.width / 2, 1);
 }
 
+// A table cell of three 12 pt lines holds four lines at its 9 pt floor without growing: the sizes are
+// whole units, and four 9 pt lines come out a hair taller than three 12 pt ones.
+TEST(Shrink, ACellOfThreeLinesHoldsFourAtItsFloor) {
+    registerSystemThaiFonts();
+    FontStyle style;
+    style.size = 12;
+    TextOptions o;
+    o.width = mm(40);
+    o.shrink = true;
+    o.wrap = true;
+    o.maxLines = 3;
+    o.fillHeight = true;
+    o.floorPt = 9;
+    const auto block =
+        layoutText(QStringLiteral("นายสมชาย\nใจดี 10\nนางสมหญิง\nรักเรียน 12"), makeFont(style), o);
+    EXPECT_EQ(block->lines.size(), 4u);
+    EXPECT_NEAR(block->paragraphs.front()->font().pixelSize() / kUnitsPerPoint, 9, 0.05);
+    EXPECT_EQ(block->grown, 0);
+}
+
 } // namespace
 } // namespace mrv::report
