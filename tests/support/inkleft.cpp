@@ -8,25 +8,11 @@ namespace mrv::test {
 namespace {
 
 // pass, then layout: the items still clashing.
-const QHash<QString, QHash<QString, QStringList>> kItems = {
-    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_10_Longest"),
-     {{QStringLiteral("re3_10"),
-       {QStringLiteral("director.signer_name"), QStringLiteral("responsible.sign_label"),
-        QStringLiteral("title_f38")}}}},
-    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_6_Longest"),
-     {{QStringLiteral("re3_6"), {QStringLiteral("detail_l6")}}}},
-    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_6_Ordinary"),
-     {{QStringLiteral("re3_6"), {QStringLiteral("detail_l6")}}}},
-};
+const QHash<QString, QHash<QString, QStringList>> kItems = {};
 
 // pass: the layouts whose print takes more pages than its form gives.
 const QHash<QString, QStringList> kPages = {
-    {QStringLiteral("EveryLayoutPrintsItsDocumentWithTheCasesWordsDatesAndSigners"),
-     {QStringLiteral("re2nob32")}},
-    {QStringLiteral("EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn"),
-     {QStringLiteral("re3_1"), QStringLiteral("re3_10"), QStringLiteral("re3_2")}},
-    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_10_Ordinary"), {QStringLiteral("re3_10")}},
-    {QStringLiteral("EachLayoutOfTheFormPrintsClean/f3_1_Ordinary"), {QStringLiteral("re3_1")}},
+    {QStringLiteral("EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn"), {QStringLiteral("re3_2")}},
 };
 
 } // namespace
