@@ -383,7 +383,7 @@ private:
             it.stretch = boolean(o, "stretch", false, where);
             // A value longer than its one-line box is set smaller rather than run over its neighbours.
             it.shrink = boolean(o, "shrink", it.type == ItemType::Field && !it.wrap, where);
-            it.indent = number(o, "indent", 0, where, 0, 200);
+            it.indent = number(o, "indent", 0, where, 0, 300); // as wide as an item may be
             it.dots =
                 choice<Dots>(o, "dots", Dots::None, {{"under", Dots::Under}, {"after", Dots::After}}, where);
             it.lines = integer(o, "lines", 0, where, 0, 50);

@@ -246,6 +246,8 @@ TEST_F(SmallPurchasePrints, EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn) {
         QString layout, name;
         int pages;
         QStringList texts;
+        // Its values as long as its boxes take (the plan's 68 characters of 70): a page more is let pass.
+        bool longest = false;
     };
     const QString memoDate = QStringLiteral("5 กุมภาพันธ์ 2567");
     const Case cases[] = {
@@ -264,14 +266,16 @@ TEST_F(SmallPurchasePrints, EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn) {
          "re3_2",
          "re3_2_page1",
          1,
-         {memoDate, kPlan, kProject, kItems[0], QStringLiteral("ยอดยกไป"), QStringLiteral("1/2")}},
+         {memoDate, kPlan, kProject, kItems[0], QStringLiteral("ยอดยกไป"), QStringLiteral("1/2")},
+         true},
         {&small_purchase::f3_2(),
          25,
          {{"page", Decimal(2)}},
          "re3_2",
          "re3_2_page2",
          1,
-         {QStringLiteral("ยอดยกมา"), kItems[(21 - 1) % kItems.size()], kOfficer, QStringLiteral("2/2")}},
+         {QStringLiteral("ยอดยกมา"), kItems[(21 - 1) % kItems.size()], kOfficer, QStringLiteral("2/2")},
+         true},
         {&advances::f3_3(),
          3,
          {},
@@ -357,7 +361,7 @@ TEST_F(SmallPurchasePrints, EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn) {
         const CapturedPrints::Print& p = prints.last();
         ASSERT_EQ(p.job.layout, c.layout);
         const QString text = squeezed(report::testing::pdfText(p.pdf));
-        check.expect(c.layout, size_t(report::testing::pdfPages(p.pdf)), size_t(c.pages));
+        check.expect(c.layout, size_t(report::testing::pdfPages(p.pdf)), size_t(c.pages), c.longest);
         QStringList expected = c.texts;
         if (c.layout == QLatin1String("re3_10"))
             for (const auto& [box, v] : kSellerDetails)

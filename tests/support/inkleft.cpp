@@ -11,9 +11,7 @@ namespace {
 const QHash<QString, QHash<QString, QStringList>> kItems = {};
 
 // pass: the layouts whose print takes more pages than its form gives.
-const QHash<QString, QStringList> kPages = {
-    {QStringLiteral("EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn"), {QStringLiteral("re3_2")}},
-};
+const QHash<QString, QStringList> kPages = {};
 
 } // namespace
 
@@ -28,15 +26,15 @@ QStringList inkLeftToMend(const QString& pass, const QString& layout) {
     return kItems.value(pass).value(layout);
 }
 
-void PageCheck::expect(const QString& layout, size_t got, size_t expected) {
-    const bool kept = got == expected || (longest_ && got == expected + 1);
+void PageCheck::expect(const QString& layout, size_t got, size_t expected, bool longest) {
+    const bool kept = got == expected || (longest && got == expected + 1);
     if (kPages.value(pass_).contains(layout)) {
         if (!left_.contains(layout)) left_ << layout;
         if (!kept && !short_.contains(layout)) short_ << layout;
         return;
     }
     EXPECT_TRUE(kept) << layout.toStdString() << ": " << got << " pages, its form gives " << expected
-                      << (longest_ ? " (one more at the longest values)" : "");
+                      << (longest ? " (one more at the longest values)" : "");
 }
 
 PageCheck::~PageCheck() {

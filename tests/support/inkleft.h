@@ -23,7 +23,11 @@ public:
     ~PageCheck();
     PageCheck(const PageCheck&) = delete;
     PageCheck& operator=(const PageCheck&) = delete;
-    void expect(const QString& layout, size_t got, size_t expected);
+    void expect(const QString& layout, size_t got, size_t expected) {
+        expect(layout, got, expected, longest_);
+    }
+    // ... for one print at its longest values among others that are not.
+    void expect(const QString& layout, size_t got, size_t expected, bool longest);
 
 private:
     QString pass_;
