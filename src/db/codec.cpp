@@ -1,6 +1,7 @@
 #include "db/codec.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace mrv::db {
@@ -22,8 +23,14 @@ QString cutToChars(const QString& s, qsizetype n) {
 }
 
 QString padToChars(const QString& s, qsizetype n) {
-    qsizetype c = charCount(s);
-    return c >= n ? s : s + QString(n - c, QLatin1Char(' '));
+    const qsizetype c = charCount(s);
+    if (c >= n) return s;
+    // One allocation: texts are padded on every read of a row.
+    QString out(s.size() + (n - c), Qt::Uninitialized);
+    QChar* p = out.data();
+    std::copy(s.cbegin(), s.cend(), p);
+    std::fill(p + s.size(), p + out.size(), QLatin1Char(' '));
+    return out;
 }
 
 QString rtrimmed(const QString& s) {
@@ -48,7 +55,12 @@ QString withoutDropped(const QString& s, QStringView keep) {
         }
         return isDroppedChar(c.unicode()) && !keep.contains(c);
     };
+    // Most texts hold only characters no rule drops: passed over without a call per character.
+    const ushort* u = s.utf16();
     qsizetype i = 0, width = 1;
+    while (i < s.size() && ((u[i] >= 0x20 && u[i] < 0x7F) || (u[i] >= 0xA0 && u[i] < 0xD800) ||
+                            (u[i] >= 0xE000 && u[i] < 0xFFFE)))
+        ++i;
     while (i < s.size() && !dropped(i, &width))
         i += width;
     if (i == s.size()) return s;
@@ -72,10 +84,15 @@ bool fitsWidth(const FieldDef& f, const Decimal& d) {
     // without being printed: the usual case.
     const int room = f.width - (f.decimals > 0 ? f.decimals + 1 : 0) - 1;
     const int digits = room + d.scale(); // |value| < 10^room  <=>  |mantissa| < 10^(room + scale)
-    if (room >= 1 && digits <= 36) {
-        Int128 bound = 1;
-        for (int i = 0; i < digits; ++i)
-            bound *= 10;
+    if (room >= 1 && digits >= 0 && digits <= 36) {
+        static const auto powers = [] {
+            std::array<Int128, 37> p{};
+            p[0] = 1;
+            for (size_t i = 1; i < p.size(); ++i)
+                p[i] = p[i - 1] * 10;
+            return p;
+        }();
+        const Int128 bound = powers[size_t(digits)];
         const Int128 m = d.mantissa() < 0 ? -d.mantissa() : d.mantissa();
         if (m < bound) return true;
     }

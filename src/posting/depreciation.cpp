@@ -113,10 +113,26 @@ db::Assignments assetFields(const Depreciation& d) {
     };
 }
 
+namespace {
+// The schedules of one posting end on the same few dates, asset after asset: each text made once.
+QString scheduleDateText(const QDate& d) {
+    if (!d.isValid()) return datetoct(d);
+    constexpr size_t kKept = 8;
+    static thread_local QDate kept[kKept];
+    static thread_local QString texts[kKept];
+    const size_t at = size_t(d.toJulianDay()) % kKept;
+    if (kept[at] != d) {
+        texts[at] = datetoct(d);
+        kept[at] = d;
+    }
+    return texts[at];
+}
+} // namespace
+
 db::Assignments scheduleEntry(const QString& link, const ScheduleLine& line) {
     return {
         {QStringLiteral("link"), link},          {QStringLiteral("order"), line.order},
-        {QStringLiteral("day1"), line.day1},     {QStringLiteral("day1_t"), datetoct(line.day1)},
+        {QStringLiteral("day1"), line.day1},     {QStringLiteral("day1_t"), scheduleDateText(line.day1)},
         {QStringLiteral("raykan"), line.raykan}, {QStringLiteral("s_sub"), line.accumulated},
         {QStringLiteral("sut_sub"), line.net},   {QStringLiteral("notesub"), QString()},
     };

@@ -66,20 +66,21 @@ std::vector<CaseLine> caseLines(db::Table& master2, qint64 caseId, int vatMode) 
                  QStringLiteral("unit"), QStringLiteral("unitout"), QStringLiteral("nameunit"),
                  vatInside ? QStringLiteral("perunit7") : QStringLiteral("perunit"),
                  vatInside ? QStringLiteral("tsum7") : QStringLiteral("tsum"), QStringLiteral("y_sub")});
+    const std::vector<int>& f = c.fieldsRead(); // in the order named above
     std::vector<CaseLine> out;
     for (bool ok = c.top(); ok; ok = c.next()) {
         CaseLine l;
         l.recno = c.recno();
-        l.codeown = c.text(QStringLiteral("codeown"));
-        l.order = c.number(QStringLiteral("order")).toInt64();
-        l.raykan = c.text(QStringLiteral("raykan"));
-        l.unit = c.number(QStringLiteral("unit"));
-        l.unitout = c.number(QStringLiteral("unitout"));
-        l.nameunit = c.text(QStringLiteral("nameunit"));
-        l.perunit = c.number(vatInside ? QStringLiteral("perunit7") : QStringLiteral("perunit"));
-        l.amount = c.number(vatInside ? QStringLiteral("tsum7") : QStringLiteral("tsum"));
-        l.y_sub = c.text(QStringLiteral("y_sub"));
-        out.push_back(l);
+        l.codeown = c.value(f[0]).toText();
+        l.order = c.value(f[1]).toNumber().toInt64();
+        l.raykan = c.value(f[2]).toText();
+        l.unit = c.value(f[3]).toNumber();
+        l.unitout = c.value(f[4]).toNumber();
+        l.nameunit = c.value(f[5]).toText();
+        l.perunit = c.value(f[6]).toNumber();
+        l.amount = c.value(f[7]).toNumber();
+        l.y_sub = c.value(f[8]).toText();
+        out.push_back(std::move(l));
     }
     return out;
 }
