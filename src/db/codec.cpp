@@ -45,6 +45,13 @@ bool isDroppedChar(char32_t u) {
            (u >= 0xD800 && u <= 0xDFFF);
 }
 
+namespace {
+// A UTF-16 unit that is a whole character no rule drops.
+inline bool isPlainUnit(ushort u) {
+    return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < 0xD800) || (u >= 0xE000 && u < 0xFFFE);
+}
+} // namespace
+
 QString withoutDropped(const QString& s, QStringView keep) {
     const auto dropped = [&](qsizetype i, qsizetype* width) {
         const QChar c = s.at(i);
@@ -58,8 +65,7 @@ QString withoutDropped(const QString& s, QStringView keep) {
     // Most texts hold only characters no rule drops: passed over without a call per character.
     const ushort* u = s.utf16();
     qsizetype i = 0, width = 1;
-    while (i < s.size() && ((u[i] >= 0x20 && u[i] < 0x7F) || (u[i] >= 0xA0 && u[i] < 0xD800) ||
-                            (u[i] >= 0xE000 && u[i] < 0xFFFE)))
+    while (i < s.size() && isPlainUnit(u[i]))
         ++i;
     while (i < s.size() && !dropped(i, &width))
         i += width;
@@ -106,6 +112,20 @@ Bound encode(const FieldDef& f, const Value& v, TextOverflow overflow) {
     switch (f.type) {
     case FieldType::Text: {
         if (!v.isText()) mismatch(f, v);
+        {
+            // The usual text: nothing to drop, no surrogates (so one unit a character), and it fits
+            // once its trailing blanks go. Scanned once and converted without a copy.
+            const QString& s = v.toText();
+            const ushort* u = s.utf16();
+            qsizetype n = s.size(), i = 0;
+            while (i < n && isPlainUnit(u[i]))
+                ++i;
+            if (i == n) {
+                while (n > 0 && u[n - 1] == u' ')
+                    --n;
+                if (n <= f.width) return QStringView(s).left(n).toUtf8();
+            }
+        }
         QString t = rtrimmed(withoutDropped(v.toText()));
         // Code points are never more than UTF-16 units: a text of no more units fits.
         if (t.size() > f.width && charCount(t) > f.width) {
@@ -155,8 +175,20 @@ Bound encodeOperand(const FieldDef& f, const Value& v) {
 }
 
 Value decode(const FieldDef& f, sqlite3_stmt* st, int col) {
-    if (f.type == FieldType::Text) return padToChars(decodeStored(f, st, col).toText(), f.width);
-    return decodeStored(f, st, col);
+    if (f.type != FieldType::Text) return decodeStored(f, st, col);
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    const int n = p ? sqlite3_column_bytes(st, col) : 0;
+    qsizetype ascii = 0;
+    while (ascii < n && static_cast<unsigned char>(p[ascii]) < 0x80)
+        ++ascii;
+    if (ascii < n) return padToChars(QString::fromUtf8(p, n), f.width);
+    // A text of one byte a character is widened and padded in one allocation.
+    QString out(std::max<qsizetype>(n, f.width), Qt::Uninitialized);
+    QChar* o = out.data();
+    for (int i = 0; i < n; ++i)
+        o[i] = QLatin1Char(p[i]);
+    std::fill(o + n, o + out.size(), QLatin1Char(' '));
+    return out;
 }
 
 namespace {
