@@ -103,7 +103,11 @@ void readYear(db::Database& db, int yy, int kind, const QDate& judged,
                        QStringLiteral("link"), QStringLiteral("status1"), QStringLiteral("s_sub"),
                        QStringLiteral("sut_sub")},
                       pass);
-    std::vector<std::pair<QString, Item>> items;
+    // Each asset's place in `out`, found by the stored bytes of its type and kind: the same few
+    // kinds come again on every row.
+    std::vector<std::pair<std::vector<Item>*, Item>> items;
+    QHash<QByteArray, std::vector<Item>*> places;
+    QByteArray kindBytes;
     // By the link's stored bytes: the schedules are looked up by theirs, without a text made per line.
     QHash<QByteArray, Pending> withLife;
     while (sub.next()) {
@@ -117,7 +121,11 @@ void readYear(db::Database& db, int yy, int kind, const QDate& judged,
         it.day1 = dateWords(sub.date(Day1));
         it.value = sub.number(STotal);
         it.total = amount(it.value);
-        QString key = sub.value(Typepd3).toText() + sub.value(Chanit).toText();
+        kindBytes.resize(0);
+        kindBytes.append(sub.bytes(Typepd3)).append('\0').append(sub.bytes(Chanit));
+        auto place = places.constFind(kindBytes);
+        if (place == places.constEnd())
+            place = places.insert(kindBytes, &out[sub.value(Typepd3).toText() + sub.value(Chanit).toText()]);
         if (depreciated) {
             it.life = sub.value(YUse).toText();
             it.yearly = amount(sub.number(YSub));
@@ -129,7 +137,7 @@ void readYear(db::Database& db, int yy, int kind, const QDate& judged,
         } else {
             it.accumulated = it.net = amount(Decimal(0));
         }
-        items.emplace_back(std::move(key), std::move(it));
+        items.emplace_back(*place, std::move(it));
     }
     if (!withLife.isEmpty()) {
         enum { LineLink, LineAccumulated, LineNet, LineDay };
@@ -161,7 +169,7 @@ void readYear(db::Database& db, int yy, int kind, const QDate& judged,
         it.net = amount(p.net);
     }
     for (size_t i = 0; i < items.size(); ++i)
-        if (keep[i]) out[items[i].first].push_back(std::move(items[i].second));
+        if (keep[i]) items[i].first->push_back(std::move(items[i].second));
 }
 
 // The lines written one after the other into subsum's rows, reusing them in place: each row takes
