@@ -12,6 +12,7 @@
 #include "data/typd31.h"
 #include "db/cursor.h"
 #include "db/database.h"
+#include "db/rowreader.h"
 
 #include <QHash>
 
@@ -71,77 +72,87 @@ struct Pending {
     Decimal accumulated, net;
 };
 
+// Whether a stored text holds only white space, as QString::trimmed judges it.
+bool blankText(QByteArrayView b) {
+    for (const char c : b) {
+        if (c == ' ' || (c >= '\t' && c <= '\r')) continue;
+        if (static_cast<unsigned char>(c) < 0x80) return false;
+        return QString::fromUtf8(b.data(), b.size()).trimmed().isEmpty(); // the wider blanks
+    }
+    return true;
+}
+
 // The listed assets of one year folder by kind ("type" + "kind"), in record order, classified for
-// report kind `kind` at the judging date `judged`.
+// report kind `kind` at the judging date `judged`. Both tables are walked forward once.
 void readYear(db::Database& db, int yy, int kind, const QDate& judged,
               std::map<QString, std::vector<Item>>& out) {
     db::ReadTransaction read(db);
-    db::Cursor sub(db.table(data::sub(), yy));
-    const QStringList subFields{
-        QStringLiteral("raykan"),  QStringLiteral("m_idno"),  QStringLiteral("yearngob"),
-        QStringLiteral("day1"),    QStringLiteral("s_total"), QStringLiteral("y_use"),
-        QStringLiteral("typepd3"), QStringLiteral("chanit"),  QStringLiteral("y_sub"),
-        QStringLiteral("link"),    QStringLiteral("status1"), QStringLiteral("s_sub"),
-        QStringLiteral("sut_sub")};
-    sub.setFields(subFields);
     // The rows of other reports left to SQLite: a pass as wide as the test below, which still decides
     // (a life of blanks alone is no life, whatever its stored form).
+    db::Filter pass;
     if (kind == 1)
-        sub.setFilter(db::Filter::ne(QStringLiteral("y_use"), QString()));
+        pass = db::Filter::ne(QStringLiteral("y_use"), QString());
     else if (kind == 2)
-        sub.setFilter(db::Filter::eq(QStringLiteral("status1"), 1));
-    const auto field = [&sub](const char* name) { return sub.def().fieldIndex(QString::fromLatin1(name)); };
-    const int raykan = field("raykan"), mIdno = field("m_idno"), yearngob = field("yearngob"),
-              day1 = field("day1"), sTotal = field("s_total"), yUse = field("y_use"),
-              typepd3 = field("typepd3"), chanit = field("chanit"), ySub = field("y_sub"),
-              link = field("link"), status1 = field("status1"), sSub = field("s_sub"),
-              sutSub = field("sut_sub");
-    std::vector<std::pair<QString, Item>> items;
-    QHash<QString, Pending> withLife;
-    for (bool ok = sub.top(); ok; ok = sub.next()) {
+        pass = db::Filter::eq(QStringLiteral("status1"), 1);
+    enum { Raykan, MIdno, Yearngob, Day1, STotal, YUse, Typepd3, Chanit, YSub, Link, Status1, SSub, SutSub };
+    const auto subTable = db.table(data::sub(), yy);
+    db::RowReader sub(*subTable,
+                      {QStringLiteral("raykan"), QStringLiteral("m_idno"), QStringLiteral("yearngob"),
+                       QStringLiteral("day1"), QStringLiteral("s_total"), QStringLiteral("y_use"),
+                       QStringLiteral("typepd3"), QStringLiteral("chanit"), QStringLiteral("y_sub"),
+                       QStringLiteral("link"), QStringLiteral("status1"), QStringLiteral("s_sub"),
+                       QStringLiteral("sut_sub")},
+                      pass);
+    // Each asset's place in `out`, found by the stored bytes of its type and kind: the same few
+    // kinds come again on every row.
+    std::vector<std::pair<std::vector<Item>*, Item>> items;
+    QHash<QByteArray, std::vector<Item>*> places;
+    QByteArray kindBytes;
+    // By the link's stored bytes: the schedules are looked up by theirs, without a text made per line.
+    QHash<QByteArray, Pending> withLife;
+    while (sub.next()) {
         // Which report the asset belongs to first: only its own report's lines are made.
-        const QString life = sub.value(yUse).toText();
-        const bool depreciated = !life.trimmed().isEmpty();
-        const bool offBooks = !depreciated && sub.value(status1).toNumber().toInt64() == 1;
+        const bool depreciated = !blankText(sub.bytes(YUse));
+        const bool offBooks = !depreciated && sub.number(Status1).toInt64() == 1;
         if (depreciated ? kind == 2 : offBooks ? kind != 2 : kind != 3) continue;
         Item it;
-        it.raykan = QStringLiteral("     ") + sub.storedText(raykan).trimmed();
-        it.bised = QString::number(sub.value(mIdno).toNumber().toInt64()) + u'/' +
-                   sub.storedText(yearngob).trimmed();
-        it.day1 = dateWords(sub.value(day1).toDate());
-        it.value = sub.value(sTotal).toNumber();
+        it.raykan = QStringLiteral("     ") + sub.storedText(Raykan).trimmed();
+        it.bised = QString::number(sub.number(MIdno).toInt64()) + u'/' + sub.storedText(Yearngob).trimmed();
+        it.day1 = dateWords(sub.date(Day1));
+        it.value = sub.number(STotal);
         it.total = amount(it.value);
-        QString key = sub.value(typepd3).toText() + sub.value(chanit).toText();
+        kindBytes.resize(0);
+        kindBytes.append(sub.bytes(Typepd3)).append('\0').append(sub.bytes(Chanit));
+        auto place = places.constFind(kindBytes);
+        if (place == places.constEnd())
+            place = places.insert(kindBytes, &out[sub.value(Typepd3).toText() + sub.value(Chanit).toText()]);
         if (depreciated) {
-            it.life = life;
-            it.yearly = amount(sub.value(ySub).toNumber());
-            withLife.insert(sub.storedText(link), Pending{items.size()});
+            it.life = sub.value(YUse).toText();
+            it.yearly = amount(sub.number(YSub));
+            withLife.insert(sub.bytes(Link).toByteArray(), Pending{items.size()});
         } else if (offBooks) {
-            it.addAccumulated = sub.value(sSub).toNumber();
-            it.addNet = sub.value(sutSub).toNumber();
+            it.addAccumulated = sub.number(SSub);
+            it.addNet = sub.number(SutSub);
             it.net = amount(it.addNet);
         } else {
             it.accumulated = it.net = amount(Decimal(0));
         }
-        items.emplace_back(std::move(key), std::move(it));
+        items.emplace_back(*place, std::move(it));
     }
     if (!withLife.isEmpty()) {
-        db::Cursor lisub(db.table(data::lisub(), yy));
-        lisub.setFields({QStringLiteral("link"), QStringLiteral("s_sub"), QStringLiteral("sut_sub"),
-                         QStringLiteral("day1")});
-        const auto lineField = [&lisub](const char* name) {
-            return lisub.def().fieldIndex(QString::fromLatin1(name));
-        };
-        const int lineLink = lineField("link"), lineAccumulated = lineField("s_sub"),
-                  lineNet = lineField("sut_sub"), lineDay = lineField("day1");
-        for (bool ok = lisub.top(); ok; ok = lisub.next()) {
-            auto p = withLife.find(lisub.storedText(lineLink));
+        enum { LineLink, LineAccumulated, LineNet, LineDay };
+        const auto lisubTable = db.table(data::lisub(), yy);
+        db::RowReader lisub(*lisubTable, {QStringLiteral("link"), QStringLiteral("s_sub"),
+                                          QStringLiteral("sut_sub"), QStringLiteral("day1")});
+        while (lisub.next()) {
+            const QByteArrayView link = lisub.bytes(LineLink);
+            auto p = withLife.find(QByteArray::fromRawData(link.data(), link.size()));
             if (p == withLife.end() || p->decided) continue;
             p->any = true;
-            p->accumulated = lisub.value(lineAccumulated).toNumber();
-            p->net = lisub.value(lineNet).toNumber();
+            p->accumulated = lisub.number(LineAccumulated);
+            p->net = lisub.number(LineNet);
             // The first line dated on or after the judging date, or written off, decides; else the last.
-            if (lisub.value(lineDay).toDate() >= judged || p->net <= Decimal(0)) p->decided = true;
+            if (lisub.date(LineDay) >= judged || p->net <= Decimal(0)) p->decided = true;
         }
     }
     std::vector<bool> keep(items.size(), true);
@@ -158,7 +169,7 @@ void readYear(db::Database& db, int yy, int kind, const QDate& judged,
         it.net = amount(p.net);
     }
     for (size_t i = 0; i < items.size(); ++i)
-        if (keep[i]) out[items[i].first].push_back(std::move(items[i].second));
+        if (keep[i]) items[i].first->push_back(std::move(items[i].second));
 }
 
 // The lines written one after the other into subsum's rows, reusing them in place: each row takes

@@ -1,6 +1,7 @@
 #include "db/codec.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace mrv::db {
@@ -22,8 +23,14 @@ QString cutToChars(const QString& s, qsizetype n) {
 }
 
 QString padToChars(const QString& s, qsizetype n) {
-    qsizetype c = charCount(s);
-    return c >= n ? s : s + QString(n - c, QLatin1Char(' '));
+    const qsizetype c = charCount(s);
+    if (c >= n) return s;
+    // One allocation: texts are padded on every read of a row.
+    QString out(s.size() + (n - c), Qt::Uninitialized);
+    QChar* p = out.data();
+    std::copy(s.cbegin(), s.cend(), p);
+    std::fill(p + s.size(), p + out.size(), QLatin1Char(' '));
+    return out;
 }
 
 QString rtrimmed(const QString& s) {
@@ -38,6 +45,13 @@ bool isDroppedChar(char32_t u) {
            (u >= 0xD800 && u <= 0xDFFF);
 }
 
+namespace {
+// A UTF-16 unit that is a whole character no rule drops.
+inline bool isPlainUnit(ushort u) {
+    return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < 0xD800) || (u >= 0xE000 && u < 0xFFFE);
+}
+} // namespace
+
 QString withoutDropped(const QString& s, QStringView keep) {
     const auto dropped = [&](qsizetype i, qsizetype* width) {
         const QChar c = s.at(i);
@@ -48,7 +62,11 @@ QString withoutDropped(const QString& s, QStringView keep) {
         }
         return isDroppedChar(c.unicode()) && !keep.contains(c);
     };
+    // Most texts hold only characters no rule drops: passed over without a call per character.
+    const ushort* u = s.utf16();
     qsizetype i = 0, width = 1;
+    while (i < s.size() && isPlainUnit(u[i]))
+        ++i;
     while (i < s.size() && !dropped(i, &width))
         i += width;
     if (i == s.size()) return s;
@@ -72,10 +90,15 @@ bool fitsWidth(const FieldDef& f, const Decimal& d) {
     // without being printed: the usual case.
     const int room = f.width - (f.decimals > 0 ? f.decimals + 1 : 0) - 1;
     const int digits = room + d.scale(); // |value| < 10^room  <=>  |mantissa| < 10^(room + scale)
-    if (room >= 1 && digits <= 36) {
-        Int128 bound = 1;
-        for (int i = 0; i < digits; ++i)
-            bound *= 10;
+    if (room >= 1 && digits >= 0 && digits <= 36) {
+        static const auto powers = [] {
+            std::array<Int128, 37> p{};
+            p[0] = 1;
+            for (size_t i = 1; i < p.size(); ++i)
+                p[i] = p[i - 1] * 10;
+            return p;
+        }();
+        const Int128 bound = powers[size_t(digits)];
         const Int128 m = d.mantissa() < 0 ? -d.mantissa() : d.mantissa();
         if (m < bound) return true;
     }
@@ -89,6 +112,20 @@ Bound encode(const FieldDef& f, const Value& v, TextOverflow overflow) {
     switch (f.type) {
     case FieldType::Text: {
         if (!v.isText()) mismatch(f, v);
+        {
+            // The usual text: nothing to drop, no surrogates (so one unit a character), and it fits
+            // once its trailing blanks go. Scanned once and converted without a copy.
+            const QString& s = v.toText();
+            const ushort* u = s.utf16();
+            qsizetype n = s.size(), i = 0;
+            while (i < n && isPlainUnit(u[i]))
+                ++i;
+            if (i == n) {
+                while (n > 0 && u[n - 1] == u' ')
+                    --n;
+                if (n <= f.width) return QStringView(s).left(n).toUtf8();
+            }
+        }
         QString t = rtrimmed(withoutDropped(v.toText()));
         // Code points are never more than UTF-16 units: a text of no more units fits.
         if (t.size() > f.width && charCount(t) > f.width) {
@@ -138,8 +175,20 @@ Bound encodeOperand(const FieldDef& f, const Value& v) {
 }
 
 Value decode(const FieldDef& f, sqlite3_stmt* st, int col) {
-    if (f.type == FieldType::Text) return padToChars(decodeStored(f, st, col).toText(), f.width);
-    return decodeStored(f, st, col);
+    if (f.type != FieldType::Text) return decodeStored(f, st, col);
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    const int n = p ? sqlite3_column_bytes(st, col) : 0;
+    qsizetype ascii = 0;
+    while (ascii < n && static_cast<unsigned char>(p[ascii]) < 0x80)
+        ++ascii;
+    if (ascii < n) return padToChars(QString::fromUtf8(p, n), f.width);
+    // A text of one byte a character is widened and padded in one allocation.
+    QString out(std::max<qsizetype>(n, f.width), Qt::Uninitialized);
+    QChar* o = out.data();
+    for (int i = 0; i < n; ++i)
+        o[i] = QLatin1Char(p[i]);
+    std::fill(o + n, o + out.size(), QLatin1Char(' '));
+    return out;
 }
 
 namespace {

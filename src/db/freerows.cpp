@@ -33,7 +33,8 @@ qint64 FreeRows::take(const Assignments& entry) {
     row.reserve(entry.size() + 1);
     row.emplace_back(kDel, QStringLiteral(" "));
     for (const auto& f : entry)
-        if (f.first.compare(kDel, Qt::CaseInsensitive) != 0) row.push_back(f);
+        if (f.first.size() != kDel.size() || f.first.compare(kDel, Qt::CaseInsensitive) != 0)
+            row.push_back(f);
     if (next_ >= free_.size()) return table_->append(row);
     const qint64 recno = free_[next_++];
     table_->write(recno, row, false);

@@ -129,8 +129,9 @@ void bindKept(sql::Stmt& st, int index, const Bound& b) {
     else
         st.bindKept(index, std::get<QByteArray>(b));
 }
+} // namespace
 
-struct Encoded {
+struct Table::Encoded {
     const TableDef* def = nullptr;
     std::vector<int> fields;
     std::vector<Bound> values;
@@ -142,21 +143,29 @@ struct Encoded {
     }
 };
 
-Encoded encodeAll(const TableDef& def, const Assignments& values, TextOverflow overflow) {
+Table::Encoded Table::encodeAll(const Assignments& values, TextOverflow overflow) {
     Encoded e;
-    e.def = &def;
+    e.def = &def_;
     e.fields.reserve(values.size());
     e.values.reserve(values.size());
-    for (const auto& [name, v] : values) {
-        int i = def.fieldIndex(name);
-        if (i < 0)
-            throw std::logic_error("no field " + name.toStdString() + " in " + def.name().toStdString());
+    // A loop writes the same names row after row: the name in the same place as last time is the
+    // same field, found without hashing it.
+    if (namesSeen_.size() < values.size()) namesSeen_.resize(values.size(), {QString(), -1});
+    for (size_t k = 0; k < values.size(); ++k) {
+        const auto& [name, v] = values[k];
+        auto& seen = namesSeen_[k];
+        int i = seen.second;
+        if (i < 0 || seen.first != name) {
+            i = def_.fieldIndex(name);
+            if (i < 0)
+                throw std::logic_error("no field " + name.toStdString() + " in " + def_.name().toStdString());
+            seen = {name, i};
+        }
         e.fields.push_back(i);
-        e.values.push_back(encode(def.field(i), v, overflow));
+        e.values.push_back(encode(def_.field(i), v, overflow));
     }
     return e;
 }
-} // namespace
 
 sqlite3_stmt* Table::prepared(Writing kind, const std::vector<int>& fields) {
     const quint64 epoch = db_->statementEpoch();
@@ -210,7 +219,7 @@ sqlite3_stmt* Table::prepared(Writing kind, const std::vector<int>& fields) {
 
 qint64 Table::append(const Assignments& values) {
     useToWrite();
-    Encoded e = encodeAll(def_, values, db_->textOverflow());
+    Encoded e = encodeAll(values, db_->textOverflow());
     sql::Stmt st(db_->handle(), prepared(Writing::Append, e.fields));
     for (size_t i = 0; i < e.values.size(); ++i)
         bindKept(st, int(i) + 1, e.values[i]);
@@ -253,7 +262,7 @@ void Table::write(qint64 recno, const Assignments& values, std::optional<bool> d
         if (deleted) setDeleted(recno, *deleted);
         return;
     }
-    Encoded e = encodeAll(def_, values, db_->textOverflow());
+    Encoded e = encodeAll(values, db_->textOverflow());
     sql::Stmt st(db_->handle(), prepared(deleted ? Writing::UpdateMarked : Writing::Update, e.fields));
     int i = 1;
     for (const auto& b : e.values)
@@ -269,7 +278,7 @@ void Table::write(qint64 recno, const Assignments& values, std::optional<bool> d
 bool Table::rewrite(qint64 recno, const Assignments& values, std::optional<bool> deleted) {
     useToWrite();
     if (values.empty() && !deleted) return false;
-    Encoded e = encodeAll(def_, values, db_->textOverflow());
+    Encoded e = encodeAll(values, db_->textOverflow());
     sql::Stmt st(db_->handle(), prepared(deleted ? Writing::RewriteMarked : Writing::Rewrite, e.fields));
     int i = 1;
     for (const auto& b : e.values)
@@ -558,7 +567,7 @@ qint64 Table::listFrom(Table& source, const Filter& where, const std::vector<Lis
 void Table::updateWhere(const Assignments& values, const Filter& where, bool includeDeleted) {
     useToWrite();
     if (values.empty()) return;
-    Encoded e = encodeAll(def_, values, db_->textOverflow());
+    Encoded e = encodeAll(values, db_->textOverflow());
     const QStringList cols = e.cols();
     QStringList sets, marks;
     for (qsizetype i = 0; i < cols.size(); ++i) {

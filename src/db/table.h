@@ -148,6 +148,11 @@ private:
     };
     struct sqlite3_stmt* prepared(Writing kind, const std::vector<int>& fields);
     std::vector<Prepared> prepared_;
+    // The values of a write by field, encoded for its statement.
+    struct Encoded;
+    Encoded encodeAll(const Assignments& values, TextOverflow overflow);
+    // The names of the last write by place, with their fields.
+    std::vector<std::pair<QString, int>> namesSeen_;
     // The same for copyFields.
     QStringList copyCols_;
     QString copySql_;

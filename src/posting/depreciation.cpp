@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace mrv::posting {
 
@@ -54,6 +55,15 @@ QString periodText(int order, int lineCount, int k, int life, LastLine last) {
     return t;
 }
 
+// The same few periods come again on every asset of a posting.
+const QString& keptPeriodText(int order, int lineCount, int k, int life, LastLine last) {
+    static std::map<std::tuple<int, int, int, int, int>, QString> texts;
+    const auto key = std::make_tuple(order, lineCount, k, life, int(last));
+    auto it = texts.find(key);
+    if (it == texts.end()) it = texts.emplace(key, periodText(order, lineCount, k, life, last)).first;
+    return it->second;
+}
+
 } // namespace
 
 QString normalisedLife(const QString& typed) {
@@ -94,7 +104,7 @@ Depreciation depreciate(const Decimal& value, const QString& life, const QDate& 
         l.day1 = QDate(endingYear(yy) + i - 1, 9, 30);
         if (i == count && last == LastLine::Anniversary) l.day1 = registered.addYears(years);
         l.day1_t = l.day1.month() == 9 && l.day1.day() == 30 ? yearEndText(l.day1.year()) : datetoct(l.day1);
-        l.raykan = periodText(i, count, k, years, last);
+        l.raykan = keptPeriodText(i, count, k, years, last);
         const int elapsed = k == 12 ? 12 * i : k + 12 * (i - 1);
         const Decimal accrued = (Decimal(elapsed) * value / Decimal(12 * years)).round(2);
         l.accumulated = i == count ? ceiling : std::clamp(accrued, Decimal(0), ceiling);
@@ -113,10 +123,17 @@ db::Assignments assetFields(const Depreciation& d) {
     };
 }
 
+namespace {
+// The schedules of one posting end on the same year ends, asset after asset: texts made once.
+QString scheduleDateText(const QDate& d) {
+    return d.isValid() && d.month() == 9 && d.day() == 30 ? yearEndText(d.year()) : datetoct(d);
+}
+} // namespace
+
 db::Assignments scheduleEntry(const QString& link, const ScheduleLine& line) {
     return {
         {QStringLiteral("link"), link},          {QStringLiteral("order"), line.order},
-        {QStringLiteral("day1"), line.day1},     {QStringLiteral("day1_t"), datetoct(line.day1)},
+        {QStringLiteral("day1"), line.day1},     {QStringLiteral("day1_t"), scheduleDateText(line.day1)},
         {QStringLiteral("raykan"), line.raykan}, {QStringLiteral("s_sub"), line.accumulated},
         {QStringLiteral("sut_sub"), line.net},   {QStringLiteral("notesub"), QString()},
     };

@@ -15,6 +15,7 @@
 #include "data/typd32.h"
 #include "db/cursor.h"
 #include "db/database.h"
+#include "db/rowreader.h"
 
 namespace mrv::posting {
 
@@ -58,28 +59,29 @@ void finishCaseWrite(db::Transaction& tx, db::LockSet& locks, const Message& don
 }
 
 std::vector<CaseLine> caseLines(db::Table& master2, qint64 caseId, int vatMode) {
-    db::Cursor c(master2.database().table(master2.def(), master2.year()));
-    c.setFilter(db::Filter::eq(QStringLiteral("idno"), caseId) &&
-                db::Filter::ne(QStringLiteral("del"), QStringLiteral("*")));
     const bool vatInside = vatMode == 1;
-    c.setFields({QStringLiteral("codeown"), QStringLiteral("order"), QStringLiteral("raykan"),
-                 QStringLiteral("unit"), QStringLiteral("unitout"), QStringLiteral("nameunit"),
-                 vatInside ? QStringLiteral("perunit7") : QStringLiteral("perunit"),
-                 vatInside ? QStringLiteral("tsum7") : QStringLiteral("tsum"), QStringLiteral("y_sub")});
+    // Walked forward in one statement: a receipt of thousands of lines is read, and sorted, once.
+    db::RowReader r(master2,
+                    {QStringLiteral("codeown"), QStringLiteral("order"), QStringLiteral("raykan"),
+                     QStringLiteral("unit"), QStringLiteral("unitout"), QStringLiteral("nameunit"),
+                     vatInside ? QStringLiteral("perunit7") : QStringLiteral("perunit"),
+                     vatInside ? QStringLiteral("tsum7") : QStringLiteral("tsum"), QStringLiteral("y_sub")},
+                    db::Filter::eq(QStringLiteral("idno"), caseId) &&
+                        db::Filter::ne(QStringLiteral("del"), QStringLiteral("*")));
     std::vector<CaseLine> out;
-    for (bool ok = c.top(); ok; ok = c.next()) {
+    while (r.next()) {
         CaseLine l;
-        l.recno = c.recno();
-        l.codeown = c.text(QStringLiteral("codeown"));
-        l.order = c.number(QStringLiteral("order")).toInt64();
-        l.raykan = c.text(QStringLiteral("raykan"));
-        l.unit = c.number(QStringLiteral("unit"));
-        l.unitout = c.number(QStringLiteral("unitout"));
-        l.nameunit = c.text(QStringLiteral("nameunit"));
-        l.perunit = c.number(vatInside ? QStringLiteral("perunit7") : QStringLiteral("perunit"));
-        l.amount = c.number(vatInside ? QStringLiteral("tsum7") : QStringLiteral("tsum"));
-        l.y_sub = c.text(QStringLiteral("y_sub"));
-        out.push_back(l);
+        l.recno = r.recno();
+        l.codeown = r.value(0).toText();
+        l.order = r.number(1).toInt64();
+        l.raykan = r.value(2).toText();
+        l.unit = r.number(3);
+        l.unitout = r.number(4);
+        l.nameunit = r.value(5).toText();
+        l.perunit = r.number(6);
+        l.amount = r.number(7);
+        l.y_sub = r.value(8).toText();
+        out.push_back(std::move(l));
     }
     return out;
 }

@@ -7,6 +7,7 @@
 #include "core/writechecks.h"
 #include "db/database.h"
 #include "db/freerows.h"
+#include "db/rowreader.h"
 #include "db/scopedlock.h"
 
 #include <algorithm>
@@ -82,24 +83,29 @@ void retakeFingerprint(db::Cursor& master1) {
 } // namespace
 
 std::vector<Line> linesOf(db::Table& master3, qint64 id) {
-    db::Cursor c(master3.database().table(master3.def(), master3.year()));
-    c.setFilter(liveLinesOf(id));
+    // The line's own fields alone, walked forward: a cut reads hundreds of lines for them.
+    db::RowReader r(master3,
+                    {QStringLiteral("code"), QStringLiteral("tb"), QStringLiteral("typepd"),
+                     QStringLiteral("chanit"), QStringLiteral("idcode"), QStringLiteral("order"),
+                     QStringLiteral("chkname"), QStringLiteral("unitout"), QStringLiteral("unit"),
+                     QStringLiteral("nameunit"), QStringLiteral("note")},
+                    liveLinesOf(id));
     std::vector<Line> out;
-    for (bool ok = c.top(); ok; ok = c.next()) {
+    while (r.next()) {
         Line l;
-        l.recno = c.recno();
-        l.code = c.text(QStringLiteral("code"));
-        l.tb = c.text(QStringLiteral("tb"));
-        l.type = c.text(QStringLiteral("typepd"));
-        l.kind = c.text(QStringLiteral("chanit"));
-        l.idcode = c.number(QStringLiteral("idcode")).toInt64();
-        l.order = c.number(QStringLiteral("order")).toInt64();
-        l.text = c.text(QStringLiteral("chkname"));
-        l.requested = c.number(QStringLiteral("unitout"));
-        l.granted = c.number(QStringLiteral("unit"));
-        l.unit = c.text(QStringLiteral("nameunit"));
-        l.note = c.text(QStringLiteral("note"));
-        out.push_back(l);
+        l.recno = r.recno();
+        l.code = r.value(0).toText();
+        l.tb = r.value(1).toText();
+        l.type = r.value(2).toText();
+        l.kind = r.value(3).toText();
+        l.idcode = r.scaled(4);
+        l.order = r.scaled(5);
+        l.text = r.value(6).toText();
+        l.requested = r.number(7);
+        l.granted = r.number(8);
+        l.unit = r.value(9).toText();
+        l.note = r.value(10).toText();
+        out.push_back(std::move(l));
     }
     return out;
 }

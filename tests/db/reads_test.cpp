@@ -2,6 +2,8 @@
 // row writes that take a mark with their values or leave a row that holds them as it is.
 #include "engine_fixture.h"
 
+#include "db/rowreader.h"
+
 #include <sqlite3.h>
 
 namespace mrv::test {
@@ -114,6 +116,53 @@ TEST_F(EngineTest, AFieldNotNamedIsNeitherReadNorWritten) {
     EXPECT_EQ(t->readField(2, peopleDef().fieldIndex(QStringLiteral("age"))), Value(21));
     c.setFields({});
     EXPECT_EQ(c.value(QStringLiteral("age")), Value(21));
+}
+
+// A forward walk reads what a cursor in record order reads, live rows only, and two may be open at once.
+TEST_F(EngineTest, AForwardReadGivesTheRowsOfACursorInRecordOrder) {
+    auto d = open(1);
+    auto t = people(*d);
+    t->append({{QStringLiteral("name"), QStringLiteral("   ")}, {QStringLiteral("age"), 22}});
+    for (const Filter& f : {Filter(), Filter::ge(QStringLiteral("age"), 21)}) {
+        Cursor c(t);
+        c.setFilter(f);
+        db::RowReader r(*t, kNamed, f);
+        db::RowReader again(*t, {QStringLiteral("age")}, f);
+        for (bool ok = c.top(); ok; ok = c.next()) {
+            ASSERT_TRUE(r.next());
+            ASSERT_TRUE(again.next());
+            EXPECT_EQ(r.recno(), c.recno());
+            EXPECT_EQ(again.recno(), c.recno());
+            for (int k = 0; k < kNamed.size(); ++k)
+                EXPECT_EQ(r.value(k), c.value(kNamed[k])) << c.recno() << " " << kNamed[k].toStdString();
+            EXPECT_EQ(r.number(0), c.number(QStringLiteral("amount")));
+            EXPECT_EQ(r.scaled(0), c.number(QStringLiteral("amount")).toScaled(2));
+            EXPECT_EQ(r.storedText(1), c.storedText(QStringLiteral("name")));
+            EXPECT_EQ(r.bytes(1).toByteArray(), c.storedText(QStringLiteral("name")).toUtf8());
+            EXPECT_EQ(r.blank(1), c.text(QStringLiteral("name")).trimmed().isEmpty());
+            EXPECT_EQ(r.date(2), c.date(QStringLiteral("born")));
+        }
+        EXPECT_FALSE(r.next());
+        EXPECT_FALSE(r.next()); // stays past the end
+    }
+    EXPECT_THROW(db::RowReader(*t, {QStringLiteral("nosuch")}), std::logic_error);
+}
+
+// A write finds its fields by name whatever names came in that place before.
+TEST_F(EngineTest, RowWritesFindTheirFieldsWhateverTheLastWriteNamed) {
+    auto d = open(1);
+    auto t = people(*d);
+    t->write(1, {{QStringLiteral("name"), QStringLiteral("A")}, {QStringLiteral("age"), 30}});
+    t->write(1, {{QStringLiteral("age"), 31}, {QStringLiteral("name"), QStringLiteral("B")}});
+    t->write(1, {{QStringLiteral("AGE"), 32}});
+    const auto field = [&](const char* name) {
+        return t->readField(1, peopleDef().fieldIndex(QString::fromLatin1(name)));
+    };
+    EXPECT_EQ(field("age"), Value(32));
+    EXPECT_EQ(field("name").toText().trimmed(), QStringLiteral("B"));
+    EXPECT_THROW(t->write(1, {{QStringLiteral("age"), 33}, {QStringLiteral(""), 1}}), std::logic_error);
+    EXPECT_THROW(t->write(1, {{QStringLiteral("nosuch"), 1}}), std::logic_error);
+    EXPECT_EQ(field("age"), Value(32));
 }
 
 // A place in the order reached at once, and the sums of the rows before it, are those of a walk.
