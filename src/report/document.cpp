@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace mrv::report {
@@ -525,7 +526,22 @@ private:
         const QPointF origin(mm(layout_.marginLeft), top);
         const double grown = evalItems(band.items, origin, top, out);
         if (grown > 0) out.height = std::max(out.height, mm(band.height) + grown);
+        holdSignersDates(out);
         return out;
+    }
+
+    // What a band prints below the top of its signers' blocks (a signer's date under his block, a
+    // second position) goes with the blocks: a page break never leaves a block's date on the next page.
+    static void holdSignersDates(BandOut& out) {
+        double signersTop = std::numeric_limits<double>::infinity();
+        for (size_t i = 0; i < out.signers.size() && i < out.ops.size(); ++i)
+            if (out.signers[i]) signersTop = std::min(signersTop, opTop(out.ops[i]));
+        if (std::isinf(signersTop)) return;
+        out.signers.resize(out.ops.size(), false);
+        for (size_t i = 0; i < out.ops.size(); ++i)
+            if (!out.signers[i] && std::holds_alternative<TextOp>(out.ops[i]) &&
+                opTop(out.ops[i]) >= signersTop)
+                out.signers[i] = true;
     }
 
     // The items of a band, a fragment or a repeat's cell in order. An item that grew (a text that

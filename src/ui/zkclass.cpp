@@ -118,6 +118,18 @@ void txtdata::focusOutEvent(QFocusEvent* e) {
 }
 
 void txtdata::keyPressEvent(QKeyEvent* e) {
+    // The point typed into an amount that has one already starts its decimals: what stands before
+    // the cursor is the whole part. Dropping it would put the satang typed next into the baht
+    // ("12345.50" typed into 0.00 became 12,345,500.00).
+    const qsizetype point = text().indexOf(QLatin1Char('.'));
+    if (e->text() == QStringLiteral(".") && point >= 0 && isNumberMask() && !hasSelectedText() &&
+        !isReadOnly()) {
+        setText(text().left(std::min(qsizetype(cursorPosition()), point)) + QLatin1Char('.'));
+        setModified(true);
+        setCursorPosition(int(text().size()));
+        e->accept();
+        return;
+    }
     int before = int(text().size());
     QLineEdit::keyPressEvent(e);
     // Typing the last character that fits moves on to the next box.

@@ -8,6 +8,7 @@
 #include "documents/letters/letters.h"
 #include "documents/specifications/specifications.h"
 #include "support/inkleft.h"
+#include "support/inkprints.h"
 
 namespace mrv::test {
 namespace {
@@ -29,6 +30,37 @@ protected:
     }
     QString keep;
 };
+
+// A new case's memo as a new user prints it first, the signers' names not yet chosen: the officer's
+// block at the foot of page 1 goes whole to page 2, its date with it, never split between the pages.
+TEST_F(PaperLayoutsTest, ANewCasesMemoKeepsEachSignersBlockWholeOnOnePage) {
+    start();
+    installLayouts();
+    InkPrints ink;
+    newCaseWithLines(Kind::Purchase, 1);
+    DocumentModel& m = open(specifications::f2klang());
+    for (const auto& [box, v] :
+         {std::pair<const char*, db::Value>{"story", QStringLiteral("Science lab kit, 12 items")},
+          {"budget", Decimal("12345.50")}}) {
+        ASSERT_TRUE(m.set(QString::fromLatin1(box), v)) << box;
+        m.leave(QString::fromLatin1(box));
+    }
+    ASSERT_EQ(saveAll(), Outcome::Done);
+    ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
+    ASSERT_EQ(ink.prints.size(), 1u);
+    const report::Document& d = ink.prints.front().document;
+    EXPECT_EQ(d.pages.size(), 2u);
+    EXPECT_TRUE(ink::splitSigners(d).empty()) << ink::describe(ink::splitSigners(d)).toStdString();
+    // The officer's date stands on the page of his signing line.
+    const auto pageOf = [&d](const QString& item) {
+        for (size_t p = 0; p < d.pages.size(); ++p)
+            for (const report::Op& op : d.pages[p].ops)
+                if (const auto* t = std::get_if<report::TextOp>(&op); t && t->item == item) return int(p);
+        return -1;
+    };
+    EXPECT_EQ(pageOf(QStringLiteral("officer_date")), pageOf(QStringLiteral("officer.sign_label")));
+    EXPECT_NE(pageOf(QStringLiteral("officer.sign_label")), -1);
+}
 
 TEST_F(PaperLayoutsTest, EveryLayoutPrintsItsDocumentWithTheCasesThaiTexts) {
     PageCheck check(inkPass());

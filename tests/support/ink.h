@@ -67,6 +67,9 @@ std::vector<Clash> brokenWords(const report::Document& document, const QStringLi
 inline constexpr double kSigningRoomMm = 15;
 std::vector<Clash> signingRoom(const report::Document& document);
 
+// A signer's block whole on one page: its name and position never on a page without its signing line.
+std::vector<Clash> splitSigners(const report::Document& document);
+
 // Two texts on one baseline, one after the other, stand at least this share of a blank (of the smaller
 // face) apart: a value never runs into the caption after it ("123ลงวันที่").
 inline constexpr double kBlankShare = 0.5;

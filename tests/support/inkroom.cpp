@@ -4,6 +4,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace mrv::test::ink {
@@ -145,6 +146,46 @@ std::vector<Clash> captionGaps(const Document& document) {
                      QPointF(next->ink.left() + mm(1), std::max(a.ink.bottom(), next->ink.bottom()))))});
         }
     }
+    return found;
+}
+
+std::vector<Clash> splitSigners(const Document& document) {
+    // By page: the blocks whose signing line stands there, and the names and positions of blocks.
+    std::vector<std::set<QString>> signing(document.pages.size());
+    std::vector<std::map<QString, QRectF>> below(document.pages.size());
+    std::set<QString> signed_; // the blocks whose signing line is printed at all (not in a data-only print)
+    for (size_t page = 0; page < document.pages.size(); ++page)
+        for (const report::Op& op : document.pages[page].ops) {
+            QString item;
+            QRectF box;
+            if (const auto* t = std::get_if<report::TextOp>(&op)) {
+                item = t->item;
+                box = QRectF(t->origin, QSizeF(1, t->block->height));
+            } else if (const auto* l = std::get_if<report::LineOp>(&op)) {
+                item = l->item;
+                box = QRectF(l->line.p1(), l->line.p2()).normalized();
+            } else {
+                continue;
+            }
+            const qsizetype dot = item.lastIndexOf(u'.');
+            if (dot <= 0) continue;
+            const QString block = item.left(dot), part = item.mid(dot + 1);
+            if (part == u"sign_label" || part == u"sign_dots" || part == u"signature") {
+                signing[page].insert(block);
+                signed_.insert(block);
+            } else if (part.startsWith(u"signer_")) {
+                below[page].emplace(block, box);
+            }
+        }
+    std::vector<Clash> found;
+    for (size_t page = 0; page < document.pages.size(); ++page)
+        for (const auto& [block, box] : below[page])
+            if (signed_.contains(block) && !signing[page].contains(block))
+                found.push_back(
+                    {page,
+                     QStringLiteral("signer %1: its name or position on a page without its signing line")
+                         .arg(block),
+                     QRectF(box.topLeft() / 100, box.size() / 100)});
     return found;
 }
 

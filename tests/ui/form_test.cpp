@@ -211,6 +211,36 @@ TEST_F(FormTest, BoxesTakeOnlyWhatTheirMaskAllows) {
     EXPECT_EQ(money.text(), QStringLiteral("-1,234.56"));
 }
 
+// An amount shown as 0.00, clicked into and typed over without selecting it first: the point typed
+// starts the decimals wherever the cursor stood, so the satang never end up in the baht.
+TEST_F(FormTest, ThePointTypedIntoAnAmountStartsItsDecimals) {
+    const struct {
+        const char* shown;
+        int cursor;
+        const char* typed;
+        const char* got;
+    } cases[] = {
+        {"0.00", 0, "12345.50", "12345.50"},  // before the 0: the 0 goes
+        {"0.00", 1, "12345.50", "012345.50"}, // after it: a leading 0 the amount reads past
+        {"1,000.00", 5, ".5", "1,000.5"},     // on the point: the decimals typed anew
+        {"1,000.00", 7, ".25", "1,000.25"},   // inside the decimals
+        {"0.00", 0, "7", "70.00"},            // no point typed: typed in as it stands
+    };
+    for (const auto& c : cases) {
+        txtdata money;
+        money.setMask(QStringLiteral("99,999,999,999.99"));
+        money.setText(QString::fromLatin1(c.shown));
+        money.setCursorPosition(c.cursor);
+        QTest::keyClicks(&money, QString::fromLatin1(c.typed));
+        EXPECT_EQ(money.text(), QString::fromLatin1(c.got))
+            << c.shown << " at " << c.cursor << ": " << c.typed;
+    }
+    txtdata code; // a text box keeps its points as typed
+    code.setMask(QStringLiteral("XXXXXXXX"));
+    QTest::keyClicks(&code, QStringLiteral("1.2.3"));
+    EXPECT_EQ(code.text(), QStringLiteral("1.2.3"));
+}
+
 TEST_F(FormTest, SharedControlsCarryTheirDefaults) {
     EXPECT_EQ(lbitem().text(), QStringLiteral("รหัสผ่าน"));
     EXPECT_EQ(lbtitle().text(), QStringLiteral("เพิ่ม ลบ แก้ไข ชื่อ-รหัสผ่าน"));
