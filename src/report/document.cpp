@@ -232,7 +232,8 @@ private:
     // A band that moves to a new page when it does not fit on this one; a band too long for a page
     // (its texts grown at the longest values) goes on on the next from the first line that does not
     // fit. A signer's block never stands alone at the top of a page: it takes the signers' blocks
-    // above it and the last two lines of the text above those along.
+    // above it and the last two lines of the text above those along, unless its band heads it with
+    // text of its own.
     void place(const Band& band) {
         if (!band.present) return;
         BandOut out = evalBand(band, y_);
@@ -247,7 +248,7 @@ private:
             std::vector<Op> carried;
             std::vector<bool> carriedSigners;
             double carriedHeight = 0;
-            if (band.signers) {
+            if (band.signers && !headsItsSigners(out)) {
                 const double cut = cutBefore(rows, rows.size(), bodyStart_);
                 if (cut > 0) carriedHeight = takeFrom(cut, bodyOps_, carried, carriedSigners);
             }
@@ -368,6 +369,19 @@ private:
             r.signer = r.signer && l.signer;
         }
         return rows;
+    }
+
+    // A band whose own text stands above its signers (its heading, "เห็นชอบ") does not start a page
+    // with a signer alone: it takes nothing of the page before along.
+    static bool headsItsSigners(const BandOut& out) {
+        double text = std::numeric_limits<double>::infinity(), signer = text;
+        for (size_t i = 0; i < out.ops.size(); ++i) {
+            if (i < out.signers.size() && out.signers[i])
+                signer = std::min(signer, opTop(out.ops[i]));
+            else if (std::holds_alternative<TextOp>(out.ops[i]))
+                text = std::min(text, opTop(out.ops[i]));
+        }
+        return text < signer;
     }
 
     // Where the page is cut so that rows[from] on go to the next page: there, unless it is a signer's

@@ -31,8 +31,8 @@ protected:
     QString keep;
 };
 
-// A new case's memo as a new user prints it first, the signers' names not yet chosen: the officer's
-// block at the foot of page 1 goes whole to page 2, its date with it, never split between the pages.
+// A new case's memo as a new user prints it first, the signers' names not yet chosen: no signer's
+// block is split between the pages, its date always with it.
 TEST_F(PaperLayoutsTest, ANewCasesMemoKeepsEachSignersBlockWholeOnOnePage) {
     start();
     installLayouts();
@@ -59,7 +59,12 @@ TEST_F(PaperLayoutsTest, ANewCasesMemoKeepsEachSignersBlockWholeOnOnePage) {
         return -1;
     };
     EXPECT_EQ(pageOf(QStringLiteral("officer_date")), pageOf(QStringLiteral("officer.sign_label")));
-    EXPECT_NE(pageOf(QStringLiteral("officer.sign_label")), -1);
+    // The officer and the head of supplies side by side under the closing on page 1; the deputy's
+    // approval starts page 2 with its own heading, taking neither of them along.
+    EXPECT_EQ(pageOf(QStringLiteral("officer.sign_label")), 0);
+    EXPECT_EQ(pageOf(QStringLiteral("head.sign_label")), 0);
+    EXPECT_EQ(pageOf(QStringLiteral("agree_heading")), 1);
+    EXPECT_EQ(pageOf(QStringLiteral("agree.sign_label")), 1);
 }
 
 TEST_F(PaperLayoutsTest, EveryLayoutPrintsItsDocumentWithTheCasesThaiTexts) {
