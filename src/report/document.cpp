@@ -372,16 +372,13 @@ private:
     }
 
     // A band whose own text stands above its signers (its heading, "เห็นชอบ") does not start a page
-    // with a signer alone: it takes nothing of the page before along.
+    // with a signer alone: it takes nothing of the page before along. What stands below the top of its
+    // signers is theirs (holdSignersDates), so any other text of the band stands above them.
     static bool headsItsSigners(const BandOut& out) {
-        double text = std::numeric_limits<double>::infinity(), signer = text;
-        for (size_t i = 0; i < out.ops.size(); ++i) {
-            if (i < out.signers.size() && out.signers[i])
-                signer = std::min(signer, opTop(out.ops[i]));
-            else if (std::holds_alternative<TextOp>(out.ops[i]))
-                text = std::min(text, opTop(out.ops[i]));
-        }
-        return text < signer;
+        for (size_t i = 0; i < out.ops.size(); ++i)
+            if (std::holds_alternative<TextOp>(out.ops[i]) && !(i < out.signers.size() && out.signers[i]))
+                return true;
+        return false;
     }
 
     // Where the page is cut so that rows[from] on go to the next page: there, unless it is a signer's

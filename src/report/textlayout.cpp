@@ -221,6 +221,17 @@ QTextOption textOption(const TextOptions& o) {
 // How far the ink of a wrapped line's last mark may reach past its advance, mm.
 constexpr double kLineInkMm = 0.4;
 
+// How wide a line of `text` from a to b is, given where each character starts (x): to the end of its
+// last mark before any trailing blanks, and the little its last mark reaches past its advance, so that
+// a line keeps clear of its box's edge by as much.
+template <typename X> WidthOf lineWidths(const QString& text, X x) {
+    return [&text, x](qsizetype a, qsizetype b) {
+        while (b > a && text.at(b - 1).isSpace())
+            --b;
+        return x(b) - x(a) + mm(kLineInkMm);
+    };
+}
+
 double pitchOf(const QFont& slotFont, const TextOptions& o) {
     const QFontMetricsF fm(slotFont);
     return std::max((fm.ascent() + fm.descent()) * o.lineSpacing, o.minPitch);
@@ -296,6 +307,16 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
             first = false;
             ++set.lines;
         };
+        // Where a wrapping paragraph's lines end, on the widths of its first and its other lines, and
+        // what that says of the paragraph.
+        const double firstWidth = std::max(1.0, o.width - o.indent), otherWidth = std::max(1.0, o.width);
+        const auto chosen = [&](const WidthOf& widthOf) {
+            return para.rule().choose(widthOf, firstWidth, otherWidth);
+        };
+        const auto taken = [&](const LineBreaks::Lines& lines) {
+            set.brokenName = set.brokenName || lines.brokenName;
+            set.overflow = set.overflow || lines.overflow;
+        };
         // The paragraph set on the line ends given.
         const auto setBroken = [&](const LineBreaks::Lines& lines) {
             layout->setText(brokenAt(para.text, lines.ends));
@@ -313,8 +334,7 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
                                                 .arg(int(o.align))
                                           : QString();
         if (const LineBreaks::Lines* known = o.wrap ? knownLines(measureKey) : nullptr) {
-            set.brokenName = set.brokenName || known->brokenName;
-            set.overflow = set.overflow || known->overflow;
+            taken(*known);
             setBroken(*known);
             layout->endLayout();
             block->paragraphs.push_back(std::move(layout));
@@ -324,14 +344,9 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
         // in its lines; kept where each shaped line is as wide as its advances made it.
         if (const auto xs = o.wrap ? characterStarts(para.text, font) : std::nullopt) {
             const qsizetype n = para.text.size();
-            const WidthOf widthOf = [&](qsizetype a, qsizetype b) {
-                while (b > a && para.text.at(b - 1).isSpace())
-                    --b;
-                return (*xs)[size_t(b)] - (*xs)[size_t(a)] + mm(kLineInkMm);
-            };
-            if (widthOf(0, n) - mm(kLineInkMm) > std::max(1.0, o.width - o.indent)) {
-                const LineBreaks::Lines lines =
-                    para.rule().choose(widthOf, std::max(1.0, o.width - o.indent), std::max(1.0, o.width));
+            const WidthOf widthOf = lineWidths(para.text, [&xs](qsizetype i) { return (*xs)[size_t(i)]; });
+            if (widthOf(0, n) - mm(kLineInkMm) > firstWidth) {
+                const LineBreaks::Lines lines = chosen(widthOf);
                 if (!lines.ends.empty()) {
                     const size_t before = block->lines.size();
                     const double top = y;
@@ -345,8 +360,7 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
                                         (widthOf(a, b) - mm(kLineInkMm))) < 0.5;
                     }
                     if (same) {
-                        set.brokenName = set.brokenName || lines.brokenName;
-                        set.overflow = set.overflow || lines.overflow;
+                        taken(lines);
                         rememberLines(measureKey, lines);
                         block->paragraphs.push_back(std::move(layout));
                         continue;
@@ -365,26 +379,15 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
         QTextLine line = layout->createLine();
         if (line.isValid()) {
             place(line);
-            if (o.wrap && line.naturalTextWidth() > std::max(1.0, o.width - o.indent)) {
+            if (o.wrap && line.naturalTextWidth() > firstWidth) {
                 // Too long for one line: where its lines end, measured on this one.
-                const qsizetype n = para.text.size();
-                std::vector<double> xs(size_t(n + 1), std::nan(""));
-                const auto x = [&](qsizetype i) {
+                std::vector<double> xs(size_t(para.text.size() + 1), std::nan(""));
+                const LineBreaks::Lines lines = chosen(lineWidths(para.text, [&](qsizetype i) {
                     double& v = xs[size_t(i)];
                     if (std::isnan(v)) v = line.cursorToX(int(i));
                     return v;
-                };
-                // The last mark of a line reaches a little past its advance: a line keeps clear of
-                // its box's edge by as much.
-                const WidthOf widthOf = [&](qsizetype a, qsizetype b) {
-                    while (b > a && para.text.at(b - 1).isSpace())
-                        --b;
-                    return x(b) - x(a) + mm(kLineInkMm);
-                };
-                const LineBreaks::Lines lines =
-                    para.rule().choose(widthOf, std::max(1.0, o.width - o.indent), std::max(1.0, o.width));
-                set.brokenName = set.brokenName || lines.brokenName;
-                set.overflow = set.overflow || lines.overflow;
+                }));
+                taken(lines);
                 if (!lines.ends.empty()) {
                     rememberLines(measureKey, lines);
                     layout->endLayout();
@@ -395,7 +398,7 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
                     --set.lines;
                     setBroken(lines);
                 }
-            } else if (!o.wrap && line.naturalTextWidth() > std::max(1.0, o.width - o.indent)) {
+            } else if (!o.wrap && line.naturalTextWidth() > firstWidth) {
                 set.overflow = true;
             }
         }
