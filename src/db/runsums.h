@@ -13,7 +13,8 @@ namespace mrv::db {
 
 class Table;
 
-// A number of each row taken from one of two fields: `then` where `when` holds, else `otherwise`.
+// A number of each row taken from one of two fields: `then` where `when` holds, else `otherwise` (a
+// plain field: the same field both ways, as Table::sums asks).
 struct ChosenNumber {
     Filter when;
     QString then, otherwise;

@@ -1,6 +1,7 @@
 #include "db/table.h"
 
 #include "db/database.h"
+#include "db/runsums.h"
 #include "db/sqlite.h"
 
 #include <QHash>
@@ -336,28 +337,10 @@ std::vector<qint64> Table::recnos(const Filter& where, bool includeDeleted) {
 }
 
 std::vector<Decimal> Table::sums(const QStringList& fields, const Filter& where) {
-    use();
-    QStringList cols;
-    std::vector<int> decimals;
-    for (const QString& name : fields) {
-        const int i = def_.fieldIndex(name);
-        if (i < 0 || def_.field(i).type != FieldType::Number)
-            throw std::logic_error("no number field " + name.toStdString() + " in " +
-                                   def_.name().toStdString());
-        cols << QStringLiteral("coalesce(sum(%1), 0)").arg(sql::ident(name));
-        decimals.push_back(def_.field(i).decimals);
-    }
-    std::vector<Bound> binds;
-    const QString cond = where.toSql(def_, binds);
-    sql::Stmt st(db_->handle(), db_->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE _del=0 AND %3")
-                                                 .arg(cols.join(QLatin1Char(',')), sqlName_, cond)));
-    for (size_t i = 0; i < binds.size(); ++i)
-        bindBound(st, int(i) + 1, binds[i]);
-    st.step();
-    std::vector<Decimal> out;
-    for (size_t i = 0; i < decimals.size(); ++i)
-        out.push_back(Decimal::fromScaled(st.int64(int(i)), decimals[i]));
-    return out;
+    std::vector<ChosenNumber> numbers;
+    for (const QString& name : fields)
+        numbers.push_back({Filter{}, name, name});
+    return runSums(*this, where, numbers).sums;
 }
 
 void Table::copyFields(qint64 from, qint64 to, const QStringList& fields) {
