@@ -11,11 +11,11 @@ inline const db::TableDef& group() {
         QStringLiteral("group"), Folder::Year, /*lockRank*/ 207,
         {
             N(QStringLiteral("recno_id"), 3), // kgroup.recno_id: departments have 3 digits
-            C(QStringLiteral("sadmin"), 30),
-            C(QStringLiteral("admin"), 60),
+            Whole(C(QStringLiteral("sadmin"), 30)),
+            Whole(C(QStringLiteral("admin"), 60)),
             C(QStringLiteral("padmin"), 60),
-            C(QStringLiteral("shadmin"), 30),
-            C(QStringLiteral("hadmin"), 60),
+            Whole(C(QStringLiteral("shadmin"), 30)),
+            Whole(C(QStringLiteral("hadmin"), 60)),
             C(QStringLiteral("phadmin"), 60),
         },
         {

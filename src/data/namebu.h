@@ -13,8 +13,8 @@ inline const db::TableDef& namebu() {
                                 C(QStringLiteral("get"), 1),
                                 N(QStringLiteral("idno"), 6), // person id kept by cases and registers
                                 C(QStringLiteral("bar"), 6),
-                                C(QStringLiteral("sname"), 30),
-                                C(QStringLiteral("name"), 60),
+                                Whole(C(QStringLiteral("sname"), 30)),
+                                Whole(C(QStringLiteral("name"), 60)),
                                 C(QStringLiteral("point"), 60),
                                 C(QStringLiteral("yopoint"), 60),
                                 C(QStringLiteral("wpoint"), 60),

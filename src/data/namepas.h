@@ -14,8 +14,8 @@ inline const db::TableDef& namepas() {
             C(QStringLiteral("get"), 1),
             N(QStringLiteral("idno"), 6), // record number when added; bar holds six digits
             C(QStringLiteral("bar"), 6),
-            C(QStringLiteral("sname"), 30),
-            C(QStringLiteral("name"), 60),
+            Whole(C(QStringLiteral("sname"), 30)),
+            Whole(C(QStringLiteral("name"), 60)),
             C(QStringLiteral("point"), 60),
         });
     return t;

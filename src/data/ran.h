@@ -14,8 +14,8 @@ inline const db::TableDef& ran() {
                                 N(QStringLiteral("idno"), 6),
                                 C(QStringLiteral("bar1"), 6), // idno with leading zeros; the shop's barcode
                                 C(QStringLiteral("get"), 1),
-                                C(QStringLiteral("ran"), 70),
-                                C(QStringLiteral("nsale"), 70),
+                                Whole(C(QStringLiteral("ran"), 70)),
+                                Whole(C(QStringLiteral("nsale"), 70)),
                                 C(QStringLiteral("panit"), 16),
                                 C(QStringLiteral("idpasee"), 16),
                                 C(QStringLiteral("nsale3"), 70),

@@ -30,7 +30,7 @@ inline const db::TableDef& sub() {
             C(QStringLiteral("runbab"), 50),
             N(QStringLiteral("idno_part"), 3),
             C(QStringLiteral("yopart"), 15),
-            C(QStringLiteral("ran"), 70),
+            Whole(C(QStringLiteral("ran"), 70)),
             C(QStringLiteral("add1"), 100),
             C(QStringLiteral("tel1"), 20),
             N(QStringLiteral("ngob"), 1),

@@ -18,6 +18,7 @@ struct FieldDef {
     int width = 0;       // text: characters; number: digits with sign and point, as N(w,d)
     int decimals = 0;    // number only
     bool secret = false; // a password hash: never printed, never shown
+    bool whole = false;  // a proper name or title: a printed line never ends inside it while it fits one
 };
 
 // Field builders in the xBase spelling: C text, N number, D date, L logical, M memo.
@@ -35,6 +36,11 @@ inline FieldDef L(const QString& name) {
 }
 inline FieldDef M(const QString& name) {
     return {name, FieldType::Memo, 10, 0};
+}
+// Marks a field as holding a proper name (a person, a shop) or a rank, kept whole on a printed line.
+inline FieldDef Whole(FieldDef f) {
+    f.whole = true;
+    return f;
 }
 // Marks a field as holding a secret.
 inline FieldDef Secret(FieldDef f) {

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -38,6 +39,14 @@ public:
     virtual QString programFolder() const = 0;
     // The data folder: the school's emblem, which every machine prints, is kept under it.
     virtual QString dataFolder() const { return {}; }
+
+    // Whether a field holds a proper name (a person, a shop) or a rank: a printed line keeps its
+    // value whole wherever a text holds it.
+    virtual bool keptWhole(const QString& table, const QString& name) const {
+        Q_UNUSED(table);
+        Q_UNUSED(name);
+        return false;
+    }
 };
 
 // Tables as lists of rows held in memory, each row a map of field name to value.
@@ -58,6 +67,8 @@ public:
     void setDta(int slot, db::Value value);
     void setVariable(const QString& name, db::Value value);
     void setProgramFolder(const QString& folder) { programFolder_ = folder; }
+    // The fields of `table` that hold proper names.
+    void setKeptWhole(const QString& table, const QStringList& fields) { whole_[table] = fields; }
 
     std::optional<db::Value> field(const QString& table, const QString& name) const override;
     bool firstRow(const QString& table) override;
@@ -65,6 +76,9 @@ public:
     db::Value dta(int slot) const override;
     std::optional<db::Value> variable(const QString& name) const override;
     QString programFolder() const override { return programFolder_; }
+    bool keptWhole(const QString& table, const QString& name) const override {
+        return whole_.value(table).contains(name);
+    }
 
 private:
     struct Table {
@@ -74,6 +88,7 @@ private:
     QHash<QString, Table> tables_;
     std::array<db::Value, 62> dta_;
     QHash<QString, db::Value> variables_;
+    QHash<QString, QStringList> whole_;
     QString programFolder_;
 };
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -120,7 +121,13 @@ public:
 
     // ---- what expressions read ----
     std::optional<Value> field(const QString& table, const QString& name) override {
-        return data_.field(table, name);
+        std::optional<Value> v = data_.field(table, name);
+        // A person's or a shop's name read into a text is kept whole on its line, as the school's is.
+        if (v && v->isText() && data_.keptWhole(table, name)) {
+            const QString read = v->toText().trimmed();
+            if (!read.isEmpty() && !readNames_.contains(read)) readNames_ << read;
+        }
+        return v;
     }
     std::optional<Value> name(const QString& id) override {
         // Only the names of the innermost fragment (its parameters and its own repeats): a fragment
@@ -701,6 +708,10 @@ private:
     }
 
     void evalItem(const Item& item, const QPointF& origin, double bandTop, BandOut& out) {
+        // The names an item's expressions read (a fragment's parameters among them) hold for the texts
+        // of that item alone.
+        const qsizetype namesBefore = readNames_.size();
+        const auto forget = qScopeGuard([&] { readNames_.resize(namesBefore); });
         try {
             if (item.element > 0 && !flag(item.element)) return;
             if (!item.when.isNull() && !item.when.test(*this)) return;
@@ -759,14 +770,16 @@ private:
     std::shared_ptr<const TextBlock> block(const Item& item, const QString& value) {
         auto& cached = blocks_[&item];
         const double floor = floorOf(item);
-        if (cached.block && cached.value == value && cached.floor == floor) return cached.block;
+        if (cached.block && cached.value == value && cached.floor == floor && cached.names == readNames_)
+            return cached.block;
         TextOptions o;
         o.width = mm(item.w);
         o.align = item.align;
         o.wrap = item.wrap;
         o.shrink = item.shrink;
         o.floorPt = floor;
-        o.names = &names_;
+        const QStringList names = readNames_.isEmpty() ? names_ : names_ + readNames_;
+        o.names = &names;
         o.indent = mm(item.indent);
         o.lineSpacing = item.font.lineSpacing;
         // Lines with dotted lines under them stand far enough apart for the marks to clear the dots.
@@ -782,7 +795,7 @@ private:
             // lines of a smaller size in that height before it takes more.
             o.fillHeight = item.shrink && !item.push && item.lines <= 0;
         }
-        cached = {value, floor, layoutText(value, item.qfont, o)};
+        cached = {value, floor, readNames_, layoutText(value, item.qfont, o)};
         return cached.block;
     }
 
@@ -1003,10 +1016,12 @@ private:
     struct Cached {
         QString value;
         double floor = 0;
+        QStringList names;
         std::shared_ptr<const TextBlock> block;
     };
     std::map<const Item*, Cached> blocks_;
     QStringList names_;           // kept whole on a line wherever a text holds them
+    QStringList readNames_;       // and the names the item being placed read from its fields
     bool listRow_ = false;        // the band being laid out is a row of a list (the detail of all rows)
     size_t bodyOps_ = 0;          // the first operation of the page's body, after its headers
     std::vector<bool> signerOps_; // which operations of the page a signer's block drew

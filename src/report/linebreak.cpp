@@ -234,6 +234,14 @@ LineBreaks::LineBreaks(const QString& paragraph, std::vector<Span> names) : text
             if (amount.to < n && text_.at(amount.to) == u')') ++amount.to;
             kept_.push_back(amount);
             isName_.push_back(false);
+            // One longer than a line ends it after its baht, the satang whole on the next.
+            const qsizetype baht = text_.indexOf(QStringLiteral("บาท"), amount.from);
+            if (baht >= 0 && baht + 3 < amount.to) {
+                kept_.push_back({amount.from, baht + 3});
+                kept_.push_back({baht + 3, amount.to});
+                isName_.push_back(false);
+                isName_.push_back(false);
+            }
         }
         i = std::max(j, i + 1);
     }

@@ -4,8 +4,8 @@
 // a date or a document number ("12,345.50", "28 พฤศจิกายน 2567", "ศธ 04002/123"), never between a
 // clause word and its number ("ข้อ 7"), and never between a consonant and the vowels and marks of its
 // syllable. A proper name, an amount in words and a compound the dictionary splits ("ข้างต้น") stay
-// on one line when they fit one; a longer one breaks at one of its own word boundaries, and a word
-// wider than a line between two of its syllables.
+// on one line when they fit one; a longer one breaks at one of its own word boundaries (an amount
+// after its baht), and a word wider than a line between two of its syllables.
 #include <QString>
 #include <QStringList>
 

@@ -16,6 +16,14 @@ std::optional<db::Value> SessionSource::field(const QString& table, const QStrin
     return c.value(i); // blank at the end of the table
 }
 
+bool SessionSource::keptWhole(const QString& table, const QString& name) const {
+    WorkingSet& work = session().work();
+    if (!work.isOpen(table)) return false;
+    const db::TableDef& def = work[table].def();
+    const int i = def.fieldIndex(name);
+    return i >= 0 && def.field(i).whole;
+}
+
 namespace {
 
 FollowedTable* followed = nullptr; // the innermost

@@ -18,6 +18,7 @@ public:
     std::optional<db::Value> variable(const QString& name) const override;
     QString programFolder() const override;
     QString dataFolder() const override;
+    bool keptWhole(const QString& table, const QString& name) const override;
 
 private:
     static bool moved(const QString& table, bool ok);

@@ -218,9 +218,6 @@ QTextOption textOption(const TextOptions& o) {
     return option;
 }
 
-// How far the ink of a wrapped line's last mark may reach past its advance, mm.
-constexpr double kLineInkMm = 0.4;
-
 // How wide a line of `text` from a to b is, given where each character starts (x): to the end of its
 // last mark before any trailing blanks, and the little its last mark reaches past its advance, so that
 // a line keeps clear of its box's edge by as much.
@@ -281,6 +278,7 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
     const double shift = (pitch - natural) / 2; // the glyph line sits in the middle of its slot
     const bool justify = o.align == HAlign::Justify;
     block->descent = fm.descent();
+    block->width = o.width;
     SetInfo set;
     double y = 0;
     for (Paragraph& para : paragraphs) {

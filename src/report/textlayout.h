@@ -19,6 +19,10 @@ inline double mm(double v) {
     return v * kUnitsPerMm;
 }
 
+// How far the ink of a wrapped line's last mark may reach past its advance, mm: a stretch fits a
+// line when its advance and this do.
+constexpr double kLineInkMm = 0.4;
+
 struct FontStyle {
     QString family = QStringLiteral("Laksaman");
     double size = 16; // points

@@ -155,7 +155,11 @@ TEST_P(BudgetInk, EachPrintHoldsItsValuesClearOfItsRulesAndMargins) {
             auto f = showForm<fanuyad101>();
             for (int t = fanuyad101::Office; t <= fanuyad101::Position2; ++t) {
                 txtdata* b = f->box(fanuyad101::Text(t));
-                b->setText(b->isNumberMask() ? QString(b->width(), u'9') : v->text(b->width(), t));
+                // What a school writes a project is for: a purpose, not a person's name.
+                const QString typed = t == fanuyad101::Purpose && v == &kOrdinary
+                                          ? QStringLiteral("จัดซื้อวัสดุการเรียนการสอนกลุ่มสาระวิทยาศาสตร์")
+                                          : v->text(b->width(), t);
+                b->setText(b->isNumberMask() ? QString(b->width(), u'9') : typed);
             }
             f->dateBox()->setDate(QDate(2021, 11, 28));
             for (AmountBox a : {AmountBox::Allocated, AmountBox::Left, AmountBox::Asked,

@@ -3,6 +3,8 @@
 #include "report/engine.h"
 #include "report_support.h"
 
+#include <QFontMetricsF>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -244,6 +246,43 @@ TEST_F(Bands, StretchingTextPushesWhatFollows) {
     const QStringList lines = wrapLines(longText, FontStyle{}, 60);
     ASSERT_GT(lines.size(), 3);
     EXPECT_GT(longAt - shortAt, mm(8) * (lines.size() - 2));
+}
+
+// A shop's or a person's name read from a field that holds names is kept whole on a line, wherever
+// the sentence around it puts it, as a name marked whole() is; the same text from a plain field may
+// end a line inside it.
+TEST_F(Bands, ANameReadFromANameFieldStaysWholeOnItsLine) {
+    const QString shop = QStringLiteral("ห้างหุ้นส่วนจำกัด ขอนแก่นศึกษาภัณฑ์");
+    data.setRow(QStringLiteral("master1"), {{QStringLiteral("working"), pad(shop, 70)}});
+    data.setRow(QStringLiteral("prtemp1"), {});
+    const QFontMetricsF fm(makeFont(FontStyle{}));
+    // Line ends inside the name over a sweep of widths at which it fits a line.
+    const auto inside = [&] {
+        int found = 0;
+        for (int w = 40; w <= 150; w += 2) {
+            write("rename", QStringLiteral(R"j({"detail": {"height": 10, "items": [
+              {"type": "field", "w": %1, "h": 8, "wrap": true, "stretch": true,
+               "expr": "'อนุมัติจ่ายเงินให้แก่ ' + alltrim(master1.working) + ' เป็นเงินทั้งสิ้น'"}]}})j")
+                                .arg(w)
+                                .toUtf8()
+                                .constData());
+            if (fm.horizontalAdvance(shop) + mm(kLineInkMm) > mm(w)) continue;
+            const Document d = render("rename", "prtemp1", false);
+            for (const Op& op : d.pages.at(0).ops)
+                if (const auto* t = std::get_if<TextOp>(&op)) {
+                    const QTextLayout& p = *t->block->paragraphs.front();
+                    const QString text = p.text().remove(QChar(QChar::LineSeparator));
+                    const qsizetype from = text.indexOf(shop);
+                    qsizetype at = 0;
+                    for (int i = 0; i + 1 < p.lineCount(); ++i)
+                        if ((at += lineText(p, i).size()) > from && at < from + shop.size()) ++found;
+                }
+        }
+        return found;
+    };
+    EXPECT_GT(inside(), 0) << "a plain field: the sweep reaches widths that break the name";
+    data.setKeptWhole(QStringLiteral("master1"), {QStringLiteral("working")});
+    EXPECT_EQ(inside(), 0);
 }
 
 // A position too long for its one line under a signature even at 12 pt takes a second line, centred;

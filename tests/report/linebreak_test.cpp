@@ -113,6 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
                              "ดังกล่าวแล้ว"),
               {QStringLiteral("(หนึ่งหมื่นสองพันสามร้อยสี่สิบห้าบาทห้าสตางค์)"), QStringLiteral("ข้างต้น"),
                QStringLiteral("ดังกล่าว")}},
+        // Longer than a line, it ends one only after its baht.
+        Sweep{"an amount in words longer than a line",
+              QStringLiteral("เป็นเงิน (หนึ่งแสนห้าหมื่นแปดพันห้าร้อยสิบหกบาทยี่สิบสองสตางค์)"),
+              {QStringLiteral("(หนึ่งแสนห้าหมื่นแปดพันห้าร้อยสิบหกบาท"), QStringLiteral("ยี่สิบสองสตางค์)")}},
         Sweep{"a name marked whole",
               QStringLiteral("ด้วย") + markWhole(QStringLiteral("ห้างหุ้นส่วนจำกัด ขอนแก่นศึกษาภัณฑ์")) +
                   QStringLiteral("ได้ส่งมอบพัสดุให้") + markWhole(QStringLiteral("นางสาวบุญญาศิริกุล")) +
@@ -206,7 +210,8 @@ TEST(LineBreaking, ATextSetAgainKeepsTheLinesOfItsOwnWidthSizeAndNames) {
     EXPECT_LT(sum12, sum16);
     // Asked again in the other order, each comes out as it first did.
     for (size_t i = configs.size(); i-- > 0;)
-        EXPECT_EQ(lineStarts(*set(configs[i])), first[i]) << configs[i].w << " mm, " << configs[i].size << " pt";
+        EXPECT_EQ(lineStarts(*set(configs[i])), first[i])
+            << configs[i].w << " mm, " << configs[i].size << " pt";
 }
 
 // Syllables of words wider than any line: a line may begin where one does, the one before whole.

@@ -85,8 +85,9 @@ bool spelledNumber(QStringView word) {
 // empty when it may.
 QString fault(const QString& text, qsizetype at, const QFont& font, double width, const QStringList& names) {
     const QFontMetricsF fm(font);
+    // As the engine measures a line: its advance and the ink of its last mark, within a hair.
     const auto fits = [&](qsizetype from, qsizetype to) {
-        return fm.horizontalAdvance(text.mid(from, to - from)) <= width + 1;
+        return fm.horizontalAdvance(text.mid(from, to - from).trimmed()) + mm(kLineInkMm) <= width + 0.5;
     };
     const auto inside = [&](qsizetype from, qsizetype to) { return from < at && at < to; };
     for (const Pattern& p : patterns()) {
@@ -130,19 +131,39 @@ QString fault(const QString& text, qsizetype at, const QFont& font, double width
     for (qsizetype b = words.toNextBoundary(); b > 0; b = words.toNextBoundary())
         bounds.push_back(b);
     const auto word = std::upper_bound(bounds.begin(), bounds.end(), at);
-    const qsizetype from = *(word - 1), to = word == bounds.end() ? text.size() : *word;
+    qsizetype from = *(word - 1), to = word == bounds.end() ? text.size() : *word;
+    // A consonant the dictionary leaves alone at a word's end belongs to the word before it (no line
+    // begins with it, above).
+    const auto alone = [&](qsizetype p) {
+        return p > 0 && p < text.size() && consonant(text.at(p)) && thai(text.at(p - 1)) &&
+               (p + 1 == text.size() || !thai(text.at(p + 1)));
+    };
+    if (alone(to)) ++to;
+    if (from != at && alone(from) && word - 1 != bounds.begin()) from = *(word - 2);
     if (from != at && fits(from, to))
         return QStringLiteral("inside the word «%1»").arg(text.mid(from, to - from).trimmed());
     if (from == at && word != bounds.end() && bounds.size() > 2) {
-        // Between two words of an amount in words that fits a line.
+        // Between two words of an amount in words (its brackets aside) that fits a line; one longer
+        // than a line ends it only after its baht.
+        const auto spelled = [&](qsizetype a, qsizetype b) {
+            QStringView w = QStringView(text).mid(a, b - a).trimmed();
+            if (w.startsWith(u'(')) w = w.mid(1);
+            if (w.endsWith(u')')) w.chop(1);
+            return spelledNumber(w);
+        };
         qsizetype a = from, b = from;
-        for (auto w = word - 1;
-             w != bounds.begin() && spelledNumber(QStringView(text).mid(*(w - 1), *w - *(w - 1))); --w)
+        for (auto w = word - 1; w != bounds.begin() && spelled(*(w - 1), *w); --w)
             a = *(w - 1);
-        for (auto w = word; w != bounds.end() && spelledNumber(QStringView(text).mid(b, *w - b)); ++w)
+        for (auto w = word; w != bounds.end() && spelled(b, *w); ++w)
             b = *w;
-        if (a < at && at < b && fits(a, b))
-            return QStringLiteral("inside the amount in words «%1»").arg(text.mid(a, b - a));
+        if (a < at && at < b) {
+            const QString amount = text.mid(a, b - a).trimmed();
+            if (fits(a, b)) return QStringLiteral("inside the amount in words «%1»").arg(amount);
+            const qsizetype baht = text.indexOf(QStringLiteral("บาท"), a);
+            const qsizetype split = baht >= 0 && baht < b ? baht + 3 : b;
+            if (at != split && ((at < split && fits(a, split)) || (at > split && fits(split, b))))
+                return QStringLiteral("inside the amount in words «%1» but after its baht").arg(amount);
+        }
     }
     return {};
 }

@@ -1,0 +1,111 @@
+// The ink check's rule against broken words: each line end it names is found where a text is set
+// with a line ending there, and the line end a typist would choose beside it passes.
+#include "report/linebreak.h"
+#include "report/textlayout.h"
+#include "report_support.h"
+#include "support/ink.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+namespace mrv::report {
+namespace {
+
+using namespace testing;
+
+const QString kShop = QStringLiteral("ห้างหุ้นส่วนจำกัด ขอนแก่นศึกษาภัณฑ์");
+const QString kLongAmount = QStringLiteral("(หนึ่งแสนห้าหมื่นแปดพันห้าร้อยสิบหกบาทยี่สิบสองสตางค์)");
+const QString kBahtOfIt = QStringLiteral("(หนึ่งแสนห้าหมื่นแปดพันห้าร้อยสิบหกบาท");
+
+struct Broken {
+    const char* what;
+    QString bad, good; // "|" where a line ends
+    const char* why;   // what the check says of the bad one
+    double widthMm = 160;
+};
+
+// A print of the one text in the body's font, its lines ending at the "|"s and nowhere else.
+Document printed(const QString& marked, double widthMm) {
+    registerSystemThaiFonts();
+    auto block = std::make_shared<TextBlock>();
+    block->width = mm(widthMm);
+    auto p = std::make_unique<QTextLayout>(QString(marked).replace(u'|', QChar(QChar::LineSeparator)),
+                                           makeFont(FontStyle{}));
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    p->setTextOption(option);
+    p->beginLayout();
+    for (QTextLine l = p->createLine(); l.isValid(); l = p->createLine())
+        block->lines.push_back({0, 0, 0, l.naturalTextWidth(), block->lines.empty()});
+    p->endLayout();
+    block->paragraphs.push_back(std::move(p));
+    Document d;
+    d.pages.emplace_back();
+    TextOp t;
+    t.block = block;
+    t.item = QStringLiteral("text");
+    d.pages.back().ops.emplace_back(std::move(t));
+    return d;
+}
+
+TEST(InkWords, EachBreakTheRuleNamesIsFoundAndTheTypistsBreakPasses) {
+    const QFontMetricsF fm(makeFont(FontStyle{}));
+    // Narrower than the amount, wide enough for its baht.
+    const double amountWidth = (fm.horizontalAdvance(kBahtOfIt) + mm(kLineInkMm)) / kUnitsPerMm + 2;
+    ASSERT_GT(fm.horizontalAdvance(kLongAmount), mm(amountWidth));
+    const Broken cases[] = {
+        {"a shop's name", QStringLiteral("อนุมัติจ่ายเงินให้แก่ ห้างหุ้นส่วนจำกัด ขอนแก่น|ศึกษาภัณฑ์ แล้ว"),
+         QStringLiteral("อนุมัติจ่ายเงินให้แก่ |ห้างหุ้นส่วนจำกัด ขอนแก่นศึกษาภัณฑ์ แล้ว"), "inside the name"},
+        {"a compound the dictionary splits", QStringLiteral("ตามรายการข้าง|ต้นแล้ว"),
+         QStringLiteral("ตามรายการ|ข้างต้นแล้ว"), "inside «ข้างต้น»"},
+        {"a word of the dictionary", QStringLiteral("จึงเรียนมาเพื่อโปรดพิ|จารณา"),
+         QStringLiteral("จึงเรียนมาเพื่อโปรด|พิจารณา"), "inside the word «พิจารณา»"},
+        {"an amount in words", QStringLiteral("เป็นเงิน (หนึ่งหมื่นสองพัน|บาทถ้วน)"),
+         QStringLiteral("เป็นเงิน |(หนึ่งหมื่นสองพันบาทถ้วน)"), "inside the amount in words"},
+        {"an amount longer than its line", QStringLiteral("(หนึ่งแสนห้าหมื่นแปดพันห้าร้อยสิบหกบาทยี่สิบ|สองสตางค์)"),
+         QStringLiteral("(หนึ่งแสนห้าหมื่นแปดพันห้าร้อยสิบหกบาท|ยี่สิบสองสตางค์)"), "but after its baht", amountWidth},
+        {"a syllable", QStringLiteral("ขอรายงานผลการตรวจร|ับพัสดุ"), QStringLiteral("ขอรายงานผลการ|ตรวจรับพัสดุ"),
+         "inside a syllable"},
+        {"a document number", QStringLiteral("ตามหนังสือที่ ศธ 04002/|123"),
+         QStringLiteral("ตามหนังสือที่ |ศธ 04002/123"), "inside a number"},
+    };
+    for (const Broken& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto bad = test::ink::brokenWords(printed(c.bad, c.widthMm), {kShop});
+        ASSERT_EQ(bad.size(), 1u) << test::ink::describe(bad).toStdString();
+        EXPECT_TRUE(bad.front().what.contains(QString::fromUtf8(c.why))) << bad.front().what.toStdString();
+        const auto good = test::ink::brokenWords(printed(c.good, c.widthMm), {kShop});
+        EXPECT_TRUE(good.empty()) << test::ink::describe(good).toStdString();
+    }
+}
+
+// On the engine's own lines: where a text set without knowing the shop ends a line inside it, the
+// check says so; set knowing it, the same text at the same width passes.
+TEST(InkWords, TheEnginesLinesAreCheckedAtTheWidthTheyWereSetIn) {
+    registerSystemThaiFonts();
+    const QString text = QStringLiteral("อนุมัติจ่ายเงินให้แก่ ") + kShop + QStringLiteral(" เป็นเงินทั้งสิ้น");
+    const QStringList names{kShop};
+    const auto print = [&](double w, const QStringList* known) {
+        TextOptions o;
+        o.width = mm(w);
+        o.wrap = true;
+        o.names = known;
+        Document d;
+        d.pages.emplace_back();
+        TextOp t;
+        t.block = layoutText(text, makeFont(FontStyle{}), o);
+        d.pages.back().ops.emplace_back(std::move(t));
+        return d;
+    };
+    int broken = 0;
+    for (double w = 70; w <= 150; w += 1) {
+        broken += int(!test::ink::brokenWords(print(w, nullptr), names).empty());
+        EXPECT_TRUE(test::ink::brokenWords(print(w, &names), names).empty()) << w << " mm";
+    }
+    EXPECT_GT(broken, 0) << "no width broke the unknown name";
+}
+
+} // namespace
+} // namespace mrv::report
