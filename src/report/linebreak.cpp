@@ -326,6 +326,17 @@ LineBreaks::Lines LineBreaks::choose(const WidthOf& widthOf, double first, doubl
                 if (end >= n) break;
             }
         }
+        // A name wider than a line ends it at its last blank on the line (between a given name and
+        // a surname) rather than at a later word inside one of them.
+        for (size_t i = 0; i < kept_.size(); ++i) {
+            if (!isName_[i] || !wide[i] || end <= kept_[i].from || end >= kept_[i].to) continue;
+            for (qsizetype p = end - 1; p > std::max(pos, kept_[i].from); --p)
+                if (text_.at(p - 1).isSpace() && !text_.at(p).isSpace() && kinds_[size_t(p)] == Kind::Word &&
+                    !keptAt(p, nullptr)) {
+                    end = p;
+                    break;
+                }
+        }
         bool name = false;
         keptAt(end, &name);
         out.brokenName = out.brokenName || name;

@@ -156,6 +156,30 @@ TEST(LineBreaking, ALongerNameBreaksBetweenItsWords) {
     EXPECT_GT(broken, 0);
 }
 
+// A person's name wider than its line ends it at the blank between the given name and the surname,
+// not inside the surname, wherever the line could hold more.
+TEST(LineBreaking, APersonsNameWiderThanItsLineEndsItAtItsBlank) {
+    const QFont font = bodyFont(9);
+    const QFontMetricsF fm(font);
+    const QString name = QStringLiteral("นางกาญจนา ศรีสุขสวัสดิ์");
+    const qsizetype blank = name.indexOf(u' ') + 1;
+    int tried = 0;
+    for (double w = 10; w < 40; w += 0.5) {
+        if (fm.horizontalAdvance(name.left(blank)) + mm(kLineInkMm) > mm(w) ||
+            fm.horizontalAdvance(name) + mm(kLineInkMm) <= mm(w))
+            continue;
+        ++tried;
+        TextOptions o;
+        o.width = mm(w);
+        o.wrap = true;
+        const auto block = layoutText(markWhole(name) + QStringLiteral(" 21"), font, o);
+        const std::vector<qsizetype> starts = lineStarts(*block);
+        ASSERT_FALSE(starts.empty()) << w << " mm";
+        EXPECT_EQ(starts.front(), blank) << w << " mm: «" << setText(*block).toStdString() << "»";
+    }
+    EXPECT_GT(tried, 3);
+}
+
 // A text set again (a page printed twice) is set on the line ends already found for it only in the same
 // font, width and names: one width's, size's or names' lines never stand for another's.
 TEST(LineBreaking, ATextSetAgainKeepsTheLinesOfItsOwnWidthSizeAndNames) {
