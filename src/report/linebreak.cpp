@@ -91,6 +91,15 @@ bool allNumberWords(QStringView word) {
 
 } // namespace
 
+bool endsPlaceWord(QStringView text) {
+    static const QStringList places = {QStringLiteral("ล้าน"), QStringLiteral("แสน"), QStringLiteral("หมื่น"),
+                                       QStringLiteral("พัน"),  QStringLiteral("ร้อย"), QStringLiteral("บาท")};
+    text = text.trimmed();
+    for (const QString& w : places)
+        if (text.endsWith(w)) return true;
+    return false;
+}
+
 const QStringList& keptCompounds() {
     static const QStringList words = {
         QStringLiteral("ข้างต้น"),     QStringLiteral("ดังกล่าว"),        QStringLiteral("ผู้อำนวยการ"),
@@ -242,6 +251,11 @@ LineBreaks::LineBreaks(const QString& paragraph, std::vector<Span> names) : text
                 isName_.push_back(false);
                 isName_.push_back(false);
             }
+            // A part still longer than its line ends it after a place word, never inside a number
+            // ("สิบ|หก") or before its baht.
+            for (qsizetype p = amount.from + 1; p < amount.to; ++p)
+                if (kinds_[size_t(p)] == Kind::Word && !endsPlaceWord(QStringView(text_).left(p)))
+                    kinds_[size_t(p)] = Kind::Never;
         }
         i = std::max(j, i + 1);
     }

@@ -5,7 +5,7 @@
 // clause word and its number ("ข้อ 7"), and never between a consonant and the vowels and marks of its
 // syllable. A proper name, an amount in words and a compound the dictionary splits ("ข้างต้น") stay
 // on one line when they fit one; a longer one breaks at one of its own word boundaries (an amount
-// after its baht), and a word wider than a line between two of its syllables.
+// after its baht, else after a place word), and a word wider than a line between two of its syllables.
 #include <QString>
 #include <QStringList>
 
@@ -61,6 +61,10 @@ private:
 // begins, the one before it whole (its vowels, tone marks and final consonant stay with it), and
 // neither side a lone letter.
 std::vector<qsizetype> syllableStarts(const QString& text, qsizetype from, qsizetype to);
+
+// Whether a text ends with a place word of an amount in words (ล้าน แสน หมื่น พัน ร้อย) or its
+// baht: the places an amount longer than a line may end one.
+bool endsPlaceWord(QStringView text);
 
 // Compounds that the dictionary splits but a reader takes for one word, in the program's own
 // wording ("ข้างต้น", "ผู้อำนวยการ").

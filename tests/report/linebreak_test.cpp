@@ -116,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Longer than a line, it ends one only after its baht.
         Sweep{"an amount in words longer than a line",
               QStringLiteral("เป็นเงิน (หนึ่งแสนห้าหมื่นแปดพันห้าร้อยสิบหกบาทยี่สิบสองสตางค์)"),
-              {QStringLiteral("(หนึ่งแสนห้าหมื่นแปดพันห้าร้อยสิบหกบาท"), QStringLiteral("ยี่สิบสองสตางค์)")}},
+              {QStringLiteral("(หนึ่งแสนห้าหมื่นแปดพันห้าร้อยสิบหกบาท"), QStringLiteral("ยี่สิบสองสตางค์)"),
+               QStringLiteral("สิบหกบาท")}},
         Sweep{"a name marked whole",
               QStringLiteral("ด้วย") + markWhole(QStringLiteral("ห้างหุ้นส่วนจำกัด ขอนแก่นศึกษาภัณฑ์")) +
                   QStringLiteral("ได้ส่งมอบพัสดุให้") + markWhole(QStringLiteral("นางสาวบุญญาศิริกุล")) +

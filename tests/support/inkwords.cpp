@@ -163,6 +163,8 @@ QString fault(const QString& text, qsizetype at, const QFont& font, double width
             const qsizetype split = baht >= 0 && baht < b ? baht + 3 : b;
             if (at != split && ((at < split && fits(a, split)) || (at > split && fits(split, b))))
                 return QStringLiteral("inside the amount in words «%1» but after its baht").arg(amount);
+            if (!endsPlaceWord(QStringView(text).left(at)))
+                return QStringLiteral("inside the amount in words «%1» but after a place word").arg(amount);
         }
     }
     return {};
