@@ -11,7 +11,7 @@ inline const db::TableDef& kaddress() {
     using namespace db;
     static const TableDef t(QStringLiteral("kaddress"), Folder::Data, /*lockRank*/ 105,
                             {
-                                Whole(C(QStringLiteral("schoolname"), 50)),
+                                C(QStringLiteral("schoolname"), 50),
                                 N(QStringLiteral("place"), 1), // 1 a province, 2 Bangkok
                                 C(QStringLiteral("add"), 45),
                                 C(QStringLiteral("tambol"), 45),
