@@ -26,6 +26,17 @@ struct Broken {
     double widthMm = 160;
 };
 
+// A print of one page holding the one text.
+Document onePage(std::shared_ptr<const TextBlock> block) {
+    Document d;
+    d.pages.emplace_back();
+    TextOp t;
+    t.block = std::move(block);
+    t.item = QStringLiteral("text");
+    d.pages.back().ops.emplace_back(std::move(t));
+    return d;
+}
+
 // A print of the one text in the body's font, its lines ending at the "|"s and nowhere else.
 Document printed(const QString& marked, double widthMm) {
     registerSystemThaiFonts();
@@ -41,13 +52,7 @@ Document printed(const QString& marked, double widthMm) {
         block->lines.push_back({0, 0, 0, l.naturalTextWidth(), block->lines.empty()});
     p->endLayout();
     block->paragraphs.push_back(std::move(p));
-    Document d;
-    d.pages.emplace_back();
-    TextOp t;
-    t.block = block;
-    t.item = QStringLiteral("text");
-    d.pages.back().ops.emplace_back(std::move(t));
-    return d;
+    return onePage(std::move(block));
 }
 
 TEST(InkWords, EachBreakTheRuleNamesIsFoundAndTheTypistsBreakPasses) {
@@ -96,12 +101,7 @@ TEST(InkWords, TheEnginesLinesAreCheckedAtTheWidthTheyWereSetIn) {
         o.width = mm(w);
         o.wrap = true;
         o.names = known;
-        Document d;
-        d.pages.emplace_back();
-        TextOp t;
-        t.block = layoutText(text, makeFont(FontStyle{}), o);
-        d.pages.back().ops.emplace_back(std::move(t));
-        return d;
+        return onePage(layoutText(text, makeFont(FontStyle{}), o));
     };
     int broken = 0;
     for (double w = 70; w <= 150; w += 1) {
