@@ -158,6 +158,7 @@ public:
 private:
     struct BandOut {
         double height = 0;
+        double moved = 0; // how far its ink moved down to clear what it would meet (ink.h)
         bool skipped = false;
         std::vector<Op> ops;
         std::vector<bool> signers; // which of them a signer's block drew
@@ -219,6 +220,7 @@ private:
     }
 
     void closePage(bool last) {
+        clearFills();
         if (layout_.pageFooter.present) {
             lastPage_ = last;
             BandOut out = evalBand(layout_.pageFooter, footerTop_);
@@ -226,12 +228,18 @@ private:
             append(out);
         }
         giveWay(doc_.pages.back());
+        // What was laid out only to keep the places of the rest goes.
+        std::erase_if(doc_.pages.back().ops, [](const Op& op) {
+            if (const auto* t = std::get_if<TextOp>(&op)) return t->ghost;
+            if (const auto* l = std::get_if<LineOp>(&op)) return l->ghost;
+            return false;
+        });
     }
 
     // A band placed where it stands, without a page break (title, page header).
     void put(const Band& band) {
         if (!band.present) return;
-        BandOut out = evalBand(band, y_);
+        BandOut out = laid(band);
         append(out);
         y_ += out.height;
     }
@@ -243,14 +251,11 @@ private:
     // text of its own.
     void place(const Band& band) {
         if (!band.present) return;
-        BandOut out = evalBand(band, y_);
+        BandOut out = laid(band);
         if (out.skipped) return;
         // A band that grew may fill the blank below its lines with its growth: what it prints must
         // fit, not its blank tail as well.
-        const double needed = out.height > mm(band.height) + 0.5
-                                  ? std::max(mm(band.height), inkFoot(out.ops) - y_)
-                                  : out.height;
-        if (y_ + needed > footerTop_ + 0.5 && y_ > bodyStart_) {
+        if (y_ + needed(band, out) > footerTop_ + 0.5 && y_ > bodyStart_) {
             const std::vector<Row> rows = rowsOfPage(bodyOps_);
             std::vector<Op> carried;
             std::vector<bool> carriedSigners;
@@ -260,11 +265,53 @@ private:
                 if (cut > 0) carriedHeight = takeFrom(cut, bodyOps_, carried, carriedSigners);
             }
             newPage(carried, carriedSigners, carriedHeight);
-            out = evalBand(band, y_);
+            out = laid(band);
         }
         append(out);
         y_ += out.height;
         flowOver();
+    }
+
+    // The page's lines move down to clear the fill lines their marks would reach, top down, as far
+    // as the room below the page's ink goes: clearing never costs a page. Where the room runs out,
+    // the dots give way (giveWay, when the page closes).
+    void clearFills() {
+        Page& page = doc_.pages.back();
+        signerOps_.resize(page.ops.size(), false);
+        // A move costs the page its length at most (what stands beside the lines moved may hang lower):
+        // again with what is left, until nothing more moves.
+        for (;;) {
+            page.room = footerTop_ + 0.5 - inkFoot(page.ops);
+            if (page.room <= 0) break;
+            if (makeRoom(page.ops, signerOps_, page.room).forFills <= 0) break;
+        }
+    }
+
+    // A band laid out where it starts, its letters clear of the letters and marks above them, its
+    // own and those of what stands above it on the page (its fill lines the page clears when it
+    // closes, with the room it has left: clearFills).
+    BandOut laid(const Band& band) {
+        BandOut out = evalBand(band, y_);
+        if (!out.skipped) clearOfPage(out);
+        return out;
+    }
+
+    // A band whose letters would meet what stands above it on the page stands lower by as much (the
+    // dotted lines above it rise where they can).
+    void clearOfPage(BandOut& out) {
+        const Moved m = roomUnder(doc_.pages.back().ops, signerOps_, out.ops, 0);
+        if (m.by <= 0) return;
+        for (Op& op : out.ops)
+            shiftOp(op, m.by);
+        out.height += m.by;
+        out.moved += m.by;
+    }
+
+    // What a band placed here needs of the page: its height, or, when it grew, its ink (its growth may
+    // fill the blank below its lines); and what its ink moved to clear what it would meet.
+    double needed(const Band& band, const BandOut& out) const {
+        const double height = out.height - out.moved, ink = inkFoot(out.ops) - out.moved;
+        return (height > mm(band.height) + 0.5 ? std::max(mm(band.height), ink - y_) : height) + out.moved;
     }
 
     // What stands below the page's foot (of a band, or page 1's title, too long for a page) goes on
@@ -544,6 +591,10 @@ private:
         const QPointF origin(mm(layout_.marginLeft), top);
         const double grown = evalItems(band.items, origin, top, out);
         if (grown > 0) out.height = std::max(out.height, mm(band.height) + grown);
+        // What would meet the letters above it stands lower, and what stands under it with it; its
+        // fill lines the page clears when it closes (clearFills).
+        out.moved = makeRoom(out.ops, out.signers, 0).by;
+        out.height += out.moved;
         holdSignersDates(out);
         return out;
     }
@@ -717,26 +768,31 @@ private:
             if (!item.when.isNull() && !item.when.test(*this)) return;
             switch (item.type) {
             case ItemType::Label:
-                if (item.printsForm(mode_)) text(item, item.text, true, origin, bandTop, out);
+                if (laysForm(item))
+                    text(item, item.text, true, origin, bandTop, out,
+                         {!item.printsForm(mode_), !item.printsForm(mode_)});
                 break;
             case ItemType::Field: {
-                const bool showData = item.printsData(mode_);
-                const bool showDots = item.dots != Dots::None && item.printsForm(mode_);
+                const bool showData = laysData(item);
+                const bool showDots = item.dots != Dots::None && laysForm(item);
                 if (!showData && !showDots) break;
                 const QString value = showData ? displayText(item.expr.evaluate(*this)) : QString();
-                text(item, value, showDots, origin, bandTop, out);
+                text(item, value, showDots, origin, bandTop, out,
+                     {!item.printsData(mode_), !item.printsForm(mode_)});
                 break;
             }
-            case ItemType::Line:
-                if (item.printsForm(mode_) && item.penWidth > 0) {
+            case ItemType::Line: {
+                // A dotted line of its own is a fill line for the values around it: their marks stay
+                // clear of it as of the dots under a value.
+                const bool fill = item.style == LineStyle::Dot && item.h == 0;
+                if ((item.printsForm(mode_) || (fill && laysForm(item))) && item.penWidth > 0) {
                     const QPointF a(origin.x() + mm(item.x), origin.y() + mm(item.y));
-                    // A dotted line of its own is a fill line for the values around it: it gives way
-                    // to their marks as the dots under a value do.
-                    const bool fill = item.style == LineStyle::Dot && item.h == 0;
                     out.ops.push_back(LineOp{QLineF(a, a + QPointF(mm(item.w), mm(item.h))),
-                                             mm(item.penWidth), item.style, item.name, fill});
+                                             mm(item.penWidth), item.style, item.name, fill, 0,
+                                             !item.printsForm(mode_)});
                 }
                 break;
+            }
             case ItemType::Box:
                 if (item.printsForm(mode_) && item.penWidth > 0)
                     out.ops.push_back(RectOp{
@@ -761,6 +817,18 @@ private:
         }
     }
 
+    // A data-only print lays the form's texts and dotted lines out as the print of form and data does
+    // (they decide how far what stands under them moves) and draws none of them.
+    bool laysForm(const Item& item) const {
+        return item.printsForm(mode_) || (mode_ == 1 && item.printsForm(2));
+    }
+    bool laysData(const Item& item) const {
+        return item.printsData(mode_) || (mode_ == 1 && item.printsData(2));
+    }
+    struct Ghosts {
+        bool text, dots;
+    };
+
     // The least size a shrinking text of the item is set in, points.
     double floorOf(const Item& item) const {
         const bool cell = item.cell == Item::Cell::Yes || (item.cell == Item::Cell::Auto && listRow_);
@@ -783,7 +851,10 @@ private:
         o.indent = mm(item.indent);
         o.lineSpacing = item.font.lineSpacing;
         // Lines with dotted lines under them stand far enough apart for the marks to clear the dots.
-        if (item.dots == Dots::Under) o.minPitch = dottedPitch(item.qfont);
+        if (item.dots == Dots::Under) {
+            o.minPitch = dottedPitch(item.qfont);
+            o.dotted = true;
+        }
         // A wrapping text that shrinks keeps to the lines of its box (`lines`, else as many as h holds);
         // one that pushes to those h holds; one that stretches takes the lines it needs.
         if (item.wrap && (item.shrink || item.push) && !item.stretch) {
@@ -800,7 +871,7 @@ private:
     }
 
     void text(const Item& item, const QString& value, bool showDots, const QPointF& origin, double bandTop,
-              BandOut& out) {
+              BandOut& out, Ghosts ghosts = {false, false}) {
         std::shared_ptr<const TextBlock> b = block(item, value);
         const double h = mm(item.h);
         double top = origin.y() + mm(item.y);
@@ -815,30 +886,33 @@ private:
             top += h - b->lines.front().baseline;
         const double left = origin.x() + mm(item.x);
         size_t serial = 0;
-        if (!value.isEmpty()) out.ops.push_back(TextOp{QPointF(left, top), b, item.name, serial = ++serial_});
+        if (!value.isEmpty()) {
+            out.ops.push_back(TextOp{QPointF(left, top), b, item.name, serial = ++serial_});
+            std::get<TextOp>(out.ops.back()).ghost = ghosts.text;
+        }
 
         if (showDots && item.dots != Dots::None) {
             const double pen = mm(kDotPenMm);
             const double right = left + mm(item.w);
             const double drop = dotDrop(item.qfont); // below the lower vowels and tails of the value
+            const double pitch = b->pitch > 0 ? b->pitch : b->height;
             const auto fill = [&](double from, double y) {
                 if (from < right)
-                    out.ops.push_back(
-                        LineOp{QLineF(from, y, right, y), pen, LineStyle::Dot, item.name, true, serial});
+                    out.ops.push_back(LineOp{QLineF(from, y, right, y), pen, LineStyle::Dot, item.name, true,
+                                             serial, ghosts.dots});
             };
             if (item.dots == Dots::Under) {
                 // Every line slot of the box gets its dotted line, so an empty box still shows them; the
                 // first line of each paragraph starts where its text does, at the indent.
-                const double pitch = b->lines.size() > 1 ? b->lines[1].top - b->lines[0].top : b->height;
                 size_t lineSlots = std::max(b->lines.size(), size_t(item.push ? 0 : item.lines));
                 if (pitch > 0) lineSlots = std::max(lineSlots, size_t(std::floor((h + 0.5) / pitch)));
                 for (size_t i = 0; i < lineSlots; ++i) {
                     const bool set = i < b->lines.size();
                     const double base =
-                        set ? b->lines[i].baseline
-                            : b->lines.back().baseline + pitch * double(i - b->lines.size() + 1);
+                        set ? b->lines[i].baseline + b->lines[i].dots
+                            : b->lines.back().baseline + pitch * double(i - b->lines.size() + 1) + drop;
                     const bool first = set ? b->lines[i].first : i == 0;
-                    fill(left + (first ? mm(item.indent) : 0), top + base + drop);
+                    fill(left + (first ? mm(item.indent) : 0), top + base);
                 }
             } else {
                 const TextLineInfo& last = b->lines.back();
@@ -850,11 +924,14 @@ private:
             out.height = std::max(out.height, origin.y() + mm(item.y) - bandTop + std::max(h, b->height));
         if (b->grown > 0) {
             grew_ = b->grown;
-        } else if (item.push && b->lines.size() > 1) {
-            const double pitch = b->lines[1].top - b->lines[0].top;
-            const int extra = int(b->lines.size()) - heldLines(item, pitch);
-            if (extra > 0) grew_ = extra * pitch;
+        } else if (item.push && b->lines.size() > 1 && b->pitch > 0) {
+            const int extra = int(b->lines.size()) - heldLines(item, b->pitch);
+            if (extra > 0) grew_ = extra * b->pitch + b->spread;
         }
+        // Lines that stand lower than their slots, to clear the marks of the line above, take what
+        // stands under them along where they reach past the box.
+        if (grew_ <= 0 && b->spread > 0 && !item.stretch)
+            grew_ = std::max(0.0, b->height - std::max(h, b->height - b->spread));
     }
 
     QImage image(const QString& path) {

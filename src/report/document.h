@@ -28,6 +28,9 @@ struct TextOp {
     size_t serial = 0; // the text's number in the print, from 1
     // The size the layout gave the text and the least it may be set in to fit (points; 0: none).
     double givenPt = 0, floorPt = 0;
+    // Laid out only to keep the places of the rest (the form's own wording in a data-only print, on
+    // paper that carries the form): never drawn.
+    bool ghost = false;
 };
 struct LineOp {
     QLineF line;
@@ -35,9 +38,10 @@ struct LineOp {
     LineStyle style;
     QString item;
     // A dotted fill line under (or after) a value, and the serial of that value's text (0: none
-    // printed). A fill line gives way to the marks of other texts that reach it (giveWay, ink.h).
+    // printed). The marks of other texts stay clear of a fill line, or it gives way to them (ink.h).
     bool fill = false;
     size_t value = 0;
+    bool ghost = false; // as a text's
 };
 struct RectOp {
     QRectF rect;
@@ -58,6 +62,10 @@ using Op = std::variant<TextOp, LineOp, RectOp, BarsOp, ImageOp>;
 
 struct Page {
     std::vector<Op> ops;
+    // The fill lines whose dots gave way to marks that reach them, as they were drawn (giveWay, ink.h),
+    // and how much further down the page's ink could have gone (units).
+    std::vector<LineOp> gaveWay;
+    double room = 0;
 };
 
 struct Document {
