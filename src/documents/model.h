@@ -18,7 +18,8 @@
 // - the save goes through the one case writer: the row's lock, the fingerprint compared inside it,
 //   packed fields rebuilt from the row as stored, what waits for the posting gated by the stored row;
 //   a refused lock writes nothing, says so, and the form stays open with its edits;
-// - "changed?" tests of the cascades compare a box with the value this form loaded;
+// - "changed?" tests of the cascades compare a box with the field as stored when the save runs,
+//   read under the save's lock (rules::whenChanged), so what prints is what the box showed;
 // - a cancelled picker leaves every box as it was; no dialog or picker while a lock is held;
 // - the print slots of the form are cleared before each print.
 #include "cases/caserow.h"
@@ -108,7 +109,8 @@ public:
     Decimal numberOf(const QString& box) const;
     QDate dateOf(const QString& box) const;
     int optionOf(const QString& box) const;
-    // The value the opening loaded, or the last save stored (the "changed?" tests compare with it).
+    // The value the opening loaded, or the last save stored (the close question compares with it; the
+    // cascades compare with the row as stored under the save's lock).
     const db::Value& loaded(const QString& box) const;
     // A box typed into. False when its kind refuses the value (a negative amount, a number beyond its
     // mask, a date that does not exist or that an 8-character slice cannot carry, an option that

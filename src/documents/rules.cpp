@@ -20,6 +20,13 @@ Decimal numberOf(const db::Value& v) {
     return v.isNumber() ? v.toNumber() : Decimal();
 }
 
+// A date field compares by day, a number field by value.
+bool differsFromStored(const Context& c, const QString& box, const char* storedField) {
+    const db::Value stored = c.field(storedField);
+    if (stored.isDate()) return c.form.dateOf(box) != stored.toDate();
+    return c.form.numberOf(box) != numberOf(stored);
+}
+
 } // namespace
 
 Source text(const QString& t) {
@@ -194,14 +201,16 @@ When flagSet(int n) {
     return [n](const DocumentModel& m) { return m.flag(n); };
 }
 
+SaveRule whenChanged(const QString& box, const char* storedField, SaveRule cascade) {
+    return [box, storedField, cascade = std::move(cascade)](const Context& c) {
+        return differsFromStored(c, box, storedField) ? cascade(c) : RuleWrites{};
+    };
+}
+
 SaveRule dueDateCascade(const QString& daysBox, const QString& memoDateBox) {
-    return [daysBox, memoDateBox](const Context& c) {
+    return whenChanged(daysBox, "w_day", [daysBox, memoDateBox](const Context& c) {
         RuleWrites w;
-        const QString& days = daysBox;
-        const Decimal now = c.form.numberOf(days);
-        // Changed against what this form loaded, not against what is stored now.
-        const db::Value& before = c.form.loaded(days);
-        if (before.isNumber() && before.toNumber() == now) return w;
+        const Decimal now = c.form.numberOf(daysBox);
         const int n = int(now.toInt64());
         const QDate memo = c.form.dateOf(memoDateBox);
         const QDate due = memo.isValid() ? memo.addDays(n) : QDate();
@@ -213,7 +222,7 @@ SaveRule dueDateCascade(const QString& daysBox, const QString& memoDateBox) {
                     {QStringLiteral("n_dmob"), now}};
         w.slices = {{QStringLiteral("buy_due_date"), order.isValid() ? order.addDays(n) : QDate()}};
         return w;
-    };
+    });
 }
 
 } // namespace mrv::documents::rules

@@ -57,10 +57,15 @@ Source amountText(const char* field);         // formnum of a stored amount
 When optionIs(const QString& box, std::initializer_list<int> values);
 When flagSet(int n);
 
-// --- the delivery-date cascade of the request memos, inside their save. Only when the days box
-// differs from the days this form loaded: w_day and n_dmob the days; d_anu1, daymob and d_song the
-// memo date written by this save plus the days; the order's due date c_re1 [1,8] the stored order
-// date daysb1 plus the days, as dd/mm/yy.
+// --- cascades inside a save. The cascade runs only when its box differs from the field as stored
+// when the save runs (the row a save rule sees is read under the save's lock), never from what the
+// form loaded: a value another machine stored meanwhile is replaced by the box's, cascade and all,
+// so what prints is what the box showed. Otherwise it writes nothing.
+SaveRule whenChanged(const QString& box, const char* storedField, SaveRule cascade);
+
+// The delivery-date cascade of the request memos, when the days box differs from the stored w_day:
+// w_day and n_dmob the days; d_anu1, daymob and d_song the memo date written by this save plus the
+// days; the order's due date c_re1 [1,8] the stored order date daysb1 plus the days, as dd/mm/yy.
 SaveRule dueDateCascade(const QString& daysBox, const QString& memoDateBox);
 inline const QStringList kCascadeWrites = {QStringLiteral("w_day"),  QStringLiteral("d_anu1"),
                                            QStringLiteral("daymob"), QStringLiteral("d_song"),

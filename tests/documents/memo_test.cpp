@@ -170,16 +170,18 @@ TEST_F(MemoTest, TheDueDateCascadeRunsWhenTheDaysDifferFromWhatTheFormLoaded) {
     }
 }
 
-TEST_F(MemoTest, DaysStoredMeanwhileByAnotherMemoAreNotMistakenForAChange) {
+TEST_F(MemoTest, DaysStoredMeanwhileByAnotherMemoGiveWayToTheDaysThisMemoShows) {
     start();
     newCaseWithLines(Kind::Purchase, 1);
-    writeCaseFields({{QStringLiteral("w_day"), 15}, {QStringLiteral("d_anu1"), QDate(2024, 2, 19)}});
+    writeCaseFields({{QStringLiteral("d_note"), QDate(2024, 2, 4)},
+                     {QStringLiteral("w_day"), 15},
+                     {QStringLiteral("d_anu1"), QDate(2024, 2, 19)}});
     openMemo();
     // Another memo of the case stores 30 days (and its cascade) while this one is open.
     writeCaseFields({{QStringLiteral("w_day"), 30}, {QStringLiteral("d_anu1"), QDate(2024, 3, 5)}});
-    ASSERT_EQ(saveAll(), Outcome::Done); // this form's days box still holds the 15 it loaded
-    EXPECT_EQ(field("w_day"), db::Value(Decimal(30)));
-    EXPECT_EQ(field("d_anu1"), db::Value(QDate(2024, 3, 5)));
+    ASSERT_EQ(saveAll(), Outcome::Done); // this form's days box still shows the 15 it loaded
+    EXPECT_EQ(field("w_day"), db::Value(Decimal(15)));
+    EXPECT_EQ(field("d_anu1"), db::Value(QDate(2024, 2, 19)));
 }
 
 TEST_F(MemoTest, TheArrangementEachMemoShowsAndStores) {

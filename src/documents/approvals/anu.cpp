@@ -43,19 +43,16 @@ QString wording(bool hire, int choice) {
     return hire ? QStringLiteral("ใบสั่งจ้าง") : QStringLiteral("ใบสั่งซื้อ");
 }
 
-// A changed delivery date (against the date this form loaded) is stored with the inspection
-// report's due date daymob and the delivery-note date d_song the disbursement memo cites.
+// A changed delivery date (against the stored d_anu1) is stored with the inspection report's due
+// date daymob and the delivery-note date d_song the disbursement memo cites.
 SaveRule deliveryCascade(const QString& box) {
-    return [box](const Context& c) {
-        RuleWrites w;
+    return rules::whenChanged(box, "d_anu1", [box](const Context& c) {
         const QDate now = c.form.dateOf(box);
-        const db::Value& before = c.form.loaded(box);
-        if (before.isDate() && before.toDate() == now) return w;
-        w.fields = {{QStringLiteral("d_anu1"), now},
-                    {QStringLiteral("daymob"), now},
-                    {QStringLiteral("d_song"), now}};
-        return w;
-    };
+        return RuleWrites{{{QStringLiteral("d_anu1"), now},
+                           {QStringLiteral("daymob"), now},
+                           {QStringLiteral("d_song"), now}},
+                          {}};
+    });
 }
 
 DocumentDef build(const Variant& v) {

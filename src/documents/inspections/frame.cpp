@@ -201,7 +201,7 @@ BoxRef addDate(DocumentDef& d, const char* boxId, int page, const char* field, c
 }
 
 BoxRef addDueDate(DocumentDef& d, int page, const QString& label) {
-    // Shown from daymob; the save writes it (and d_song) only when it was changed here.
+    // Shown from daymob; the save writes it (and d_song) only when it differs from the stored daymob.
     Box b = date("daymob", page, B::none(), label);
     b.load = Load::Default;
     b.source = rules::field("daymob");
@@ -212,17 +212,16 @@ BoxRef addDueDate(DocumentDef& d, int page, const QString& label) {
 }
 
 SaveItem dueDateWrite(const BoxRef& due) {
-    return SaveItem::named(QStringLiteral("due date"),
-                           [due](const Context& c) {
-                               RuleWrites w;
-                               const QDate now = c.form.dateOf(due);
-                               // Changed against what this form loaded: a d_song another document set stays
-                               // otherwise.
-                               if (dateIn(c.form.loaded(due)) == now) return w;
-                               w.fields = {{QStringLiteral("daymob"), now}, {QStringLiteral("d_song"), now}};
-                               return w;
-                           },
-                           {}, {QStringLiteral("daymob"), QStringLiteral("d_song")});
+    // Against the stored daymob: a d_song another document set stays while daymob is as shown.
+    return SaveItem::named(
+        QStringLiteral("due date"),
+        rules::whenChanged(
+            due, "daymob",
+            [due](const Context& c) {
+                const QDate now = c.form.dateOf(due);
+                return RuleWrites{{{QStringLiteral("daymob"), now}, {QStringLiteral("d_song"), now}}, {}};
+            }),
+        {}, {QStringLiteral("daymob"), QStringLiteral("d_song")});
 }
 
 void addDateButtons(DocumentDef& d, const BoxRef& reportDate, std::vector<BoxRef> serverDates,
