@@ -6,7 +6,9 @@
 
 #include "documents/advances/advances.h"
 #include "documents/approvals/approvals.h"
+#include "core/formregistry.h"
 #include "documents/forms/documentform.h"
+#include "documents/forms/register.h"
 #include "documents/inspections/inspections.h"
 #include "documents/letters/letters.h"
 #include "documents/orders/orders.h"
@@ -33,6 +35,7 @@ protected:
         DocumentTest::TearDown();
     }
     DocumentForm& show(const DocumentDef& def) {
+        registerFamilyWidgets(formRegistry()); // as the program does at start
         openHub();
         form = std::make_unique<DocumentForm>(def, cases::caseContext(), host, prints);
         EXPECT_TRUE(form->opened());
