@@ -219,11 +219,14 @@ private:
         flowFloor_ = y_ = mm(layout_.marginTop);
         for (const Total& t : layout_.totals)
             if (t.reset == u"page") totals_[t.name] = Decimal(0);
-        if (doc_.pages.size() == 1) put(layout_.title);
+        if (doc_.pages.size() == 1 || layout_.title.everyPage) put(layout_.title);
+        const size_t headerOps = doc_.pages.back().ops.size();
         put(layout_.pageHeader);
         bodyStart_ = y_;
         bodyOps_ = doc_.pages.back().ops.size();
-        if (doc_.pages.size() > 1) {
+        // What heads every page stays on its page (the next prints its own), and so does a title
+        // above a page header.
+        if (doc_.pages.size() > 1 || bodyOps_ > headerOps || layout_.title.everyPage) {
             flowOps_ = bodyOps_;
             flowFloor_ = bodyStart_;
         }
@@ -376,10 +379,13 @@ private:
                    !(rows[first].top <= over + mm(1) &&
                      (first + 1 == rows.size() || rows[first + 1].top > over + mm(1))))
                 ++first;
-            if (first == rows.size()) break;
-            double cut = cutBefore(rows, first, flowFloor_);
-            if (cut <= 0) break;
-            if (cut == rows[first].top && over < cut && over > flowFloor_ + mm(1)) cut = over;
+            // Only rules and boxes reach past the foot, below the rows of text that fit (a table's
+            // empty rows): cut at the first of them.
+            const bool ruled =
+                first == rows.size() || (rows[first].foot <= footerTop_ + 0.5 && over > rows[first].foot);
+            double cut = ruled ? over : cutBefore(rows, first, flowFloor_);
+            if (cut <= 0 || (ruled && cut <= flowFloor_ + mm(1))) break;
+            if (!ruled && cut == rows[first].top && over < cut && over > flowFloor_ + mm(1)) cut = over;
             std::vector<Op> carried;
             std::vector<bool> carriedSigners;
             const double height = takeFrom(cut, flowOps_, carried, carriedSigners);

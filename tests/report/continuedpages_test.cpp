@@ -1,6 +1,6 @@
-// The count of the pages a print has, in the labels of its page bands: "หน้า 2/3" wherever the label
-// stands (title, page header, page footer), each page band reading what it read on its own page, and
-// the pages of a form's sheet counted on from the sheet the form hands.
+// Pages that continue a print: the count of its pages in their labels ("หน้า 2/3" wherever the label
+// stands, each page band reading what it read on its own page, a form's sheet counted on from the
+// sheet it hands), a list's title and heads on every page, and a table's ruled rows carried on.
 #include "report/engine.h"
 #include "report_support.h"
 
@@ -12,7 +12,7 @@ namespace {
 using namespace testing;
 using Row = MemoryDataSource::Row;
 
-class PageCount : public ::testing::Test {
+class ContinuedPages : public ::testing::Test {
 protected:
     void SetUp() override {
         registerSystemThaiFonts();
@@ -37,7 +37,7 @@ protected:
 
 // 50 rows of 10 mm: three pages. The footer reads the count, its page's own totals and the row the
 // page ended before; the header of the later pages the count as well.
-TEST_F(PageCount, EveryPageLabelCountsThePagesOfThePrint) {
+TEST_F(ContinuedPages, EveryPageLabelCountsThePagesOfThePrint) {
     write("relist", R"j({
       "page": {"margins": {"left": 20, "right": 20, "top": 20, "bottom": 20}},
       "totals": [{"name": "carried", "expr": "typd12.amount"},
@@ -89,7 +89,7 @@ TEST_F(PageCount, EveryPageLabelCountsThePagesOfThePrint) {
 
 // A sheet a form prints by itself ("2/3") that runs onto a second page: its pages count on from the
 // sheet, in the title as in the page header; without a sheet the print's own pages count.
-TEST_F(PageCount, ASheetsPagesCountOnFromTheSheetTheFormHands) {
+TEST_F(ContinuedPages, ASheetsPagesCountOnFromTheSheetTheFormHands) {
     write("resheet", R"j({
       "page": {"margins": {"left": 20, "right": 20, "top": 20, "bottom": 20}},
       "title": {"height": 10, "items": [
@@ -123,7 +123,7 @@ TEST_F(PageCount, ASheetsPagesCountOnFromTheSheetTheFormHands) {
 }
 
 // The count is known only once the print is laid out: a band that pages past it cannot read it.
-TEST_F(PageCount, OnlyThePageBandsReadTheCount) {
+TEST_F(ContinuedPages, OnlyThePageBandsReadTheCount) {
     write("rebody", R"j({"detail": {"height": 10, "items": [
         {"type": "field", "name": "count", "w": 100, "expr": "'จำนวน ' + str(pages()) + ' หน้า'"}]}})j");
     data.setRow(QStringLiteral("prtemp1"), {});
@@ -133,6 +133,46 @@ TEST_F(PageCount, OnlyThePageBandsReadTheCount) {
     } catch (const LayoutError& e) {
         EXPECT_EQ(e.item(), QStringLiteral("count"));
         EXPECT_TRUE(e.message().contains(QStringLiteral("pages()"))) << e.message().toStdString();
+    }
+}
+
+// A list's title that heads every page stands above the page header on each, and what heads a page
+// stays on it: the empty ruled rows that do not fit go on on the next page under its own heads.
+TEST_F(ContinuedPages, AListsTitleAndHeadsHeadEveryPageOverItsRuledRows) {
+    write("reruled", R"j({
+      "page": {"margins": {"left": 20, "right": 20, "top": 20, "bottom": 20}},
+      "title": {"height": 10, "everyPage": true, "items": [
+          {"type": "label", "name": "heading", "w": 170, "text": "บัญชีรายการ"}]},
+      "pageHeader": {"height": 10, "items": [
+          {"type": "box", "name": "head_box", "w": 170, "h": 10},
+          {"type": "label", "name": "head", "w": 170, "h": 10, "valign": "middle", "text": "รายการ"}]},
+      "detail": {"height": 10, "items": [
+          {"type": "repeat", "name": "rows", "var": "k", "from": 1, "count": 30, "dy": 10, "stretch": true,
+           "items": [{"type": "box", "name": "row_box", "w": 170, "h": 10}]}]}
+    })j");
+    data.setRow(QStringLiteral("prtemp1"), {});
+    const Document d = render("reruled", "prtemp1", false);
+    // The heads and the 23 rows that fit under them, then the heads again and the other 7.
+    ASSERT_EQ(d.pages.size(), 2u);
+    size_t rows = 0;
+    for (size_t p = 0; p < d.pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        EXPECT_EQ(texts(d, p), (QStringList{QStringLiteral("บัญชีรายการ"), QStringLiteral("รายการ")}));
+        for (const Op& op : d.pages[p].ops)
+            if (const auto* r = std::get_if<RectOp>(&op); r && r->item == u"row_box") {
+                ++rows;
+                EXPECT_GE(r->rect.top(), mm(40) - 1);
+                EXPECT_LE(r->rect.bottom(), mm(297 - 20) + 1);
+            }
+    }
+    EXPECT_EQ(rows, 30u);
+
+    write("rebadevery", R"j({"pageHeader": {"height": 10, "everyPage": true, "items": []}})j");
+    try {
+        render("rebadevery", "prtemp1", false);
+        FAIL() << "everyPage was taken on a page header";
+    } catch (const LayoutError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("everyPage"))) << e.message().toStdString();
     }
 }
 
