@@ -116,12 +116,15 @@ public:
         if (any) endGroups(0);
         place(layout_.summary);
         closePage(true);
+        resolvePages();
+        for (Page& page : doc_.pages)
+            giveWay(page);
         return std::move(doc_);
     }
 
     // ---- what expressions read ----
     std::optional<Value> field(const QString& table, const QString& name) override {
-        std::optional<Value> v = data_.field(table, name);
+        std::optional<Value> v = readField(table, name);
         // A person's or a shop's name read into a text is kept whole on its line, as the school's is.
         if (v && v->isText() && data_.keptWhole(table, name)) {
             const QString read = v->toText().trimmed();
@@ -142,7 +145,15 @@ public:
         // Only a "0" hides an element: a caller that hands fewer flags leaves the rest printed.
         return element < 1 || element > flags_.size() || flags_.at(element - 1) != u'0';
     }
-    int page() override { return int(doc_.pages.size()); }
+    int page() override { return pageNo_ > 0 ? pageNo_ : int(doc_.pages.size()); }
+    // Known once the print is laid out: until then the pages so far, and the page bands that read it
+    // are laid out again at the end (resolvePages).
+    int pages() override {
+        if (!inPageBand_)
+            throw ExpressionError(QStringLiteral("pages() ใช้ได้เฉพาะใน title, pageHeader และ pageFooter"));
+        pagesRead_ = true;
+        return pages_ > 0 ? pages_ : int(doc_.pages.size());
+    }
     bool lastPage() override { return lastPage_; }
     Value total(const QString& name) override {
         auto it = totals_.find(name);
@@ -208,11 +219,14 @@ private:
         flowFloor_ = y_ = mm(layout_.marginTop);
         for (const Total& t : layout_.totals)
             if (t.reset == u"page") totals_[t.name] = Decimal(0);
-        if (doc_.pages.size() == 1) put(layout_.title);
+        if (doc_.pages.size() == 1 || layout_.title.everyPage) put(layout_.title);
+        const size_t headerOps = doc_.pages.back().ops.size();
         put(layout_.pageHeader);
         bodyStart_ = y_;
         bodyOps_ = doc_.pages.back().ops.size();
-        if (doc_.pages.size() > 1) {
+        // What heads every page stays on its page (the next prints its own), and so does a title
+        // above a page header.
+        if (doc_.pages.size() > 1 || bodyOps_ > headerOps || layout_.title.everyPage) {
             flowOps_ = bodyOps_;
             flowFloor_ = bodyStart_;
         }
@@ -221,19 +235,104 @@ private:
     void closePage(bool last) {
         if (layout_.pageFooter.present) {
             lastPage_ = last;
-            BandOut out = evalBand(layout_.pageFooter, footerTop_);
+            BandOut out = pageBand(layout_.pageFooter, footerTop_);
             lastPage_ = false;
             append(out);
         }
-        giveWay(doc_.pages.back());
     }
 
     // A band placed where it stands, without a page break (title, page header).
     void put(const Band& band) {
         if (!band.present) return;
-        BandOut out = evalBand(band, y_);
+        BandOut out = pageBand(band, y_);
         append(out);
         y_ += out.height;
+    }
+
+    // ---- the count of the pages ----
+    struct Read {
+        QString table, name;
+        std::optional<Value> value;
+    };
+    // A page band that read pages(), as it was laid out: where its operations stand and what it read.
+    struct Deferred {
+        const Band* band = nullptr;
+        double top = 0;
+        size_t page = 0, begin = 0, count = 0; // its operations on its page
+        std::vector<size_t> serials;           // its texts' serials, to find them there
+        bool last = false;
+        std::map<QString, Value> totals, groups;
+        std::vector<Read> fields;
+    };
+
+    // A band that prints on a page of its own (title, page header, page footer), about to be appended
+    // to the page. One that read pages() is kept to be laid out again once the pages are known.
+    BandOut pageBand(const Band& band, double top) {
+        inPageBand_ = true;
+        pagesRead_ = false;
+        reads_.clear();
+        const auto done = qScopeGuard([this] { inPageBand_ = false; });
+        BandOut out = evalBand(band, top);
+        if (pagesRead_) {
+            Deferred d{&band,
+                       top,
+                       doc_.pages.size() - 1,
+                       doc_.pages.back().ops.size(),
+                       out.ops.size(),
+                       {},
+                       lastPage_,
+                       totals_,
+                       groupKeys_,
+                       std::move(reads_)};
+            for (const Op& op : out.ops)
+                if (const auto* t = std::get_if<TextOp>(&op)) d.serials.push_back(t->serial);
+            deferred_.push_back(std::move(d));
+        }
+        return out;
+    }
+
+    // What a page band reads of the tables, as it read it when it was first laid out.
+    std::optional<Value> readField(const QString& table, const QString& name) {
+        if (replay_)
+            for (const Read& r : *replay_)
+                if (r.table == table && r.name == name) return r.value;
+        std::optional<Value> v = data_.field(table, name);
+        if (inPageBand_ && !replay_) reads_.push_back({table, name, v});
+        return v;
+    }
+
+    // The page bands that read pages() laid out again with the count, each as on its own page (its
+    // number, the totals and group keys there, the fields it read), in place of what they printed.
+    void resolvePages() {
+        pages_ = int(doc_.pages.size());
+        // From the last: a band's operations stand after those of the bands before it on its page.
+        for (auto d = deferred_.rbegin(); d != deferred_.rend(); ++d) {
+            if (int(d->page) + 1 == pages_) continue; // it read the count already
+            std::vector<Op>& ops = doc_.pages[d->page].ops;
+            if (!standsWhereLaid(ops, *d)) continue; // carried off with a title too long for its page
+            pageNo_ = int(d->page) + 1;
+            lastPage_ = d->last;
+            totals_ = d->totals;
+            groupKeys_ = d->groups;
+            replay_ = &d->fields;
+            inPageBand_ = true;
+            BandOut out = evalBand(*d->band, d->top);
+            const auto at = ops.begin() + std::ptrdiff_t(d->begin);
+            ops.insert(ops.erase(at, at + std::ptrdiff_t(d->count)), std::make_move_iterator(out.ops.begin()),
+                       std::make_move_iterator(out.ops.end()));
+        }
+        pageNo_ = 0;
+        replay_ = nullptr;
+        inPageBand_ = false;
+    }
+
+    static bool standsWhereLaid(const std::vector<Op>& ops, const Deferred& d) {
+        if (d.begin + d.count > ops.size()) return false;
+        size_t text = 0;
+        for (size_t i = d.begin; i < d.begin + d.count; ++i)
+            if (const auto* t = std::get_if<TextOp>(&ops[i]))
+                if (text >= d.serials.size() || t->serial != d.serials[text++]) return false;
+        return text == d.serials.size();
     }
 
     // A band that moves to a new page when it does not fit on this one; a band too long for a page
@@ -280,10 +379,13 @@ private:
                    !(rows[first].top <= over + mm(1) &&
                      (first + 1 == rows.size() || rows[first + 1].top > over + mm(1))))
                 ++first;
-            if (first == rows.size()) break;
-            double cut = cutBefore(rows, first, flowFloor_);
-            if (cut <= 0) break;
-            if (cut == rows[first].top && over < cut && over > flowFloor_ + mm(1)) cut = over;
+            // Only rules and boxes reach past the foot, below the rows of text that fit (a table's
+            // empty rows): cut at the first of them.
+            const bool ruled =
+                first == rows.size() || (rows[first].foot <= footerTop_ + 0.5 && over > rows[first].foot);
+            double cut = ruled ? over : cutBefore(rows, first, flowFloor_);
+            if (cut <= 0 || (ruled && cut <= flowFloor_ + mm(1))) break;
+            if (!ruled && cut == rows[first].top && over < cut && over > flowFloor_ + mm(1)) cut = over;
             std::vector<Op> carried;
             std::vector<bool> carriedSigners;
             const double height = takeFrom(cut, flowOps_, carried, carriedSigners);
@@ -1028,6 +1130,12 @@ private:
     size_t flowOps_ = 0;          // the first operation that may go on on the next page
     double flowFloor_ = 0;        // and the highest place of a page break
     std::map<QString, QImage> images_;
+    std::vector<Deferred> deferred_;              // the page bands that read pages()
+    bool inPageBand_ = false, pagesRead_ = false; // laying out a page band; it read pages()
+    std::vector<Read> reads_;                     // what the page band being laid out read of the tables
+    const std::vector<Read>* replay_ = nullptr;   // what a band laid out again reads instead
+    int pageNo_ = 0;                              // the page a band is laid out again for (0: none)
+    int pages_ = 0;                               // the pages of the print, once laid out
 };
 
 void setPen(QPainter& p, double width, LineStyle style) {

@@ -239,9 +239,11 @@ private:
         if (v.isUndefined() || v.isNull()) return b;
         if (!v.isObject()) fail(name, QStringLiteral("ส่วนของรายงานต้องเป็นออบเจกต์"));
         const QJsonObject o = v.toObject();
-        checkKeys(o, {"height", "when", "items", "cells"}, name);
+        checkKeys(o, {"height", "when", "items", "cells", "everyPage"}, name);
         b.present = true;
         b.height = number(o, "height", 0, name, 0, 297);
+        b.everyPage = boolean(o, "everyPage", false, name);
+        if (b.everyPage && name != u"title") fail(name, QStringLiteral("everyPage ใช้ได้เฉพาะกับ title"));
         b.when = expression(o, "when", name);
         b.items = items(o, name, base, bodyWidth_);
         if (o.contains(u"cells")) markCells(b.items, boolean(o, "cells", false, name));

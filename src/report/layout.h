@@ -101,6 +101,8 @@ struct Band {
     std::vector<Item> items;
     // It holds a signer's block: moved to a new page, it takes the last two lines of the text above.
     bool signers = false;
+    // A title that heads every page, above the page header (a list's heading), not page 1 alone.
+    bool everyPage = false;
 };
 
 struct Group {

@@ -233,6 +233,9 @@ protected:
 TEST_P(AssetInk, EveryPrintOfTheRegisterIsClean) {
     InkPrints ink;
     ink.names = ordinary::names();
+    ink.lists = {QStringLiteral("resub101"), QStringLiteral("resub102"), QStringLiteral("resub104"),
+                 QStringLiteral("resub106"), QStringLiteral("resub107"), QStringLiteral("resub108"),
+                 QStringLiteral("repd401")};
     fillRegister();
     printCards();
     EXPECT_EQ(statusLine(ink), QStringLiteral("ใช้งานไม่ได้ 28 พฤศจิกายน 2563   ปีงบประมาณ 2564"));

@@ -99,6 +99,7 @@ protected:
 TEST_P(BudgetInk, EachPrintHoldsItsValuesClearOfItsRulesAndMargins) {
     InkPrints ink;
     ink.names = ordinary::names();
+    ink.lists = {QStringLiteral("rejad104"), QStringLiteral("rejad105")};
     {
         const Values* v = GetParam();
         seedProjects(*v);

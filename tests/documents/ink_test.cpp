@@ -6,12 +6,12 @@
 // page tried until every layout of the form has printed; no ink of a text meets a line, a rule or
 // another text, none enters the right or bottom margin, none is set below its floor and no line ends
 // inside a number, a word or a name, every signing line has room to sign and no value runs into the
-// caption after it (support/ink.h). At the real school's values every document keeps its pages.
+// caption after it, and every page after the first says which it is, counting the pages that print
+// (support/ink.h). At the real school's values every document keeps its pages.
 #include "docfixture.h"
 
 #include <QDir>
 #include <QImage>
-#include <QRegularExpression>
 
 #include "data/lichkout.h"
 #include "documents/registry.h"
@@ -67,16 +67,6 @@ const QHash<QString, double> kBottomKept = {
     {QStringLiteral("re2bj22"), 8},   {QStringLiteral("re3_2"), 8},     {QStringLiteral("re3_5"), 8},
     {QStringLiteral("re2rub4"), 8},
 };
-
-// Whether a text of the page is its number: "- n -" or "หน้า n", the number alone or before a slash.
-bool carriesItsNumber(const report::Page& page, int number) {
-    const QRegularExpression label(QStringLiteral("(^-\\s*%1\\s*-$)|(หน้า\\s*%1(\\s*/|\\s*$))").arg(number));
-    for (const report::Op& op : page.ops)
-        if (const auto* t = std::get_if<report::TextOp>(&op))
-            for (const auto& para : t->block->paragraphs)
-                if (para->text().trimmed().contains(label)) return true;
-    return false;
-}
 
 // A form, at the longest values (false) or at a real school's (true).
 class DocumentInk : public DocumentTest, public ::testing::WithParamInterface<std::tuple<QString, bool>> {
@@ -309,11 +299,6 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsClean) {
     if (!ordinaryValues) {
         EXPECT_TRUE(missing.isEmpty()) << "never printed: " << missing.join(u' ').toStdString();
     }
-    // Every page after the first says which it is ("- 2 -", "หน้า 2", "หน้า 2/3").
-    for (const auto& p : ink.prints)
-        for (size_t page = 1; page < p.document.pages.size(); ++page)
-            EXPECT_TRUE(carriesItsNumber(p.document.pages[page], int(page) + 1))
-                << p.layout.toStdString() << ": page " << page + 1 << " carries no page number";
     for (const QString& layout : ink.layouts())
         ink.expectClean(layout, {.right = 20, .bottom = kBottomKept.value(layout, 20)});
 }

@@ -75,6 +75,19 @@ std::vector<Clash> splitSigners(const report::Document& document);
 inline constexpr double kBlankShare = 0.5;
 std::vector<Clash> captionGaps(const report::Document& document);
 
+// Pages that do not say which they are (inkpages.cpp): every page after the first of a print carries
+// its label, "หน้า p/N" counting the N pages that print or "- p -", and no label names another page
+// or another count. A form's sheet printed by itself counts on from the sheet it is ("2/3": its
+// pages 2/4 and 3/4), so the labels count on by one from the first and their count is the same on
+// every page and no less than the pages from there.
+std::vector<Clash> pageLabels(const report::Document& document);
+
+// A list's pages after the first that do not repeat its heads: its first page's heading (its topmost
+// text) and column heads (the texts in a box or between two rules above its rows, the items that
+// print more than one text there). A first page of one row at most is passed over: its heads
+// cannot be told from its row.
+std::vector<Clash> headlessPages(const report::Document& document);
+
 // One line per clash, for a failure message.
 QString describe(const std::vector<Clash>& found);
 

@@ -88,7 +88,9 @@ public:
             std::vector<ink::Clash> found = ink::clashes(p.document, limits);
             for (auto& more :
                  {ink::belowFloor(p.document), ink::brokenWords(p.document, names),
-                  ink::signingRoom(p.document), ink::captionGaps(p.document), ink::splitSigners(p.document)})
+                  ink::signingRoom(p.document), ink::captionGaps(p.document), ink::splitSigners(p.document),
+                  ink::pageLabels(p.document),
+                  lists.contains(layout) ? ink::headlessPages(p.document) : std::vector<ink::Clash>{}})
                 found.insert(found.end(), more.begin(), more.end());
             keepPages(p, found);
             std::erase_if(found, [&](const ink::Clash& c) {
@@ -114,6 +116,8 @@ public:
     // The proper names the prints hold (the school, the shop, the people): no line ends inside one
     // that fits a line.
     QStringList names;
+    // The layouts that print lists: each page after the first repeats the heads of the first.
+    QStringList lists;
 
 private:
     static void keepPages(const Print& p, const std::vector<ink::Clash>& found) {
