@@ -41,7 +41,7 @@ bool onsetPair(QChar first, QChar second) {
 }
 
 // Stretches no line ends inside: numbers ("12,345.50", "1/2570", "043-123456-9"), dates
-// ("28 พฤศจิกายน 2567", "28 พ.ย. 67"), a clause word and its number ("ข้อ 7", "พ.ศ. 2560") and a
+// ("28 พฤศจิกายน 2567", "28 พ.ย. 67"), a clause word and its number ("ข้อ 7", "พ.ศ. 2560", "หมู่ที่ 6") and a
 // document number ("ศธ 04002/123").
 const std::vector<QRegularExpression>& unbreakable() {
     static const std::vector<QRegularExpression> patterns = [] {
@@ -56,7 +56,8 @@ const std::vector<QRegularExpression>& unbreakable() {
             QRegularExpression(number),
             QRegularExpression(QStringLiteral("%1{1,2}\\s+(?:เดือน\\s*)?(?:%2)%3?").arg(digits, months, year)),
             QRegularExpression(QStringLiteral("(?:%1)%2").arg(months, year)),
-            QRegularExpression(QStringLiteral("(?:ข้อ|มาตรา|พ\\.ศ\\.|ค\\.ศ\\.)\\s+%1").arg(digits)),
+            QRegularExpression(
+                QStringLiteral("(?:ข้อ|มาตรา|หมู่ที่|หมู่|เลขที่|พ\\.ศ\\.|ค\\.ศ\\.)\\s+%1").arg(digits)),
             QRegularExpression(
                 QStringLiteral("(?<![\\x{0E01}-\\x{0E4F}])[ก-ฮ]{2,3}\\.?\\s+%1+/").arg(digits)),
         };
@@ -138,16 +139,25 @@ bool endsPlaceWord(QStringView text) {
 
 const QStringList& keptCompounds() {
     static const QStringList words = {
-        QStringLiteral("ข้างต้น"),     QStringLiteral("ดังกล่าว"),        QStringLiteral("ผู้อำนวยการ"),
-        QStringLiteral("สถานศึกษา"),  QStringLiteral("ผู้บริหาร"),        QStringLiteral("คณะกรรมการ"),
-        QStringLiteral("ราคากลาง"),  QStringLiteral("จัดซื้อ"),          QStringLiteral("จัดจ้าง"),
-        QStringLiteral("ตรวจรับ"),    QStringLiteral("ส่งมอบ"),         QStringLiteral("ค่าปรับ"),
-        QStringLiteral("ต่อไปนี้"),     QStringLiteral("วันที่"),           QStringLiteral("ภาษีมูลค่าเพิ่ม"),
-        QStringLiteral("มูลค่า"),      QStringLiteral("ผู้รับจ้าง"),        QStringLiteral("ผู้ขาย"),
-        QStringLiteral("ผู้เสนอราคา"), QStringLiteral("ผู้รับผิดชอบ"),      QStringLiteral("ประจำปี"),
-        QStringLiteral("ค่าใช้จ่าย"),   QStringLiteral("ค่าเสื่อมราคา"),    QStringLiteral("ใบเสร็จรับเงิน"),
-        QStringLiteral("ดำเนินการ"),  QStringLiteral("รักษาราชการแทน"), QStringLiteral("ผู้ตรวจรับ"),
-        QStringLiteral("สำนักงาน"),   QStringLiteral("ครั้งนี้"),          QStringLiteral("ห้างหุ้นส่วนจำกัด"),
+        QStringLiteral("ข้างต้น"),         QStringLiteral("ดังกล่าว"),
+        QStringLiteral("ผู้อำนวยการ"),     QStringLiteral("สถานศึกษา"),
+        QStringLiteral("ผู้บริหาร"),        QStringLiteral("คณะกรรมการ"),
+        QStringLiteral("ราคากลาง"),      QStringLiteral("จัดซื้อ"),
+        QStringLiteral("จัดจ้าง"),         QStringLiteral("ตรวจรับ"),
+        QStringLiteral("ส่งมอบ"),         QStringLiteral("ค่าปรับ"),
+        QStringLiteral("ต่อไปนี้"),         QStringLiteral("วันที่"),
+        QStringLiteral("ภาษีมูลค่าเพิ่ม"),    QStringLiteral("มูลค่า"),
+        QStringLiteral("ผู้รับจ้าง"),        QStringLiteral("ผู้ขาย"),
+        QStringLiteral("ผู้เสนอราคา"),     QStringLiteral("ผู้รับผิดชอบ"),
+        QStringLiteral("ประจำปี"),        QStringLiteral("ค่าใช้จ่าย"),
+        QStringLiteral("ค่าเสื่อมราคา"),    QStringLiteral("ใบเสร็จรับเงิน"),
+        QStringLiteral("ดำเนินการ"),      QStringLiteral("รักษาราชการแทน"),
+        QStringLiteral("ผู้ตรวจรับ"),       QStringLiteral("สำนักงาน"),
+        QStringLiteral("ครั้งนี้"),          QStringLiteral("ห้างหุ้นส่วนจำกัด"),
+        QStringLiteral("ครูผู้ช่วย"),        QStringLiteral("ครูชำนาญการพิเศษ"),
+        QStringLiteral("ครูเชี่ยวชาญพิเศษ"), QStringLiteral("ชำนาญการพิเศษ"),
+        QStringLiteral("เชี่ยวชาญพิเศษ"),   QStringLiteral("ชำนาญการ"),
+        QStringLiteral("เชี่ยวชาญ"),
     };
     return words;
 }

@@ -2,12 +2,16 @@
 // Where a printed line may end, one rule for every layout. A line ends between words (the Thai
 // dictionary's, through the toolkit's libthai line breaking, and at blanks), never inside a number,
 // a date or a document number ("12,345.50", "28 พฤศจิกายน 2567", "ศธ 04002/123"), never between a
-// clause word and its number ("ข้อ 7"), and never between a consonant and the vowels and marks of its
-// syllable. A proper name, a place after ตำบล/อำเภอ/จังหวัด, an amount in words and a compound the
-// dictionary splits ("ข้างต้น") stay on one line when they fit one. A longer name breaks at its blanks,
-// else between a title and the name it heads ("ผู้อำนวยการ|โรงเรียน…"), else at a word outside its
-// royal title (from "สมเด็จ", "พระบาท", "พระเจ้า" or "เฉลิมพระเกียรติ" to the next blank); a longer
-// amount after its baht, else after a place word; a word wider than a line between two of its syllables.
+// clause word and its number ("ข้อ 7", "หมู่ที่ 6"), and never between a consonant and the vowels and
+// marks of its syllable. A proper name (one the caller knows, or a person's after นาย/นาง/นางสาว), a
+// place of an address ("ตำบลในเมือง"), an amount in words and a compound the dictionary splits
+// ("ข้างต้น") stay on one line when they fit one. A longer name breaks at its blanks, a piece between
+// them only when that is wider than a line: after a title that heads the rest ("ผู้อำนวยการ|โรงเรียน…")
+// where that takes no more lines, else at a word, never inside a royal title (from "สมเด็จ",
+// "พระบาท", "พระเจ้า" or "เฉลิมพระเกียรติ" to the next blank) that fits a line. A short word is not left
+// alone on a line before a name ("ตามที่"), nor an address's last place on the last. A longer amount
+// ends a line after its baht, else after a place word; a word wider than a line between two of its
+// syllables.
 #include <QString>
 #include <QStringList>
 
@@ -95,7 +99,7 @@ std::vector<qsizetype> syllableStarts(const QString& text, qsizetype from, qsize
 bool endsPlaceWord(QStringView text);
 
 // Compounds that the dictionary splits but a reader takes for one word, in the program's own
-// wording ("ข้างต้น", "ผู้อำนวยการ").
+// wording ("ข้างต้น", "ผู้อำนวยการ") and the ranks of a position ("ครูชำนาญการพิเศษ").
 const QStringList& keptCompounds();
 
 // Titles that head the name after them: a name wider than its line may end one after its title

@@ -87,6 +87,8 @@ TEST(InkWords, EachBreakTheRuleNamesIsFoundAndTheTypistsBreakPasses) {
          "inside a syllable"},
         {"a document number", QStringLiteral("ตามหนังสือที่ ศธ 04002/|123"),
          QStringLiteral("ตามหนังสือที่ |ศธ 04002/123"), "inside a number"},
+        {"a rank", QStringLiteral("ตำแหน่ง ครูชำนาญ|การพิเศษ"), QStringLiteral("ตำแหน่ง |ครูชำนาญการพิเศษ"),
+         "inside «ครูชำนาญการพิเศษ»"},
         // A name wider than its line: at its blanks, then at a word outside its royal title.
         {"the school's royal title", QStringLiteral("โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรี|นครินทร์ ขอนแก่น"),
          QStringLiteral("โรงเรียน|เฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ |ขอนแก่น"), "inside the royal title", 90},

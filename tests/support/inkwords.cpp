@@ -56,7 +56,7 @@ const std::vector<Pattern>& patterns() {
                  QStringLiteral("%1{1,2}\\s+(?:%2)(?:\\s*(?:พ\\.ศ\\.)?\\s*%1{2,4})?").arg(digit, months)),
              "a date"},
             {QRegularExpression(QStringLiteral("[ก-ฮ]{2,3}\\.?\\s+%1+/%1+").arg(digit)), "a document number"},
-            {QRegularExpression(QStringLiteral("(?:ข้อ|มาตรา|พ\\.ศ\\.)\\s+%1").arg(digit)),
+            {QRegularExpression(QStringLiteral("(?:ข้อ|มาตรา|หมู่ที่|หมู่|เลขที่|พ\\.ศ\\.)\\s+%1").arg(digit)),
              "a clause and its number"},
         };
     }();
