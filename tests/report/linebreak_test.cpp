@@ -235,6 +235,12 @@ INSTANTIATE_TEST_SUITE_P(
              160,
              16,
              25},
+        // A title heading the name is no lead word: the name stays whole on the next line.
+        Ends{"a title before the school's name",
+             QStringLiteral("ผู้อำนวยการ|โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ ขอนแก่น"),
+             {kSchool},
+             110,
+             13},
         // The address's last place alone on the last line takes the word before it along.
         Ends{"an address's last place",
              QStringLiteral("เลขที่ 123/45 หมู่ที่ 6 |ถนนมิตรภาพ ตำบลในเมือง"),
