@@ -437,6 +437,14 @@ LineBreaks::Lines LineBreaks::choose(const WidthOf& widthOf, double first, doubl
         const double room = line == 0 ? first : rest;
         qsizetype end = step(pos, line, &out.overflow);
         if (end < 0) break;
+        // A first line that would stay empty before a name, beside a short caption ("ตามที่", its
+        // indent no more than a third of the line), takes the name's first piece.
+        if (end == 0 && first >= rest * 2 / 3) {
+            qsizetype name = 0;
+            while (name < n && text_.at(name).isSpace())
+                ++name;
+            if (const qsizetype p = nameOpening(widthOf, 0, name, room, wide); p > 0) end = p;
+        }
         if (end > pos)
             end = cheaperInName(pos, end, wide, blocked, [&](qsizetype p) { return linesFrom(p, line + 1); });
         // A line of at most two of the dictionary's words ("ตาม|ที่") may be a lead word alone.
@@ -509,15 +517,20 @@ qsizetype LineBreaks::besideLeadWord(const WidthOf& widthOf, qsizetype pos, qsiz
         if (text_.at(p).isSpace()) return end;
     // A title heading the name on the line before it is where the name is meant to part from it.
     if (nameTitles().contains(text_.mid(a, b - a))) return end;
+    const qsizetype p = nameOpening(widthOf, pos, end, room, wide);
+    return p > 0 ? p : end;
+}
+
+qsizetype LineBreaks::nameOpening(const WidthOf& widthOf, qsizetype pos, qsizetype name, double room,
+                                  const std::vector<bool>& wide) const {
     qsizetype nameEnd = -1;
     for (const Kept& k : kept_)
-        if (k.cost == Inside::NameBlank && k.span.from == end) nameEnd = std::max(nameEnd, k.span.to);
-    if (nameEnd < 0) return end;
-    // Where the name may end the line instead: at a blank of it, else after its title (never inside
-    // a piece of it, a royal title or a word that fits a line otherwise).
-    qsizetype best = end;
+        if (k.cost == Inside::NameBlank && k.span.from == name) nameEnd = std::max(nameEnd, k.span.to);
+    // Where the name may end the line: at a blank of it, else after its title (never inside a piece of
+    // it, a royal title or a word that fits a line otherwise).
+    qsizetype best = -1;
     Inside least = Inside::NameTitle;
-    for (qsizetype p = end + 1; p < nameEnd; ++p) {
+    for (qsizetype p = name + 1; p < nameEnd; ++p) {
         const Inside c = cost_[size_t(p)];
         if (kinds_[size_t(p)] != Kind::Word || c < Inside::NameBlank || c > least || widthOf(pos, p) > room)
             continue;
@@ -525,7 +538,7 @@ qsizetype LineBreaks::besideLeadWord(const WidthOf& widthOf, qsizetype pos, qsiz
         for (size_t i = 0; free && i < kept_.size(); ++i) {
             const Kept& k = kept_[i];
             const bool own =
-                k.span.from == end && (k.cost == Inside::NameBlank || k.cost == Inside::NameWord);
+                k.span.from == name && (k.cost == Inside::NameBlank || k.cost == Inside::NameWord);
             free = wide[i] || own || p <= k.span.from || p >= k.span.to;
         }
         if (!free) continue;

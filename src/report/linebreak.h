@@ -9,9 +9,9 @@
 // them only when that is wider than a line: after a title that heads the rest ("ผู้อำนวยการ|โรงเรียน…")
 // where that takes no more lines, else at a word, never inside a royal title (from "สมเด็จ",
 // "พระบาท", "พระเจ้า" or "เฉลิมพระเกียรติ" to the next blank) that fits a line. A short word is not left
-// alone on a line before a name ("ตามที่"), nor an address's last place on the last. A longer amount
-// ends a line after its baht, else after a place word; a word wider than a line between two of its
-// syllables.
+// alone on a line before a name ("ตามที่"), nor a first line empty beside a short caption, nor an
+// address's last place on the last. A longer amount ends a line after its baht, else after a place
+// word; a word wider than a line between two of its syllables.
 #include <QString>
 #include <QStringList>
 
@@ -81,6 +81,10 @@ private:
     // a blank of it or after its title where that fits (`end` when none does).
     qsizetype besideLeadWord(const WidthOf& widthOf, qsizetype pos, qsizetype end, double room,
                              const std::vector<bool>& wide) const;
+    // Where the line from pos may end inside the name that begins at `name`, at a blank of it or after
+    // its title, within `room` (-1: nowhere).
+    qsizetype nameOpening(const WidthOf& widthOf, qsizetype pos, qsizetype name, double room,
+                          const std::vector<bool>& wide) const;
     QString text_;
     std::vector<Kind> kinds_;          // per position: may a line begin here
     std::vector<Kept> kept_;           // stretches kept whole when they fit a line

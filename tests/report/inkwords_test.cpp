@@ -106,6 +106,9 @@ TEST(InkWords, EachBreakTheRuleNamesIsFoundAndTheTypistsBreakPasses) {
         {"a lead word alone before a name",
          QStringLiteral("ตามที่|โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ ขอนแก่น  มีความ"),
          QStringLiteral("ตามที่โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ |ขอนแก่น  มีความ"), "leaves «ตามที่» alone"},
+        {"a first line left empty before a name",
+         QStringLiteral("|โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ ขอนแก่น"),
+         QStringLiteral("โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ |ขอนแก่น"), "leaves its first line empty", 120},
         // A word the dictionary knows, wider than a narrow cell at the text's size, but not at its floor.
         {"a word that fits its cell at the floor", QStringLiteral("ฝ.วิชา|การ 13"),
          QStringLiteral("ฝ.|วิชาการ |13"), "inside the word «วิชาการ», which fits its line at 9 pt", 12, 9, 9},

@@ -235,6 +235,13 @@ INSTANTIATE_TEST_SUITE_P(
              160,
              16,
              25},
+        // Beside its caption ("ตามที่"), the first line takes the name's first piece rather than stay empty.
+        Ends{"the school's name after a caption",
+             QStringLiteral("โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ |ขอนแก่น"),
+             {kSchool},
+             160,
+             16,
+             39.8},
         // A title heading the name is no lead word: the name stays whole on the next line.
         Ends{"a title before the school's name",
              QStringLiteral("ผู้อำนวยการ|โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ ขอนแก่น"),

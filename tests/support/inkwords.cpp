@@ -89,7 +89,8 @@ struct LineEnd {
     const QFont& font;
     double width;
     double floorPt;
-    bool last; // the line from `at` is the paragraph's last
+    bool last;         // the line from `at` is the paragraph's last
+    double firstWidth; // the paragraph's first line's (after its indent)
 
     // As the engine measures a line: its advance and the ink of its last mark, within a hair.
     bool fits(qsizetype from, qsizetype to, const QFont& f) const {
@@ -146,7 +147,10 @@ QString nameFault(const LineEnd& e, const QString& name, qsizetype from) {
     }
     const bool afterTitle = std::find(heads.begin() + 1, heads.end(), at) != heads.end();
     if (e.fits(from, to)) {
-        if ((blank || afterTitle) && e.start <= from && e.leadAlone(from)) return {};
+        // Beside a short word, or a short caption before the first line ("ตามที่"), it takes the line.
+        const bool captioned = e.start == 0 && text.left(from).trimmed().isEmpty() &&
+                               e.firstWidth < e.width && e.firstWidth >= e.width * 2 / 3;
+        if ((blank || afterTitle) && e.start <= from && (e.leadAlone(from) || captioned)) return {};
         return QStringLiteral("inside the name «%1»").arg(name);
     }
     if (blank) return {};
@@ -303,6 +307,29 @@ QString fault(const LineEnd& e, const QStringList& names) {
     return {};
 }
 
+// A paragraph whose first line (after its indent, beside a short caption before it: no more than a
+// third of the line) stays empty though the name it begins with could end that line at a blank of it
+// or after its title.
+QString emptyFirstLine(const QString& text, const QFont& font, double firstWidth, const QStringList& names) {
+    qsizetype from = 0;
+    while (from < text.size() && text.at(from).isSpace())
+        ++from;
+    const QFontMetricsF fm(font);
+    for (const QString& name : names) {
+        if (name.isEmpty() || !QStringView(text).mid(from).startsWith(name)) continue;
+        for (qsizetype p = from + 1; p < from + name.size(); ++p) {
+            const bool place = (text.at(p - 1).isSpace() && !text.at(p).isSpace()) ||
+                               std::any_of(nameTitles().begin(), nameTitles().end(), [&](const QString& t) {
+                                   return p - from == t.size() && QStringView(text).mid(from).startsWith(t);
+                               });
+            if (place &&
+                fm.horizontalAdvance(text.mid(from, p - from).trimmed()) + mm(kLineInkMm) <= firstWidth + 0.5)
+                return QStringLiteral("leaves its first line empty before the name «%1»").arg(name);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 std::vector<Clash> belowFloor(const Document& document) {
@@ -336,12 +363,24 @@ std::vector<Clash> brokenWords(const Document& document, const QStringList& name
             size_t index = 0; // in the block's lines
             for (const auto& p : t->block->paragraphs) {
                 const QString text = QString(p->text()).remove(QChar(QChar::LineSeparator));
+                if (p->lineCount() > 1 && lineText(*p, 0).trimmed().isEmpty() &&
+                    !(p->textOption().alignment() & (Qt::AlignHCenter | Qt::AlignRight)) &&
+                    t->block->width - t->block->lines.at(index).left >= t->block->width * 2 / 3) {
+                    const TextLineInfo& l = t->block->lines.at(index);
+                    const QString why = emptyFirstLine(text, p->font(), t->block->width - l.left, names);
+                    if (!why.isEmpty())
+                        found.push_back({page,
+                                         QStringLiteral("text %1 «%2» %3").arg(t->item, shown(text), why),
+                                         inMm(QRectF(t->origin + QPointF(l.left, l.top),
+                                                     QSizeF(100.0, l.baseline - l.top)))});
+                }
                 qsizetype at = 0, start = 0;
                 for (int i = 0; i < p->lineCount(); ++i, ++index) {
                     if (i > 0 && at > 0 && at < text.size()) {
-                        const QString why = fault({text, start, at, p->font(), t->block->width, t->floorPt,
-                                                   i + 1 == p->lineCount()},
-                                                  names);
+                        const QString why = fault(
+                            {text, start, at, p->font(), t->block->width, t->floorPt, i + 1 == p->lineCount(),
+                             t->block->width - t->block->lines.at(index - size_t(i)).left},
+                            names);
                         if (!why.isEmpty()) {
                             const TextLineInfo& l = t->block->lines.at(index);
                             found.push_back(
