@@ -917,7 +917,9 @@ private:
             top += h - b->lines.front().baseline;
         const double left = origin.x() + mm(item.x);
         size_t serial = 0;
-        if (!value.isEmpty()) out.ops.push_back(TextOp{QPointF(left, top), b, item.name, serial = ++serial_});
+        if (!value.isEmpty())
+            out.ops.push_back(TextOp{QPointF(left, top), b, item.name, serial = ++serial_, item.font.size,
+                                     item.shrink ? floorOf(item) : 0});
 
         if (showDots && item.dots != Dots::None) {
             const double pen = mm(kDotPenMm);

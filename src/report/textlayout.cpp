@@ -236,8 +236,8 @@ double pitchOf(const QFont& slotFont, const TextOptions& o) {
 
 struct SetInfo {
     int lines = 0;
-    bool brokenName = false; // a line ends inside a name wider than a line
-    bool overflow = false;   // a stretch that may not break runs past its line
+    Inside inside = Inside::Nothing; // how far inside a name or a word a line ends
+    bool overflow = false;           // a stretch that may not break runs past its line
 };
 
 // The line ends of the paragraphs that wrapped, by text, names, font and width: they depend on
@@ -312,7 +312,7 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
             return para.rule().choose(widthOf, firstWidth, otherWidth);
         };
         const auto taken = [&](const LineBreaks::Lines& lines) {
-            set.brokenName = set.brokenName || lines.brokenName;
+            set.inside = std::max(set.inside, lines.inside);
             set.overflow = set.overflow || lines.overflow;
         };
         // The paragraph set on the line ends given.
@@ -506,7 +506,7 @@ std::shared_ptr<TextBlock> takeMoreLines(std::vector<Paragraph>& paragraphs, con
     else
         setText(paragraphs, sized(given, floorPx), ownPitch ? sized(given, floorPx) : given, o, &atFloor);
     const auto holds = [&](const SetInfo& i) {
-        return !i.overflow && i.lines <= atFloor.lines && (atFloor.brokenName || !i.brokenName);
+        return !i.overflow && i.lines <= atFloor.lines && i.inside <= atFloor.inside;
     };
     std::shared_ptr<TextBlock> best;
     int bestPx = -1;
@@ -577,18 +577,22 @@ std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFon
         return unbroken(takeMoreLines(paragraphs, givenFont, least, wrapped, held, false, known), floorPx,
                         least);
     }
-    if (held <= 0 || (info.lines <= held && !info.overflow)) return block;
+    // A text that keeps to its lines but ends one inside a word or a royal title is set smaller too,
+    // where the floor keeps that whole.
+    const bool keeps = info.lines <= held && !info.overflow;
+    if (held <= 0 || (keeps && info.inside < Inside::Word)) return block;
     // A wrapping text that needs more lines than its box holds: the largest size down to the floor
-    // that keeps to them (and keeps the names whole that the floor keeps whole).
+    // that keeps to them (and keeps the names and words whole that the floor keeps whole).
     SetInfo atFloor;
     setText(paragraphs, sized(givenFont, floorPx), givenFont, o, &atFloor);
+    if (keeps && atFloor.inside >= info.inside) return block;
     if (atFloor.lines <= held && !atFloor.overflow) {
         std::shared_ptr<TextBlock> best;
         int bestPx = -1;
         const int px = largestSize(floorPx, givenPx - 1, [&](int size) {
             SetInfo i;
             auto b = setText(paragraphs, sized(givenFont, size), givenFont, o, &i);
-            if (i.overflow || i.lines > held || (!atFloor.brokenName && i.brokenName)) return false;
+            if (i.overflow || i.lines > held || i.inside > atFloor.inside) return false;
             if (size > bestPx) best = std::move(b), bestPx = size;
             return true;
         });
@@ -603,7 +607,7 @@ std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFon
             SetInfo i;
             const QFont f = sized(givenFont, size);
             return setText(paragraphs, f, f, o, &i)->height <= room && !i.overflow &&
-                   (atFloor.brokenName || !i.brokenName);
+                   i.inside <= atFloor.inside;
         };
         if (stands(floorPx)) {
             const QFont f = sized(givenFont, largestSize(floorPx, givenPx - 1, stands));

@@ -85,8 +85,9 @@ protected:
     ReceiptDef receipt(const Values& v, int seed) {
         ReceiptDef r;
         r.amount = v.receipt;
-        r.ran = v.text(70, seed);
-        r.add1 = v.text(100, seed + 1);
+        // A real school's shop and its address, at the ordinary values.
+        r.ran = &v == &kOrdinary ? ordinary::kShop : v.text(70, seed);
+        r.add1 = &v == &kOrdinary ? ordinary::kShopAddress : v.text(100, seed + 1);
         r.tel1 = QStringLiteral("043-123456-9 ต่อ 12");
         r.bookno = QStringLiteral("ศธ 04002/12345");
         r.lagti = QStringLiteral("12345/2565");

@@ -185,6 +185,12 @@ protected:
                 v = QDate(2024, 11, 28);
             else if (b.kind->field != db::FieldType::Text)
                 continue;
+            else if (bind.contains(QStringLiteral("bidder")) || bind.contains(QStringLiteral("account_name")))
+                v = kShop, ++seed; // the shop bids and is paid under its own name
+            else if (bind.endsWith(QStringLiteral("vendor_address1")))
+                v = kShopAddress.left(kShopAddress.indexOf(QStringLiteral(" อำเภอ"))), ++seed;
+            else if (bind.endsWith(QStringLiteral("vendor_address2")))
+                v = kShopAddress.mid(kShopAddress.indexOf(QStringLiteral("อำเภอ"))), ++seed;
             else if (bind.endsWith(QStringLiteral("_name")) || bind.contains(QStringLiteral("_name")))
                 v = kCommittee.at(person++ % kCommittee.size());
             else if (bind.contains(QStringLiteral("_pos")))
