@@ -52,8 +52,14 @@ struct Clash {
 std::vector<Clash> clashes(const report::Document& document, const Limits& limits = {});
 
 // The texts set smaller than their floor (12 pt in a document's sentences, 9 pt in a cell, never
-// above the size the layout gave them): one clash each.
+// above the size the layout gave them): one clash each. A cell below 9 pt passes only in a list
+// designed small: at the size the layout gave it, its value whole in its box (not shrunk, no more
+// lines, no number or date set smaller), and no cell beside it given 12 pt or more.
 std::vector<Clash> belowFloor(const report::Document& document);
+
+// Each of `values` that a text prints only the beginning of (the text ends with more than half of its
+// first characters but does not hold it whole): a value cut off, one clash each.
+std::vector<Clash> cutValues(const report::Document& document, const QStringList& values);
 
 // The lines that end where no line may (inkwords.cpp): inside a number, a date or a document number;
 // inside a syllable (a vowel, a mark or a lone final consonant beginning the next line, a leading

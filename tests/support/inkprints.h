@@ -86,9 +86,9 @@ public:
             if (p.layout != layout) continue;
             ++seen;
             std::vector<ink::Clash> found = ink::clashes(p.document, limits);
-            for (auto& more :
-                 {ink::belowFloor(p.document), ink::brokenWords(p.document, names),
-                  ink::signingRoom(p.document), ink::captionGaps(p.document), ink::splitSigners(p.document)})
+            for (auto& more : {ink::belowFloor(p.document), ink::cutValues(p.document, wholeValues),
+                               ink::brokenWords(p.document, names), ink::signingRoom(p.document),
+                               ink::captionGaps(p.document), ink::splitSigners(p.document)})
                 found.insert(found.end(), more.begin(), more.end());
             keepPages(p, found);
             std::erase_if(found, [&](const ink::Clash& c) {
@@ -114,6 +114,9 @@ public:
     // The proper names the prints hold (the school, the shop, the people): no line ends inside one
     // that fits a line.
     QStringList names;
+    // The values the prints hold in a box of their own (a shop with its address and telephone): each
+    // printed whole, never its beginning alone.
+    QStringList wholeValues;
 
 private:
     static void keepPages(const Print& p, const std::vector<ink::Clash>& found) {

@@ -174,23 +174,92 @@ QString fault(const QString& text, qsizetype at, const QFont& font, double width
 
 std::vector<Clash> belowFloor(const Document& document) {
     std::vector<Clash> found;
-    for (size_t page = 0; page < document.pages.size(); ++page)
-        for (const Op& op : document.pages[page].ops) {
+    const auto sizeOf = [](const TextOp& t) {
+        return t.block->paragraphs.front()->font().pixelSize() / kUnitsPerPoint;
+    };
+    const auto boxOf = [](const TextOp& t) {
+        return QRectF(t.origin, QSizeF(std::max(1.0, t.block->width), t.block->height));
+    };
+    for (size_t page = 0; page < document.pages.size(); ++page) {
+        const auto& ops = document.pages[page].ops;
+        for (const Op& op : ops) {
             const auto* t = std::get_if<TextOp>(&op);
-            // A number or a date wider than its line at the floor cannot wrap: it alone goes below.
-            if (!t || t->floorPt <= 0 || t->block->paragraphs.empty() || t->block->unbroken) continue;
-            const double pt = t->block->paragraphs.front()->font().pixelSize() / kUnitsPerPoint;
-            const double least = std::min(t->givenPt, t->floorPt);
+            if (!t || t->floorPt <= 0 || t->block->paragraphs.empty()) continue;
+            // A number or a date wider than its line at the floor cannot wrap: in a sentence it alone
+            // goes below; a cell is made wide enough for it.
+            if (t->block->unbroken && !t->cell) continue;
+            const double pt = sizeOf(*t);
+            double least = std::min(t->givenPt, t->floorPt);
+            QString why;
+            if (t->cell && pt < t->floorPt - 0.05) {
+                // A cell below the cell floor: only a list designed small, at its own size, each value
+                // whole in its box; never a column squeezed among cells of a sentence's size.
+                if (pt < t->givenPt - 0.05 || t->block->grown > 0 || t->block->unbroken) {
+                    least = t->floorPt;
+                } else {
+                    const QRectF row = boxOf(*t);
+                    for (const Op& other : ops) {
+                        const auto* o = std::get_if<TextOp>(&other);
+                        if (!o || o == t || !o->cell || o->givenPt < kSentenceFloorPt) continue;
+                        const QRectF box = boxOf(*o);
+                        const double overlap =
+                            std::min(row.bottom(), box.bottom()) - std::max(row.top(), box.top());
+                        if (overlap > std::min(row.height(), box.height()) / 2) {
+                            least = t->floorPt;
+                            why = QStringLiteral(" beside «%1» at %2 pt")
+                                      .arg(shown(o->block->text()))
+                                      .arg(o->givenPt, 0, 'f', 0);
+                            break;
+                        }
+                    }
+                }
+            }
             if (pt >= least - 0.05) continue;
             const TextLineInfo& l = t->block->lines.front();
             found.push_back(
                 {page,
-                 QStringLiteral("text %1 «%2» is set at %3 pt, below its floor of %4 pt")
+                 QStringLiteral("text %1 «%2» is set at %3 pt, below its floor of %4 pt%5")
                      .arg(t->item, shown(t->block->text()))
                      .arg(pt, 0, 'f', 1)
-                     .arg(least, 0, 'f', 0),
+                     .arg(least, 0, 'f', 0)
+                     .arg(why),
                  inMm(QRectF(t->origin + QPointF(l.left, l.top), QSizeF(l.width, t->block->height)))});
         }
+    }
+    return found;
+}
+
+std::vector<Clash> cutValues(const Document& document, const QStringList& values) {
+    std::vector<Clash> found;
+    const auto plain = [](const QString& s) { return s.simplified(); };
+    QStringList distinct = values;
+    distinct.removeDuplicates();
+    for (const QString& value : distinct) {
+        const QString whole = plain(value);
+        if (whole.isEmpty()) continue;
+        for (size_t page = 0; page < document.pages.size(); ++page)
+            for (const Op& op : document.pages[page].ops) {
+                const auto* t = std::get_if<TextOp>(&op);
+                if (!t) continue;
+                const QString printed = plain(t->block->text());
+                if (printed.contains(whole)) continue;
+                // The text ends with more than half of the value's beginning, not the whole of it: the
+                // rest was cut off (a shorter beginning may be another value of the same words).
+                for (qsizetype n = std::min(printed.size(), whole.size() - 1); n > whole.size() / 2; --n)
+                    if (printed.endsWith(QStringView(whole).left(n))) {
+                        const TextLineInfo& l = t->block->lines.back();
+                        found.push_back(
+                            {page,
+                             QStringLiteral("text %1 «%2» prints «%3» cut after %4 of its %5 characters")
+                                 .arg(t->item, shown(printed), shown(whole))
+                                 .arg(n)
+                                 .arg(whole.size()),
+                             inMm(QRectF(t->origin + QPointF(l.left, l.top),
+                                         QSizeF(std::max(l.width, 100.0), l.baseline - l.top)))});
+                        break;
+                    }
+            }
+    }
     return found;
 }
 
