@@ -96,6 +96,7 @@ protected:
 TEST_P(BudgetInk, EachPrintHoldsItsValuesClearOfItsRulesAndMargins) {
     InkPrints ink;
     ink.names = ordinary::names();
+    ink.longest = GetParam() == &kLongest;
     {
         const Values* v = GetParam();
         seedProjects(*v);

@@ -106,6 +106,7 @@ TEST_P(CatalogueInk, EveryPrintIsClean) {
     s->school = longest() ? text(50, 1) : ordinary::kSchool;
     InkPrints ink;
     ink.names = ordinary::names();
+    ink.longest = longest();
     const auto pdfStem = [&](const QString& layout) { return tmp.filePath(layout); };
     // As many continue questions as the listings ask: each goes on.
     s.desktop.messages.answers = std::deque<Answer>(20, Answer::Ok);

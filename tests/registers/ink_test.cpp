@@ -208,6 +208,7 @@ TEST_P(RegisterInkOf, PrintsLongAndOrdinaryValuesClean) {
         InkPrints ink;
         ink.pass = QString::fromLatin1(len.name);
         ink.names = ordinary::names();
+        ink.longest = len.longest;
         s->school = len.longest ? longThai(50) : ordinary::kSchool;
         GetParam().print(*this, len);
         if (HasFatalFailure()) return;

@@ -54,8 +54,10 @@ std::vector<Clash> clashes(const report::Document& document, const Limits& limit
 // The texts set smaller than their floor (12 pt in a document's sentences, 9 pt in a cell, never
 // above the size the layout gave them): one clash each. A cell below 9 pt passes only in a list
 // designed small: at the size the layout gave it, its value whole in its box (not shrunk, no more
-// lines, no number or date set smaller), and no cell beside it given 12 pt or more.
-std::vector<Clash> belowFloor(const report::Document& document);
+// lines, no number or date set smaller), and no cell beside it given 12 pt or more. A number wider
+// than its line even at the floor may go smaller in a sentence, and in a cell only at the `longest`
+// values (as long as its field holds, or a total of them).
+std::vector<Clash> belowFloor(const report::Document& document, bool longest = false);
 
 // Each of `values` that a text prints only the beginning of (the text ends with more than half of its
 // first characters but does not hold it whole): a value cut off, one clash each.

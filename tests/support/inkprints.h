@@ -86,7 +86,7 @@ public:
             if (p.layout != layout) continue;
             ++seen;
             std::vector<ink::Clash> found = ink::clashes(p.document, limits);
-            for (auto& more : {ink::belowFloor(p.document), ink::cutValues(p.document, wholeValues),
+            for (auto& more : {ink::belowFloor(p.document, longest), ink::cutValues(p.document, wholeValues),
                                ink::brokenWords(p.document, names), ink::signingRoom(p.document),
                                ink::captionGaps(p.document), ink::splitSigners(p.document)})
                 found.insert(found.end(), more.begin(), more.end());
@@ -114,6 +114,9 @@ public:
     // The proper names the prints hold (the school, the shop, the people): no line ends inside one
     // that fits a line.
     QStringList names;
+    // The prints are made at the longest values their fields hold (a number as long as its field
+    // may then be set below a cell's floor to stay in its cell).
+    bool longest = false;
     // The values the prints hold in a box of their own (a shop with its address and telephone): each
     // printed whole, never its beginning alone.
     QStringList wholeValues;

@@ -63,6 +63,12 @@ const std::vector<Pattern>& patterns() {
     return all;
 }
 
+bool holdsDate(const QString& text) {
+    for (const Pattern& p : patterns())
+        if (QLatin1String(p.what) == QLatin1String("a date") && p.re.match(text).hasMatch()) return true;
+    return false;
+}
+
 const QStringList& numberWords() {
     static const QStringList words =
         QStringLiteral("หนึ่ง สอง สาม สี่ ห้า หก เจ็ด แปด เก้า สิบ ยี่ เอ็ด ร้อย พัน หมื่น แสน ล้าน ศูนย์ "
@@ -172,7 +178,7 @@ QString fault(const QString& text, qsizetype at, const QFont& font, double width
 
 } // namespace
 
-std::vector<Clash> belowFloor(const Document& document) {
+std::vector<Clash> belowFloor(const Document& document, bool longest) {
     std::vector<Clash> found;
     const auto sizeOf = [](const TextOp& t) {
         return t.block->paragraphs.front()->font().pixelSize() / kUnitsPerPoint;
@@ -186,8 +192,9 @@ std::vector<Clash> belowFloor(const Document& document) {
             const auto* t = std::get_if<TextOp>(&op);
             if (!t || t->floorPt <= 0 || t->block->paragraphs.empty()) continue;
             // A number or a date wider than its line at the floor cannot wrap: in a sentence it alone
-            // goes below; a cell is made wide enough for it.
-            if (t->block->unbroken && !t->cell) continue;
+            // goes below; a cell is made wide enough for its dates, and for its numbers but those as
+            // long as their fields hold.
+            if (t->block->unbroken && (!t->cell || (longest && !holdsDate(t->block->text())))) continue;
             const double pt = sizeOf(*t);
             double least = std::min(t->givenPt, t->floorPt);
             QString why;
