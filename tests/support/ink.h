@@ -31,6 +31,7 @@ struct Mark {
     QString item;  // the layout item that drew it
     QString text;  // a glyph's text: the whole text it is part of
     double baseline = 0, lettersTop = 0; // a glyph's line
+    bool fill = false;                   // a line: the dotted fill line of a value
 };
 
 // The ink of one page, in the order the page draws it.
