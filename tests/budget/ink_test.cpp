@@ -97,6 +97,7 @@ TEST_P(BudgetInk, EachPrintHoldsItsValuesClearOfItsRulesAndMargins) {
     InkPrints ink;
     ink.names = ordinary::names();
     ink.longest = GetParam() == &kLongest;
+    ink.readInOrder = {QStringLiteral("reanuyad")};
     {
         const Values* v = GetParam();
         seedProjects(*v);

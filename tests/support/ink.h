@@ -60,6 +60,12 @@ std::vector<Clash> clashes(const report::Document& document, const Limits& limit
 // values (as long as its field holds, or a total of them).
 std::vector<Clash> belowFloor(const report::Document& document, bool longest = false);
 
+// A value of a document's sentence that wraps onto more lines in its own box while another text
+// stands beside it on its first line: its lines read across the other's ("…ถนนมิตรภาพ | อำเภอ…" over
+// "ตำบลในเมือง | 40000"). A table's cells wrap in their own columns; a sentence's value wraps across
+// the body.
+std::vector<Clash> sideBySide(const report::Document& document);
+
 // Each of `values` that a text prints only the beginning of (the text ends with more than half of its
 // first characters but does not hold it whole): a value cut off, one clash each.
 std::vector<Clash> cutValues(const report::Document& document, const QStringList& values);

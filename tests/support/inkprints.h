@@ -86,6 +86,10 @@ public:
             if (p.layout != layout) continue;
             ++seen;
             std::vector<ink::Clash> found = ink::clashes(p.document, limits);
+            if (!longest && readInOrder.contains(layout)) {
+                const auto order = ink::sideBySide(p.document);
+                found.insert(found.end(), order.begin(), order.end());
+            }
             for (auto& more : {ink::belowFloor(p.document, longest), ink::cutValues(p.document, wholeValues),
                                ink::brokenWords(p.document, names), ink::signingRoom(p.document),
                                ink::captionGaps(p.document), ink::splitSigners(p.document)})
@@ -114,6 +118,9 @@ public:
     // The proper names the prints hold (the school, the shop, the people): no line ends inside one
     // that fits a line.
     QStringList names;
+    // The layouts whose values standing side by side read in order at a real school's lengths: none
+    // wraps in its own box beside the text after it (ink::sideBySide).
+    QStringList readInOrder;
     // The prints are made at the longest values their fields hold (a number as long as its field
     // may then be set below a cell's floor to stay in its cell).
     bool longest = false;

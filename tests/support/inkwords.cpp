@@ -236,6 +236,54 @@ std::vector<Clash> belowFloor(const Document& document, bool longest) {
     return found;
 }
 
+std::vector<Clash> sideBySide(const Document& document) {
+    std::vector<Clash> found;
+    for (size_t page = 0; page < document.pages.size(); ++page) {
+        std::vector<const TextOp*> texts;
+        for (const Op& op : document.pages[page].ops)
+            if (const auto* t = std::get_if<TextOp>(&op); t && !t->cell && !t->block->lines.empty())
+                texts.push_back(t);
+        for (const TextOp* a : texts) {
+            // A value of a sentence wrapped in its own box, its lines at the box's left edge.
+            const auto& lines = a->block->lines;
+            bool wrapped = false;
+            for (const auto& p : a->block->paragraphs)
+                wrapped = wrapped || p->lineCount() > 1;
+            if (!wrapped) continue;
+            bool left = true;
+            for (size_t i = 1; i < lines.size(); ++i)
+                left = left && lines[i].left < mm(0.5);
+            if (!left) continue;
+            const double baseline = a->origin.y() + lines.front().baseline;
+            const double right = a->origin.x() + a->block->width;
+            // Beside it: the next text on its first line, within a few millimetres of its box.
+            const auto leftOf = [](const TextOp* t) { return t->origin.x() + t->block->lines.front().left; };
+            const auto baselineOf = [](const TextOp* t) {
+                return t->origin.y() + t->block->lines.front().baseline;
+            };
+            for (const TextOp* b : texts) {
+                if (b == a || std::abs(baselineOf(b) - baseline) > mm(0.5)) continue;
+                if (leftOf(b) < right || leftOf(b) > right + mm(3)) continue;
+                // Where a column of the page begins (texts above or below it start there too), the
+                // text beside it belongs to a block of its own, read on its own.
+                const bool column = std::any_of(texts.begin(), texts.end(), [&](const TextOp* c) {
+                    const double dy = std::abs(baselineOf(c) - baseline);
+                    return c != b && dy > mm(3) && dy < mm(20) && std::abs(leftOf(c) - leftOf(b)) < mm(1);
+                });
+                if (column) continue;
+                found.push_back(
+                    {page,
+                     QStringLiteral("text %1 «%2» wraps in its own box beside %3 «%4»: its second line "
+                                    "reads out of order")
+                         .arg(a->item, shown(a->block->text()), b->item, shown(b->block->text())),
+                     inMm(QRectF(a->origin, QSizeF(a->block->width, a->block->height)))});
+                break;
+            }
+        }
+    }
+    return found;
+}
+
 std::vector<Clash> cutValues(const Document& document, const QStringList& values) {
     std::vector<Clash> found;
     const auto plain = [](const QString& s) { return s.simplified(); };
