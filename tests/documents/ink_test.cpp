@@ -203,9 +203,10 @@ protected:
                 v = ordinaryThai(30);
             else if (bind == QStringLiteral("bank_account_number"))
                 v = QStringLiteral("123-4-56789-0");
-            else if (bind.startsWith(QStringLiteral("vendor_address")))
-                // The shop's address as a school types it into the two boxes, the district in the second.
-                v = bind.endsWith(u'1') ? kShopAddress.left(kShopAddress.indexOf(QStringLiteral(" อำเภอ")))
+            else if (b.id.startsWith(QStringLiteral("seller_address")))
+                // The shop's address as a school types it into the attachment's two boxes, the district
+                // in the second.
+                v = b.id.endsWith(u'1') ? kShopAddress.left(kShopAddress.indexOf(QStringLiteral(" อำเภอ")))
                                         : kShopAddress.mid(kShopAddress.indexOf(QStringLiteral("อำเภอ")));
             else if (isNumbered(b.label))
                 v = QStringLiteral("15/2567");
