@@ -865,8 +865,10 @@ private:
 
     // The least size a shrinking text of the item is set in, points.
     double floorOf(const Item& item) const {
-        const bool cell = item.cell == Item::Cell::Yes || (item.cell == Item::Cell::Auto && listRow_);
-        return cell ? kCellFloorPt : std::min(kSentenceFloorPt, layout_.bodySize);
+        return isCell(item) ? kCellFloorPt : std::min(kSentenceFloorPt, layout_.bodySize);
+    }
+    bool isCell(const Item& item) const {
+        return item.cell == Item::Cell::Yes || (item.cell == Item::Cell::Auto && listRow_);
     }
 
     std::shared_ptr<const TextBlock> block(const Item& item, const QString& value) {
@@ -880,6 +882,7 @@ private:
         o.wrap = item.wrap;
         o.shrink = item.shrink;
         o.floorPt = floor;
+        o.cell = isCell(item);
         const QStringList names = readNames_.isEmpty() ? names_ : names_ + readNames_;
         o.names = &names;
         o.indent = mm(item.indent);
@@ -914,12 +917,13 @@ private:
         else if (item.valign == VAlign::Bottom)
             top += h - held;
         else if (item.valign == VAlign::Baseline)
-            top += h - b->lines.front().baseline;
+            top += h - b->lines.front().baseline + b->deeper;
+        top += b->lowered;
         const double left = origin.x() + mm(item.x);
         size_t serial = 0;
         if (!value.isEmpty())
             out.ops.push_back(TextOp{QPointF(left, top), b, item.name, serial = ++serial_, item.font.size,
-                                     item.shrink ? floorOf(item) : 0});
+                                     floorOf(item), isCell(item), item.shrink});
 
         if (showDots && item.dots != Dots::None) {
             const double pen = mm(kDotPenMm);
@@ -951,9 +955,10 @@ private:
             }
         }
         if (item.stretch)
-            out.height = std::max(out.height, origin.y() + mm(item.y) - bandTop + std::max(h, b->height));
-        if (b->grown > 0) {
-            grew_ = b->grown;
+            out.height =
+                std::max(out.height, origin.y() + mm(item.y) - bandTop + std::max(h, b->height + b->lowered));
+        if (b->grown + b->lowered > 0) {
+            grew_ = b->grown + b->lowered;
         } else if (item.push && b->lines.size() > 1) {
             const double pitch = b->lines[1].top - b->lines[0].top;
             const int extra = int(b->lines.size()) - heldLines(item, pitch);

@@ -547,7 +547,8 @@ std::shared_ptr<TextBlock> unbroken(std::shared_ptr<TextBlock> block, int floorP
 
 } // namespace
 
-std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFont, const TextOptions& o) {
+// The text set in its given size, shrunk down to its floor (never below its own size) and wrapped past it.
+static std::shared_ptr<TextBlock> fitted(const QString& text, const QFont& givenFont, const TextOptions& o) {
     std::vector<Paragraph> paragraphs = prepare(text, o);
     SetInfo info;
     auto block = setText(paragraphs, givenFont, givenFont, o, &info);
@@ -618,6 +619,25 @@ std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFon
     const Known known = least == floorPx ? Known{&atFloor, &info} : Known{nullptr, &info};
     return unbroken(takeMoreLines(paragraphs, givenFont, least, o, held, o.fillHeight, known), floorPx,
                     least);
+}
+
+std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFont, const TextOptions& o) {
+    const int cellPx = int(std::lround(kCellFloorPt * kUnitsPerPoint));
+    if (!o.cell || !o.shrink || o.width <= 0 || givenFont.pixelSize() >= cellPx)
+        return fitted(text, givenFont, o);
+    // A cell set smaller than a cell's floor keeps its size only where it holds its value whole in its
+    // box; else it is set from the floor, on as many lines as it takes below the box's own.
+    auto own = fitted(text, givenFont, o);
+    if (own->grown <= 0 && !own->unbroken) return own;
+    const double box = own->height - own->grown;
+    const QFont floor = sized(givenFont, cellPx);
+    TextOptions raised = o;
+    if (raised.maxLines > 0) raised.maxLines = std::max(1, int((box + mm(0.05)) / pitchOf(floor, o)));
+    auto block = fitted(text, floor, raised);
+    block->grown = std::max(0.0, block->height - box);
+    block->deeper = std::max(0.0, block->lines.front().baseline - own->lines.front().baseline);
+    block->lowered = std::max(0.0, markReach(floor).stacked - markReach(givenFont).stacked - block->deeper);
+    return block;
 }
 
 std::pair<std::shared_ptr<TextBlock>, std::shared_ptr<TextBlock>> splitBlock(const TextBlock& block,

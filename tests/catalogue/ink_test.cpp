@@ -109,6 +109,7 @@ TEST_P(CatalogueInk, EveryPrintIsClean) {
     ink.lists = {QStringLiteral("repd101"),   QStringLiteral("repd102"),  QStringLiteral("repd202"),
                  QStringLiteral("rebarcode"), QStringLiteral("rechk101"), QStringLiteral("rechk102"),
                  QStringLiteral("rechk103"),  QStringLiteral("repd103"),  QStringLiteral("repd301")};
+    ink.longest = longest();
     const auto pdfStem = [&](const QString& layout) { return tmp.filePath(layout); };
     // As many continue questions as the listings ask: each goes on.
     s.desktop.messages.answers = std::deque<Answer>(20, Answer::Ok);

@@ -197,6 +197,13 @@ protected:
                 v = kPosition;
             else if (bind.endsWith(QStringLiteral("_rank")) || bind.contains(QStringLiteral("rank")))
                 v = ordinaryThai(30);
+            else if (bind == QStringLiteral("bank_account_number"))
+                v = QStringLiteral("123-4-56789-0");
+            else if (b.id.startsWith(QStringLiteral("seller_address")))
+                // The shop's address as a school types it into the attachment's two boxes, the district
+                // in the second.
+                v = b.id.endsWith(u'1') ? kShopAddress.left(kShopAddress.indexOf(QStringLiteral(" อำเภอ")))
+                                        : kShopAddress.mid(kShopAddress.indexOf(QStringLiteral("อำเภอ")));
             else if (isNumbered(b.label))
                 v = QStringLiteral("15/2567");
             else
@@ -268,6 +275,8 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsClean) {
     InkPrints ink;
     QStringList missing;
     ink.names = ordinary::names();
+    ink.longest = !ordinaryValues;
+    ink.readInOrder = {QStringLiteral("re3_10")};
     PageCheck pages(inkPass());
     // Each kind, one under a director and one under an acting director.
     for (const auto& [kind, acting] :

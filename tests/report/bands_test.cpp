@@ -2,6 +2,7 @@
 #include "report/barcode.h"
 #include "report/engine.h"
 #include "report_support.h"
+#include "support/ink.h"
 
 #include <QFontMetricsF>
 
@@ -517,6 +518,57 @@ TEST_F(Bands, AShrinkingCellTooLongForItsLinesGrowsItsRow) {
         EXPECT_GE(frame->rect.bottom(), foot);
         EXPECT_NEAR(rule->line.y1(), frame->rect.bottom(), 1);
         EXPECT_GE(whereDrawn(d, 0, QStringLiteral("ท้าย"))->y(), frame->rect.bottom() - 1);
+    }
+}
+
+// A list designed at 7 pt keeps its size where a value fits its box; one that does not is set at 9 pt
+// on as many lines as it takes, its marks no higher than the 7 pt ones reached, and the row grows.
+TEST_F(Bands, ACellDesignedSmallTakesNinePointsWhereItsValueDoesNotFit) {
+    write("resmall", R"j({
+      "detail": {"height": 5, "items": [
+          {"type": "line", "name": "top", "w": 60},
+          {"type": "field", "name": "cell", "x": 1, "w": 40, "h": 3.6, "valign": "baseline", "expr": "dta(13)",
+           "font": {"size": 7}},
+          {"type": "field", "name": "under", "x": 1, "y": 3.6, "w": 40, "h": 1.4, "valign": "baseline",
+           "expr": "'โทร. 043-123456'", "font": {"size": 7}},
+          {"type": "line", "name": "foot", "y": 5, "w": 60}]},
+      "summary": {"height": 10, "items": [{"type": "label", "text": "ท้าย"}]}
+    })j");
+    data.setRow(QStringLiteral("prtemp1"), {});
+    const QString word = QStringLiteral("ศักดิ์สิทธิ์กาญจนาภิเษก");
+    struct Case {
+        const char* what;
+        QString value;
+        double pt;
+        bool grows;
+    };
+    for (const Case& c : {Case{"a value that fits", word, 7, false},
+                          Case{"one that does not", word + u' ' + word + u' ' + word, 9, true}}) {
+        SCOPED_TRACE(c.what);
+        data.setDta(13, c.value);
+        const Document d = render("resmall", "prtemp1", true);
+        const TextOp* cell = nullptr;
+        const LineOp *top = nullptr, *foot = nullptr;
+        for (const Op& op : d.pages[0].ops) {
+            if (const auto* t = std::get_if<TextOp>(&op); t && t->item == QStringLiteral("cell")) cell = t;
+            if (const auto* l = std::get_if<LineOp>(&op)) (l->item == QStringLiteral("top") ? top : foot) = l;
+        }
+        ASSERT_TRUE(cell && top && foot);
+        EXPECT_TRUE(cell->cell);
+        EXPECT_EQ(cell->givenPt, 7);
+        EXPECT_EQ(cell->floorPt, kCellFloorPt);
+        EXPECT_NEAR(cell->block->paragraphs.front()->font().pixelSize() / kUnitsPerPoint, c.pt, 0.05);
+        EXPECT_EQ(cell->block->lines.size() > 1, c.grows);
+        double inkTop = 1e9, inkFoot = 0;
+        for (const QRectF& g : cell->block->glyphBoxes(cell->origin)) {
+            inkTop = std::min(inkTop, g.top());
+            inkFoot = std::max(inkFoot, g.bottom());
+        }
+        EXPECT_GT(inkTop, top->line.y1() + mm(0.1)) << "its marks stay under the row's rule";
+        EXPECT_GT(foot->line.y1(), inkFoot) << "the rule under the row moves below its last line";
+        EXPECT_EQ(foot->line.y1() > top->line.y1() + mm(5.5), c.grows);
+        EXPECT_TRUE(test::ink::belowFloor(d).empty())
+            << test::ink::describe(test::ink::belowFloor(d)).toStdString();
     }
 }
 

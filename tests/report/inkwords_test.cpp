@@ -145,5 +145,82 @@ TEST(InkWords, TheEnginesLinesAreCheckedAtTheWidthTheyWereSetIn) {
     EXPECT_GT(broken, 0) << "no width broke the unknown name";
 }
 
+// A text set as a print sets it, at `pt` (shrinking to `floorPt`), where a page puts it.
+TextOp setAt(const QString& text, double pt, double widthMm, double floorPt, bool cell, double y = 0) {
+    registerSystemThaiFonts();
+    FontStyle style;
+    style.size = pt;
+    TextOptions o;
+    o.width = mm(widthMm);
+    o.shrink = true;
+    o.floorPt = floorPt;
+    o.cell = cell;
+    TextOp t;
+    t.block = layoutText(text, makeFont(style), o);
+    t.item = QStringLiteral("text");
+    t.origin = QPointF(0, mm(y));
+    t.givenPt = pt;
+    t.floorPt = floorPt;
+    t.cell = cell;
+    return t;
+}
+
+TEST(InkFloor, ACellBelowNinePointsPassesOnlyInAListDesignedSmallWithItsValueWhole) {
+    const QString date = QStringLiteral("28 พฤศจิกายน 2567"), amount = QStringLiteral("98,765,432.10");
+    struct Case {
+        const char* what;
+        std::vector<TextOp> texts; // the first is the one checked
+        bool longest;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"a cell shrunk to its floor", {setAt(date, 12, 28, 9, true)}, false, true},
+        {"a list designed at 7 pt, its value whole", {setAt(date, 7, 28, 9, true)}, false, true},
+        {"a date wider than its cell at the floor", {setAt(date, 12, 20, 9, true)}, false, false},
+        {"a date at the longest values too", {setAt(date, 12, 20, 9, true)}, true, false},
+        {"a number as long as its field at the longest values", {setAt(amount, 12, 15, 9, true)}, true, true},
+        {"the same number at a real school's", {setAt(amount, 12, 15, 9, true)}, false, false},
+        {"a date in a sentence", {setAt(date, 16, 20, 12, false)}, false, true},
+        {"a 7 pt column beside cells of 12 pt",
+         {setAt(date, 7, 28, 9, true), setAt(amount, 12, 30, 9, true)},
+         false,
+         false},
+        {"a 7 pt column beside an 11 pt number",
+         {setAt(date, 7, 28, 9, true), setAt(amount, 11, 30, 9, true)},
+         false,
+         true},
+        {"... not on its row",
+         {setAt(date, 7, 28, 9, true), setAt(amount, 12, 30, 9, true, 20)},
+         false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document d;
+        d.pages.emplace_back();
+        for (const TextOp& t : c.texts)
+            d.pages.back().ops.emplace_back(t);
+        const auto found = test::ink::belowFloor(d, c.longest);
+        EXPECT_EQ(found.empty(), c.passes) << test::ink::describe(found).toStdString();
+    }
+}
+
+TEST(InkFloor, AValuePrintedOnlyInPartIsFound) {
+    const QString whole = QStringLiteral("ห้างหุ้นส่วนจำกัด ขอนแก่นศึกษาภัณฑ์ / เลขที่ 123/45 ถนนมิตรภาพ / 043-123456");
+    for (const auto& [printed, cut] : std::vector<std::pair<QString, bool>>{
+             {whole, false},
+             {whole.left(60), true},
+             {QStringLiteral("ผู้ขาย ") + whole.left(50), true},
+             {kShop, false}, // the shop alone, another value of the same words
+         }) {
+        Document d = onePage(setAt(printed, 9, 300, 9, true).block);
+        EXPECT_EQ(!test::ink::cutValues(d, {whole, whole}).empty(), cut) << printed.toStdString();
+    }
+    // Found once however often the value is listed.
+    EXPECT_EQ(
+        test::ink::cutValues(onePage(setAt(whole.left(60), 9, 300, 9, true).block), {whole, whole}).size(),
+        1u);
+}
+
 } // namespace
 } // namespace mrv::report

@@ -62,6 +62,7 @@ TEST_P(RequisitionInk, TheLineListPrintsClean) {
     InkPrints ink;
     ink.names = ordinary::names();
     ink.lists = {QStringLiteral("retang")};
+    ink.longest = len.longest;
     for (const int mode : {2, 1, 3})
         EXPECT_EQ(requisitions::printLineList({mode, true}, PrintTarget::Preview),
                   requisitions::PrintOutcome::Printed);

@@ -31,6 +31,7 @@ struct Mark {
     QString item;  // the layout item that drew it
     QString text;  // a glyph's text: the whole text it is part of
     double baseline = 0, lettersTop = 0; // a glyph's line
+    bool fill = false;                   // a line: the dotted fill line of a value
 };
 
 // The ink of one page, in the order the page draws it.
@@ -52,8 +53,22 @@ struct Clash {
 std::vector<Clash> clashes(const report::Document& document, const Limits& limits = {});
 
 // The texts set smaller than their floor (12 pt in a document's sentences, 9 pt in a cell, never
-// above the size the layout gave them): one clash each.
-std::vector<Clash> belowFloor(const report::Document& document);
+// above the size the layout gave them): one clash each. A cell below 9 pt passes only in a list
+// designed small: at the size the layout gave it, its value whole in its box (not shrunk, no more
+// lines, no number or date set smaller), and no cell beside it given 12 pt or more. A number wider
+// than its line even at the floor may go smaller in a sentence, and in a cell only at the `longest`
+// values (as long as its field holds, or a total of them).
+std::vector<Clash> belowFloor(const report::Document& document, bool longest = false);
+
+// A value of a document's sentence that wraps onto more lines in its own box while another text
+// stands beside it on its first line: its lines read across the other's ("…ถนนมิตรภาพ | อำเภอ…" over
+// "ตำบลในเมือง | 40000"). A table's cells wrap in their own columns; a sentence's value wraps across
+// the body.
+std::vector<Clash> sideBySide(const report::Document& document);
+
+// Each of `values` that a text prints only the beginning of (the text ends with more than half of its
+// first characters but does not hold it whole): a value cut off, one clash each.
+std::vector<Clash> cutValues(const report::Document& document, const QStringList& values);
 
 // The lines that end where no line may (inkwords.cpp): inside a number, a date or a document number;
 // inside a syllable (a vowel, a mark or a lone final consonant beginning the next line, a leading

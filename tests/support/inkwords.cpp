@@ -63,6 +63,12 @@ const std::vector<Pattern>& patterns() {
     return all;
 }
 
+bool holdsDate(const QString& text) {
+    for (const Pattern& p : patterns())
+        if (QLatin1String(p.what) == QLatin1String("a date") && p.re.match(text).hasMatch()) return true;
+    return false;
+}
+
 const QStringList& numberWords() {
     static const QStringList words =
         QStringLiteral("หนึ่ง สอง สาม สี่ ห้า หก เจ็ด แปด เก้า สิบ ยี่ เอ็ด ร้อย พัน หมื่น แสน ล้าน ศูนย์ "
@@ -332,25 +338,143 @@ QString emptyFirstLine(const QString& text, const QFont& font, double firstWidth
 
 } // namespace
 
-std::vector<Clash> belowFloor(const Document& document) {
+std::vector<Clash> belowFloor(const Document& document, bool longest) {
     std::vector<Clash> found;
-    for (size_t page = 0; page < document.pages.size(); ++page)
-        for (const Op& op : document.pages[page].ops) {
+    const auto sizeOf = [](const TextOp& t) {
+        return t.block->paragraphs.front()->font().pixelSize() / kUnitsPerPoint;
+    };
+    const auto boxOf = [](const TextOp& t) {
+        return QRectF(t.origin, QSizeF(std::max(1.0, t.block->width), t.block->height));
+    };
+    for (size_t page = 0; page < document.pages.size(); ++page) {
+        const auto& ops = document.pages[page].ops;
+        for (const Op& op : ops) {
             const auto* t = std::get_if<TextOp>(&op);
-            // A number or a date wider than its line at the floor cannot wrap: it alone goes below.
-            if (!t || t->floorPt <= 0 || t->block->paragraphs.empty() || t->block->unbroken) continue;
-            const double pt = t->block->paragraphs.front()->font().pixelSize() / kUnitsPerPoint;
-            const double least = std::min(t->givenPt, t->floorPt);
+            if (!t || t->floorPt <= 0 || t->block->paragraphs.empty()) continue;
+            // A number or a date wider than its line at the floor cannot wrap: in a sentence it alone
+            // goes below; a cell is made wide enough for its dates, and for its numbers but those as
+            // long as their fields hold.
+            if (t->block->unbroken && (!t->cell || (longest && !holdsDate(t->block->text())))) continue;
+            const double pt = sizeOf(*t);
+            double least = std::min(t->givenPt, t->floorPt);
+            QString why;
+            if (t->cell && pt < t->floorPt - 0.05) {
+                // A cell below the cell floor: only a list designed small, at its own size, each value
+                // whole in its box; never a column squeezed among cells of a sentence's size.
+                if (pt < t->givenPt - 0.05 || t->block->grown > 0 || t->block->unbroken) {
+                    least = t->floorPt;
+                } else {
+                    const QRectF row = boxOf(*t);
+                    for (const Op& other : ops) {
+                        const auto* o = std::get_if<TextOp>(&other);
+                        if (!o || o == t || !o->cell || o->givenPt < kSentenceFloorPt) continue;
+                        const QRectF box = boxOf(*o);
+                        const double overlap =
+                            std::min(row.bottom(), box.bottom()) - std::max(row.top(), box.top());
+                        if (overlap > std::min(row.height(), box.height()) / 2) {
+                            least = t->floorPt;
+                            why = QStringLiteral(" beside «%1» at %2 pt")
+                                      .arg(shown(o->block->text()))
+                                      .arg(o->givenPt, 0, 'f', 0);
+                            break;
+                        }
+                    }
+                }
+            }
             if (pt >= least - 0.05) continue;
             const TextLineInfo& l = t->block->lines.front();
             found.push_back(
                 {page,
-                 QStringLiteral("text %1 «%2» is set at %3 pt, below its floor of %4 pt")
+                 QStringLiteral("text %1 «%2» is set at %3 pt, below its floor of %4 pt%5")
                      .arg(t->item, shown(t->block->text()))
                      .arg(pt, 0, 'f', 1)
-                     .arg(least, 0, 'f', 0),
+                     .arg(least, 0, 'f', 0)
+                     .arg(why),
                  inMm(QRectF(t->origin + QPointF(l.left, l.top), QSizeF(l.width, t->block->height)))});
         }
+    }
+    return found;
+}
+
+std::vector<Clash> sideBySide(const Document& document) {
+    std::vector<Clash> found;
+    for (size_t page = 0; page < document.pages.size(); ++page) {
+        std::vector<const TextOp*> texts;
+        for (const Op& op : document.pages[page].ops)
+            if (const auto* t = std::get_if<TextOp>(&op); t && !t->cell && !t->block->lines.empty())
+                texts.push_back(t);
+        for (const TextOp* a : texts) {
+            // A value of a sentence wrapped in its own box, its lines at the box's left edge.
+            const auto& lines = a->block->lines;
+            bool wrapped = false;
+            for (const auto& p : a->block->paragraphs)
+                wrapped = wrapped || p->lineCount() > 1;
+            if (!wrapped) continue;
+            bool left = true;
+            for (size_t i = 1; i < lines.size(); ++i)
+                left = left && lines[i].left < mm(0.5);
+            if (!left) continue;
+            const double baseline = a->origin.y() + lines.front().baseline;
+            const double right = a->origin.x() + a->block->width;
+            // Beside it: the next text on its first line, within a few millimetres of its box.
+            const auto leftOf = [](const TextOp* t) { return t->origin.x() + t->block->lines.front().left; };
+            const auto baselineOf = [](const TextOp* t) {
+                return t->origin.y() + t->block->lines.front().baseline;
+            };
+            for (const TextOp* b : texts) {
+                if (b == a || std::abs(baselineOf(b) - baseline) > mm(0.5)) continue;
+                if (leftOf(b) < right || leftOf(b) > right + mm(3)) continue;
+                // Where a column of the page begins (texts above or below it start there too), the
+                // text beside it belongs to a block of its own, read on its own.
+                const bool column = std::any_of(texts.begin(), texts.end(), [&](const TextOp* c) {
+                    const double dy = std::abs(baselineOf(c) - baseline);
+                    return c != b && dy > mm(3) && dy < mm(20) && std::abs(leftOf(c) - leftOf(b)) < mm(1);
+                });
+                if (column) continue;
+                found.push_back(
+                    {page,
+                     QStringLiteral("text %1 «%2» wraps in its own box beside %3 «%4»: its second line "
+                                    "reads out of order")
+                         .arg(a->item, shown(a->block->text()), b->item, shown(b->block->text())),
+                     inMm(QRectF(a->origin, QSizeF(a->block->width, a->block->height)))});
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<Clash> cutValues(const Document& document, const QStringList& values) {
+    std::vector<Clash> found;
+    const auto plain = [](const QString& s) { return s.simplified(); };
+    QStringList distinct = values;
+    distinct.removeDuplicates();
+    for (const QString& value : distinct) {
+        const QString whole = plain(value);
+        if (whole.isEmpty()) continue;
+        for (size_t page = 0; page < document.pages.size(); ++page)
+            for (const Op& op : document.pages[page].ops) {
+                const auto* t = std::get_if<TextOp>(&op);
+                if (!t) continue;
+                const QString printed = plain(t->block->text());
+                if (printed.contains(whole)) continue;
+                // The text ends with more than half of the value's beginning, not the whole of it: the
+                // rest was cut off (a shorter beginning may be another value of the same words).
+                for (qsizetype n = std::min(printed.size(), whole.size() - 1); n > whole.size() / 2; --n)
+                    if (printed.endsWith(QStringView(whole).left(n))) {
+                        const TextLineInfo& l = t->block->lines.back();
+                        found.push_back(
+                            {page,
+                             QStringLiteral("text %1 «%2» prints «%3» cut after %4 of its %5 characters")
+                                 .arg(t->item, shown(printed), shown(whole))
+                                 .arg(n)
+                                 .arg(whole.size()),
+                             inMm(QRectF(t->origin + QPointF(l.left, l.top),
+                                         QSizeF(std::max(l.width, 100.0), l.baseline - l.top)))});
+                        break;
+                    }
+            }
+    }
     return found;
 }
 
@@ -378,7 +502,7 @@ std::vector<Clash> brokenWords(const Document& document, const QStringList& name
                 for (int i = 0; i < p->lineCount(); ++i, ++index) {
                     if (i > 0 && at > 0 && at < text.size()) {
                         const QString why = fault(
-                            {text, start, at, p->font(), t->block->width, t->floorPt, i + 1 == p->lineCount(),
+                            {text, start, at, p->font(), t->block->width, t->shrinks ? t->floorPt : 0, i + 1 == p->lineCount(),
                              t->block->width - t->block->lines.at(index - size_t(i)).left},
                             names);
                         if (!why.isEmpty()) {
