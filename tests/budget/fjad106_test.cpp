@@ -109,12 +109,12 @@ TEST_F(SummaryForm, TheReceiptsOfADepartmentAreListedAndPrinted) {
     EXPECT_TRUE(f->previewButton()->isEnabled());
     EXPECT_EQ(f->previewButton()->text(), QStringLiteral("ภาพก่อนพิมพ์ / พิมพ์ F8"));
     // Seventeen receipts with their carry line take one sheet: on rows that hold a shop's whole
-    // address on two lines, two pages, the second under the heads again, labelled as going on.
+    // address on two lines, two pages, the second under the heads again, labelled by the pages that print.
     const QString full = pdfPath(QStringLiteral("rejad105_full"));
     ASSERT_TRUE(f->printPage(PrintTarget::Pdf, full));
     EXPECT_EQ(report::testing::pdfPages(full), 2);
     EXPECT_TRUE(printed(full).contains(QStringLiteral("รวม 1,700.00")));
-    EXPECT_TRUE(printed(full).contains(QStringLiteral("หน้า 1/1 (ต่อ)")));
+    EXPECT_TRUE(printed(full).contains(QStringLiteral("หน้า 2/2")));
     EXPECT_EQ(printed(full).count(QStringLiteral("เล่มที่/เลขที่")), 2);
 
     point(f.get(), fjad106::DepartmentReceipts, 0); // department 1: none

@@ -59,7 +59,9 @@ Document printed(const QString& marked, double widthMm, double floorPt = 0, doub
     p->endLayout();
     block->paragraphs.push_back(std::move(p));
     Document d = onePage(std::move(block));
-    std::get<TextOp>(d.pages.back().ops.back()).floorPt = floorPt;
+    auto& op = std::get<TextOp>(d.pages.back().ops.back());
+    op.floorPt = floorPt;
+    op.shrinks = floorPt > 0;
     return d;
 }
 
