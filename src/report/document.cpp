@@ -13,8 +13,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace mrv::report {
 
@@ -66,6 +68,11 @@ void shiftOp(Op& op, double dy) {
         },
         op);
 }
+
+// What an operation is to a page break: drawn by a signer's block (its date, a second position), or by
+// an item kept with what stands above it.
+enum Hold : std::uint8_t { kSigner = 1, kKept = 2 };
+using Holds = std::vector<std::uint8_t>;
 
 // The top of an operation's place on the page (a text's first line).
 double opTop(const Op& op) {
@@ -160,7 +167,7 @@ private:
         double height = 0;
         bool skipped = false;
         std::vector<Op> ops;
-        std::vector<bool> signers; // which of them a signer's block drew
+        Holds holds; // what each of them is to a page break
     };
 
     [[noreturn]] void fail(const QString& item, const QString& detail) const {
@@ -202,7 +209,7 @@ private:
     // ---- pages ----
     void beginPage() {
         doc_.pages.emplace_back();
-        signerOps_.clear();
+        holdOps_.clear();
         // Page 1's title may go on on page 2 when it is too long for a page.
         flowOps_ = 0;
         flowFloor_ = y_ = mm(layout_.marginTop);
@@ -239,8 +246,8 @@ private:
     // A band that moves to a new page when it does not fit on this one; a band too long for a page
     // (its texts grown at the longest values) goes on on the next from the first line that does not
     // fit. A signer's block never stands alone at the top of a page: it takes the signers' blocks
-    // above it and the last two lines of the text above those along, unless its band heads it with
-    // text of its own.
+    // above it and the last two lines of the text above those along (page 1's title too), unless its
+    // band holds what they sign.
     void place(const Band& band) {
         if (!band.present) return;
         BandOut out = evalBand(band, y_);
@@ -251,15 +258,18 @@ private:
                                   ? std::max(mm(band.height), inkFoot(out.ops) - y_)
                                   : out.height;
         if (y_ + needed > footerTop_ + 0.5 && y_ > bodyStart_) {
-            const std::vector<Row> rows = rowsOfPage(bodyOps_);
             std::vector<Op> carried;
-            std::vector<bool> carriedSigners;
+            Holds carriedHolds;
             double carriedHeight = 0;
-            if (band.signers && !headsItsSigners(out)) {
-                const double cut = cutBefore(rows, rows.size(), bodyStart_);
-                if (cut > 0) carriedHeight = takeFrom(cut, bodyOps_, carried, carriedSigners);
+            const Opens opens = band.signers && !carriesWhatItSigns(out) ? Opens::Signer
+                                : opensKept(out)                         ? Opens::Kept
+                                                                         : Opens::Row;
+            if (opens != Opens::Row) {
+                const std::vector<Row> rows = rowsOfPage(flowOps_);
+                const double cut = cutBefore(rows, rows.size(), flowFloor_, opens);
+                if (cut > 0) carriedHeight = takeFrom(cut, flowOps_, carried, carriedHolds);
             }
-            newPage(carried, carriedSigners, carriedHeight);
+            newPage(carried, carriedHolds, carriedHeight);
             out = evalBand(band, y_);
         }
         append(out);
@@ -285,9 +295,9 @@ private:
             if (cut <= 0) break;
             if (cut == rows[first].top && over < cut && over > flowFloor_ + mm(1)) cut = over;
             std::vector<Op> carried;
-            std::vector<bool> carriedSigners;
-            const double height = takeFrom(cut, flowOps_, carried, carriedSigners);
-            newPage(carried, carriedSigners, height);
+            Holds carriedHolds;
+            const double height = takeFrom(cut, flowOps_, carried, carriedHolds);
+            newPage(carried, carriedHolds, height);
         }
     }
 
@@ -346,6 +356,7 @@ private:
     struct Row {
         double top = 0, baseline = 0, foot = 0;
         bool signer = true; // only signers' lines
+        bool kept = false;  // a line of an item kept with what stands above it
     };
     // The rows of the page's texts from its operation `from` on; a row's top is as high as its marks.
     std::vector<Row> rowsOfPage(size_t from) const {
@@ -359,7 +370,8 @@ private:
                 for (const TextLineInfo& l : t->block->lines) {
                     const double baseline = t->origin.y() + l.baseline;
                     lines.push_back({std::min(t->origin.y() + l.top, baseline - marks), baseline,
-                                     baseline + t->block->descent, signerOps_[i]});
+                                     baseline + t->block->descent, (holdOps_[i] & kSigner) != 0,
+                                     (holdOps_[i] & kKept) != 0});
                 }
             }
         std::sort(lines.begin(), lines.end(),
@@ -374,46 +386,135 @@ private:
             r.top = std::min(r.top, l.top);
             r.foot = std::max(r.foot, l.foot);
             r.signer = r.signer && l.signer;
+            r.kept = r.kept || l.kept;
         }
         return rows;
     }
 
-    // A band whose own text stands above its signers (its heading, "เห็นชอบ") does not start a page
-    // with a signer alone: it takes nothing of the page before along. What stands below the top of its
-    // signers is theirs (holdSignersDates), so any other text of the band stands above them.
-    static bool headsItsSigners(const BandOut& out) {
+    // A band whose own text stands above its signers in two lines or more (an opinion, a memo's
+    // body) starts a page with what they sign: it takes nothing of the page before along. A heading
+    // of one line ("เห็นชอบ", "อนุมัติ") is no such text. What stands below the top of its signers is
+    // theirs (holdSignersDates), so any other text of the band stands above them.
+    static bool carriesWhatItSigns(const BandOut& out) {
+        std::vector<double> baselines;
         for (size_t i = 0; i < out.ops.size(); ++i)
-            if (std::holds_alternative<TextOp>(out.ops[i]) && !(i < out.signers.size() && out.signers[i]))
-                return true;
-        return false;
+            if (const auto* t = std::get_if<TextOp>(&out.ops[i]); t && !(out.holds[i] & kSigner))
+                for (const TextLineInfo& l : t->block->lines)
+                    baselines.push_back(t->origin.y() + l.baseline);
+        std::sort(baselines.begin(), baselines.end());
+        int lines = 0;
+        for (size_t i = 0; i < baselines.size() && lines < 2; ++i)
+            if (i == 0 || baselines[i] - baselines[i - 1] > mm(1)) ++lines;
+        return lines >= 2;
     }
 
-    // Where the page is cut so that rows[from] on go to the next page: there, unless it is a signer's
-    // line, which takes the signers' lines above it and two lines of text along. 0 when nothing
-    // would stay.
-    double cutBefore(const std::vector<Row>& rows, size_t from, double floor) const {
+    // What opens the next page at a cut: rows[from], or a band that follows the page's rows, a signer's
+    // or one that opens with a kept item.
+    enum class Opens { Row, Signer, Kept };
+    // A band whose first line is a kept item's (a table's totals in a band of their own).
+    static bool opensKept(const BandOut& out) {
+        double top = std::numeric_limits<double>::infinity();
+        bool kept = false;
+        for (size_t i = 0; i < out.ops.size(); ++i)
+            if (std::holds_alternative<TextOp>(out.ops[i])) {
+                const double at = opTop(out.ops[i]);
+                if (at < top - mm(1)) kept = false;
+                if (at < top + mm(1)) kept = kept || (out.holds[i] & kKept);
+                top = std::min(top, at);
+            }
+        return kept;
+    }
+
+    // Where the page is cut so that rows[from] on go to the next page. There, unless what would open
+    // the next page is a signer's line, which takes the signers' lines above it and the last two lines
+    // of text above those along (a signer's block among them whole), or a kept item's line or a text's
+    // last line alone, which take the line above along; then the frames of a table's row stay whole.
+    // 0 when nothing would stay.
+    double cutBefore(const std::vector<Row>& rows, size_t from, double floor,
+                     Opens opens = Opens::Row) const {
         size_t at = from;
-        if (from == rows.size() || rows[from].signer) {
-            while (at > 0 && rows[at - 1].signer)
-                --at;
-            for (int text = 0; text < 2 && at > 0; ++text)
-                --at;
+        bool signer =
+            opens == Opens::Signer || (opens == Opens::Row && from < rows.size() && rows[from].signer);
+        bool kept = opens == Opens::Kept;
+        // Nor does the last line of a text open a page alone (a signer after it would find one line).
+        bool lone = opens == Opens::Row && from > 0 && from + 1 == rows.size() && !signer;
+        for (;;) {
+            if (signer) {
+                while (at > 0 && rows[at - 1].signer)
+                    --at;
+                for (int text = 0; text < 2 && at > 0;)
+                    if (!rows[--at].signer) ++text;
+                signer = false;
+            } else if (at > 0 && (kept || (at < rows.size() && (rows[at].kept || lone)))) {
+                kept = lone = false;
+                // The line above may be a table's row with no text (a ruled row left blank).
+                const double frame = frameAbove(at < rows.size() ? rows[at].top : y_, floor);
+                if (frame > rows[at - 1].top) return clearOfFrames(frame, floor);
+                signer = rows[--at].signer;
+            } else {
+                break;
+            }
         }
-        if (at == 0) return from > 0 && from < rows.size() ? rows[from].top : 0;
-        return rows[at].top > floor + mm(1) ? rows[at].top : 0;
+        // Nothing would stay above: the page is cut where it was to be.
+        if (at == 0 || rows[at].top <= floor + mm(1))
+            return from > 0 && from < rows.size() && rows[from].top > floor + mm(1) ? rows[from].top : 0;
+        return at == from ? rows[at].top : clearOfFrames(rows[at].top, floor);
+    }
+
+    // The top and foot of a rule or a box (a dotted fill line is none).
+    static std::optional<std::pair<double, double>> frameOf(const Op& op) {
+        if (const auto* l = std::get_if<LineOp>(&op); l && !l->fill)
+            return std::pair{std::min(l->line.y1(), l->line.y2()), std::max(l->line.y1(), l->line.y2())};
+        if (const auto* r = std::get_if<RectOp>(&op)) return std::pair{r->rect.top(), r->rect.bottom()};
+        return std::nullopt;
+    }
+
+    // The top of the nearest frame of a table's row (a box, a column's rule) that ends above `top`; -1
+    // when there is none below the floor.
+    double frameAbove(double top, double floor) const {
+        const auto& ops = doc_.pages.back().ops;
+        double nearest = -1;
+        for (size_t i = flowOps_; i < ops.size(); ++i) {
+            const auto frame = frameOf(ops[i]);
+            if (!frame || holdOps_[i] != 0) continue;
+            const auto [from, to] = *frame;
+            if (to > from && to - from < mm(30) && to <= top + mm(0.5) && from < top - 1 &&
+                from > floor + mm(1))
+                nearest = std::max(nearest, from);
+        }
+        return nearest;
+    }
+
+    // A cut moved up into a table keeps each of its rows whole: above the frame of the row it falls in
+    // (a rule or a box no taller than a row).
+    double clearOfFrames(double cut, double floor) const {
+        const auto& ops = doc_.pages.back().ops;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (size_t i = flowOps_; i < ops.size(); ++i) {
+                const auto frame = frameOf(ops[i]);
+                if (!frame) continue;
+                const auto [top, bottom] = *frame;
+                if (bottom - top < mm(30) && top < cut - 1 && bottom > cut + 1 && top > floor + mm(1)) {
+                    cut = top;
+                    moved = true;
+                }
+            }
+        }
+        return cut;
     }
 
     // Takes what stands on this page's body from `cut` down (a text's lines split there), its places
     // relative to the cut; answers how high it stood.
-    double takeFrom(double cut, size_t from, std::vector<Op>& carried, std::vector<bool>& signers) {
+    double takeFrom(double cut, size_t from, std::vector<Op>& carried, Holds& holds) {
         auto& ops = doc_.pages.back().ops;
         std::vector<Op> kept;
-        std::vector<bool> keptSigners;
+        Holds keptHolds;
         for (size_t i = 0; i < ops.size(); ++i) {
-            const bool signer = signerOps_[i];
+            const std::uint8_t hold = holdOps_[i];
             const auto keep = [&](Op&& op) {
                 kept.push_back(std::move(op));
-                keptSigners.push_back(signer);
+                keptHolds.push_back(hold);
             };
             if (i < from) {
                 keep(std::move(ops[i]));
@@ -430,7 +531,7 @@ private:
                     moved.origin.ry() -= cut;
                     t->block = std::move(head);
                     carried.push_back(std::move(moved));
-                    signers.push_back(signer);
+                    holds.push_back(hold);
                     keep(std::move(ops[i]));
                     continue;
                 }
@@ -438,18 +539,18 @@ private:
             if (opTop(ops[i]) >= cut - 1) {
                 shiftOp(ops[i], -cut);
                 carried.push_back(std::move(ops[i]));
-                signers.push_back(signer);
+                holds.push_back(hold);
             } else {
                 keep(std::move(ops[i]));
             }
         }
         ops = std::move(kept);
-        signerOps_ = std::move(keptSigners);
+        holdOps_ = std::move(keptHolds);
         return std::max(0.0, y_ - cut);
     }
 
     // The next page, what was carried from this one at the top of its body.
-    void newPage(std::vector<Op>& carried, const std::vector<bool>& signers, double height) {
+    void newPage(std::vector<Op>& carried, const Holds& holds, double height) {
         closePage(false);
         beginPage();
         // Clear of the page's header: the carried lines' marks reach to their top.
@@ -457,7 +558,7 @@ private:
         for (size_t i = 0; i < carried.size(); ++i) {
             shiftOp(carried[i], y_);
             doc_.pages.back().ops.push_back(std::move(carried[i]));
-            signerOps_.push_back(signers[i]);
+            holdOps_.push_back(holds[i]);
         }
         y_ += height;
     }
@@ -466,7 +567,7 @@ private:
         auto& ops = doc_.pages.back().ops;
         for (size_t i = 0; i < out.ops.size(); ++i) {
             ops.push_back(std::move(out.ops[i]));
-            signerOps_.push_back(i < out.signers.size() && out.signers[i]);
+            holdOps_.push_back(i < out.holds.size() ? out.holds[i] : 0);
         }
     }
 
@@ -544,7 +645,13 @@ private:
         const QPointF origin(mm(layout_.marginLeft), top);
         const double grown = evalItems(band.items, origin, top, out);
         if (grown > 0) out.height = std::max(out.height, mm(band.height) + grown);
+        out.holds.resize(out.ops.size(), 0);
         holdSignersDates(out);
+        // A heading of one line over signers ("อนุมัติ") is theirs: the approvals under it and the
+        // signers above them go to a new page together, with the text they sign.
+        if (band.signers && !carriesWhatItSigns(out))
+            for (size_t i = 0; i < out.ops.size(); ++i)
+                if (std::holds_alternative<TextOp>(out.ops[i])) out.holds[i] |= kSigner;
         return out;
     }
 
@@ -552,14 +659,20 @@ private:
     // second position) goes with the blocks: a page break never leaves a block's date on the next page.
     static void holdSignersDates(BandOut& out) {
         double signersTop = std::numeric_limits<double>::infinity();
-        for (size_t i = 0; i < out.signers.size() && i < out.ops.size(); ++i)
-            if (out.signers[i]) signersTop = std::min(signersTop, opTop(out.ops[i]));
+        for (size_t i = 0; i < out.holds.size() && i < out.ops.size(); ++i)
+            if (out.holds[i] & kSigner) signersTop = std::min(signersTop, opTop(out.ops[i]));
         if (std::isinf(signersTop)) return;
-        out.signers.resize(out.ops.size(), false);
         for (size_t i = 0; i < out.ops.size(); ++i)
-            if (!out.signers[i] && std::holds_alternative<TextOp>(out.ops[i]) &&
+            if (!(out.holds[i] & kSigner) && std::holds_alternative<TextOp>(out.ops[i]) &&
                 opTop(out.ops[i]) >= signersTop)
-                out.signers[i] = true;
+                out.holds[i] |= kSigner;
+    }
+
+    // The operations of the band from `begin` on are (also) what `hold` says.
+    static void mark(BandOut& out, size_t begin, Hold hold) {
+        out.holds.resize(out.ops.size(), 0);
+        for (size_t k = begin; k < out.ops.size(); ++k)
+            out.holds[k] |= hold;
     }
 
     // The items of a band, a fragment or a repeat's cell in order. An item that grew (a text that
@@ -646,6 +759,7 @@ private:
             const size_t begin = out.ops.size();
             evalItem(item, origin + QPointF(0, shifted[i]), bandTop, out);
             placed[i] = {begin, out.ops.size()};
+            if (item.keep) mark(out, begin, kKept);
             grewBy[i] = grew_;
             grew_ = 0;
             opAt[i] = opY.size();
@@ -991,10 +1105,7 @@ private:
         const QPointF at(origin.x() + mm(item.x), origin.y() + mm(item.y));
         const size_t begin = out.ops.size();
         const double grown = evalItems(item.items, at, bandTop, out);
-        if (item.signer) {
-            out.signers.resize(out.ops.size(), false);
-            std::fill(out.signers.begin() + std::ptrdiff_t(begin), out.signers.end(), true);
-        }
+        if (item.signer) mark(out, begin, kSigner);
         grew_ = grown;
     }
 
@@ -1020,13 +1131,13 @@ private:
         std::shared_ptr<const TextBlock> block;
     };
     std::map<const Item*, Cached> blocks_;
-    QStringList names_;           // kept whole on a line wherever a text holds them
-    QStringList readNames_;       // and the names the item being placed read from its fields
-    bool listRow_ = false;        // the band being laid out is a row of a list (the detail of all rows)
-    size_t bodyOps_ = 0;          // the first operation of the page's body, after its headers
-    std::vector<bool> signerOps_; // which operations of the page a signer's block drew
-    size_t flowOps_ = 0;          // the first operation that may go on on the next page
-    double flowFloor_ = 0;        // and the highest place of a page break
+    QStringList names_;     // kept whole on a line wherever a text holds them
+    QStringList readNames_; // and the names the item being placed read from its fields
+    bool listRow_ = false;  // the band being laid out is a row of a list (the detail of all rows)
+    size_t bodyOps_ = 0;    // the first operation of the page's body, after its headers
+    Holds holdOps_;         // what each operation of the page is to a page break
+    size_t flowOps_ = 0;    // the first operation that may go on on the next page
+    double flowFloor_ = 0;  // and the highest place of a page break
     std::map<QString, QImage> images_;
 };
 

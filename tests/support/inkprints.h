@@ -86,9 +86,9 @@ public:
             if (p.layout != layout) continue;
             ++seen;
             std::vector<ink::Clash> found = ink::clashes(p.document, limits);
-            for (auto& more :
-                 {ink::belowFloor(p.document), ink::brokenWords(p.document, names),
-                  ink::signingRoom(p.document), ink::captionGaps(p.document), ink::splitSigners(p.document)})
+            for (auto& more : {ink::belowFloor(p.document), ink::brokenWords(p.document, names),
+                               ink::signingRoom(p.document), ink::captionGaps(p.document),
+                               ink::splitSigners(p.document), ink::partedAtBreaks(p.document)})
                 found.insert(found.end(), more.begin(), more.end());
             keepPages(p, found);
             std::erase_if(found, [&](const ink::Clash& c) {
