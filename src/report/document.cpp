@@ -167,7 +167,8 @@ private:
         double height = 0;
         bool skipped = false;
         std::vector<Op> ops;
-        Holds holds; // what each of them is to a page break
+        Holds holds;                                   // what each of them is to a page break
+        std::vector<std::pair<double, double>> blocks; // from left to right, each signer's block
     };
 
     [[noreturn]] void fail(const QString& item, const QString& detail) const {
@@ -397,8 +398,8 @@ private:
     // theirs (holdSignersDates), so any other text of the band stands above them.
     static bool carriesWhatItSigns(const BandOut& out) {
         std::vector<double> baselines;
-        for (size_t i = 0; i < out.ops.size(); ++i)
-            if (const auto* t = std::get_if<TextOp>(&out.ops[i]); t && !(out.holds[i] & kSigner))
+        for (size_t i : ownTextAbove(out))
+            if (const auto* t = std::get_if<TextOp>(&out.ops[i]))
                 for (const TextLineInfo& l : t->block->lines)
                     baselines.push_back(t->origin.y() + l.baseline);
         std::sort(baselines.begin(), baselines.end());
@@ -406,6 +407,23 @@ private:
         for (size_t i = 0; i < baselines.size() && lines < 2; ++i)
             if (i == 0 || baselines[i] - baselines[i - 1] > mm(1)) ++lines;
         return lines >= 2;
+    }
+
+    // The band's own texts above the top of its signers' blocks (its heading, an opinion).
+    static std::vector<size_t> ownTextAbove(const BandOut& out) {
+        const double top = signersTop(out);
+        std::vector<size_t> above;
+        for (size_t i = 0; i < out.ops.size(); ++i)
+            if (std::holds_alternative<TextOp>(out.ops[i]) && !(out.holds[i] & kSigner) &&
+                opTop(out.ops[i]) < top)
+                above.push_back(i);
+        return above;
+    }
+    static double signersTop(const BandOut& out) {
+        double top = std::numeric_limits<double>::infinity();
+        for (size_t i = 0; i < out.holds.size() && i < out.ops.size(); ++i)
+            if (out.holds[i] & kSigner) top = std::min(top, opTop(out.ops[i]));
+        return top;
     }
 
     // What opens the next page at a cut: rows[from], or a band that follows the page's rows, a signer's
@@ -438,6 +456,18 @@ private:
         bool kept = opens == Opens::Kept;
         // Nor does the last line of a text open a page alone (a signer after it would find one line).
         bool lone = opens == Opens::Row && from > 0 && from + 1 == rows.size() && !signer;
+        // A signer that follows the cut within two lines takes as many more of the text above.
+        if (opens == Opens::Row && !signer) {
+            int text = 0;
+            size_t next = from;
+            while (next < rows.size() && !rows[next].signer && text < 2) {
+                ++next;
+                ++text;
+            }
+            if (text < 2 && next < rows.size())
+                while (text < 2 && at > 0)
+                    if (!rows[--at].signer) ++text;
+        }
         for (;;) {
             if (signer) {
                 while (at > 0 && rows[at - 1].signer)
@@ -458,7 +488,12 @@ private:
         // Nothing would stay above: the page is cut where it was to be.
         if (at == 0 || rows[at].top <= floor + mm(1))
             return from > 0 && from < rows.size() && rows[from].top > floor + mm(1) ? rows[from].top : 0;
-        return at == from ? rows[at].top : clearOfFrames(rows[at].top, floor);
+        if (at == from) return rows[at].top;
+        // Above every line that goes (a line's marks may reach above one on a lower baseline).
+        double cut = rows[at].top;
+        for (size_t k = at; k < rows.size(); ++k)
+            cut = std::min(cut, rows[k].top);
+        return cut > floor + mm(1) ? clearOfFrames(cut, floor) : rows[at].top;
     }
 
     // The top and foot of a rule or a box (a dotted fill line is none).
@@ -485,8 +520,8 @@ private:
         return nearest;
     }
 
-    // A cut moved up into a table keeps each of its rows whole: above the frame of the row it falls in
-    // (a rule or a box no taller than a row).
+    // A cut moved up into a table keeps each of its rows whole: above the frame it falls in (a row's,
+    // or the frame round a whole table that a page can hold).
     double clearOfFrames(double cut, double floor) const {
         const auto& ops = doc_.pages.back().ops;
         for (bool moved = true; moved;) {
@@ -495,7 +530,8 @@ private:
                 const auto frame = frameOf(ops[i]);
                 if (!frame) continue;
                 const auto [top, bottom] = *frame;
-                if (bottom - top < mm(30) && top < cut - 1 && bottom > cut + 1 && top > floor + mm(1)) {
+                if (bottom - top < footerTop_ - floor && top < cut - 1 && bottom > cut + 1 &&
+                    top > floor + mm(1)) {
                     cut = top;
                     moved = true;
                 }
@@ -650,22 +686,55 @@ private:
         // A heading of one line over signers ("อนุมัติ") is theirs: the approvals under it and the
         // signers above them go to a new page together, with the text they sign.
         if (band.signers && !carriesWhatItSigns(out))
-            for (size_t i = 0; i < out.ops.size(); ++i)
-                if (std::holds_alternative<TextOp>(out.ops[i])) out.holds[i] |= kSigner;
+            for (size_t i : ownTextAbove(out))
+                out.holds[i] |= kSigner;
         return out;
     }
 
     // What a band prints below the top of its signers' blocks (a signer's date under his block, a
     // second position) goes with the blocks: a page break never leaves a block's date on the next page.
     static void holdSignersDates(BandOut& out) {
-        double signersTop = std::numeric_limits<double>::infinity();
-        for (size_t i = 0; i < out.holds.size() && i < out.ops.size(); ++i)
-            if (out.holds[i] & kSigner) signersTop = std::min(signersTop, opTop(out.ops[i]));
-        if (std::isinf(signersTop)) return;
+        const double top = signersTop(out);
+        if (std::isinf(top)) return;
+        // Under a block, within its width: a sentence across the body below the blocks is not theirs.
+        const auto underABlock = [&out](const Op& op) {
+            const auto [left, right] = spanOf(op);
+            return std::any_of(out.blocks.begin(), out.blocks.end(), [&](const std::pair<double, double>& b) {
+                return left >= b.first - mm(3) && right <= b.second + mm(3);
+            });
+        };
         for (size_t i = 0; i < out.ops.size(); ++i)
             if (!(out.holds[i] & kSigner) && std::holds_alternative<TextOp>(out.ops[i]) &&
-                opTop(out.ops[i]) >= signersTop)
+                opTop(out.ops[i]) >= top && underABlock(out.ops[i]))
                 out.holds[i] |= kSigner;
+    }
+
+    // Where an operation's ink runs from left to right (a text's set lines).
+    static std::pair<double, double> spanOf(const Op& op) {
+        return std::visit(
+            [](const auto& o) -> std::pair<double, double> {
+                using T = std::decay_t<decltype(o)>;
+                if constexpr (std::is_same_v<T, TextOp>) {
+                    double left = std::numeric_limits<double>::infinity(), right = -left;
+                    for (const TextLineInfo& l : o.block->lines) {
+                        left = std::min(left, o.origin.x() + l.left);
+                        right = std::max(right, o.origin.x() + l.left + l.width);
+                    }
+                    return {left, right};
+                } else if constexpr (std::is_same_v<T, LineOp>) {
+                    return {std::min(o.line.x1(), o.line.x2()), std::max(o.line.x1(), o.line.x2())};
+                } else if constexpr (std::is_same_v<T, BarsOp>) {
+                    double left = std::numeric_limits<double>::infinity(), right = -left;
+                    for (const QRectF& r : o.bars) {
+                        left = std::min(left, r.left());
+                        right = std::max(right, r.right());
+                    }
+                    return {left, right};
+                } else {
+                    return {o.rect.left(), o.rect.right()};
+                }
+            },
+            op);
     }
 
     // The operations of the band from `begin` on are (also) what `hold` says.
@@ -1105,7 +1174,16 @@ private:
         const QPointF at(origin.x() + mm(item.x), origin.y() + mm(item.y));
         const size_t begin = out.ops.size();
         const double grown = evalItems(item.items, at, bandTop, out);
-        if (item.signer) mark(out, begin, kSigner);
+        if (item.signer) {
+            mark(out, begin, kSigner);
+            std::pair block{std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity()};
+            for (size_t k = begin; k < out.ops.size(); ++k) {
+                const auto [left, right] = spanOf(out.ops[k]);
+                block = {std::min(block.first, left), std::max(block.second, right)};
+            }
+            if (block.first <= block.second) out.blocks.push_back(block);
+        }
         grew_ = grown;
     }
 

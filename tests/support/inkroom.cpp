@@ -252,16 +252,18 @@ std::vector<Clash> partedAtBreaks(const Document& document) {
             return std::all_of(row.begin(), row.end(), [](const SetLine* s) { return isPageLabel(s->text); });
         });
         if (rows.empty()) continue;
-        // A total on the first line, and no ruled row of its table above it.
+        // A total on the first line, and no ruled row of its table above it (nor under it: a column's
+        // head "รวม" over the rows of a list is none).
         const auto total = std::find_if(rows.front().begin(), rows.front().end(),
                                         [](const SetLine* s) { return isTotalCaption(s->text); });
-        const double firstTop = rowBox(rows.front()).top() * kUnitsPerMm;
-        const bool ruledAbove =
+        const QRectF first = rowBox(rows.front());
+        const bool ruled =
             std::any_of(document.pages[page].ops.begin(), document.pages[page].ops.end(), [&](const Op& op) {
                 const auto* r = std::get_if<RectOp>(&op);
-                return r && r->rect.bottom() <= firstTop + mm(0.5);
+                return r && (r->rect.bottom() <= mm(first.top() + 0.5) ||
+                             r->rect.top() >= mm(first.bottom() - 0.5));
             });
-        if (total != rows.front().end() && !ruledAbove)
+        if (total != rows.front().end() && !ruled)
             found.push_back({page,
                              QStringLiteral("total %1 «%2» opens the page without its table")
                                  .arg((*total)->item, (*total)->text.trimmed()),
