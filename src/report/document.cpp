@@ -13,8 +13,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace mrv::report {
 
@@ -66,6 +68,11 @@ void shiftOp(Op& op, double dy) {
         },
         op);
 }
+
+// What an operation is to a page break: drawn by a signer's block (its date, a second position), or by
+// an item kept with what stands above it.
+enum Hold : std::uint8_t { kSigner = 1, kKept = 2 };
+using Holds = std::vector<std::uint8_t>;
 
 // The top of an operation's place on the page (a text's first line).
 double opTop(const Op& op) {
@@ -171,7 +178,8 @@ private:
         double height = 0;
         bool skipped = false;
         std::vector<Op> ops;
-        std::vector<bool> signers; // which of them a signer's block drew
+        Holds holds;                                   // what each of them is to a page break
+        std::vector<std::pair<double, double>> blocks; // from left to right, each signer's block
     };
 
     [[noreturn]] void fail(const QString& item, const QString& detail) const {
@@ -213,7 +221,7 @@ private:
     // ---- pages ----
     void beginPage() {
         doc_.pages.emplace_back();
-        signerOps_.clear();
+        holdOps_.clear();
         // Page 1's title may go on on page 2 when it is too long for a page.
         flowOps_ = 0;
         flowFloor_ = y_ = mm(layout_.marginTop);
@@ -338,8 +346,8 @@ private:
     // A band that moves to a new page when it does not fit on this one; a band too long for a page
     // (its texts grown at the longest values) goes on on the next from the first line that does not
     // fit. A signer's block never stands alone at the top of a page: it takes the signers' blocks
-    // above it and the last two lines of the text above those along, unless its band heads it with
-    // text of its own.
+    // above it and the last two lines of the text above those along (page 1's title too), unless its
+    // band holds what they sign.
     void place(const Band& band) {
         if (!band.present) return;
         BandOut out = evalBand(band, y_);
@@ -350,15 +358,18 @@ private:
                                   ? std::max(mm(band.height), inkFoot(out.ops) - y_)
                                   : out.height;
         if (y_ + needed > footerTop_ + 0.5 && y_ > bodyStart_) {
-            const std::vector<Row> rows = rowsOfPage(bodyOps_);
             std::vector<Op> carried;
-            std::vector<bool> carriedSigners;
+            Holds carriedHolds;
             double carriedHeight = 0;
-            if (band.signers && !headsItsSigners(out)) {
-                const double cut = cutBefore(rows, rows.size(), bodyStart_);
-                if (cut > 0) carriedHeight = takeFrom(cut, bodyOps_, carried, carriedSigners);
+            const Opens opens = band.signers && !carriesWhatItSigns(out) ? Opens::Signer
+                                : opensKept(out)                         ? Opens::Kept
+                                                                         : Opens::Row;
+            if (opens != Opens::Row) {
+                const std::vector<Row> rows = rowsOfPage(flowOps_);
+                const double cut = cutBefore(rows, rows.size(), flowFloor_, opens);
+                if (cut > 0) carriedHeight = takeFrom(cut, flowOps_, carried, carriedHolds);
             }
-            newPage(carried, carriedSigners, carriedHeight);
+            newPage(carried, carriedHolds, carriedHeight);
             out = evalBand(band, y_);
         }
         append(out);
@@ -387,9 +398,9 @@ private:
             if (cut <= 0 || (ruled && cut <= flowFloor_ + mm(1))) break;
             if (!ruled && cut == rows[first].top && over < cut && over > flowFloor_ + mm(1)) cut = over;
             std::vector<Op> carried;
-            std::vector<bool> carriedSigners;
-            const double height = takeFrom(cut, flowOps_, carried, carriedSigners);
-            newPage(carried, carriedSigners, height);
+            Holds carriedHolds;
+            const double height = takeFrom(cut, flowOps_, carried, carriedHolds);
+            newPage(carried, carriedHolds, height);
         }
     }
 
@@ -448,6 +459,7 @@ private:
     struct Row {
         double top = 0, baseline = 0, foot = 0;
         bool signer = true; // only signers' lines
+        bool kept = false;  // a line of an item kept with what stands above it
     };
     // The rows of the page's texts from its operation `from` on; a row's top is as high as its marks.
     std::vector<Row> rowsOfPage(size_t from) const {
@@ -461,7 +473,8 @@ private:
                 for (const TextLineInfo& l : t->block->lines) {
                     const double baseline = t->origin.y() + l.baseline;
                     lines.push_back({std::min(t->origin.y() + l.top, baseline - marks), baseline,
-                                     baseline + t->block->descent, signerOps_[i]});
+                                     baseline + t->block->descent, (holdOps_[i] & kSigner) != 0,
+                                     (holdOps_[i] & kKept) != 0});
                 }
             }
         std::sort(lines.begin(), lines.end(),
@@ -476,46 +489,170 @@ private:
             r.top = std::min(r.top, l.top);
             r.foot = std::max(r.foot, l.foot);
             r.signer = r.signer && l.signer;
+            r.kept = r.kept || l.kept;
         }
         return rows;
     }
 
-    // A band whose own text stands above its signers (its heading, "เห็นชอบ") does not start a page
-    // with a signer alone: it takes nothing of the page before along. What stands below the top of its
-    // signers is theirs (holdSignersDates), so any other text of the band stands above them.
-    static bool headsItsSigners(const BandOut& out) {
-        for (size_t i = 0; i < out.ops.size(); ++i)
-            if (std::holds_alternative<TextOp>(out.ops[i]) && !(i < out.signers.size() && out.signers[i]))
-                return true;
-        return false;
+    // A band whose own text stands above its signers in two lines or more (an opinion, a memo's
+    // body) starts a page with what they sign: it takes nothing of the page before along. A heading
+    // of one line ("เห็นชอบ", "อนุมัติ") is no such text. What stands below the top of its signers is
+    // theirs (holdSignersDates), so any other text of the band stands above them.
+    static bool carriesWhatItSigns(const BandOut& out) {
+        std::vector<double> baselines;
+        for (size_t i : ownTextAbove(out))
+            if (const auto* t = std::get_if<TextOp>(&out.ops[i]))
+                for (const TextLineInfo& l : t->block->lines)
+                    baselines.push_back(t->origin.y() + l.baseline);
+        std::sort(baselines.begin(), baselines.end());
+        int lines = 0;
+        for (size_t i = 0; i < baselines.size() && lines < 2; ++i)
+            if (i == 0 || baselines[i] - baselines[i - 1] > mm(1)) ++lines;
+        return lines >= 2;
     }
 
-    // Where the page is cut so that rows[from] on go to the next page: there, unless it is a signer's
-    // line, which takes the signers' lines above it and two lines of text along. 0 when nothing
-    // would stay.
-    double cutBefore(const std::vector<Row>& rows, size_t from, double floor) const {
+    // The band's own texts above the top of its signers' blocks (its heading, an opinion).
+    static std::vector<size_t> ownTextAbove(const BandOut& out) {
+        const double top = signersTop(out);
+        std::vector<size_t> above;
+        for (size_t i = 0; i < out.ops.size(); ++i)
+            if (std::holds_alternative<TextOp>(out.ops[i]) && !(out.holds[i] & kSigner) &&
+                opTop(out.ops[i]) < top)
+                above.push_back(i);
+        return above;
+    }
+    static double signersTop(const BandOut& out) {
+        double top = std::numeric_limits<double>::infinity();
+        for (size_t i = 0; i < out.holds.size() && i < out.ops.size(); ++i)
+            if (out.holds[i] & kSigner) top = std::min(top, opTop(out.ops[i]));
+        return top;
+    }
+
+    // What opens the next page at a cut: rows[from], or a band that follows the page's rows, a signer's
+    // or one that opens with a kept item.
+    enum class Opens { Row, Signer, Kept };
+    // A band whose first line is a kept item's (a table's totals in a band of their own).
+    static bool opensKept(const BandOut& out) {
+        double top = std::numeric_limits<double>::infinity();
+        bool kept = false;
+        for (size_t i = 0; i < out.ops.size(); ++i)
+            if (std::holds_alternative<TextOp>(out.ops[i])) {
+                const double at = opTop(out.ops[i]);
+                if (at < top - mm(1)) kept = false;
+                if (at < top + mm(1)) kept = kept || (out.holds[i] & kKept);
+                top = std::min(top, at);
+            }
+        return kept;
+    }
+
+    // Where the page is cut so that rows[from] on go to the next page. There, unless what would open
+    // the next page is a signer's line, which takes the signers' lines above it and the last two lines
+    // of text above those along (a signer's block among them whole), or a kept item's line or a text's
+    // last line alone, which take the line above along; then the frames of a table's row stay whole.
+    // 0 when nothing would stay.
+    double cutBefore(const std::vector<Row>& rows, size_t from, double floor,
+                     Opens opens = Opens::Row) const {
         size_t at = from;
-        if (from == rows.size() || rows[from].signer) {
-            while (at > 0 && rows[at - 1].signer)
-                --at;
-            for (int text = 0; text < 2 && at > 0; ++text)
-                --at;
+        bool signer =
+            opens == Opens::Signer || (opens == Opens::Row && from < rows.size() && rows[from].signer);
+        bool kept = opens == Opens::Kept;
+        // Nor does the last line of a text open a page alone (a signer after it would find one line).
+        bool lone = opens == Opens::Row && from > 0 && from + 1 == rows.size() && !signer;
+        // A signer that follows the cut within two lines takes as many more of the text above.
+        if (opens == Opens::Row && !signer) {
+            int text = 0;
+            size_t next = from;
+            while (next < rows.size() && !rows[next].signer && text < 2) {
+                ++next;
+                ++text;
+            }
+            if (text < 2 && next < rows.size())
+                while (text < 2 && at > 0)
+                    if (!rows[--at].signer) ++text;
         }
-        if (at == 0) return from > 0 && from < rows.size() ? rows[from].top : 0;
-        return rows[at].top > floor + mm(1) ? rows[at].top : 0;
+        for (;;) {
+            if (signer) {
+                while (at > 0 && rows[at - 1].signer)
+                    --at;
+                for (int text = 0; text < 2 && at > 0;)
+                    if (!rows[--at].signer) ++text;
+                signer = false;
+            } else if (at > 0 && (kept || (at < rows.size() && (rows[at].kept || lone)))) {
+                kept = lone = false;
+                // The line above may be a table's row with no text (a ruled row left blank).
+                const double frame = frameAbove(at < rows.size() ? rows[at].top : y_, floor);
+                if (frame > rows[at - 1].top) return clearOfFrames(frame, floor);
+                signer = rows[--at].signer;
+            } else {
+                break;
+            }
+        }
+        // Nothing would stay above: the page is cut where it was to be.
+        if (at == 0 || rows[at].top <= floor + mm(1))
+            return from > 0 && from < rows.size() && rows[from].top > floor + mm(1) ? rows[from].top : 0;
+        if (at == from) return rows[at].top;
+        // Above every line that goes (a line's marks may reach above one on a lower baseline).
+        double cut = rows[at].top;
+        for (size_t k = at; k < rows.size(); ++k)
+            cut = std::min(cut, rows[k].top);
+        return cut > floor + mm(1) ? clearOfFrames(cut, floor) : rows[at].top;
+    }
+
+    // The top and foot of a rule or a box (a dotted fill line is none).
+    static std::optional<std::pair<double, double>> frameOf(const Op& op) {
+        if (const auto* l = std::get_if<LineOp>(&op); l && !l->fill)
+            return std::pair{std::min(l->line.y1(), l->line.y2()), std::max(l->line.y1(), l->line.y2())};
+        if (const auto* r = std::get_if<RectOp>(&op)) return std::pair{r->rect.top(), r->rect.bottom()};
+        return std::nullopt;
+    }
+
+    // The top of the nearest frame of a table's row (a box, a column's rule) that ends above `top`; -1
+    // when there is none below the floor.
+    double frameAbove(double top, double floor) const {
+        const auto& ops = doc_.pages.back().ops;
+        double nearest = -1;
+        for (size_t i = flowOps_; i < ops.size(); ++i) {
+            const auto frame = frameOf(ops[i]);
+            if (!frame || holdOps_[i] != 0) continue;
+            const auto [from, to] = *frame;
+            if (to > from && to - from < mm(30) && to <= top + mm(0.5) && from < top - 1 &&
+                from > floor + mm(1))
+                nearest = std::max(nearest, from);
+        }
+        return nearest;
+    }
+
+    // A cut moved up into a table keeps each of its rows whole: above the frame it falls in (a row's,
+    // or the frame round a whole table that a page can hold).
+    double clearOfFrames(double cut, double floor) const {
+        const auto& ops = doc_.pages.back().ops;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (size_t i = flowOps_; i < ops.size(); ++i) {
+                const auto frame = frameOf(ops[i]);
+                if (!frame) continue;
+                const auto [top, bottom] = *frame;
+                if (bottom - top < footerTop_ - floor && top < cut - 1 && bottom > cut + 1 &&
+                    top > floor + mm(1)) {
+                    cut = top;
+                    moved = true;
+                }
+            }
+        }
+        return cut;
     }
 
     // Takes what stands on this page's body from `cut` down (a text's lines split there), its places
     // relative to the cut; answers how high it stood.
-    double takeFrom(double cut, size_t from, std::vector<Op>& carried, std::vector<bool>& signers) {
+    double takeFrom(double cut, size_t from, std::vector<Op>& carried, Holds& holds) {
         auto& ops = doc_.pages.back().ops;
         std::vector<Op> kept;
-        std::vector<bool> keptSigners;
+        Holds keptHolds;
         for (size_t i = 0; i < ops.size(); ++i) {
-            const bool signer = signerOps_[i];
+            const std::uint8_t hold = holdOps_[i];
             const auto keep = [&](Op&& op) {
                 kept.push_back(std::move(op));
-                keptSigners.push_back(signer);
+                keptHolds.push_back(hold);
             };
             if (i < from) {
                 keep(std::move(ops[i]));
@@ -532,7 +669,7 @@ private:
                     moved.origin.ry() -= cut;
                     t->block = std::move(head);
                     carried.push_back(std::move(moved));
-                    signers.push_back(signer);
+                    holds.push_back(hold);
                     keep(std::move(ops[i]));
                     continue;
                 }
@@ -540,18 +677,18 @@ private:
             if (opTop(ops[i]) >= cut - 1) {
                 shiftOp(ops[i], -cut);
                 carried.push_back(std::move(ops[i]));
-                signers.push_back(signer);
+                holds.push_back(hold);
             } else {
                 keep(std::move(ops[i]));
             }
         }
         ops = std::move(kept);
-        signerOps_ = std::move(keptSigners);
+        holdOps_ = std::move(keptHolds);
         return std::max(0.0, y_ - cut);
     }
 
     // The next page, what was carried from this one at the top of its body.
-    void newPage(std::vector<Op>& carried, const std::vector<bool>& signers, double height) {
+    void newPage(std::vector<Op>& carried, const Holds& holds, double height) {
         closePage(false);
         beginPage();
         // Clear of the page's header: the carried lines' marks reach to their top.
@@ -559,7 +696,7 @@ private:
         for (size_t i = 0; i < carried.size(); ++i) {
             shiftOp(carried[i], y_);
             doc_.pages.back().ops.push_back(std::move(carried[i]));
-            signerOps_.push_back(signers[i]);
+            holdOps_.push_back(holds[i]);
         }
         y_ += height;
     }
@@ -568,7 +705,7 @@ private:
         auto& ops = doc_.pages.back().ops;
         for (size_t i = 0; i < out.ops.size(); ++i) {
             ops.push_back(std::move(out.ops[i]));
-            signerOps_.push_back(i < out.signers.size() && out.signers[i]);
+            holdOps_.push_back(i < out.holds.size() ? out.holds[i] : 0);
         }
     }
 
@@ -646,22 +783,67 @@ private:
         const QPointF origin(mm(layout_.marginLeft), top);
         const double grown = evalItems(band.items, origin, top, out);
         if (grown > 0) out.height = std::max(out.height, mm(band.height) + grown);
+        out.holds.resize(out.ops.size(), 0);
         holdSignersDates(out);
+        // A heading of one line over signers ("อนุมัติ") is theirs: the approvals under it and the
+        // signers above them go to a new page together, with the text they sign.
+        if (band.signers && !carriesWhatItSigns(out))
+            for (size_t i : ownTextAbove(out))
+                out.holds[i] |= kSigner;
         return out;
     }
 
     // What a band prints below the top of its signers' blocks (a signer's date under his block, a
     // second position) goes with the blocks: a page break never leaves a block's date on the next page.
     static void holdSignersDates(BandOut& out) {
-        double signersTop = std::numeric_limits<double>::infinity();
-        for (size_t i = 0; i < out.signers.size() && i < out.ops.size(); ++i)
-            if (out.signers[i]) signersTop = std::min(signersTop, opTop(out.ops[i]));
-        if (std::isinf(signersTop)) return;
-        out.signers.resize(out.ops.size(), false);
+        const double top = signersTop(out);
+        if (std::isinf(top)) return;
+        // Under a block, within its width: a sentence across the body below the blocks is not theirs.
+        const auto underABlock = [&out](const Op& op) {
+            const auto [left, right] = spanOf(op);
+            return std::any_of(out.blocks.begin(), out.blocks.end(), [&](const std::pair<double, double>& b) {
+                return left >= b.first - mm(3) && right <= b.second + mm(3);
+            });
+        };
         for (size_t i = 0; i < out.ops.size(); ++i)
-            if (!out.signers[i] && std::holds_alternative<TextOp>(out.ops[i]) &&
-                opTop(out.ops[i]) >= signersTop)
-                out.signers[i] = true;
+            if (!(out.holds[i] & kSigner) && std::holds_alternative<TextOp>(out.ops[i]) &&
+                opTop(out.ops[i]) >= top && underABlock(out.ops[i]))
+                out.holds[i] |= kSigner;
+    }
+
+    // Where an operation's ink runs from left to right (a text's set lines).
+    static std::pair<double, double> spanOf(const Op& op) {
+        return std::visit(
+            [](const auto& o) -> std::pair<double, double> {
+                using T = std::decay_t<decltype(o)>;
+                if constexpr (std::is_same_v<T, TextOp>) {
+                    double left = std::numeric_limits<double>::infinity(), right = -left;
+                    for (const TextLineInfo& l : o.block->lines) {
+                        left = std::min(left, o.origin.x() + l.left);
+                        right = std::max(right, o.origin.x() + l.left + l.width);
+                    }
+                    return {left, right};
+                } else if constexpr (std::is_same_v<T, LineOp>) {
+                    return {std::min(o.line.x1(), o.line.x2()), std::max(o.line.x1(), o.line.x2())};
+                } else if constexpr (std::is_same_v<T, BarsOp>) {
+                    double left = std::numeric_limits<double>::infinity(), right = -left;
+                    for (const QRectF& r : o.bars) {
+                        left = std::min(left, r.left());
+                        right = std::max(right, r.right());
+                    }
+                    return {left, right};
+                } else {
+                    return {o.rect.left(), o.rect.right()};
+                }
+            },
+            op);
+    }
+
+    // The operations of the band from `begin` on are (also) what `hold` says.
+    static void mark(BandOut& out, size_t begin, Hold hold) {
+        out.holds.resize(out.ops.size(), 0);
+        for (size_t k = begin; k < out.ops.size(); ++k)
+            out.holds[k] |= hold;
     }
 
     // The items of a band, a fragment or a repeat's cell in order. An item that grew (a text that
@@ -748,6 +930,7 @@ private:
             const size_t begin = out.ops.size();
             evalItem(item, origin + QPointF(0, shifted[i]), bandTop, out);
             placed[i] = {begin, out.ops.size()};
+            if (item.keep) mark(out, begin, kKept);
             grewBy[i] = grew_;
             grew_ = 0;
             opAt[i] = opY.size();
@@ -1101,8 +1284,14 @@ private:
         const size_t begin = out.ops.size();
         const double grown = evalItems(item.items, at, bandTop, out);
         if (item.signer) {
-            out.signers.resize(out.ops.size(), false);
-            std::fill(out.signers.begin() + std::ptrdiff_t(begin), out.signers.end(), true);
+            mark(out, begin, kSigner);
+            std::pair block{std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity()};
+            for (size_t k = begin; k < out.ops.size(); ++k) {
+                const auto [left, right] = spanOf(out.ops[k]);
+                block = {std::min(block.first, left), std::max(block.second, right)};
+            }
+            if (block.first <= block.second) out.blocks.push_back(block);
         }
         grew_ = grown;
     }
@@ -1129,13 +1318,13 @@ private:
         std::shared_ptr<const TextBlock> block;
     };
     std::map<const Item*, Cached> blocks_;
-    QStringList names_;           // kept whole on a line wherever a text holds them
-    QStringList readNames_;       // and the names the item being placed read from its fields
-    bool listRow_ = false;        // the band being laid out is a row of a list (the detail of all rows)
-    size_t bodyOps_ = 0;          // the first operation of the page's body, after its headers
-    std::vector<bool> signerOps_; // which operations of the page a signer's block drew
-    size_t flowOps_ = 0;          // the first operation that may go on on the next page
-    double flowFloor_ = 0;        // and the highest place of a page break
+    QStringList names_;     // kept whole on a line wherever a text holds them
+    QStringList readNames_; // and the names the item being placed read from its fields
+    bool listRow_ = false;  // the band being laid out is a row of a list (the detail of all rows)
+    size_t bodyOps_ = 0;    // the first operation of the page's body, after its headers
+    Holds holdOps_;         // what each operation of the page is to a page break
+    size_t flowOps_ = 0;    // the first operation that may go on on the next page
+    double flowFloor_ = 0;  // and the highest place of a page break
     std::map<QString, QImage> images_;
     std::vector<Deferred> deferred_;              // the page bands that read pages()
     bool inPageBand_ = false, pagesRead_ = false; // laying out a page band; it read pages()

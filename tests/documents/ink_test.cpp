@@ -125,19 +125,6 @@ protected:
         writeCaseFields({{QStringLiteral("orderberg"), ordinary::kLines}});
     }
 
-    // The school and its director as a real school names them (an acting director's lines as the
-    // fixture gives them).
-    void ordinarySchool(bool acting) {
-        setAddress({{QStringLiteral("padmin1"), acting ? 2 : 1},
-                    {QStringLiteral("admin1"), ordinary::kDirector},
-                    {QStringLiteral("admin2"), ordinary::kDirectorPosition}});
-        db::Cursor& k = s->work()[QStringLiteral("kaddress")];
-        k.top();
-        k.table().write(k.recno(), {{QStringLiteral("schoolname"), ordinary::kSchool}});
-        k.refresh();
-        s->school = ordinary::kSchool;
-    }
-
     // Every box the user types into takes the longest value of its kind.
     static void fillLong(DocumentModel& m) {
         int seed = 0;
@@ -267,11 +254,7 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsClean) {
     });
     start();
     installLayouts();
-    // The school's emblem, as a solid square: what touches its box touches the emblem.
-    QImage emblem(300, 300, QImage::Format_RGB32);
-    emblem.fill(Qt::black);
-    ASSERT_TRUE(QDir(in.program).mkpath(QStringLiteral("pictures")));
-    ASSERT_TRUE(emblem.save(in.program + QStringLiteral("/pictures/emblem_krut.png")));
+    ASSERT_TRUE(installSolidEmblem());
     InkPrints ink;
     QStringList missing;
     ink.names = ordinary::names();

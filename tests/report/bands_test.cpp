@@ -399,6 +399,110 @@ TEST_F(Bands, ASignerMovedToANewPageTakesTheLastTwoLinesAlong) {
     }
 }
 
+// What belongs together stays together where a page breaks: a body in the title that grows until the
+// page breaks, and under it a committee's members (each a group's header), an
+// approval under a heading of one line after the memo's signer, an opinion with its signer, or (in one
+// band too long for a page) a table's blank ruled rows and its kept totals. Page 2 opens with the last
+// two lines of the body and every signer, or with the opinion alone, or with the table's last row
+// over its totals; the ink check finds nothing parted.
+TEST_F(Bands, APageBreakKeepsTogetherWhatBelongsTogether) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("fragments")));
+    writeLayout(dir.filePath(QStringLiteral("fragments")), QStringLiteral("sign"),
+                R"j({"signer": true, "params": {"who": {}}, "items": [
+          {"type": "label", "name": "sign_label", "w": 14, "h": 8, "text": "ลงชื่อ"},
+          {"type": "field", "name": "signer_name", "x": 20, "y": 9, "w": 60, "h": 8, "expr": "who"}]})j");
+    writeLayout(dir.filePath(QStringLiteral("fragments")), QStringLiteral("totals"),
+                R"j({"keep": true, "items": [
+          {"type": "label", "name": "total_label", "x": 100, "w": 30, "h": 7, "text": "รวมเป็นเงิน"},
+          {"type": "field", "name": "total", "x": 130, "w": 30, "h": 7, "expr": "'1,000.00'"}]})j");
+    const QByteArray body =
+        R"j({"type": "field", "name": "body", "w": 160, "h": 8, "wrap": true, "stretch": true,
+                                 "expr": "dta(13)"})j";
+    const auto header = [](const char* name, const QByteArray& items) {
+        return QByteArray(R"j({"name": ")j") + name +
+               R"j(", "expr": "1", "header": {"height": 25, "items": [)j" + items + "]}}";
+    };
+    const auto signer = [](const char* who, double y) {
+        return QByteArray(R"j({"type": "use", "fragment": "sign", "x": 60, "y": )j") + QByteArray::number(y) +
+               R"j(, "with": {"who": "')j" + who + R"j('"}})j";
+    };
+    struct Case {
+        const char* name;
+        QByteArray layout;  // %BODY% stands for the body
+        int bodyLines;      // of the body on page 2 (-1: none of its lines there)
+        QStringList second; // texts page 2 holds
+    };
+    const Case cases[] = {
+        {"a committee after a title",
+         R"j({"title": {"height": 10, "items": [%BODY%]}, "groups": [)j" + header("g1", signer("ประธาน", 2)) +
+             "," + header("g2", signer("กรรมการ", 2)) + "," + header("g3", signer("เลขานุการ", 2)) + "]}",
+         2,
+         {QStringLiteral("ประธาน"), QStringLiteral("กรรมการ"), QStringLiteral("เลขานุการ")}},
+        {"an approval under a heading",
+         R"j({"title": {"height": 10, "items": [%BODY%]}, "groups": [)j" +
+             header("g1", signer("เจ้าหน้าที่", 2)) + "," +
+             header("g2",
+                    R"j({"type": "label", "name": "approve", "x": 60, "w": 60, "h": 8, "text": "อนุมัติ"},)j" +
+                        signer("ผู้อำนวยการ", 9)) +
+             "]}",
+         2,
+         {QStringLiteral("เจ้าหน้าที่"), QStringLiteral("อนุมัติ"), QStringLiteral("ผู้อำนวยการ")}},
+        {"an opinion with its signer",
+         R"j({"title": {"height": 10, "items": [%BODY%]}, "groups": [)j" +
+             header(
+                 "g1",
+                 R"j({"type": "label", "name": "opinion", "w": 160, "h": 8, "text": "ความเห็นของเจ้าหน้าที่การเงิน"},
+                              {"type": "label", "name": "opinion2", "y": 7.4, "w": 160, "h": 8, "text": "เห็นควรเบิกจ่าย"},)j" +
+                     signer("การเงิน", 16)) +
+             "]}",
+         -1,
+         {QStringLiteral("ความเห็นของเจ้าหน้าที่การเงิน"), QStringLiteral("การเงิน")}},
+        {"totals under blank ruled rows",
+         R"j({"page": {"margins": {"left": 30, "right": 20, "top": 10, "bottom": 20}},
+              "title": {"height": 10, "items": [%BODY%]}, "detail": {"height": 262, "items": [
+              {"type": "repeat", "from": 1, "count": 42, "dy": 6, "items": [
+                  {"type": "box", "name": "cell", "w": 160, "h": 6},
+                  {"type": "field", "name": "item", "x": 1, "w": 150, "h": 5, "expr": "iif(k < 20, 'รายการ', '')"}]},
+              {"type": "use", "fragment": "totals", "y": 253}]}})j",
+         -1,
+         {QStringLiteral("รวมเป็นเงิน")}},
+    };
+    data.setRow(QStringLiteral("prtemp1"), {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("rekeep", QByteArray(c.layout).replace("%BODY%", body).constData());
+        QString text;
+        Document d;
+        for (int words = 1; words < 400 && d.pages.size() < 2; ++words) {
+            text = QStringLiteral("การจัดซื้อวัสดุสำนักงาน ").repeated(words).trimmed();
+            data.setDta(13, text);
+            d = render("rekeep", "prtemp1", false);
+        }
+        ASSERT_EQ(d.pages.size(), 2u);
+        EXPECT_TRUE(test::ink::partedAtBreaks(d).empty())
+            << test::ink::describe(test::ink::partedAtBreaks(d)).toStdString();
+        const QStringList second = texts(d, 1);
+        for (const QString& t : c.second)
+            EXPECT_TRUE(second.contains(t)) << t.toStdString() << " not on page 2";
+        int lines = -1;
+        for (const Op& op : d.pages[1].ops)
+            if (const auto* t = std::get_if<TextOp>(&op); t && t->item == QStringLiteral("body"))
+                lines = int(t->block->lines.size());
+        EXPECT_EQ(lines, c.bodyLines);
+        if (c.second.contains(QStringLiteral("รวมเป็นเงิน"))) {
+            // The totals stand under the table's last ruled row, carried whole.
+            const auto total = whereDrawn(d, 1, QStringLiteral("รวมเป็นเงิน"));
+            ASSERT_TRUE(total);
+            const bool rowAbove =
+                std::any_of(d.pages[1].ops.begin(), d.pages[1].ops.end(), [&](const Op& op) {
+                    const auto* r = std::get_if<RectOp>(&op);
+                    return r && r->rect.bottom() <= total->y() + mm(1) && r->rect.height() > mm(5.9);
+                });
+            EXPECT_TRUE(rowAbove);
+        }
+    }
+}
+
 // A place on one dotted line beside its caption: it shrinks on that line while it can, down to its
 // floor, and only a value too long for it even then takes more dotted lines across the body, moving
 // what stands under it (in the band, in a fragment and after it, in the bands that follow) down by

@@ -89,6 +89,12 @@ std::vector<Clash> signingRoom(const report::Document& document);
 // A signer's block whole on one page: its name and position never on a page without its signing line.
 std::vector<Clash> splitSigners(const report::Document& document);
 
+// What a page break may not part (inkroom.cpp): a page after the first whose first line is a table's
+// total (its table on the page before), or whose first signing line has fewer than two lines of text
+// above it (a signer, a committee's member or an approval without the last lines of what it signs); a
+// value on a page without its caption (an item named after it with "_label").
+std::vector<Clash> partedAtBreaks(const report::Document& document);
+
 // Two texts on one baseline, one after the other, stand at least this share of a blank (of the smaller
 // face) apart: a value never runs into the caption after it ("123ลงวันที่").
 inline constexpr double kBlankShare = 0.5;
