@@ -137,6 +137,33 @@ TEST_F(SummaryForm, TheReceiptsOfADepartmentAreListedAndPrinted) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece;
 }
 
+// Every sheet of 18 receipts runs onto a second page: a sheet printed alone is labelled by the pages
+// of the sheets before it, and counts every sheet's pages.
+TEST_F(SummaryForm, ASheetOfReceiptsIsLabelledByThePagesThatPrint) {
+    addReceipts(std::vector<ReceiptDef>(37)); // sheets of 18, 18 and 1
+    auto f = showForm<fjad106>();
+    QTest::keyClick(f.get(), Qt::Key_F4);
+    point(f.get(), fjad106::DepartmentReceipts, 1); // department 2
+    ASSERT_EQ(f->pageCountBox(fjad106::DepartmentReceipts)->text(), QStringLiteral("3"));
+    const struct {
+        int sheet;
+        int pages;
+        const char* first;
+        const char* last;
+    } sheets[] = {{1, 2, "หน้า 1/5", "หน้า 2/5"}, {2, 2, "หน้า 3/5", "หน้า 4/5"}, {3, 1, "หน้า 5/5", "หน้า 5/5"}};
+    for (const auto& c : sheets) {
+        SCOPED_TRACE(c.sheet);
+        f->pageSpinner(fjad106::DepartmentReceipts)->setValue(c.sheet);
+        const QString pdf = pdfPath(QStringLiteral("rejad105_%1").arg(c.sheet));
+        ASSERT_TRUE(f->printPage(PrintTarget::Pdf, pdf));
+        EXPECT_EQ(report::testing::pdfPages(pdf), c.pages);
+        const QString text = printed(pdf);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.first))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.last)));
+        EXPECT_FALSE(text.contains(QStringLiteral("/3"))) << "a label counting sheets";
+    }
+}
+
 TEST_F(SummaryForm, TheSummaryOfEveryProjectPrintsThePageChosen) {
     auto f = showForm<fjad106>();
     f->dateBox(fjad106::All)->setDate(QDate(2022, 5, 2));
