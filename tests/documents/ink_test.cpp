@@ -259,7 +259,11 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsClean) {
     QStringList missing;
     ink.names = ordinary::names();
     ink.longest = !ordinaryValues;
-    ink.readInOrder = {QStringLiteral("re3_10")};
+    // The inspection reports' "ตามที่" sentence holds the school's name before "ได้จัดซื้อ".
+    ink.readInOrder = {QStringLiteral("re3_10"),   QStringLiteral("re2rub1"),  QStringLiteral("re2rub2"),
+                       QStringLiteral("re2rub22"), QStringLiteral("re2rub3"),  QStringLiteral("re2rub23"),
+                       QStringLiteral("re2rubj1"), QStringLiteral("re2rubj2"), QStringLiteral("re2rubj22"),
+                       QStringLiteral("re2rubj3"), QStringLiteral("re2rubj23")};
     PageCheck pages(inkPass());
     // Each kind, one under a director and one under an acting director.
     for (const auto& [kind, acting] :
