@@ -28,6 +28,7 @@ public:
 class FixedDay : public mrv::Clock {
 public:
     QDateTime now() const override { return QDateTime(QDate(2024, 5, 17), QTime(10, 0)); }
+    qint64 steadyMs() const override { return 0; }
 };
 
 struct SessionYear {

@@ -49,6 +49,7 @@ public:
 class Today : public Clock {
 public:
     QDateTime now() const override { return QDateTime(QDate(2024, 5, 17), QTime(8, 0)); }
+    qint64 steadyMs() const override { return 0; }
 };
 class Machine : public MachineInfo {
 public:

@@ -90,7 +90,8 @@ void BM_MemoPageToPdfEachCase(benchmark::State& state) {
 }
 BENCHMARK(BM_MemoPageToPdfEachCase)->Unit(benchmark::kMillisecond);
 
-void BM_HundredPageListToPdf(benchmark::State& state) {
+// label: the page footer's label after the carried total.
+void hundredPageList(benchmark::State& state, const char* label) {
     ensureApp();
     QTemporaryDir dir;
     QFile layout(dir.filePath(QStringLiteral("relist.json")));
@@ -98,7 +99,7 @@ void BM_HundredPageListToPdf(benchmark::State& state) {
         state.SkipWithError("cannot write the layout");
         return;
     }
-    layout.write(R"j({
+    layout.write(QByteArray(R"j({
       "page": {"margins": {"left": 20, "right": 15, "top": 15, "bottom": 15}},
       "font": {"size": 14},
       "totals": [{"name": "carried", "expr": "typd12.amount"}],
@@ -117,7 +118,8 @@ void BM_HundredPageListToPdf(benchmark::State& state) {
         {"type": "line", "y": 9, "w": 175, "h": 0, "width": 0.1}]},
       "pageFooter": {"height": 10, "items": [
         {"type": "field", "w": 175, "h": 8, "align": "right",
-         "expr": "iif(lastpage(), 'รวมทั้งสิ้น ', 'ยอดยกไป ') + formnum(total('carried')) + ' บาท  หน้า ' + alltrim(str(page()))"}]}
+         "expr": "iif(lastpage(), 'รวมทั้งสิ้น ', 'ยอดยกไป ') + formnum(total('carried')) + ' บาท  )j") +
+                 label + R"j("}]}
     })j");
     layout.close();
     MemoryDataSource data;
@@ -143,6 +145,15 @@ void BM_HundredPageListToPdf(benchmark::State& state) {
     state.counters["per_page"] =
         benchmark::Counter(pages, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+void BM_HundredPageListToPdf(benchmark::State& state) {
+    hundredPageList(state, "หน้า ' + alltrim(str(page()))");
+}
 BENCHMARK(BM_HundredPageListToPdf)->Unit(benchmark::kMillisecond);
+
+// The same list labelled with the count of its pages: every footer but the last laid out again.
+void BM_HundredPageListCountedToPdf(benchmark::State& state) {
+    hundredPageList(state, "หน้า ' + alltrim(str(page())) + '/' + alltrim(str(pages()))");
+}
+BENCHMARK(BM_HundredPageListCountedToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -39,7 +39,9 @@ class Today : public Clock {
 public:
     // A minute on per call: the gate's guess throttle never makes an attempt wait.
     QDateTime now() const override { return at = at.addSecs(60); }
+    qint64 steadyMs() const override { return steady += 60000; }
     mutable QDateTime at{QDate(2024, 5, 17), QTime(8, 0)};
+    mutable qint64 steady = 0;
 };
 class Machine : public MachineInfo {
 public:

@@ -195,7 +195,10 @@ ChargedPage chargedPage(const ChargedScope& scope, int page) {
         out.running = before.sums.front();
         after = before.lastRecno;
     }
-    if (page > 1) out.lines << receiptsBroughtForward(out.running);
+    if (page > 1) {
+        out.lines << receiptsBroughtForward(out.running);
+        out.shops << QString();
+    }
     db::Cursor rows(master1);
     rows.setFields(chargedFields());
     rows.setFilter(charged && db::Filter::recnoIn(after + 1, std::numeric_limits<qint64>::max()));
@@ -203,6 +206,9 @@ ChargedPage chargedPage(const ChargedScope& scope, int page) {
     for (int taken = 0; ok && taken < kReceiptsPerPage; ok = rows.next(), ++taken) {
         const ChargedRow r = chargedRow(rows);
         out.lines << receiptLine(r);
+        out.shops << shopAddressPhone(rows.storedText(QStringLiteral("ran")),
+                                      rows.storedText(QStringLiteral("add1")),
+                                      rows.storedText(QStringLiteral("tel1")));
         out.running += r.money;
     }
     out.last = !ok;
@@ -226,8 +232,10 @@ ChargedTotals fillChargedPrint(const ChargedPrint& p, int page) {
     s.dta(23) = chargedDateLine(p.date);
     clearln();
     db::Assignments lines;
-    for (int i = 0; i < c.lines.size(); ++i)
+    for (int i = 0; i < c.lines.size(); ++i) {
         lines.emplace_back(QStringLiteral("ln%1").arg(i), c.lines[i]);
+        lines.emplace_back(QStringLiteral("ln%1").arg(kWholeShopLines + i), c.shops[i]);
+    }
     s.work()[QStringLiteral("prtemp1")].replace(lines);
     s.dta(16) = carryLabel(c.last);
     s.dta(15) = formnum(c.running);

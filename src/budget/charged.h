@@ -91,15 +91,20 @@ QString chargedFigures(const ChargedTotals& t);
 QString chargedDateLine(const QDate& d);
 struct ChargedPage {
     QStringList lines; // ln0.. as the buffer takes them
-    Decimal running;   // the amounts from the first receipt through the page's last
+    // Each line's shop, address and telephone whole (blank for the brought-forward line): its line
+    // keeps the first 104 characters only.
+    QStringList shops;
+    Decimal running; // the amounts from the first receipt through the page's last
     bool last = false;
 };
 // Page p of the list: its receipts read after the last of the page before (found with the total
 // brought forward by one summing read), never the whole list.
 ChargedPage chargedPage(const ChargedScope& scope, int page);
+// Where the buffer holds each line's shop, address and telephone whole: ln50 for ln0, and so on.
+constexpr int kWholeShopLines = 50;
 // Fills the buffer and slots rejad105 reads for page p, the figures and the page read at one
-// moment: dta(19) "p/pages", dta(21)..dta(23), ln0..ln18, dta(16) the carry label, dta(15) the
-// running total. Answers the figures printed.
+// moment: dta(19) "p/pages", dta(21)..dta(23), ln0..ln18 and their shops in ln50..ln68, dta(16) the
+// carry label, dta(15) the running total. Answers the figures printed.
 ChargedTotals fillChargedPrint(const ChargedPrint& p, int page);
 
 // Page 2's hand-over to fjad103: dta(3) = 3 and dta(21)..dta(36) (dta(34) not used).

@@ -4,17 +4,17 @@
 
 namespace mrv {
 
-int GuessThrottle::waitSeconds(const QDateTime& now) const {
-    if (refusals_ < kFreeGuesses || !last_.isValid()) return 0;
+int GuessThrottle::waitSeconds(qint64 nowMs) const {
+    if (refusals_ < kFreeGuesses || !last_) return 0;
     const int shift = std::min(refusals_ - kFreeGuesses + 1, 6);
-    const int wait = std::min(1 << shift, kMaxWaitSeconds);
-    const qint64 passed = last_.secsTo(now);
-    return passed >= wait ? 0 : int(wait - std::max<qint64>(passed, 0));
+    const qint64 wait = qint64(std::min(1 << shift, kMaxWaitSeconds)) * 1000;
+    const qint64 passed = std::max<qint64>(nowMs - *last_, 0);
+    return passed >= wait ? 0 : int((wait - passed + 999) / 1000); // a second begun counts whole
 }
 
-void GuessThrottle::refused(const QDateTime& now) {
+void GuessThrottle::refused(qint64 nowMs) {
     ++refusals_;
-    last_ = now;
+    last_ = nowMs;
 }
 
 Message guessWaitMessage(int seconds) {

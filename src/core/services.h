@@ -59,6 +59,9 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
+    // Milliseconds on a clock that never goes back nor jumps when the machine's clock is set: what
+    // waits are timed on.
+    virtual qint64 steadyMs() const = 0;
     QDate today() const { return now().date(); }
 };
 

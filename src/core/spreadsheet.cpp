@@ -1,6 +1,7 @@
 #include "core/spreadsheet.h"
 
 #include "core/ondemand.h"
+#include "db/codec.h"
 #include "db/error.h"
 
 #include <QDir>
@@ -39,11 +40,14 @@ QString xlsxMissing() {
     return ready ? QString() : libraries.error();
 }
 
-QString withoutTrailingBlanks(const QString& s) {
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1).isSpace())
+// A text as its cell holds it: without its trailing blanks, and without a character no text keeps (a
+// noncharacter of a text stored before they were dropped), as the stored memos are.
+QString cellText(const QString& s) {
+    const QString t = db::withoutDropped(s, db::kMemoKeeps);
+    qsizetype n = t.size();
+    while (n > 0 && t.at(n - 1).isSpace())
         --n;
-    return s.left(n);
+    return t.left(n);
 }
 
 std::filesystem::path fsPath(const QString& file) {
@@ -116,7 +120,7 @@ SpreadsheetWriter::SpreadsheetWriter(const QString& target, std::vector<SheetCol
     book_->amount = workbook_add_format(book_->workbook);
     format_set_num_format(book_->amount, "#,##0.00");
     for (size_t c = 0; c < columns_.size(); ++c) {
-        book_->utf8 = columns_[c].title.toUtf8();
+        book_->utf8 = cellText(columns_[c].title).toUtf8();
         worksheet_write_string(book_->sheet, 0, lxw_col_t(c), book_->utf8.constData(), nullptr);
     }
 }
@@ -136,7 +140,7 @@ void SpreadsheetWriter::addRow(const std::vector<SheetCell>& cells) {
     const lxw_row_t row = lxw_row_t(++rows_);
     lxw_worksheet* ws = book_->sheet;
     auto text = [&](lxw_col_t col, const QString& s) {
-        const QString t = withoutTrailingBlanks(s);
+        const QString t = cellText(s);
         if (t.isEmpty()) return LXW_NO_ERROR;
         book_->utf8 = t.toUtf8();
         return worksheet_write_string(ws, row, col, book_->utf8.constData(), nullptr);
@@ -148,7 +152,7 @@ void SpreadsheetWriter::addRow(const std::vector<SheetCell>& cells) {
         const ColumnKind kind = columns_[c].kind;
         if (const QString* s = std::get_if<QString>(&cell)) {
             if (kind == ColumnKind::Amount) {
-                if (const std::optional<Decimal> d = amountOfText(*s))
+                if (const std::optional<Decimal> d = amountOfText(cellText(*s)))
                     e = worksheet_write_number(ws, row, col, sheetNumber(*d), book_->amount);
                 else
                     e = text(col, *s);

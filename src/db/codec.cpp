@@ -41,14 +41,15 @@ QString rtrimmed(const QString& s) {
 }
 
 bool isDroppedChar(char32_t u) {
-    return u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F) || u == 0xFFFE || u == 0xFFFF ||
-           (u >= 0xD800 && u <= 0xDFFF);
+    return u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F) || (u >= 0xD800 && u <= 0xDFFF) ||
+           QChar::isNonCharacter(u);
 }
 
 namespace {
 // A UTF-16 unit that is a whole character no rule drops.
 inline bool isPlainUnit(ushort u) {
-    return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < 0xD800) || (u >= 0xE000 && u < 0xFFFE);
+    return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < 0xD800) || (u >= 0xE000 && u < 0xFDD0) ||
+           (u > 0xFDEF && u < 0xFFFE);
 }
 } // namespace
 
@@ -58,7 +59,7 @@ QString withoutDropped(const QString& s, QStringView keep) {
         *width = 1;
         if (c.isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
             *width = 2;
-            return false;
+            return isDroppedChar(QChar::surrogateToUcs4(c, s.at(i + 1)));
         }
         return isDroppedChar(c.unicode()) && !keep.contains(c);
     };

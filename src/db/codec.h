@@ -23,11 +23,13 @@ QString cutToChars(const QString& s, qsizetype n);
 QString padToChars(const QString& s, qsizetype n);
 QString rtrimmed(const QString& s);
 
-// A character no stored or printed text keeps: the control characters (a NUL aborts the PDF shaper),
-// the noncharacters U+FFFE and U+FFFF and lone surrogates (no workbook's XML nor PDF may hold them).
-// A surrogate passed alone is a lone one.
+// A character no stored, printed or exported text keeps: the control characters (a NUL aborts the PDF
+// shaper), the 66 noncharacters (U+FDD0..U+FDEF and the last two of every plane: the PDF's text
+// refuses them, a workbook's XML U+FFFE and U+FFFF) and lone surrogates. A surrogate passed alone is
+// a lone one.
 bool isDroppedChar(char32_t u);
-// s without those, but for the characters in keep; surrogate pairs stay.
+// s without those, but for the characters in keep; surrogate pairs stay unless they make a noncharacter.
+// Every text that is stored, printed to PDF or written to a workbook goes through it.
 QString withoutDropped(const QString& s, QStringView keep = {});
 // A memo keeps its tabs and line breaks, a field not even those.
 inline constexpr QStringView kMemoKeeps = u"\t\n\r";

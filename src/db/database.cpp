@@ -21,6 +21,11 @@ constexpr std::uint64_t kUseByte = 0;
 // database file is never removed, so the mark tells who uses the folder also when its lock file is
 // gone.
 constexpr std::uint64_t kFileUseByte = std::uint64_t(1) << 41;
+// Held while a machine takes its use of a folder (see takeUse), a moment at a time.
+constexpr std::uint64_t kFileDoorByte = kFileUseByte + 1;
+// Machines queued at the door each hold it a moment, or half a second while one waits on a killed
+// machine or finds a replaced lock file.
+constexpr int kDoorWaitMs = 5000;
 
 // A file lock in the order of files is waited for long (its holder is a short transaction that waits
 // on nobody who waits on us); one out of that order only briefly, then the operation fails as busy.
@@ -242,11 +247,30 @@ void Database::takeUse(Attached& a, const QString& file, const QString& lockPath
     const int refusal = a.use == Use::Exclusive ? condition::kExclusiveRefused : condition::kSharedRefused;
     a.fileMark = std::make_unique<LockFile>();
     a.fileMark->openPinned(file);
+    // One machine at a time goes from its mark on the database file to its use in the lock file.
+    // Machines opening together would otherwise find each other marked on the file with nobody yet
+    // in the lock file, take that for a replaced lock file and all wait for each other.
+    for (const std::int64_t start = nowMs(); !a.fileMark->tryLock(kFileDoorByte, 1, Mode::Exclusive);) {
+        if (nowMs() - start >= kDoorWaitMs)
+            throw DbError(refusal, QStringLiteral("another user is opening the folder: ") + a.folder);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    struct Door {
+        LockFile& file;
+        ~Door() {
+            try {
+                file.unlock(kFileDoorByte, 1);
+            } catch (const DbError&) {
+                // Let go with the file mark, then.
+            }
+        }
+    } door{*a.fileMark};
     if (!a.fileMark->tryLock(kFileUseByte, 1, mode)) throw DbError(refusal, refused);
     // The lock file must be the one the folder's other users hold their locks in. One that is gone (a
     // fresh installation ships none) is made again only while nobody else uses the folder; one that
-    // nobody holds while others use the folder was put in the place of theirs. A machine opening the
-    // folder at the same moment may be between its two marks: it is waited for briefly.
+    // nobody holds while others use the folder was put in the place of theirs. Outside the door a
+    // machine holds its file mark only together with its use of the lock file, except while its
+    // locks go as it is killed: that is waited for briefly.
     a.lock = std::make_unique<LockFile>();
     for (int attempt = 0;; ++attempt) {
         const bool alone = a.fileMark->isFree(kFileUseByte, 1, Mode::Exclusive);

@@ -153,8 +153,10 @@ private:
         QString schema;
         QString folder;
         Use use = Use::Shared;
-        std::unique_ptr<LockFile> fileMark; // the use, marked on the database file
+        // Declared in this order so that the file mark goes first: a machine never holds it without
+        // its use of the lock file, but while it opens (see takeUse).
         std::unique_ptr<LockFile> lock;
+        std::unique_ptr<LockFile> fileMark; // the use, marked on the database file
         std::map<QString, std::shared_ptr<Table>> tables;
         QString anyTable; // a table of the file, to take the file's write lock by
     };
@@ -165,7 +167,8 @@ private:
     // file with the shared files (std::logic_error).
     void noteWrite(Folder kind, const QString& table);
     // The use of a folder, in the mode of a.use: marked on its database file, then in its lock file,
-    // which is made only while nobody else uses the folder. Throws DbError 1705 or 2005.
+    // which is made only while nobody else uses the folder; one machine at a time. Throws DbError
+    // 1705 or 2005.
     void takeUse(Attached& a, const QString& file, const QString& lockPath, const QString& refused);
     // The first table of an attached file (empty: none); reading it recovers the file.
     QString firstTable(const QString& schema);

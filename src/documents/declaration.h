@@ -275,6 +275,7 @@ struct Text {
     BoxRef after;
     QString text, hireText;
     QString id; // the name an element flag or an option beside it gives (empty: none stands by it)
+    When shown; // shown only while it holds, with what stands by it (empty: always)
 };
 
 struct DocumentDef {

@@ -13,8 +13,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace mrv::report {
 
@@ -67,6 +69,19 @@ void shiftOp(Op& op, double dy) {
         op);
 }
 
+// What an operation is to a page break: drawn by a signer's block (its date, a second position), or by
+// an item kept with what stands above it.
+enum Hold : std::uint8_t { kSigner = 1, kKept = 2 };
+using Holds = std::vector<std::uint8_t>;
+
+// Which of the operations a signer's block drew: their fill lines keep the room to sign above them.
+std::vector<bool> signersOf(const Holds& holds) {
+    std::vector<bool> out(holds.size());
+    for (size_t i = 0; i < holds.size(); ++i)
+        out[i] = (holds[i] & kSigner) != 0;
+    return out;
+}
+
 // The top of an operation's place on the page (a text's first line).
 double opTop(const Op& op) {
     return std::visit(
@@ -116,12 +131,22 @@ public:
         if (any) endGroups(0);
         place(layout_.summary);
         closePage(true);
+        resolvePages();
+        for (Page& page : doc_.pages) {
+            giveWay(page);
+            // What was laid out only to keep the places of the rest goes.
+            std::erase_if(page.ops, [](const Op& op) {
+                if (const auto* t = std::get_if<TextOp>(&op)) return t->ghost;
+                if (const auto* l = std::get_if<LineOp>(&op)) return l->ghost;
+                return false;
+            });
+        }
         return std::move(doc_);
     }
 
     // ---- what expressions read ----
     std::optional<Value> field(const QString& table, const QString& name) override {
-        std::optional<Value> v = data_.field(table, name);
+        std::optional<Value> v = readField(table, name);
         // A person's or a shop's name read into a text is kept whole on its line, as the school's is.
         if (v && v->isText() && data_.keptWhole(table, name)) {
             const QString read = v->toText().trimmed();
@@ -142,7 +167,15 @@ public:
         // Only a "0" hides an element: a caller that hands fewer flags leaves the rest printed.
         return element < 1 || element > flags_.size() || flags_.at(element - 1) != u'0';
     }
-    int page() override { return int(doc_.pages.size()); }
+    int page() override { return pageNo_ > 0 ? pageNo_ : int(doc_.pages.size()); }
+    // Known once the print is laid out: until then the pages so far, and the page bands that read it
+    // are laid out again at the end (resolvePages).
+    int pages() override {
+        if (!inPageBand_)
+            throw ExpressionError(QStringLiteral("pages() ใช้ได้เฉพาะใน title, pageHeader และ pageFooter"));
+        pagesRead_ = true;
+        return pages_ > 0 ? pages_ : int(doc_.pages.size());
+    }
     bool lastPage() override { return lastPage_; }
     Value total(const QString& name) override {
         auto it = totals_.find(name);
@@ -161,7 +194,8 @@ private:
         double moved = 0; // how far its ink moved down to clear what it would meet (ink.h)
         bool skipped = false;
         std::vector<Op> ops;
-        std::vector<bool> signers; // which of them a signer's block drew
+        Holds holds;                                   // what each of them is to a page break
+        std::vector<std::pair<double, double>> blocks; // from left to right, each signer's block
     };
 
     [[noreturn]] void fail(const QString& item, const QString& detail) const {
@@ -203,17 +237,20 @@ private:
     // ---- pages ----
     void beginPage() {
         doc_.pages.emplace_back();
-        signerOps_.clear();
+        holdOps_.clear();
         // Page 1's title may go on on page 2 when it is too long for a page.
         flowOps_ = 0;
         flowFloor_ = y_ = mm(layout_.marginTop);
         for (const Total& t : layout_.totals)
             if (t.reset == u"page") totals_[t.name] = Decimal(0);
-        if (doc_.pages.size() == 1) put(layout_.title);
+        if (doc_.pages.size() == 1 || layout_.title.everyPage) put(layout_.title);
+        const size_t headerOps = doc_.pages.back().ops.size();
         put(layout_.pageHeader);
         bodyStart_ = y_;
         bodyOps_ = doc_.pages.back().ops.size();
-        if (doc_.pages.size() > 1) {
+        // What heads every page stays on its page (the next prints its own), and so does a title
+        // above a page header.
+        if (doc_.pages.size() > 1 || bodyOps_ > headerOps || layout_.title.everyPage) {
             flowOps_ = bodyOps_;
             flowFloor_ = bodyStart_;
         }
@@ -223,32 +260,114 @@ private:
         clearFills();
         if (layout_.pageFooter.present) {
             lastPage_ = last;
-            BandOut out = evalBand(layout_.pageFooter, footerTop_);
+            BandOut out = pageBand(layout_.pageFooter, footerTop_);
             lastPage_ = false;
             append(out);
         }
-        giveWay(doc_.pages.back());
-        // What was laid out only to keep the places of the rest goes.
-        std::erase_if(doc_.pages.back().ops, [](const Op& op) {
-            if (const auto* t = std::get_if<TextOp>(&op)) return t->ghost;
-            if (const auto* l = std::get_if<LineOp>(&op)) return l->ghost;
-            return false;
-        });
     }
 
     // A band placed where it stands, without a page break (title, page header).
     void put(const Band& band) {
         if (!band.present) return;
-        BandOut out = laid(band);
+        BandOut out = pageBand(band, y_);
+        const double by = clearOfPage(out);
+        // Laid out again once the pages are counted: where it moved to.
+        if (pagesRead_) deferred_.back().top += by;
         append(out);
         y_ += out.height;
+    }
+
+    // ---- the count of the pages ----
+    struct Read {
+        QString table, name;
+        std::optional<Value> value;
+    };
+    // A page band that read pages(), as it was laid out: where its operations stand and what it read.
+    struct Deferred {
+        const Band* band = nullptr;
+        double top = 0;
+        size_t page = 0, begin = 0, count = 0; // its operations on its page
+        std::vector<size_t> serials;           // its texts' serials, to find them there
+        bool last = false;
+        std::map<QString, Value> totals, groups;
+        std::vector<Read> fields;
+    };
+
+    // A band that prints on a page of its own (title, page header, page footer), about to be appended
+    // to the page. One that read pages() is kept to be laid out again once the pages are known.
+    BandOut pageBand(const Band& band, double top) {
+        inPageBand_ = true;
+        pagesRead_ = false;
+        reads_.clear();
+        const auto done = qScopeGuard([this] { inPageBand_ = false; });
+        BandOut out = evalBand(band, top);
+        if (pagesRead_) {
+            Deferred d{&band,
+                       top,
+                       doc_.pages.size() - 1,
+                       doc_.pages.back().ops.size(),
+                       out.ops.size(),
+                       {},
+                       lastPage_,
+                       totals_,
+                       groupKeys_,
+                       std::move(reads_)};
+            for (const Op& op : out.ops)
+                if (const auto* t = std::get_if<TextOp>(&op)) d.serials.push_back(t->serial);
+            deferred_.push_back(std::move(d));
+        }
+        return out;
+    }
+
+    // What a page band reads of the tables, as it read it when it was first laid out.
+    std::optional<Value> readField(const QString& table, const QString& name) {
+        if (replay_)
+            for (const Read& r : *replay_)
+                if (r.table == table && r.name == name) return r.value;
+        std::optional<Value> v = data_.field(table, name);
+        if (inPageBand_ && !replay_) reads_.push_back({table, name, v});
+        return v;
+    }
+
+    // The page bands that read pages() laid out again with the count, each as on its own page (its
+    // number, the totals and group keys there, the fields it read), in place of what they printed.
+    void resolvePages() {
+        pages_ = int(doc_.pages.size());
+        // From the last: a band's operations stand after those of the bands before it on its page.
+        for (auto d = deferred_.rbegin(); d != deferred_.rend(); ++d) {
+            if (int(d->page) + 1 == pages_) continue; // it read the count already
+            std::vector<Op>& ops = doc_.pages[d->page].ops;
+            if (!standsWhereLaid(ops, *d)) continue; // carried off with a title too long for its page
+            pageNo_ = int(d->page) + 1;
+            lastPage_ = d->last;
+            totals_ = d->totals;
+            groupKeys_ = d->groups;
+            replay_ = &d->fields;
+            inPageBand_ = true;
+            BandOut out = evalBand(*d->band, d->top);
+            const auto at = ops.begin() + std::ptrdiff_t(d->begin);
+            ops.insert(ops.erase(at, at + std::ptrdiff_t(d->count)), std::make_move_iterator(out.ops.begin()),
+                       std::make_move_iterator(out.ops.end()));
+        }
+        pageNo_ = 0;
+        replay_ = nullptr;
+        inPageBand_ = false;
+    }
+
+    static bool standsWhereLaid(const std::vector<Op>& ops, const Deferred& d) {
+        if (d.begin + d.count > ops.size()) return false;
+        size_t text = 0;
+        for (size_t i = d.begin; i < d.begin + d.count; ++i)
+            if (const auto* t = std::get_if<TextOp>(&ops[i]))
+                if (text >= d.serials.size() || t->serial != d.serials[text++]) return false;
+        return text == d.serials.size();
     }
 
     // A band that moves to a new page when it does not fit on this one; a band too long for a page
     // (its texts grown at the longest values) goes on on the next from the first line that does not
     // fit. A signer's block never stands alone at the top of a page: it takes the signers' blocks
-    // above it and the last two lines of the text above those along, unless its band heads it with
-    // text of its own.
+    // above it and the last two lines of the text above those along (page 1's title too), unless its
+    // band holds what they sign.
     void place(const Band& band) {
         if (!band.present) return;
         BandOut out = laid(band);
@@ -256,15 +375,18 @@ private:
         // A band that grew may fill the blank below its lines with its growth: what it prints must
         // fit, not its blank tail as well.
         if (y_ + needed(band, out) > footerTop_ + 0.5 && y_ > bodyStart_) {
-            const std::vector<Row> rows = rowsOfPage(bodyOps_);
             std::vector<Op> carried;
-            std::vector<bool> carriedSigners;
+            Holds carriedHolds;
             double carriedHeight = 0;
-            if (band.signers && !headsItsSigners(out)) {
-                const double cut = cutBefore(rows, rows.size(), bodyStart_);
-                if (cut > 0) carriedHeight = takeFrom(cut, bodyOps_, carried, carriedSigners);
+            const Opens opens = band.signers && !carriesWhatItSigns(out) ? Opens::Signer
+                                : opensKept(out)                         ? Opens::Kept
+                                                                         : Opens::Row;
+            if (opens != Opens::Row) {
+                const std::vector<Row> rows = rowsOfPage(flowOps_);
+                const double cut = cutBefore(rows, rows.size(), flowFloor_, opens);
+                if (cut > 0) carriedHeight = takeFrom(cut, flowOps_, carried, carriedHolds);
             }
-            newPage(carried, carriedSigners, carriedHeight);
+            newPage(carried, carriedHolds, carriedHeight);
             out = laid(band);
         }
         append(out);
@@ -277,13 +399,14 @@ private:
     // the dots give way (giveWay, when the page closes).
     void clearFills() {
         Page& page = doc_.pages.back();
-        signerOps_.resize(page.ops.size(), false);
+        holdOps_.resize(page.ops.size(), 0);
+        const std::vector<bool> signers = signersOf(holdOps_);
         // A move costs the page its length at most (what stands beside the lines moved may hang lower):
         // again with what is left, until nothing more moves.
         for (;;) {
             page.room = footerTop_ + 0.5 - inkFoot(page.ops);
             if (page.room <= 0) break;
-            if (makeRoom(page.ops, signerOps_, page.room).forFills <= 0) break;
+            if (makeRoom(page.ops, signers, page.room).forFills <= 0) break;
         }
     }
 
@@ -298,13 +421,14 @@ private:
 
     // A band whose letters would meet what stands above it on the page stands lower by as much (the
     // dotted lines above it rise where they can).
-    void clearOfPage(BandOut& out) {
-        const Moved m = roomUnder(doc_.pages.back().ops, signerOps_, out.ops, 0);
-        if (m.by <= 0) return;
+    double clearOfPage(BandOut& out) {
+        const Moved m = roomUnder(doc_.pages.back().ops, signersOf(holdOps_), out.ops, 0);
+        if (m.by <= 0) return 0;
         for (Op& op : out.ops)
             shiftOp(op, m.by);
         out.height += m.by;
         out.moved += m.by;
+        return m.by;
     }
 
     // What a band placed here needs of the page: its height, or, when it grew, its ink (its growth may
@@ -327,14 +451,17 @@ private:
                    !(rows[first].top <= over + mm(1) &&
                      (first + 1 == rows.size() || rows[first + 1].top > over + mm(1))))
                 ++first;
-            if (first == rows.size()) break;
-            double cut = cutBefore(rows, first, flowFloor_);
-            if (cut <= 0) break;
-            if (cut == rows[first].top && over < cut && over > flowFloor_ + mm(1)) cut = over;
+            // Only rules and boxes reach past the foot, below the rows of text that fit (a table's
+            // empty rows): cut at the first of them.
+            const bool ruled =
+                first == rows.size() || (rows[first].foot <= footerTop_ + 0.5 && over > rows[first].foot);
+            double cut = ruled ? over : cutBefore(rows, first, flowFloor_);
+            if (cut <= 0 || (ruled && cut <= flowFloor_ + mm(1))) break;
+            if (!ruled && cut == rows[first].top && over < cut && over > flowFloor_ + mm(1)) cut = over;
             std::vector<Op> carried;
-            std::vector<bool> carriedSigners;
-            const double height = takeFrom(cut, flowOps_, carried, carriedSigners);
-            newPage(carried, carriedSigners, height);
+            Holds carriedHolds;
+            const double height = takeFrom(cut, flowOps_, carried, carriedHolds);
+            newPage(carried, carriedHolds, height);
         }
     }
 
@@ -393,6 +520,7 @@ private:
     struct Row {
         double top = 0, baseline = 0, foot = 0;
         bool signer = true; // only signers' lines
+        bool kept = false;  // a line of an item kept with what stands above it
     };
     // The rows of the page's texts from its operation `from` on; a row's top is as high as its marks.
     std::vector<Row> rowsOfPage(size_t from) const {
@@ -406,7 +534,8 @@ private:
                 for (const TextLineInfo& l : t->block->lines) {
                     const double baseline = t->origin.y() + l.baseline;
                     lines.push_back({std::min(t->origin.y() + l.top, baseline - marks), baseline,
-                                     baseline + t->block->descent, signerOps_[i]});
+                                     baseline + t->block->descent, (holdOps_[i] & kSigner) != 0,
+                                     (holdOps_[i] & kKept) != 0});
                 }
             }
         std::sort(lines.begin(), lines.end(),
@@ -421,46 +550,170 @@ private:
             r.top = std::min(r.top, l.top);
             r.foot = std::max(r.foot, l.foot);
             r.signer = r.signer && l.signer;
+            r.kept = r.kept || l.kept;
         }
         return rows;
     }
 
-    // A band whose own text stands above its signers (its heading, "เห็นชอบ") does not start a page
-    // with a signer alone: it takes nothing of the page before along. What stands below the top of its
-    // signers is theirs (holdSignersDates), so any other text of the band stands above them.
-    static bool headsItsSigners(const BandOut& out) {
-        for (size_t i = 0; i < out.ops.size(); ++i)
-            if (std::holds_alternative<TextOp>(out.ops[i]) && !(i < out.signers.size() && out.signers[i]))
-                return true;
-        return false;
+    // A band whose own text stands above its signers in two lines or more (an opinion, a memo's
+    // body) starts a page with what they sign: it takes nothing of the page before along. A heading
+    // of one line ("เห็นชอบ", "อนุมัติ") is no such text. What stands below the top of its signers is
+    // theirs (holdSignersDates), so any other text of the band stands above them.
+    static bool carriesWhatItSigns(const BandOut& out) {
+        std::vector<double> baselines;
+        for (size_t i : ownTextAbove(out))
+            if (const auto* t = std::get_if<TextOp>(&out.ops[i]))
+                for (const TextLineInfo& l : t->block->lines)
+                    baselines.push_back(t->origin.y() + l.baseline);
+        std::sort(baselines.begin(), baselines.end());
+        int lines = 0;
+        for (size_t i = 0; i < baselines.size() && lines < 2; ++i)
+            if (i == 0 || baselines[i] - baselines[i - 1] > mm(1)) ++lines;
+        return lines >= 2;
     }
 
-    // Where the page is cut so that rows[from] on go to the next page: there, unless it is a signer's
-    // line, which takes the signers' lines above it and two lines of text along. 0 when nothing
-    // would stay.
-    double cutBefore(const std::vector<Row>& rows, size_t from, double floor) const {
+    // The band's own texts above the top of its signers' blocks (its heading, an opinion).
+    static std::vector<size_t> ownTextAbove(const BandOut& out) {
+        const double top = signersTop(out);
+        std::vector<size_t> above;
+        for (size_t i = 0; i < out.ops.size(); ++i)
+            if (std::holds_alternative<TextOp>(out.ops[i]) && !(out.holds[i] & kSigner) &&
+                opTop(out.ops[i]) < top)
+                above.push_back(i);
+        return above;
+    }
+    static double signersTop(const BandOut& out) {
+        double top = std::numeric_limits<double>::infinity();
+        for (size_t i = 0; i < out.holds.size() && i < out.ops.size(); ++i)
+            if (out.holds[i] & kSigner) top = std::min(top, opTop(out.ops[i]));
+        return top;
+    }
+
+    // What opens the next page at a cut: rows[from], or a band that follows the page's rows, a signer's
+    // or one that opens with a kept item.
+    enum class Opens { Row, Signer, Kept };
+    // A band whose first line is a kept item's (a table's totals in a band of their own).
+    static bool opensKept(const BandOut& out) {
+        double top = std::numeric_limits<double>::infinity();
+        bool kept = false;
+        for (size_t i = 0; i < out.ops.size(); ++i)
+            if (std::holds_alternative<TextOp>(out.ops[i])) {
+                const double at = opTop(out.ops[i]);
+                if (at < top - mm(1)) kept = false;
+                if (at < top + mm(1)) kept = kept || (out.holds[i] & kKept);
+                top = std::min(top, at);
+            }
+        return kept;
+    }
+
+    // Where the page is cut so that rows[from] on go to the next page. There, unless what would open
+    // the next page is a signer's line, which takes the signers' lines above it and the last two lines
+    // of text above those along (a signer's block among them whole), or a kept item's line or a text's
+    // last line alone, which take the line above along; then the frames of a table's row stay whole.
+    // 0 when nothing would stay.
+    double cutBefore(const std::vector<Row>& rows, size_t from, double floor,
+                     Opens opens = Opens::Row) const {
         size_t at = from;
-        if (from == rows.size() || rows[from].signer) {
-            while (at > 0 && rows[at - 1].signer)
-                --at;
-            for (int text = 0; text < 2 && at > 0; ++text)
-                --at;
+        bool signer =
+            opens == Opens::Signer || (opens == Opens::Row && from < rows.size() && rows[from].signer);
+        bool kept = opens == Opens::Kept;
+        // Nor does the last line of a text open a page alone (a signer after it would find one line).
+        bool lone = opens == Opens::Row && from > 0 && from + 1 == rows.size() && !signer;
+        // A signer that follows the cut within two lines takes as many more of the text above.
+        if (opens == Opens::Row && !signer) {
+            int text = 0;
+            size_t next = from;
+            while (next < rows.size() && !rows[next].signer && text < 2) {
+                ++next;
+                ++text;
+            }
+            if (text < 2 && next < rows.size())
+                while (text < 2 && at > 0)
+                    if (!rows[--at].signer) ++text;
         }
-        if (at == 0) return from > 0 && from < rows.size() ? rows[from].top : 0;
-        return rows[at].top > floor + mm(1) ? rows[at].top : 0;
+        for (;;) {
+            if (signer) {
+                while (at > 0 && rows[at - 1].signer)
+                    --at;
+                for (int text = 0; text < 2 && at > 0;)
+                    if (!rows[--at].signer) ++text;
+                signer = false;
+            } else if (at > 0 && (kept || (at < rows.size() && (rows[at].kept || lone)))) {
+                kept = lone = false;
+                // The line above may be a table's row with no text (a ruled row left blank).
+                const double frame = frameAbove(at < rows.size() ? rows[at].top : y_, floor);
+                if (frame > rows[at - 1].top) return clearOfFrames(frame, floor);
+                signer = rows[--at].signer;
+            } else {
+                break;
+            }
+        }
+        // Nothing would stay above: the page is cut where it was to be.
+        if (at == 0 || rows[at].top <= floor + mm(1))
+            return from > 0 && from < rows.size() && rows[from].top > floor + mm(1) ? rows[from].top : 0;
+        if (at == from) return rows[at].top;
+        // Above every line that goes (a line's marks may reach above one on a lower baseline).
+        double cut = rows[at].top;
+        for (size_t k = at; k < rows.size(); ++k)
+            cut = std::min(cut, rows[k].top);
+        return cut > floor + mm(1) ? clearOfFrames(cut, floor) : rows[at].top;
+    }
+
+    // The top and foot of a rule or a box (a dotted fill line is none).
+    static std::optional<std::pair<double, double>> frameOf(const Op& op) {
+        if (const auto* l = std::get_if<LineOp>(&op); l && !l->fill)
+            return std::pair{std::min(l->line.y1(), l->line.y2()), std::max(l->line.y1(), l->line.y2())};
+        if (const auto* r = std::get_if<RectOp>(&op)) return std::pair{r->rect.top(), r->rect.bottom()};
+        return std::nullopt;
+    }
+
+    // The top of the nearest frame of a table's row (a box, a column's rule) that ends above `top`; -1
+    // when there is none below the floor.
+    double frameAbove(double top, double floor) const {
+        const auto& ops = doc_.pages.back().ops;
+        double nearest = -1;
+        for (size_t i = flowOps_; i < ops.size(); ++i) {
+            const auto frame = frameOf(ops[i]);
+            if (!frame || holdOps_[i] != 0) continue;
+            const auto [from, to] = *frame;
+            if (to > from && to - from < mm(30) && to <= top + mm(0.5) && from < top - 1 &&
+                from > floor + mm(1))
+                nearest = std::max(nearest, from);
+        }
+        return nearest;
+    }
+
+    // A cut moved up into a table keeps each of its rows whole: above the frame it falls in (a row's,
+    // or the frame round a whole table that a page can hold).
+    double clearOfFrames(double cut, double floor) const {
+        const auto& ops = doc_.pages.back().ops;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (size_t i = flowOps_; i < ops.size(); ++i) {
+                const auto frame = frameOf(ops[i]);
+                if (!frame) continue;
+                const auto [top, bottom] = *frame;
+                if (bottom - top < footerTop_ - floor && top < cut - 1 && bottom > cut + 1 &&
+                    top > floor + mm(1)) {
+                    cut = top;
+                    moved = true;
+                }
+            }
+        }
+        return cut;
     }
 
     // Takes what stands on this page's body from `cut` down (a text's lines split there), its places
     // relative to the cut; answers how high it stood.
-    double takeFrom(double cut, size_t from, std::vector<Op>& carried, std::vector<bool>& signers) {
+    double takeFrom(double cut, size_t from, std::vector<Op>& carried, Holds& holds) {
         auto& ops = doc_.pages.back().ops;
         std::vector<Op> kept;
-        std::vector<bool> keptSigners;
+        Holds keptHolds;
         for (size_t i = 0; i < ops.size(); ++i) {
-            const bool signer = signerOps_[i];
+            const std::uint8_t hold = holdOps_[i];
             const auto keep = [&](Op&& op) {
                 kept.push_back(std::move(op));
-                keptSigners.push_back(signer);
+                keptHolds.push_back(hold);
             };
             if (i < from) {
                 keep(std::move(ops[i]));
@@ -477,7 +730,7 @@ private:
                     moved.origin.ry() -= cut;
                     t->block = std::move(head);
                     carried.push_back(std::move(moved));
-                    signers.push_back(signer);
+                    holds.push_back(hold);
                     keep(std::move(ops[i]));
                     continue;
                 }
@@ -485,18 +738,18 @@ private:
             if (opTop(ops[i]) >= cut - 1) {
                 shiftOp(ops[i], -cut);
                 carried.push_back(std::move(ops[i]));
-                signers.push_back(signer);
+                holds.push_back(hold);
             } else {
                 keep(std::move(ops[i]));
             }
         }
         ops = std::move(kept);
-        signerOps_ = std::move(keptSigners);
+        holdOps_ = std::move(keptHolds);
         return std::max(0.0, y_ - cut);
     }
 
     // The next page, what was carried from this one at the top of its body.
-    void newPage(std::vector<Op>& carried, const std::vector<bool>& signers, double height) {
+    void newPage(std::vector<Op>& carried, const Holds& holds, double height) {
         closePage(false);
         beginPage();
         // Clear of the page's header: the carried lines' marks reach to their top.
@@ -504,7 +757,7 @@ private:
         for (size_t i = 0; i < carried.size(); ++i) {
             shiftOp(carried[i], y_);
             doc_.pages.back().ops.push_back(std::move(carried[i]));
-            signerOps_.push_back(signers[i]);
+            holdOps_.push_back(holds[i]);
         }
         y_ += height;
     }
@@ -513,7 +766,7 @@ private:
         auto& ops = doc_.pages.back().ops;
         for (size_t i = 0; i < out.ops.size(); ++i) {
             ops.push_back(std::move(out.ops[i]));
-            signerOps_.push_back(i < out.signers.size() && out.signers[i]);
+            holdOps_.push_back(i < out.holds.size() ? out.holds[i] : 0);
         }
     }
 
@@ -591,26 +844,71 @@ private:
         const QPointF origin(mm(layout_.marginLeft), top);
         const double grown = evalItems(band.items, origin, top, out);
         if (grown > 0) out.height = std::max(out.height, mm(band.height) + grown);
+        out.holds.resize(out.ops.size(), 0);
         // What would meet the letters above it stands lower, and what stands under it with it; its
         // fill lines the page clears when it closes (clearFills).
-        out.moved = makeRoom(out.ops, out.signers, 0).by;
+        out.moved = makeRoom(out.ops, signersOf(out.holds), 0).by;
         out.height += out.moved;
         holdSignersDates(out);
+        // A heading of one line over signers ("อนุมัติ") is theirs: the approvals under it and the
+        // signers above them go to a new page together, with the text they sign.
+        if (band.signers && !carriesWhatItSigns(out))
+            for (size_t i : ownTextAbove(out))
+                out.holds[i] |= kSigner;
         return out;
     }
 
     // What a band prints below the top of its signers' blocks (a signer's date under his block, a
     // second position) goes with the blocks: a page break never leaves a block's date on the next page.
     static void holdSignersDates(BandOut& out) {
-        double signersTop = std::numeric_limits<double>::infinity();
-        for (size_t i = 0; i < out.signers.size() && i < out.ops.size(); ++i)
-            if (out.signers[i]) signersTop = std::min(signersTop, opTop(out.ops[i]));
-        if (std::isinf(signersTop)) return;
-        out.signers.resize(out.ops.size(), false);
+        const double top = signersTop(out);
+        if (std::isinf(top)) return;
+        // Under a block, within its width: a sentence across the body below the blocks is not theirs.
+        const auto underABlock = [&out](const Op& op) {
+            const auto [left, right] = spanOf(op);
+            return std::any_of(out.blocks.begin(), out.blocks.end(), [&](const std::pair<double, double>& b) {
+                return left >= b.first - mm(3) && right <= b.second + mm(3);
+            });
+        };
         for (size_t i = 0; i < out.ops.size(); ++i)
-            if (!out.signers[i] && std::holds_alternative<TextOp>(out.ops[i]) &&
-                opTop(out.ops[i]) >= signersTop)
-                out.signers[i] = true;
+            if (!(out.holds[i] & kSigner) && std::holds_alternative<TextOp>(out.ops[i]) &&
+                opTop(out.ops[i]) >= top && underABlock(out.ops[i]))
+                out.holds[i] |= kSigner;
+    }
+
+    // Where an operation's ink runs from left to right (a text's set lines).
+    static std::pair<double, double> spanOf(const Op& op) {
+        return std::visit(
+            [](const auto& o) -> std::pair<double, double> {
+                using T = std::decay_t<decltype(o)>;
+                if constexpr (std::is_same_v<T, TextOp>) {
+                    double left = std::numeric_limits<double>::infinity(), right = -left;
+                    for (const TextLineInfo& l : o.block->lines) {
+                        left = std::min(left, o.origin.x() + l.left);
+                        right = std::max(right, o.origin.x() + l.left + l.width);
+                    }
+                    return {left, right};
+                } else if constexpr (std::is_same_v<T, LineOp>) {
+                    return {std::min(o.line.x1(), o.line.x2()), std::max(o.line.x1(), o.line.x2())};
+                } else if constexpr (std::is_same_v<T, BarsOp>) {
+                    double left = std::numeric_limits<double>::infinity(), right = -left;
+                    for (const QRectF& r : o.bars) {
+                        left = std::min(left, r.left());
+                        right = std::max(right, r.right());
+                    }
+                    return {left, right};
+                } else {
+                    return {o.rect.left(), o.rect.right()};
+                }
+            },
+            op);
+    }
+
+    // The operations of the band from `begin` on are (also) what `hold` says.
+    static void mark(BandOut& out, size_t begin, Hold hold) {
+        out.holds.resize(out.ops.size(), 0);
+        for (size_t k = begin; k < out.ops.size(); ++k)
+            out.holds[k] |= hold;
     }
 
     // The items of a band, a fragment or a repeat's cell in order. An item that grew (a text that
@@ -697,6 +995,7 @@ private:
             const size_t begin = out.ops.size();
             evalItem(item, origin + QPointF(0, shifted[i]), bandTop, out);
             placed[i] = {begin, out.ops.size()};
+            if (item.keep) mark(out, begin, kKept);
             grewBy[i] = grew_;
             grew_ = 0;
             opAt[i] = opY.size();
@@ -831,8 +1130,10 @@ private:
 
     // The least size a shrinking text of the item is set in, points.
     double floorOf(const Item& item) const {
-        const bool cell = item.cell == Item::Cell::Yes || (item.cell == Item::Cell::Auto && listRow_);
-        return cell ? kCellFloorPt : std::min(kSentenceFloorPt, layout_.bodySize);
+        return isCell(item) ? kCellFloorPt : std::min(kSentenceFloorPt, layout_.bodySize);
+    }
+    bool isCell(const Item& item) const {
+        return item.cell == Item::Cell::Yes || (item.cell == Item::Cell::Auto && listRow_);
     }
 
     std::shared_ptr<const TextBlock> block(const Item& item, const QString& value) {
@@ -846,6 +1147,7 @@ private:
         o.wrap = item.wrap;
         o.shrink = item.shrink;
         o.floorPt = floor;
+        o.cell = isCell(item);
         const QStringList names = readNames_.isEmpty() ? names_ : names_ + readNames_;
         o.names = &names;
         o.indent = mm(item.indent);
@@ -883,11 +1185,13 @@ private:
         else if (item.valign == VAlign::Bottom)
             top += h - held;
         else if (item.valign == VAlign::Baseline)
-            top += h - b->lines.front().baseline;
+            top += h - b->lines.front().baseline + b->deeper;
+        top += b->lowered;
         const double left = origin.x() + mm(item.x);
         size_t serial = 0;
         if (!value.isEmpty()) {
-            out.ops.push_back(TextOp{QPointF(left, top), b, item.name, serial = ++serial_});
+            out.ops.push_back(TextOp{QPointF(left, top), b, item.name, serial = ++serial_, item.font.size,
+                                     floorOf(item), isCell(item), item.shrink});
             std::get<TextOp>(out.ops.back()).ghost = ghosts.text;
         }
 
@@ -921,9 +1225,10 @@ private:
             }
         }
         if (item.stretch)
-            out.height = std::max(out.height, origin.y() + mm(item.y) - bandTop + std::max(h, b->height));
-        if (b->grown > 0) {
-            grew_ = b->grown;
+            out.height =
+                std::max(out.height, origin.y() + mm(item.y) - bandTop + std::max(h, b->height + b->lowered));
+        if (b->grown + b->lowered > 0) {
+            grew_ = b->grown + b->lowered;
         } else if (item.push && b->lines.size() > 1 && b->pitch > 0) {
             const int extra = int(b->lines.size()) - heldLines(item, b->pitch);
             if (extra > 0) grew_ = extra * b->pitch + b->spread;
@@ -1069,8 +1374,14 @@ private:
         const size_t begin = out.ops.size();
         const double grown = evalItems(item.items, at, bandTop, out);
         if (item.signer) {
-            out.signers.resize(out.ops.size(), false);
-            std::fill(out.signers.begin() + std::ptrdiff_t(begin), out.signers.end(), true);
+            mark(out, begin, kSigner);
+            std::pair block{std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity()};
+            for (size_t k = begin; k < out.ops.size(); ++k) {
+                const auto [left, right] = spanOf(out.ops[k]);
+                block = {std::min(block.first, left), std::max(block.second, right)};
+            }
+            if (block.first <= block.second) out.blocks.push_back(block);
         }
         grew_ = grown;
     }
@@ -1097,14 +1408,20 @@ private:
         std::shared_ptr<const TextBlock> block;
     };
     std::map<const Item*, Cached> blocks_;
-    QStringList names_;           // kept whole on a line wherever a text holds them
-    QStringList readNames_;       // and the names the item being placed read from its fields
-    bool listRow_ = false;        // the band being laid out is a row of a list (the detail of all rows)
-    size_t bodyOps_ = 0;          // the first operation of the page's body, after its headers
-    std::vector<bool> signerOps_; // which operations of the page a signer's block drew
-    size_t flowOps_ = 0;          // the first operation that may go on on the next page
-    double flowFloor_ = 0;        // and the highest place of a page break
+    QStringList names_;     // kept whole on a line wherever a text holds them
+    QStringList readNames_; // and the names the item being placed read from its fields
+    bool listRow_ = false;  // the band being laid out is a row of a list (the detail of all rows)
+    size_t bodyOps_ = 0;    // the first operation of the page's body, after its headers
+    Holds holdOps_;         // what each operation of the page is to a page break
+    size_t flowOps_ = 0;    // the first operation that may go on on the next page
+    double flowFloor_ = 0;  // and the highest place of a page break
     std::map<QString, QImage> images_;
+    std::vector<Deferred> deferred_;              // the page bands that read pages()
+    bool inPageBand_ = false, pagesRead_ = false; // laying out a page band; it read pages()
+    std::vector<Read> reads_;                     // what the page band being laid out read of the tables
+    const std::vector<Read>* replay_ = nullptr;   // what a band laid out again reads instead
+    int pageNo_ = 0;                              // the page a band is laid out again for (0: none)
+    int pages_ = 0;                               // the pages of the print, once laid out
 };
 
 void setPen(QPainter& p, double width, LineStyle style) {

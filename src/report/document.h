@@ -28,6 +28,8 @@ struct TextOp {
     size_t serial = 0; // the text's number in the print, from 1
     // The size the layout gave the text and the least it may be set in to fit (points; 0: none).
     double givenPt = 0, floorPt = 0;
+    bool cell = false;    // a list's or a table's cell
+    bool shrinks = false; // set smaller (down to floorPt) to fit its box
     // Laid out only to keep the places of the rest (the form's own wording in a data-only print, on
     // paper that carries the form): never drawn.
     bool ghost = false;

@@ -20,6 +20,9 @@ bool EvalContext::flag(int) {
 int EvalContext::page() {
     notInPrint("page()");
 }
+int EvalContext::pages() {
+    notInPrint("pages()");
+}
 bool EvalContext::lastPage() {
     notInPrint("lastpage()");
 }

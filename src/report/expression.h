@@ -36,6 +36,8 @@ public:
     virtual int printMode() { return 2; }
     virtual bool flag(int element);
     virtual int page();
+    // The pages the print has: known once it is laid out, so read only where a page's label stands.
+    virtual int pages();
     virtual bool lastPage();
     virtual db::Value total(const QString& name);
     virtual db::Value group(const QString& name);

@@ -4,6 +4,8 @@
 #include "report/expression.h"
 #include "report/linebreak.h"
 
+#include <QRegularExpression>
+
 namespace mrv::report {
 
 using db::Value;
@@ -33,6 +35,18 @@ const QDate& dateArg(const Value& v, const char* function) {
         throw ExpressionError(
             QStringLiteral("%1: ต้องเป็นวันที่ ไม่ใช่%2").arg(QLatin1String(function), kindName(v)));
     return v.toDate();
+}
+
+// The sheet and the sheets of a form's sheet label, its first "p/N" ("2/3", "หน้า 2/3"); 1 of 1 for
+// none (no argument, an unset slot, a blank label or one without a count).
+std::pair<int, int> sheetOf(Args a, const char* function) {
+    if (a.empty() || (!a[0].isText() && isEmptyValue(a[0]))) return {1, 1};
+    static const QRegularExpression label(QStringLiteral("(\\d{1,5})\\s*/\\s*(\\d{1,5})"));
+    const QRegularExpressionMatch m = label.match(textArg(a[0], function));
+    const int sheet = m.hasMatch() ? m.captured(1).toInt() : 0;
+    const int sheets = m.hasMatch() ? m.captured(2).toInt() : 0;
+    if (sheet < 1 || sheets < sheet) return {1, 1};
+    return {sheet, sheets};
 }
 
 int count(const Value& v, const char* function) {
@@ -200,7 +214,13 @@ FunctionTable buildStandard() {
     t.add(QStringLiteral("flag"), 1, 1, [](EvalContext& c, Args a) -> Value {
         return c.flag(intArg(a[0], QStringLiteral("flag"), 1, 1000));
     });
-    t.add(QStringLiteral("page"), 0, 0, [](EvalContext& c, Args) -> Value { return Decimal(c.page()); });
+    // With a form's sheet label ("2/3": the sheet 2 of 3 it prints), the pages of this print count on
+    // from its sheet, the sheets after it taken at a page each.
+    t.add(QStringLiteral("page"), 0, 1,
+          [](EvalContext& c, Args a) -> Value { return Decimal(c.page() - 1 + sheetOf(a, "page").first); });
+    t.add(QStringLiteral("pages"), 0, 1, [](EvalContext& c, Args a) -> Value {
+        return Decimal(c.pages() - 1 + sheetOf(a, "pages").second);
+    });
     t.add(QStringLiteral("lastpage"), 0, 0, [](EvalContext& c, Args) -> Value { return c.lastPage(); });
     t.add(QStringLiteral("total"), 1, 1, [](EvalContext& c, Args a) -> Value {
         return c.total(textArg(a[0], "total").trimmed().toLower());

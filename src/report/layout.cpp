@@ -239,9 +239,11 @@ private:
         if (v.isUndefined() || v.isNull()) return b;
         if (!v.isObject()) fail(name, QStringLiteral("ส่วนของรายงานต้องเป็นออบเจกต์"));
         const QJsonObject o = v.toObject();
-        checkKeys(o, {"height", "when", "items", "cells"}, name);
+        checkKeys(o, {"height", "when", "items", "cells", "everyPage"}, name);
         b.present = true;
         b.height = number(o, "height", 0, name, 0, 297);
+        b.everyPage = boolean(o, "everyPage", false, name);
+        if (b.everyPage && name != u"title") fail(name, QStringLiteral("everyPage ใช้ได้เฉพาะกับ title"));
         b.when = expression(o, "when", name);
         b.items = items(o, name, base, bodyWidth_);
         if (o.contains(u"cells")) markCells(b.items, boolean(o, "cells", false, name));
@@ -309,21 +311,22 @@ private:
         if (type.isEmpty()) fail(where, QStringLiteral("รายการต้องมี type"));
         switch (it.type) {
         case ItemType::Label:
-            checkKeys(o, {"type",    "name", "x",      "y",    "w",     "h",      "when",
-                          "element", "role", "text",   "font", "align", "valign", "wrap",
-                          "stretch", "push", "indent", "dots", "lines", "shrink", "cell"},
+            checkKeys(o, {"type",   "name", "x",     "y",      "w",      "h",    "when",    "element",
+                          "role",   "text", "font",  "align",  "valign", "wrap", "stretch", "push",
+                          "indent", "dots", "lines", "shrink", "cell",   "keep"},
                       where);
             break;
         case ItemType::Field:
-            checkKeys(o, {"type",    "name", "x",      "y",    "w",     "h",      "when",
-                          "element", "role", "expr",   "font", "align", "valign", "wrap",
-                          "stretch", "push", "indent", "dots", "lines", "shrink", "cell"},
+            checkKeys(o, {"type",   "name", "x",     "y",      "w",      "h",    "when",    "element",
+                          "role",   "expr", "font",  "align",  "valign", "wrap", "stretch", "push",
+                          "indent", "dots", "lines", "shrink", "cell",   "keep"},
                       where);
             break;
         case ItemType::Line:
         case ItemType::Box:
-            checkKeys(o, {"type", "name", "x", "y", "w", "h", "when", "element", "role", "width", "style"},
-                      where);
+            checkKeys(
+                o, {"type", "name", "x", "y", "w", "h", "when", "element", "role", "width", "style", "keep"},
+                where);
             break;
         case ItemType::Picture:
             checkKeys(
@@ -339,11 +342,12 @@ private:
         case ItemType::Repeat:
             checkKeys(o,
                       {"type", "name", "x", "y", "when", "element", "var", "from", "count", "across", "dx",
-                       "dy", "skip", "items", "font", "stretch", "cells"},
+                       "dy", "skip", "items", "font", "stretch", "cells", "keep"},
                       where);
             break;
         case ItemType::Use:
-            checkKeys(o, {"type", "name", "x", "y", "w", "when", "element", "fragment", "with", "font"},
+            checkKeys(o,
+                      {"type", "name", "x", "y", "w", "when", "element", "fragment", "with", "font", "keep"},
                       where);
             break;
         }
@@ -357,6 +361,7 @@ private:
         it.role = choice<Role>(o, "role", Role::Auto,
                                {{"form", Role::Form}, {"data", Role::Data}, {"always", Role::Always}}, where);
         it.font = font(o.value(u"font"), base, where);
+        it.keep = boolean(o, "keep", false, where);
 
         switch (it.type) {
         case ItemType::Label:
@@ -500,8 +505,9 @@ private:
         auto failIn = [&](const QString& detail) {
             fail(where, QStringLiteral("ชิ้นส่วน %1: %2").arg(it.fragment, detail));
         };
-        checkKeys(root, {"description", "params", "items", "signer"}, where);
+        checkKeys(root, {"description", "params", "items", "signer", "keep"}, where);
         it.signer = boolean(root, "signer", false, where);
+        it.keep = it.keep || boolean(root, "keep", false, where);
 
         const QJsonValue declared = root.value(u"params");
         if (!declared.isUndefined() && !declared.isObject()) failIn(QStringLiteral("params ต้องเป็นออบเจกต์"));

@@ -38,6 +38,9 @@ struct Item {
     enum class Cell { Auto, Yes, No } cell = Cell::Auto;
     // A use of a fragment that holds a signature ("signer": true in the fragment file).
     bool signer = false;
+    // Kept with what stands above it ("keep": true, or in the fragment file): a page break never falls
+    // inside it nor right above it (a value under its caption, a table's totals under its last row).
+    bool keep = false;
 
     // label and field
     QString text;
@@ -101,6 +104,8 @@ struct Band {
     std::vector<Item> items;
     // It holds a signer's block: moved to a new page, it takes the last two lines of the text above.
     bool signers = false;
+    // A title that heads every page, above the page header (a list's heading), not page 1 alone.
+    bool everyPage = false;
 };
 
 struct Group {

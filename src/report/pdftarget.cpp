@@ -9,6 +9,7 @@
 #include "report/pdftarget.h"
 
 #include "core/ondemand.h"
+#include "db/codec.h"
 
 #include <QDebug>
 #include <QFile>
@@ -257,8 +258,10 @@ private:
 
     void setLine(QString text, const QFont& qfont, double left, double right, Anchor anchor,
                  double baseline) {
-        // A no-break blank reads back as a blank.
+        // A no-break blank reads back as a blank. A character no text keeps (a noncharacter of a text
+        // stored before they were dropped) would fail the whole file: Cairo refuses it.
         text.replace(QChar(0x00A0), u' ');
+        text = db::withoutDropped(text);
         const Shaped& shaped = shape(text, qfont);
         double x = left;
         if (anchor == Anchor::Right)
@@ -382,8 +385,10 @@ bool writePdfDocument(const Document& document, QIODevice& out, const QString& t
     const double width = size.width(), height = size.height();
     std::deque<QImage> images; // outlives the surface, which reads them when it is finished
     SurfacePtr surface(cairo_pdf_surface_create_for_stream(&writeTo, &out, width, height));
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.toUtf8().constData());
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, creator.toUtf8().constData());
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
+                                   db::withoutDropped(title).toUtf8().constData());
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR,
+                                   db::withoutDropped(creator).toUtf8().constData());
     {
         const CairoPtr cr(cairo_create(surface.get()));
         cairo_scale(cr.get(), kPointsPerUnit, kPointsPerUnit); // layout units from here on

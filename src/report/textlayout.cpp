@@ -268,8 +268,8 @@ double pitchOf(const QFont& slotFont, const TextOptions& o) {
 
 struct SetInfo {
     int lines = 0;
-    bool brokenName = false; // a line ends inside a name wider than a line
-    bool overflow = false;   // a stretch that may not break runs past its line
+    Inside inside = Inside::Nothing; // how far inside a name or a word a line ends
+    bool overflow = false;           // a stretch that may not break runs past its line
 };
 
 // The line ends of the paragraphs that wrapped, by text, names, font and width: they depend on
@@ -345,7 +345,7 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
             return para.rule().choose(widthOf, firstWidth, otherWidth);
         };
         const auto taken = [&](const LineBreaks::Lines& lines) {
-            set.brokenName = set.brokenName || lines.brokenName;
+            set.inside = std::max(set.inside, lines.inside);
             set.overflow = set.overflow || lines.overflow;
         };
         // The paragraph set on the line ends given.
@@ -539,7 +539,7 @@ std::shared_ptr<TextBlock> takeMoreLines(std::vector<Paragraph>& paragraphs, con
     else
         setText(paragraphs, sized(given, floorPx), ownPitch ? sized(given, floorPx) : given, o, &atFloor);
     const auto holds = [&](const SetInfo& i) {
-        return !i.overflow && i.lines <= atFloor.lines && (atFloor.brokenName || !i.brokenName);
+        return !i.overflow && i.lines <= atFloor.lines && i.inside <= atFloor.inside;
     };
     std::shared_ptr<TextBlock> best;
     int bestPx = -1;
@@ -637,6 +637,7 @@ void clearLines(TextBlock& block, const QFont& font, const TextOptions& o) {
     block.spread = moved;
 }
 
+// The text set in its given size, shrunk down to its floor (never below its own size) and wrapped past it.
 std::shared_ptr<TextBlock> fitted(const QString& text, const QFont& givenFont, const TextOptions& o) {
     std::vector<Paragraph> paragraphs = prepare(text, o);
     SetInfo info;
@@ -667,18 +668,22 @@ std::shared_ptr<TextBlock> fitted(const QString& text, const QFont& givenFont, c
         return unbroken(takeMoreLines(paragraphs, givenFont, least, wrapped, held, false, known), floorPx,
                         least);
     }
-    if (held <= 0 || (info.lines <= held && !info.overflow)) return block;
+    // A text that keeps to its lines but ends one inside a word or a royal title is set smaller too,
+    // where the floor keeps that whole.
+    const bool keeps = info.lines <= held && !info.overflow;
+    if (held <= 0 || (keeps && info.inside < Inside::Word)) return block;
     // A wrapping text that needs more lines than its box holds: the largest size down to the floor
-    // that keeps to them (and keeps the names whole that the floor keeps whole).
+    // that keeps to them (and keeps the names and words whole that the floor keeps whole).
     SetInfo atFloor;
     setText(paragraphs, sized(givenFont, floorPx), givenFont, o, &atFloor);
+    if (keeps && atFloor.inside >= info.inside) return block;
     if (atFloor.lines <= held && !atFloor.overflow) {
         std::shared_ptr<TextBlock> best;
         int bestPx = -1;
         const int px = largestSize(floorPx, givenPx - 1, [&](int size) {
             SetInfo i;
             auto b = setText(paragraphs, sized(givenFont, size), givenFont, o, &i);
-            if (i.overflow || i.lines > held || (!atFloor.brokenName && i.brokenName)) return false;
+            if (i.overflow || i.lines > held || i.inside > atFloor.inside) return false;
             if (size > bestPx) best = std::move(b), bestPx = size;
             return true;
         });
@@ -693,7 +698,7 @@ std::shared_ptr<TextBlock> fitted(const QString& text, const QFont& givenFont, c
             SetInfo i;
             const QFont f = sized(givenFont, size);
             return setText(paragraphs, f, f, o, &i)->height <= room && !i.overflow &&
-                   (atFloor.brokenName || !i.brokenName);
+                   i.inside <= atFloor.inside;
         };
         if (stands(floorPx)) {
             const QFont f = sized(givenFont, largestSize(floorPx, givenPx - 1, stands));
@@ -706,10 +711,30 @@ std::shared_ptr<TextBlock> fitted(const QString& text, const QFont& givenFont, c
                     least);
 }
 
+// ... and a cell set smaller than a cell's floor raised to it where its size does not hold its value.
+std::shared_ptr<TextBlock> sizedText(const QString& text, const QFont& givenFont, const TextOptions& o) {
+    const int cellPx = int(std::lround(kCellFloorPt * kUnitsPerPoint));
+    if (!o.cell || !o.shrink || o.width <= 0 || givenFont.pixelSize() >= cellPx)
+        return fitted(text, givenFont, o);
+    // A cell set smaller than a cell's floor keeps its size only where it holds its value whole in its
+    // box; else it is set from the floor, on as many lines as it takes below the box's own.
+    auto own = fitted(text, givenFont, o);
+    if (own->grown <= 0 && !own->unbroken) return own;
+    const double box = own->height - own->grown;
+    const QFont floor = sized(givenFont, cellPx);
+    TextOptions raised = o;
+    if (raised.maxLines > 0) raised.maxLines = std::max(1, int((box + mm(0.05)) / pitchOf(floor, o)));
+    auto block = fitted(text, floor, raised);
+    block->grown = std::max(0.0, block->height - box);
+    block->deeper = std::max(0.0, block->lines.front().baseline - own->lines.front().baseline);
+    block->lowered = std::max(0.0, markReach(floor).stacked - markReach(givenFont).stacked - block->deeper);
+    return block;
+}
+
 } // namespace
 
 std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFont, const TextOptions& o) {
-    auto block = fitted(text, givenFont, o);
+    auto block = sizedText(text, givenFont, o);
     clearLines(*block, givenFont, o);
     // Lines that stand lower reach further below the lines the box holds.
     if (block->spread > 0) {

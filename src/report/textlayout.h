@@ -63,6 +63,11 @@ struct TextBlock {
     // Set below its floor: a stretch that may not break (a number, a date) is wider than its line
     // at the floor, and cannot wrap.
     bool unbroken = false;
+    // A cell set from the floor in place of its smaller given size: how much lower its first baseline
+    // stands in the block than the given size's did (a baseline-aligned text keeps the given size's
+    // line tops), and how much lower still the block stands so that its marks reach no higher than the
+    // given size's (both in `grown`'s units; the second adds to what the text grew).
+    double deeper = 0, lowered = 0;
 
     void draw(class QPainter& painter, const QPointF& origin) const;
     // The text as it was typed: its paragraphs joined by "\n", without the ends of wrapped lines.
@@ -95,6 +100,9 @@ struct TextOptions {
     bool shrink = false;
     int maxLines = 0;
     double floorPt = 12; // never below the text's own size
+    // A list's or a table's cell: one the layout sets below kCellFloorPt keeps that size only while it
+    // holds its value whole in its box (no shrinking, no more lines); else it is set from kCellFloorPt.
+    bool cell = false;
     // With wrap, shrink and maxLines: before it takes more lines, a text may stand on the lines of a
     // smaller size (down to the floor) in the height of maxLines lines of the given size (a table cell).
     bool fillHeight = false;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -145,7 +146,12 @@ public:
 
 class SystemClock : public Clock {
 public:
+    SystemClock() { started_.start(); }
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    qint64 steadyMs() const override { return started_.elapsed(); }
+
+private:
+    QElapsedTimer started_; // monotonic
 };
 
 class ThisMachine : public MachineInfo {

@@ -3,6 +3,7 @@
 #include "ui/textwarmup.h"
 #include "ui/thaifont.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLabel>
 #include <QStyleOption>
@@ -61,6 +62,50 @@ int ThaiStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+}
+
+namespace {
+
+// Whether a box takes no keys: read-only. A spin box does not tell its style; its own edit does.
+bool takesNoKeys(const QStyleOption* option, const QWidget* widget) {
+    if (!(option->state & QStyle::State_Enabled)) return false; // switched off: grey already
+    if (option->state & QStyle::State_ReadOnly) return true;
+    const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget);
+    return spin && spin->isReadOnly();
+}
+
+// The option with the ground of a box that is switched off. A form that gave a box a ground of its
+// own (for every state) keeps it.
+template <class Option> Option greyGround(const Option& o) {
+    Option grey(o);
+    const QBrush ground = o.palette.brush(QPalette::Disabled, QPalette::Base);
+    grey.palette.setBrush(QPalette::Active, QPalette::Base, ground);
+    grey.palette.setBrush(QPalette::Inactive, QPalette::Base, ground);
+    return grey;
+}
+
+} // namespace
+
+void ThaiStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (element == PE_PanelLineEdit && frame && takesNoKeys(frame, widget)) {
+        const QStyleOptionFrame grey = greyGround(*frame);
+        QProxyStyle::drawPrimitive(element, &grey, painter, widget);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void ThaiStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                   QPainter* painter, const QWidget* widget) const {
+    const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(option);
+    if (control == CC_SpinBox && spin && takesNoKeys(spin, widget)) {
+        const QStyleOptionSpinBox grey = greyGround(*spin);
+        QProxyStyle::drawComplexControl(control, &grey, painter, widget);
+        return;
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
 void ThaiStyle::polish(QWidget* widget) {

@@ -282,7 +282,7 @@ Message barredUserRefusal() {
 
 AdminEntry checkAdminEntry(const QString& typed) {
     Session& s = session();
-    const QDateTime now = s.services.clock->now();
+    const qint64 now = s.services.clock->steadyMs();
     if (s.adminGuesses.waitSeconds(now) > 0) return AdminEntry::TooSoon;
     qsizetype lead = 0;
     while (lead < typed.size() && typed.at(lead) == QLatin1Char(' '))
@@ -300,7 +300,7 @@ AdminEntry checkAdminEntry(const QString& typed) {
 
 Authorisation authorise(const QString& typed, int seleMenu) {
     Session& s = session();
-    const QDateTime now = s.services.clock->now();
+    const qint64 now = s.services.clock->steadyMs();
     if (s.accountGuesses.waitSeconds(now) > 0) return Authorisation::TooSoon;
     const Authorisation a = [&] {
         // The first account in loginnd order whose password it is decides. Only an account that may

@@ -35,7 +35,7 @@ OwnSave saveOwnPassword(const QString& newName, const QString& first, const QStr
     // A save that is refused tells that the new password is the administrator's, and one that goes
     // through that it is not: every save is a guess, slowed down like the gates' refusals.
     Session& s = session();
-    const QDateTime now = s.services.clock->now();
+    const qint64 now = s.services.clock->steadyMs();
     if (s.adminGuesses.waitSeconds(now) > 0) return OwnSave::TooSoon;
     s.adminGuesses.refused(now);
     auto t = loginTable();
@@ -69,7 +69,7 @@ std::optional<Message> ownSaveMessage(OwnSave outcome) {
                        kWrongTitle, Icon::Stop, Buttons::Ok, 1};
     case OwnSave::TooSoon: {
         Session& s = session();
-        return guessWaitMessage(s.adminGuesses.waitSeconds(s.services.clock->now()));
+        return guessWaitMessage(s.adminGuesses.waitSeconds(s.services.clock->steadyMs()));
     }
     case OwnSave::Saved:
         return Message{QStringLiteral("การกำหนด ชื่อ-รหัสผ่าน ถูกต้อง"), QStringLiteral("ชื่อ-รหัสผ่านถูกต้อง"),

@@ -233,6 +233,10 @@ protected:
 TEST_P(AssetInk, EveryPrintOfTheRegisterIsClean) {
     InkPrints ink;
     ink.names = ordinary::names();
+    ink.lists = {QStringLiteral("resub101"), QStringLiteral("resub102"), QStringLiteral("resub104"),
+                 QStringLiteral("resub106"), QStringLiteral("resub107"), QStringLiteral("resub108"),
+                 QStringLiteral("repd401")};
+    ink.longest = GetParam().cap == 0;
     fillRegister();
     printCards();
     EXPECT_EQ(statusLine(ink), QStringLiteral("ใช้งานไม่ได้ 28 พฤศจิกายน 2563   ปีงบประมาณ 2564"));
@@ -242,7 +246,9 @@ TEST_P(AssetInk, EveryPrintOfTheRegisterIsClean) {
         ink.expectClean(layout,
                         {.right = kRightKept.value(layout, 20), .bottom = kBottomKept.value(layout, 20)});
     // Each of these prints one sheet (the list a page of 28 rows at a time, the cross-year report a page
-    // of 18 lines), the list once for its first 28 rows and once for the rest.
+    // of 18 lines), the list once for its first 28 rows and once for the rest. The list is set at 8 pt
+    // for rows of one line: at the longest values each of its texts takes two or three lines at 9 pt,
+    // and its 28 rows two pages.
     const QStringList onePage = {
         QStringLiteral("resub101"), QStringLiteral("resub102"), QStringLiteral("resub103"),
         QStringLiteral("resub104"), QStringLiteral("resub105"), QStringLiteral("resub106"),
@@ -250,7 +256,9 @@ TEST_P(AssetInk, EveryPrintOfTheRegisterIsClean) {
     int listPrints = 0;
     PageCheck pages(inkPass(), GetParam().cap == 0);
     for (const InkPrints::Print& p : ink.prints) {
-        if (onePage.contains(p.layout)) pages.expect(p.layout, p.document.pages.size(), 1);
+        const bool fullList = p.layout == u"resub102" && listPrints == 0;
+        if (onePage.contains(p.layout))
+            pages.expect(p.layout, p.document.pages.size(), fullList && ink.longest ? 2 : 1);
         if (p.layout == u"resub102") ++listPrints;
     }
     EXPECT_EQ(listPrints, 2);

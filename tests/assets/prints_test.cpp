@@ -153,5 +153,34 @@ TEST_F(AssetPrints, TheReportsAndTheCalculatorPrint) {
     report::testing::keepForViewing(pdf("personbars"), "/tmp/assets/resub108");
 }
 
+// The reporter's position prints as the school's executive mode shows it on the form: the one-line
+// position, or the two lines of an acting director as the user left them, never the other mode's.
+TEST_F(AssetPrints, TheReporterPrintsThePositionOfTheExecutiveMode) {
+    const QString oneLine = QStringLiteral("ผู้อำนวยการโรงเรียนบ้านหนองบัว");
+    const QString first = QStringLiteral("ครูชำนาญการพิเศษ"),
+                  second = QStringLiteral("รักษาราชการแทนหัวหน้าสถานศึกษา");
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        db::Cursor& a = addressRow();
+        a.table().write(a.recno(), {{QStringLiteral("padmin1"), Decimal(mode)},
+                                    {QStringLiteral("admin2"), oneLine},
+                                    {QStringLiteral("admin2_1"), QStringLiteral("รองผู้อำนวยการ")},
+                                    {QStringLiteral("admin2_2"), QStringLiteral("รักษาราชการแทน")}});
+        a.refresh();
+        assets::NetValueReport n = assets::netValueDefaults();
+        n.position1 = first; // as edited on the form
+        n.position2 = second;
+        const QString file = pdf(QStringLiteral("position%1").arg(mode));
+        ASSERT_TRUE(assets::printNetValue(n, PrintTarget::Pdf, file));
+        const QString text = flat(file);
+        EXPECT_EQ(text.contains(oneLine), mode == 1) << text.toStdString();
+        EXPECT_EQ(text.contains(first), mode == 2) << text.toStdString();
+        EXPECT_EQ(text.contains(second), mode == 2) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("รองผู้อำนวยการ"))); // the stored lines were edited
+        if (mode == 2) EXPECT_LT(text.indexOf(first), text.indexOf(second));
+        report::testing::keepForViewing(file, QStringLiteral("assets/resub105-mode%1").arg(mode));
+    }
+}
+
 } // namespace
 } // namespace mrv::test

@@ -108,11 +108,14 @@ TEST_F(SummaryForm, TheReceiptsOfADepartmentAreListedAndPrinted) {
     EXPECT_EQ(f->pageCountBox(fjad106::DepartmentReceipts)->text(), QStringLiteral("1"));
     EXPECT_TRUE(f->previewButton()->isEnabled());
     EXPECT_EQ(f->previewButton()->text(), QStringLiteral("ภาพก่อนพิมพ์ / พิมพ์ F8"));
-    // Seventeen receipts with their carry line take one sheet.
+    // Seventeen receipts with their carry line take one sheet: on rows that hold a shop's whole
+    // address on two lines, two pages, the second under the heads again, labelled by the pages that print.
     const QString full = pdfPath(QStringLiteral("rejad105_full"));
     ASSERT_TRUE(f->printPage(PrintTarget::Pdf, full));
-    EXPECT_EQ(report::testing::pdfPages(full), 1);
+    EXPECT_EQ(report::testing::pdfPages(full), 2);
     EXPECT_TRUE(printed(full).contains(QStringLiteral("รวม 1,700.00")));
+    EXPECT_TRUE(printed(full).contains(QStringLiteral("หน้า 2/2")));
+    EXPECT_EQ(printed(full).count(QStringLiteral("เล่มที่/เลขที่")), 2);
 
     point(f.get(), fjad106::DepartmentReceipts, 0); // department 1: none
     EXPECT_EQ(f->receipts(fjad106::DepartmentReceipts)->rowCount(), 0);
@@ -132,6 +135,33 @@ TEST_F(SummaryForm, TheReceiptsOfADepartmentAreListedAndPrinted) {
           "หจก.ขอนแก่นวัสดุ / 12 ถนนมิตรภาพ / 043-123456", "16 มกราคม 2565", "สรุป ณ วันที่ 30 เดือนมิถุนายน พ.ศ. 2565",
           "รวม", "หน้า 1/1", "ใช้แล้วเริ่มต้น -820.00 บาท"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece;
+}
+
+// Every sheet of 18 receipts runs onto a second page: a sheet printed alone is labelled by the pages
+// of the sheets before it, and counts every sheet's pages.
+TEST_F(SummaryForm, ASheetOfReceiptsIsLabelledByThePagesThatPrint) {
+    addReceipts(std::vector<ReceiptDef>(37)); // sheets of 18, 18 and 1
+    auto f = showForm<fjad106>();
+    QTest::keyClick(f.get(), Qt::Key_F4);
+    point(f.get(), fjad106::DepartmentReceipts, 1); // department 2
+    ASSERT_EQ(f->pageCountBox(fjad106::DepartmentReceipts)->text(), QStringLiteral("3"));
+    const struct {
+        int sheet;
+        int pages;
+        const char* first;
+        const char* last;
+    } sheets[] = {{1, 2, "หน้า 1/5", "หน้า 2/5"}, {2, 2, "หน้า 3/5", "หน้า 4/5"}, {3, 1, "หน้า 5/5", "หน้า 5/5"}};
+    for (const auto& c : sheets) {
+        SCOPED_TRACE(c.sheet);
+        f->pageSpinner(fjad106::DepartmentReceipts)->setValue(c.sheet);
+        const QString pdf = pdfPath(QStringLiteral("rejad105_%1").arg(c.sheet));
+        ASSERT_TRUE(f->printPage(PrintTarget::Pdf, pdf));
+        EXPECT_EQ(report::testing::pdfPages(pdf), c.pages);
+        const QString text = printed(pdf);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.first))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.last)));
+        EXPECT_FALSE(text.contains(QStringLiteral("/3"))) << "a label counting sheets";
+    }
 }
 
 TEST_F(SummaryForm, TheSummaryOfEveryProjectPrintsThePageChosen) {

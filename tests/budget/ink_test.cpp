@@ -41,11 +41,6 @@ struct Values {
     const char* receipt;
 };
 
-// The charged receipts' page cannot keep 20 mm at its foot: a later page holds the brought-forward
-// line, 18 receipts and the carried total on 7.4 mm rows (the shop's two lines need them) under its
-// heading, as the program pages it. The margin it keeps, mm.
-const QHash<QString, double> kBottomKept = {{QStringLiteral("rejad105"), 12}};
-
 const Values kLongest{"longest values", [](int w, int seed) { return longThai(w, seed); }, "9999999999.99",
                       "999999999.99", "99999999.99"};
 const Values kOrdinary{"ordinary values", ordinaryThai, "12345.50", "2345.25", "1234.50"};
@@ -85,9 +80,11 @@ protected:
     ReceiptDef receipt(const Values& v, int seed) {
         ReceiptDef r;
         r.amount = v.receipt;
-        r.ran = v.text(70, seed);
-        r.add1 = v.text(100, seed + 1);
-        r.tel1 = QStringLiteral("043-123456-9 ต่อ 12");
+        // A real school buys from a limited partnership with its full address.
+        const bool real = &v == &kOrdinary;
+        r.ran = real ? ordinary::kShop : v.text(70, seed);
+        r.add1 = real ? ordinary::kShopAddress : v.text(100, seed + 1);
+        r.tel1 = real ? QStringLiteral("043-123456") : QStringLiteral("043-123456-9 ต่อ 12");
         r.bookno = QStringLiteral("ศธ 04002/12345");
         r.lagti = QStringLiteral("12345/2565");
         r.dayown = QDate(2021, 11, 28); // พฤศจิกายน, the longest month
@@ -99,6 +96,9 @@ protected:
 TEST_P(BudgetInk, EachPrintHoldsItsValuesClearOfItsRulesAndMargins) {
     InkPrints ink;
     ink.names = ordinary::names();
+    ink.lists = {QStringLiteral("rejad104"), QStringLiteral("rejad105")};
+    ink.longest = GetParam() == &kLongest;
+    ink.readInOrder = {QStringLiteral("reanuyad")};
     {
         const Values* v = GetParam();
         seedProjects(*v);
@@ -108,6 +108,9 @@ TEST_P(BudgetInk, EachPrintHoldsItsValuesClearOfItsRulesAndMargins) {
         for (int i = 0; i < 2 * budget::kReceiptsPerPage + 3; ++i)
             receipts.push_back(receipt(*v, i));
         addReceipts(receipts);
+        // Each receipt's shop with its address and telephone prints whole in its cell.
+        for (const ReceiptDef& r : receipts)
+            ink.wholeValues << budget::shopAddressPhone(r.ran, r.add1, r.tel1);
 
         // The receipt's use, before and after posting.
         for (bool posted : {false, true}) {
@@ -172,12 +175,13 @@ TEST_P(BudgetInk, EachPrintHoldsItsValuesClearOfItsRulesAndMargins) {
         }
     }
     for (const char* layout : {"rejad102", "rejad103", "rejad104", "rejad105", "reanuyad"})
-        ink.expectClean(QString::fromLatin1(layout), {.right = 20, .bottom = kBottomKept.value(layout, 20)});
-    // The program pages the two summaries itself: each print is one sheet.
+        ink.expectClean(QString::fromLatin1(layout), {.right = 20, .bottom = 20});
+    // The program pages the two summaries itself: each print is one sheet. A sheet of 18 receipts
+    // whose shops print with their whole address on two lines a row runs onto a second page.
     PageCheck pages(inkPass(), GetParam() == &kLongest);
     for (const InkPrints::Print& p : ink.prints)
         if (p.layout == u"rejad104" || p.layout == u"rejad105")
-            pages.expect(p.layout, p.document.pages.size(), 1);
+            pages.expect(p.layout, p.document.pages.size(), p.layout == u"rejad105" ? 2 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, BudgetInk, ::testing::Values(&kLongest, &kOrdinary),

@@ -1,5 +1,5 @@
 #pragma once
-// The catalogue installation with the accounts' layouts, year 65's movements table as the seeding
+// The catalogue installation with the layouts, year 65's movements table as the seeding
 // leaves it (one deleted placeholder row), and helpers that post movements as the posting and the
 // requisition cut write them (under the table's lock, into the first free row).
 #include "catalogue/browser.h"
@@ -20,10 +20,6 @@ class AccountsTest : public CataloguePrintTest {
 protected:
     void SetUp() override {
         CataloguePrintTest::SetUp();
-        for (const char* name : {"repd103", "repd301", "rechk101", "rechk102", "rechk103"})
-            QFile::copy(report::testing::reportsFolder() +
-                            QStringLiteral("/%1.json").arg(QString::fromLatin1(name)),
-                        in.program + QStringLiteral("/reports/%1.json").arg(QString::fromLatin1(name)));
         auto d = machine(1);
         for (int yy : in.years) {
             auto t = d->table(data::typd12(), yy);

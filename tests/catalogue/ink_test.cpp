@@ -106,6 +106,10 @@ TEST_P(CatalogueInk, EveryPrintIsClean) {
     s->school = longest() ? text(50, 1) : ordinary::kSchool;
     InkPrints ink;
     ink.names = ordinary::names();
+    ink.lists = {QStringLiteral("repd101"),   QStringLiteral("repd102"),  QStringLiteral("repd202"),
+                 QStringLiteral("rebarcode"), QStringLiteral("rechk101"), QStringLiteral("rechk102"),
+                 QStringLiteral("rechk103"),  QStringLiteral("repd103"),  QStringLiteral("repd301")};
+    ink.longest = longest();
     const auto pdfStem = [&](const QString& layout) { return tmp.filePath(layout); };
     // As many continue questions as the listings ask: each goes on.
     s.desktop.messages.answers = std::deque<Answer>(20, Answer::Ok);

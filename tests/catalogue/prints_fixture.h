@@ -1,5 +1,5 @@
 #pragma once
-// The catalogue installation with the catalogue's layouts in the program folder and the Thai fonts,
+// The catalogue installation with the layouts and fragments in the program folder and the Thai fonts,
 // for the prints, which are written to PDF files and read back.
 #include <QFile>
 
@@ -13,11 +13,7 @@ protected:
     void SetUp() override {
         CatalogueTest::SetUp();
         report::testing::registerSystemThaiFonts();
-        QDir(in.program).mkpath(QStringLiteral("reports"));
-        for (const char* name : {"repd101", "repd102", "repd202", "repd201", "rebarcode"})
-            QFile::copy(report::testing::reportsFolder() +
-                            QStringLiteral("/%1.json").arg(QString::fromLatin1(name)),
-                        in.program + QStringLiteral("/reports/%1.json").arg(QString::fromLatin1(name)));
+        report::testing::installReports(in.program);
     }
     QString pdf(const QString& stem) const { return tmp.filePath(stem + QStringLiteral(".pdf")); }
     // The texts of a printed PDF in drawing order, blanks and line breaks removed.

@@ -7,7 +7,7 @@ namespace mrv::test {
 namespace {
 
 TEST(GuessThrottle, WaitsGrowAfterTheFreeGuessesAndStartOverOnceAccepted) {
-    const QDateTime t0(QDate(2026, 12, 26), QTime(9, 0));
+    const qint64 t0 = 5000; // the steady clock's milliseconds
     GuessThrottle t;
     // Refusals so far -> seconds to wait right after the last one.
     const int expected[] = {0, 0, 2, 4, 8, 16, 32, 60, 60};
@@ -15,13 +15,15 @@ TEST(GuessThrottle, WaitsGrowAfterTheFreeGuessesAndStartOverOnceAccepted) {
         t.refused(t0);
         EXPECT_EQ(t.waitSeconds(t0), expected[n - 1]) << n << " refusals";
     }
-    // The wait counts from the last refusal.
+    // The wait counts from the last refusal; a second begun is shown whole.
     GuessThrottle u;
     for (int n = 0; n < 3; ++n)
         u.refused(t0);
-    EXPECT_EQ(u.waitSeconds(t0.addSecs(1)), 1);
-    EXPECT_EQ(u.waitSeconds(t0.addSecs(2)), 0);
-    EXPECT_EQ(u.waitSeconds(t0.addSecs(-5)), 2); // a clock set back waits the whole time
+    EXPECT_EQ(u.waitSeconds(t0 + 1000), 1);
+    EXPECT_EQ(u.waitSeconds(t0 + 1500), 1);
+    EXPECT_EQ(u.waitSeconds(t0 + 999), 2);
+    EXPECT_EQ(u.waitSeconds(t0 + 2000), 0);
+    EXPECT_EQ(u.waitSeconds(t0 - 5000), 2); // a reading before the refusal waits the whole time
     u.accepted();
     u.refused(t0);
     EXPECT_EQ(u.waitSeconds(t0), 0);

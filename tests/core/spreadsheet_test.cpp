@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "core/sheetreader.h"
+#include "support/noncharacters.h"
 #include "support/printers.h"
 
 namespace mrv::test {
@@ -66,6 +67,29 @@ TEST(Spreadsheet, EachKindOfCellAsASpreadsheetReadsIt) {
     EXPECT_EQ(s.at(4, 2).format, QStringLiteral("#,##0.00"));
     EXPECT_EQ(Decimal(s.text(4, 2)).round(2), Decimal("99999999999.99"));
     EXPECT_EQ(s.at(5, 2), (SheetCell{Kind::Number, "0", "#,##0.00"}));
+}
+
+// A text stored before noncharacters were dropped exports without them, in a cell as in a title.
+TEST(Spreadsheet, NoncharactersAreLeftOut) {
+    QTemporaryDir tmp;
+    for (const char32_t u : noncharacters()) {
+        SCOPED_TRACE(hex(u));
+        const QString nc = ucs4(u);
+        const QString file = tmp.filePath(QString::number(u, 16) + QStringLiteral(".xlsx"));
+        {
+            SpreadsheetWriter w(
+                file, {{QStringLiteral("RAYKAN") + nc}, {QStringLiteral("BAHT"), ColumnKind::Amount}});
+            w.addRow({nc + QStringLiteral("กระดาษ") + nc + QStringLiteral("ถ่ายเอกสาร"),
+                      QStringLiteral("ไม่มี") + nc});
+            w.finish();
+        }
+        const Sheet s = readSheet(file);
+        EXPECT_EQ(s.row(0), (QStringList{"RAYKAN", "BAHT"}));
+        EXPECT_EQ(s.row(1), (QStringList{QStringLiteral("กระดาษถ่ายเอกสาร"), QStringLiteral("ไม่มี")}));
+        const QByteArray xml = unzipEntry(file, QStringLiteral("xl/worksheets/sheet1.xml")) +
+                               unzipEntry(file, QStringLiteral("xl/sharedStrings.xml"), false);
+        EXPECT_FALSE(xml.contains(nc.toUtf8()));
+    }
 }
 
 TEST(Spreadsheet, TheFileIsReplacedOnlyWhenItIsComplete) {

@@ -3,6 +3,12 @@
 
 #include "support/peer.h"
 
+#include <cerrno>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
 namespace mrv::test {
 namespace {
 
@@ -153,6 +159,95 @@ TEST_F(EngineTest, ALockFileRemovedOrReplacedNeverHandsOutTheLocksOthersHold) {
         ASSERT_TRUE(b->table(peopleDef())->lockRecord(1, Wait::FailAtOnce));
         EXPECT_FALSE(c->table(peopleDef())->lockRecord(1, Wait::FailAtOnce));
         EXPECT_TRUE(c->table(peopleDef())->lockRecord(2, Wait::FailAtOnce));
+    }
+}
+
+// Machines that open a folder nobody holds at the same moment (the office's machines switched on
+// together; a year nobody has open): each marks its use on the database file, then in the lock file.
+// Caught between the two, none may take the others for users of a replaced lock file: all get in, they
+// share one lock file, and an exclusive open is still refused at once. Every other round starts with
+// no lock file, as a fresh installation does. The test process opens no folder itself: the machines
+// it forks would share its descriptors, and with them its locks.
+TEST_F(EngineTest, MachinesOpeningAFolderTogetherAreAllLetIn) {
+    constexpr int kMachines = 4;
+    constexpr int kRounds = 50;
+    for (int m = 3; m <= kMachines + 1; ++m)
+        ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("prog%1").arg(m)));
+    for (const db::Folder raced : {db::Folder::Data, db::Folder::Year}) {
+        const bool year = raced == db::Folder::Year;
+        SCOPED_TRACE(year ? "year folder" : "data folder");
+        auto openRaced = [&](db::Database& d, db::Use use) {
+            d.attach(raced, year ? yearDir() : dataDir(), use, year ? 66 : 0);
+        };
+        const QString lockFile = QDir(year ? yearDir() : dataDir()).filePath(db::lockFileName(raced));
+        // While a year is raced for, the data folder is open everywhere already.
+        Peer watcher([&](Peer::Channel& ch) {
+            db::Database d(prog(kMachines + 1));
+            if (year) d.attach(db::Folder::Data, dataDir(), db::Use::Shared);
+            ch.send("ready");
+            while (ch.receive() == "exclusive")
+                ch.send(std::to_string(conditionOf([&] {
+                    openRaced(d, db::Use::Exclusive);
+                    d.detach(raced, year ? 66 : 0);
+                })));
+            return 0;
+        });
+        ASSERT_EQ(watcher.receive(), "ready");
+
+        int roundsWithARefusal = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            if (round % 2 == 0) QFile::remove(lockFile);
+            int gate[2];
+            ASSERT_EQ(::pipe(gate), 0);
+            std::vector<std::unique_ptr<Peer>> machines;
+            for (int m = 1; m <= kMachines; ++m)
+                machines.push_back(std::make_unique<Peer>([&, m](Peer::Channel& ch) {
+                    ::close(gate[1]);
+                    db::Database d(prog(m));
+                    if (year) d.attach(db::Folder::Data, dataDir(), db::Use::Shared);
+                    char c;
+                    while (::read(gate[0], &c, 1) < 0 && errno == EINTR) {
+                    }
+                    const int refused = conditionOf([&] { openRaced(d, db::Use::Shared); });
+                    ch.send(refused ? "refused " + std::to_string(refused) : "in");
+                    if (refused) return 0;
+                    ch.receive();
+                    auto t = year ? d.table(linesDef(), 66) : d.table(peopleDef());
+                    ch.send(t->lockRecord(1, Wait::FailAtOnce) ? "got" : "busy");
+                    ch.receive();
+                    return 0;
+                }));
+            ::close(gate[1]); // the last write end: every machine goes at once
+            ::close(gate[0]);
+
+            std::vector<Peer*> in;
+            for (auto& p : machines) {
+                const std::string answer = p->receive();
+                if (answer == "in")
+                    in.push_back(p.get());
+                else
+                    ADD_FAILURE() << "round " << round << ": " << answer;
+            }
+            if (in.size() < machines.size()) ++roundsWithARefusal;
+            int got = 0;
+            for (Peer* p : in)
+                p->send("lock");
+            for (Peer* p : in)
+                got += p->receive() == "got";
+            watcher.send("exclusive");
+            const std::string exclusive = watcher.receive();
+            if (!in.empty()) {
+                EXPECT_EQ(got, 1) << "round " << round << ": one record lock, one lock file";
+                EXPECT_EQ(exclusive, std::to_string(db::condition::kExclusiveRefused)) << "round " << round;
+            }
+            for (Peer* p : in)
+                p->send("end");
+            for (auto& p : machines)
+                EXPECT_EQ(p->wait(), 0);
+        }
+        EXPECT_EQ(roundsWithARefusal, 0) << "of " << kRounds << " rounds";
+        watcher.send("end");
+        EXPECT_EQ(watcher.wait(), 0);
     }
 }
 

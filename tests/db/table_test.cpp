@@ -1,5 +1,6 @@
 // Record numbers, orders, seeks, filters, deleted marks, pack and typed fields.
 #include "engine_fixture.h"
+#include "support/noncharacters.h"
 
 namespace mrv::test {
 namespace {
@@ -357,6 +358,28 @@ TEST_F(EngineTest, StoredTextsHoldNoControlCharacters) {
     db::Cursor c(t);
     c.setFilter(Filter::eq(QStringLiteral("name"), QStringLiteral("สมชายดี\U00020000")));
     EXPECT_TRUE(c.top());
+}
+
+// Every noncharacter goes as the control characters go (a PDF of a text holding one could not be
+// written), in a field and a memo, one beyond the basic plane as well; the characters beside them stay.
+TEST_F(EngineTest, StoredTextsHoldNoNoncharacter) {
+    auto d = open(1);
+    auto t = d->table(peopleDef());
+    const int note = peopleDef().fieldIndex(QStringLiteral("note"));
+    for (const char32_t u : noncharacters()) {
+        SCOPED_TRACE(hex(u));
+        const QString nc = ucs4(u);
+        const qint64 r =
+            t->append({{QStringLiteral("name"), QStringLiteral("สม") + nc + QStringLiteral("ชาย")},
+                       {QStringLiteral("note"), nc + QStringLiteral("บรรทัด\n") + nc}});
+        EXPECT_EQ(t->readField(r, 0).toText().trimmed(), QStringLiteral("สมชาย"));
+        EXPECT_EQ(t->readField(r, note).toText(), QStringLiteral("บรรทัด\n"));
+    }
+    QString kept;
+    for (const char32_t u : {0xFDCFu, 0xFDF0u, 0xFFFDu, 0x1FFFDu, 0x20000u, 0x10FFFDu})
+        kept += ucs4(u);
+    const qint64 r = t->append({{QStringLiteral("name"), kept}});
+    EXPECT_EQ(t->readField(r, 0).toText().trimmed(), kept);
 }
 
 TEST_F(EngineTest, TextWidthsCountThaiMarksAsCharacters) {

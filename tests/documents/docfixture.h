@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 
 #include "cases/toolsfixture.h"
 #include "report/report_support.h"
+#include "support/longthai.h"
 
 namespace mrv::test {
 
@@ -266,6 +268,25 @@ protected:
     void installLayouts() {
         report::testing::installReports(in.program);
         registerSliceFunction();
+    }
+    // The school's emblem, as a solid square: what touches its box touches the emblem.
+    bool installSolidEmblem() {
+        QImage emblem(300, 300, QImage::Format_RGB32);
+        emblem.fill(Qt::black);
+        return QDir(in.program).mkpath(QStringLiteral("pictures")) &&
+               emblem.save(in.program + QStringLiteral("/pictures/emblem_krut.png"));
+    }
+    // The school and its director as a real school names them (an acting director's lines as the
+    // fixture gives them).
+    void ordinarySchool(bool acting) {
+        setAddress({{QStringLiteral("padmin1"), acting ? 2 : 1},
+                    {QStringLiteral("admin1"), ordinary::kDirector},
+                    {QStringLiteral("admin2"), ordinary::kDirectorPosition}});
+        db::Cursor& k = s->work()[QStringLiteral("kaddress")];
+        k.top();
+        k.table().write(k.recno(), {{QStringLiteral("schoolname"), ordinary::kSchool}});
+        k.refresh();
+        s->school = ordinary::kSchool;
     }
 
     ScriptedHost host;

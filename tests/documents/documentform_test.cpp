@@ -51,6 +51,7 @@ protected:
 
     // The hub has opened the case master1 stands on; the form shown and active.
     DocumentForm& show(const DocumentDef& def) {
+        registerFamilyWidgets(formRegistry()); // as the program does at start
         openHub();
         form = std::make_unique<DocumentForm>(def, cases::caseContext(), formHost, prints);
         EXPECT_TRUE(form->opened());
@@ -740,6 +741,7 @@ TEST_F(DocumentFormTest, EveryDeclarationOpensByItsNameAndEscClosesIt) {
     openHub();
     FormRegistry r;
     registerForms(r);
+    registerFamilyWidgets(r);
     for (const DocumentDef* d : declarations()) {
         SCOPED_TRACE(d->name.toStdString());
         ASSERT_TRUE(r.has(d->name));

@@ -6,12 +6,12 @@
 // page tried until every layout of the form has printed; no ink of a text meets a line, a rule or
 // another text, none enters the right or bottom margin, none is set below its floor and no line ends
 // inside a number, a word or a name, every signing line has room to sign and no value runs into the
-// caption after it (support/ink.h). At the real school's values every document keeps its pages.
+// caption after it, and every page after the first says which it is, counting the pages that print
+// (support/ink.h). At the real school's values every document keeps its pages.
 #include "docfixture.h"
 
 #include <QDir>
 #include <QImage>
-#include <QRegularExpression>
 
 #include "data/lichkout.h"
 #include "documents/registry.h"
@@ -67,16 +67,6 @@ const QHash<QString, double> kBottomKept = {
     {QStringLiteral("re2bj22"), 8},   {QStringLiteral("re3_2"), 8},     {QStringLiteral("re3_5"), 8},
     {QStringLiteral("re2rub4"), 8},
 };
-
-// Whether a text of the page is its number: "- n -" or "หน้า n", the number alone or before a slash.
-bool carriesItsNumber(const report::Page& page, int number) {
-    const QRegularExpression label(QStringLiteral("(^-\\s*%1\\s*-$)|(หน้า\\s*%1(\\s*/|\\s*$))").arg(number));
-    for (const report::Op& op : page.ops)
-        if (const auto* t = std::get_if<report::TextOp>(&op))
-            for (const auto& para : t->block->paragraphs)
-                if (para->text().trimmed().contains(label)) return true;
-    return false;
-}
 
 // A form, at the longest values (false) or at a real school's (true).
 class DocumentInk : public DocumentTest, public ::testing::WithParamInterface<std::tuple<QString, bool>> {
@@ -135,19 +125,6 @@ protected:
         writeCaseFields({{QStringLiteral("orderberg"), ordinary::kLines}});
     }
 
-    // The school and its director as a real school names them (an acting director's lines as the
-    // fixture gives them).
-    void ordinarySchool(bool acting) {
-        setAddress({{QStringLiteral("padmin1"), acting ? 2 : 1},
-                    {QStringLiteral("admin1"), ordinary::kDirector},
-                    {QStringLiteral("admin2"), ordinary::kDirectorPosition}});
-        db::Cursor& k = s->work()[QStringLiteral("kaddress")];
-        k.top();
-        k.table().write(k.recno(), {{QStringLiteral("schoolname"), ordinary::kSchool}});
-        k.refresh();
-        s->school = ordinary::kSchool;
-    }
-
     // Every box the user types into takes the longest value of its kind.
     static void fillLong(DocumentModel& m) {
         int seed = 0;
@@ -195,12 +172,25 @@ protected:
                 v = QDate(2024, 11, 28);
             else if (b.kind->field != db::FieldType::Text)
                 continue;
+            else if (bind.contains(QStringLiteral("bidder")) || bind.contains(QStringLiteral("account_name")))
+                v = kShop, ++seed; // the shop bids and is paid under its own name
+            else if (bind.endsWith(QStringLiteral("vendor_address1")))
+                v = kShopAddress.left(kShopAddress.indexOf(QStringLiteral(" อำเภอ"))), ++seed;
+            else if (bind.endsWith(QStringLiteral("vendor_address2")))
+                v = kShopAddress.mid(kShopAddress.indexOf(QStringLiteral("อำเภอ"))), ++seed;
             else if (bind.endsWith(QStringLiteral("_name")) || bind.contains(QStringLiteral("_name")))
                 v = kCommittee.at(person++ % kCommittee.size());
             else if (bind.contains(QStringLiteral("_pos")))
                 v = kPosition;
             else if (bind.endsWith(QStringLiteral("_rank")) || bind.contains(QStringLiteral("rank")))
                 v = ordinaryThai(30);
+            else if (bind == QStringLiteral("bank_account_number"))
+                v = QStringLiteral("123-4-56789-0");
+            else if (b.id.startsWith(QStringLiteral("seller_address")))
+                // The shop's address as a school types it into the attachment's two boxes, the district
+                // in the second.
+                v = b.id.endsWith(u'1') ? kShopAddress.left(kShopAddress.indexOf(QStringLiteral(" อำเภอ")))
+                                        : kShopAddress.mid(kShopAddress.indexOf(QStringLiteral("อำเภอ")));
             else if (isNumbered(b.label))
                 v = QStringLiteral("15/2567");
             else
@@ -264,14 +254,16 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsClean) {
     });
     start();
     installLayouts();
-    // The school's emblem, as a solid square: what touches its box touches the emblem.
-    QImage emblem(300, 300, QImage::Format_RGB32);
-    emblem.fill(Qt::black);
-    ASSERT_TRUE(QDir(in.program).mkpath(QStringLiteral("pictures")));
-    ASSERT_TRUE(emblem.save(in.program + QStringLiteral("/pictures/emblem_krut.png")));
+    ASSERT_TRUE(installSolidEmblem());
     InkPrints ink;
     QStringList missing;
     ink.names = ordinary::names();
+    ink.longest = !ordinaryValues;
+    // The inspection reports' "ตามที่" sentence holds the school's name before "ได้จัดซื้อ".
+    ink.readInOrder = {QStringLiteral("re3_10"),   QStringLiteral("re2rub1"),  QStringLiteral("re2rub2"),
+                       QStringLiteral("re2rub22"), QStringLiteral("re2rub3"),  QStringLiteral("re2rub23"),
+                       QStringLiteral("re2rubj1"), QStringLiteral("re2rubj2"), QStringLiteral("re2rubj22"),
+                       QStringLiteral("re2rubj3"), QStringLiteral("re2rubj23")};
     PageCheck pages(inkPass());
     // Each kind, one under a director and one under an acting director.
     for (const auto& [kind, acting] :
@@ -309,11 +301,6 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsClean) {
     if (!ordinaryValues) {
         EXPECT_TRUE(missing.isEmpty()) << "never printed: " << missing.join(u' ').toStdString();
     }
-    // Every page after the first says which it is ("- 2 -", "หน้า 2", "หน้า 2/3").
-    for (const auto& p : ink.prints)
-        for (size_t page = 1; page < p.document.pages.size(); ++page)
-            EXPECT_TRUE(carriesItsNumber(p.document.pages[page], int(page) + 1))
-                << p.layout.toStdString() << ": page " << page + 1 << " carries no page number";
     for (const QString& layout : ink.layouts())
         ink.expectClean(layout, {.right = 20, .bottom = kBottomKept.value(layout, 20)});
 }

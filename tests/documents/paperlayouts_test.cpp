@@ -59,12 +59,14 @@ TEST_F(PaperLayoutsTest, ANewCasesMemoKeepsEachSignersBlockWholeOnOnePage) {
         return -1;
     };
     EXPECT_EQ(pageOf(QStringLiteral("officer_date")), pageOf(QStringLiteral("officer.sign_label")));
-    // The officer and the head of supplies side by side under the closing on page 1; the deputy's
-    // approval starts page 2 with its own heading, taking neither of them along.
-    EXPECT_EQ(pageOf(QStringLiteral("officer.sign_label")), 0);
-    EXPECT_EQ(pageOf(QStringLiteral("head.sign_label")), 0);
+    // The deputy's approval, which page 1 has no room for, takes the officer and the head of supplies
+    // beside each other under the closing, and the body's last lines, to page 2 with it.
+    EXPECT_EQ(pageOf(QStringLiteral("officer.sign_label")), 1);
+    EXPECT_EQ(pageOf(QStringLiteral("head.sign_label")), 1);
+    EXPECT_EQ(pageOf(QStringLiteral("closing")), 1);
     EXPECT_EQ(pageOf(QStringLiteral("agree_heading")), 1);
     EXPECT_EQ(pageOf(QStringLiteral("agree.sign_label")), 1);
+    EXPECT_TRUE(ink::partedAtBreaks(d).empty()) << ink::describe(ink::partedAtBreaks(d)).toStdString();
 }
 
 TEST_F(PaperLayoutsTest, EveryLayoutPrintsItsDocumentWithTheCasesThaiTexts) {

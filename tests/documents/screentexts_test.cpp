@@ -4,12 +4,16 @@
 // whichever of its two boxes shows, and the print page's title before the first save.
 #include "docfixture.h"
 
+#include "core/formregistry.h"
 #include "documents/advances/advances.h"
 #include "documents/approvals/approvals.h"
 #include "documents/forms/documentform.h"
+#include "documents/forms/register.h"
 #include "documents/inspections/inspections.h"
 #include "documents/letters/letters.h"
 #include "documents/orders/orders.h"
+#include "documents/requests/requests.h"
+#include "documents/small_purchase/smallpurchase.h"
 #include "documents/specifications/specifications.h"
 #include "ui/moneybox.h"
 #include "ui/pageframe.h"
@@ -33,6 +37,7 @@ protected:
         DocumentTest::TearDown();
     }
     DocumentForm& show(const DocumentDef& def) {
+        registerFamilyWidgets(formRegistry()); // as the program does at start
         openHub();
         form = std::make_unique<DocumentForm>(def, cases::caseContext(), host, prints);
         EXPECT_TRUE(form->opened());
@@ -47,6 +52,13 @@ protected:
         for (const QLabel* l : form->pages()->page(page)->findChildren<QLabel*>())
             out << l->text();
         return out;
+    }
+    // The label of a page that reads `text` exactly and shows on its page (nullptr: none does).
+    const QLabel* shown(int page, const QString& text) {
+        QWidget* p = form->pages()->page(page);
+        for (const QLabel* l : p->findChildren<QLabel*>())
+            if (l->text() == text && l->isVisibleTo(p)) return l;
+        return nullptr;
     }
     void press(Qt::Key key) {
         QWidget* at = QApplication::focusWidget();
@@ -77,6 +89,14 @@ TEST_F(ScreenTextsTest, EachFormShowsTheWordingOfItsPage) {
         {&advances::f3_7(), Kind::Purchase, 0, memo},
         {&advances::f3_7(), Kind::Purchase, 1, QStringLiteral("บาท")},
         {&advances::f3_7(), Kind::Purchase, 1, QStringLiteral("จึงเรียนมาเพื่อโปรดพิจารณาอนุมัติ")},
+        {&requests::f2nob1(), Kind::Purchase, 0, memo},
+        {&requests::f2noj1(), Kind::Hire, 0, memo},
+        {&requests::f2nob2(), Kind::Purchase, 0, memo},
+        {&requests::f2nob3(), Kind::Hire, 0, memo},
+        {&small_purchase::f3_1(), Kind::Purchase, 0, memo},
+        {&advances::f3_3(), Kind::Purchase, 0, memo},
+        {&advances::f3_4(), Kind::Purchase, 0, memo},
+        {&small_purchase::f3_9(), Kind::Purchase, 0, memo},
     };
     for (const DocumentDef* def : {&orders::f2buy1(), &orders::f2buy2()})
         cases.push_back({def, Kind::Purchase, -1, choices});
@@ -91,7 +111,39 @@ TEST_F(ScreenTextsTest, EachFormShowsTheWordingOfItsPage) {
         newCaseWithLines(c.kind, 2);
         show(*c.def);
         const int page = c.page < 0 ? c.def->savePage() : c.page;
-        EXPECT_TRUE(labels(page).contains(c.text)) << labels(page).join(u'|').toStdString();
+        EXPECT_TRUE(shown(page, c.text)) << labels(page).join(u'|').toStdString();
+        form.reset();
+    }
+}
+
+// The small request's days box has its note beside it, not only as its tooltip; its print page
+// names the VAT box's group and counts the continuation pages in "หน้า", both hidden with the count
+// while the lines fit the first page.
+TEST_F(ScreenTextsTest, TheSmallRequestsDaysNoteAndPrintPageLabelsShow) {
+    start();
+    const QString note = QStringLiteral("(หากแก้ไขจะ Link ไปรายงานอื่นๆ ตามหมายเหตุ หน้าบันทึก/พิมพ์)");
+    for (const int lines : {3, 14}) {
+        SCOPED_TRACE(lines);
+        newCaseWithLines(Kind::Purchase, lines);
+        DocumentForm& f = show(requests::f2nob3());
+        QWidget* days = f.box(QStringLiteral("w_day"));
+        const QLabel* beside = shown(0, note);
+        ASSERT_TRUE(days && beside) << labels(0).join(u'|').toStdString();
+        QWidget* page1 = f.pages()->page(0);
+        const QRect box(days->mapTo(page1, QPoint()), days->size());
+        const QRect at(beside->mapTo(page1, QPoint()), beside->size());
+        // Next to the box: on its line, or the line under it when its line is full.
+        EXPECT_GE(at.top(), box.top());
+        EXPECT_LE(at.top(), box.bottom() + box.height());
+        EXPECT_LE(at.right(), page1->width());
+
+        f.pages()->showPage(requests::f2nob3().savePage());
+        QApplication::processEvents();
+        EXPECT_TRUE(shown(2, QStringLiteral("พิมพ์")));
+        QWidget* count = f.box(QStringLiteral("pages"));
+        ASSERT_TRUE(count);
+        EXPECT_EQ(count->isVisibleTo(f.pages()->page(2)), lines > 13);
+        EXPECT_EQ(bool(shown(2, QStringLiteral("หน้า"))), lines > 13);
         form.reset();
     }
 }

@@ -600,7 +600,7 @@ TEST_F(SlipTest, TheFourLayoutsPrintTheirSheetsWithTheSlipsThai) {
 } // namespace mrv::test
 
 #include "documents/forms/documentform.h"
-#include "documents/forms/sliplines.h"
+#include "documents/slips/forms/widgets.h"
 #include "support/keys.h"
 #include "ui/mastergrid.h"
 #include "ui/pageframe.h"
@@ -618,7 +618,7 @@ namespace {
 TEST_F(SlipTest, TheFormsGridStoresANoteLeftForAnotherPageAndOnlyTheNoteColumnsTakeTyping) {
     start();
     slipCase(true, 3);
-    registerSlipWidgets();
+    slips::registerWidgets();
     openHub();
     FormHost formHost;
     DocumentForm f(slips::f2out2(), cases::caseContext(), formHost, prints);

@@ -266,7 +266,7 @@ TEST_F(SmallPurchasePrints, EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn) {
          "re3_2",
          "re3_2_page1",
          1,
-         {memoDate, kPlan, kProject, kItems[0], QStringLiteral("ยอดยกไป"), QStringLiteral("1/2")},
+         {memoDate, kPlan, kProject, kItems[0], QStringLiteral("ยอดยกไป"), QStringLiteral("หน้า 1/")},
          true},
         {&small_purchase::f3_2(),
          25,
@@ -274,7 +274,7 @@ TEST_F(SmallPurchasePrints, EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn) {
          "re3_2",
          "re3_2_page2",
          1,
-         {QStringLiteral("ยอดยกมา"), kItems[(21 - 1) % kItems.size()], kOfficer, QStringLiteral("2/2")},
+         {QStringLiteral("ยอดยกมา"), kItems[(21 - 1) % kItems.size()], kOfficer, QStringLiteral("หน้า 2/")},
          true},
         {&advances::f3_3(),
          3,
@@ -305,7 +305,8 @@ TEST_F(SmallPurchasePrints, EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn) {
          "re3_6",
          2,
          {QStringLiteral("15/2567"), QStringLiteral("10 มีนาคม 2567"), kRespName, kPlan, kProject, kSchool,
-          kItems[2], kDirectorPosition}},
+          kItems[2], kDirectorPosition, QStringLiteral("ที่ข้าพเจ้าพึงได้รับจากทางราชการ"),
+          QStringLiteral("ได้ตรวจสอบแล้วเห็นสมควรอนุมัติให้ยืม")}},
         {&advances::f3_6(),
          30,
          {{"sheet_choice", Decimal(2)}, {"sheet", Decimal(2)}},
@@ -369,6 +370,10 @@ TEST_F(SmallPurchasePrints, EveryLayoutPrintsTheCaseAsTheOfficeFilledItIn) {
         if (c.layout != QLatin1String("re2buy2") && c.layout != QLatin1String("re3_8") &&
             c.name != "re3_2_page1")
             expected << formnum(amount) << tmon(amount).trimmed();
+        // A sheet's label ("หน้า 1/") counts its case's two sheets and the pages this one ran onto.
+        for (QString& t : expected)
+            if (t.startsWith(QStringLiteral("หน้า ")) && t.endsWith(u'/'))
+                t += QString::number(2 + report::testing::pdfPages(p.pdf) - 1);
         for (const QString& t : expected)
             EXPECT_TRUE(text.contains(squeezed(t))) << t.toStdString();
         keepPages(p, c.name, c.pages);

@@ -76,6 +76,22 @@ TEST_F(MaintenanceForms, BackupChoosesAFolderMakesASubFolderAndBacksUpIntoIt) {
     EXPECT_EQ(next->folder(), made + QLatin1Char('/'));
 }
 
+// The folder box changes only through the chooser: typed keys change nothing, and it is grey as every
+// box that takes no keys, not white as a box that is typed into.
+TEST_F(MaintenanceForms, TheFolderBoxTakesNoKeysAndLooksIt) {
+    auto f = showForm<maintenance::fbackup>();
+    const QString before = f->folder();
+    QTest::mouseClick(f->folderBox(), Qt::LeftButton);
+    EXPECT_FALSE(f->folderBox()->hasFocus());
+    QTest::keyClicks(f->folderBox(), QStringLiteral("D:\\OTHER"));
+    EXPECT_EQ(f->folder(), before);
+    keepPicture(f.get(), "maintenance/fbackup.png");
+    txtbackground display;
+    display.resize(f->folderBox()->size());
+    f->folderBox()->setText(QString()); // the ground where the folder's text stood
+    EXPECT_EQ(groundOf(f->folderBox(), 20), groundOf(&display, 20));
+}
+
 TEST_F(MaintenanceForms, RestoreFromTheMenuEndsTheProgramWithTheRestoredAccounts) {
     users::setCurrentUser({1, QStringLiteral("ADMIN"), QStringLiteral("SERVER")});
     markAtWork(1, QStringLiteral("SERVER"));

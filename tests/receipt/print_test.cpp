@@ -13,6 +13,7 @@
 #include "receiptfixture.h"
 #include "report/report_support.h"
 #include "support/inkprints.h"
+#include "support/longthai.h"
 
 namespace mrv::test {
 namespace {
@@ -83,7 +84,7 @@ TEST(ReceiptPrintTest, ThePrintLineOfEachKindOfLine) {
 // line 20 an explanation line of no amount; its case row as stored with the stored totals.
 class ReceiptPrintCase : public ReceiptTest {
 protected:
-    void receiptOf(int n, int mode) {
+    void receiptOf(int n, int mode, bool realShop = false) {
         openCase();
         int order = 0;
         for (int i = 1; i <= n; ++i) {
@@ -91,8 +92,10 @@ protected:
             const bool note = i == 20;
             if (!note) {
                 applyCell(m, MoneyCell::Quantity, Decimal(1), cases::kVatOnTop, Decimal(7));
-                applyCell(m, MoneyCell::Price, Decimal(10), cases::kVatOnTop, Decimal(7));
-                applyCell(m, MoneyCell::RefPrice, Decimal(9), cases::kVatOnTop, Decimal(7));
+                applyCell(m, MoneyCell::Price, realShop ? Decimal("12345.50") : Decimal(10), cases::kVatOnTop,
+                          Decimal(7));
+                applyCell(m, MoneyCell::RefPrice, realShop ? Decimal("12000.00") : Decimal(9),
+                          cases::kVatOnTop, Decimal(7));
             }
             db::Assignments a = m.assignments();
             if (!note)
@@ -109,9 +112,12 @@ protected:
         setCounters(order, n);
         table(data::master1())
             ->write(1, {{QStringLiteral("kidpasee"), mode},
-                        {QStringLiteral("ran"), QStringLiteral("ห้างหุ้นส่วนจำกัด รุ่งเรืองพาณิชย์")},
-                        {QStringLiteral("add1"), QStringLiteral("99 หมู่ 4 ตำบลหนองบัว")},
-                        {QStringLiteral("tel1"), QStringLiteral("044-123456")},
+                        {QStringLiteral("ran"),
+                         realShop ? ordinary::kShop : QStringLiteral("ห้างหุ้นส่วนจำกัด รุ่งเรืองพาณิชย์")},
+                        {QStringLiteral("add1"),
+                         realShop ? ordinary::kShopAddress : QStringLiteral("99 หมู่ 4 ตำบลหนองบัว")},
+                        {QStringLiteral("tel1"),
+                         realShop ? QStringLiteral("043-123456") : QStringLiteral("044-123456")},
                         {QStringLiteral("bookno"), QStringLiteral("7")},
                         {QStringLiteral("daybj"), QDate(2024, 2, 4)},
                         {QStringLiteral("lagti"), QStringLiteral("0321")}});
@@ -263,6 +269,19 @@ TEST_F(ReceiptPdfTest, AThirtyLineReceiptWithVatInsideAndTheReferenceAmounts) {
     EXPECT_TRUE(raw3.contains(u'(' + tmon(Decimal("310.30")) + u')'));
     EXPECT_TRUE(layout3.contains(QStringLiteral("310.30"))); // total7sum
     EXPECT_TRUE(layout3.contains(QStringLiteral("279.27"))); // ktotal7sum: 29 x 9.63
+}
+
+// A real school's shop with its full address, and amounts of thousands: the address's second line
+// and the total's double rule keep clear of the table and of the total's figures.
+TEST_F(ReceiptPdfTest, AReceiptOfARealShopPrintsClean) {
+    receiptOf(30, cases::kVatOnTop, true);
+    for (int layout : {1, 2}) {
+        SCOPED_TRACE(layout);
+        const auto pages = printAll(layout, QStringLiteral("receipt-real-%1").arg(layout));
+        ASSERT_EQ(pages.size(), 3u);
+        EXPECT_TRUE(pages[0].first.contains(QStringLiteral("40000  โทร 043-123456")));
+        EXPECT_TRUE(pages[2].second.contains(QStringLiteral("358,019.50"))); // 29 x 12,345.50
+    }
 }
 
 TEST_F(ReceiptPdfTest, ACaseChangedElsewherePrintsNothing) {

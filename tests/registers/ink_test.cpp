@@ -208,6 +208,9 @@ TEST_P(RegisterInkOf, PrintsLongAndOrdinaryValuesClean) {
         InkPrints ink;
         ink.pass = QString::fromLatin1(len.name);
         ink.names = ordinary::names();
+        ink.lists = {QStringLiteral("rekumbuy"), QStringLiteral("re2skr1"), QStringLiteral("re2skr2"),
+                     QStringLiteral("rebised"), QStringLiteral("reraka")};
+        ink.longest = len.longest;
         s->school = len.longest ? longThai(50) : ordinary::kSchool;
         GetParam().print(*this, len);
         if (HasFatalFailure()) return;

@@ -2,6 +2,7 @@
 #include "report/barcode.h"
 #include "report/engine.h"
 #include "report_support.h"
+#include "support/ink.h"
 
 #include <QFontMetricsF>
 
@@ -398,6 +399,110 @@ TEST_F(Bands, ASignerMovedToANewPageTakesTheLastTwoLinesAlong) {
     }
 }
 
+// What belongs together stays together where a page breaks: a body in the title that grows until the
+// page breaks, and under it a committee's members (each a group's header), an
+// approval under a heading of one line after the memo's signer, an opinion with its signer, or (in one
+// band too long for a page) a table's blank ruled rows and its kept totals. Page 2 opens with the last
+// two lines of the body and every signer, or with the opinion alone, or with the table's last row
+// over its totals; the ink check finds nothing parted.
+TEST_F(Bands, APageBreakKeepsTogetherWhatBelongsTogether) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("fragments")));
+    writeLayout(dir.filePath(QStringLiteral("fragments")), QStringLiteral("sign"),
+                R"j({"signer": true, "params": {"who": {}}, "items": [
+          {"type": "label", "name": "sign_label", "w": 14, "h": 8, "text": "ลงชื่อ"},
+          {"type": "field", "name": "signer_name", "x": 20, "y": 9, "w": 60, "h": 8, "expr": "who"}]})j");
+    writeLayout(dir.filePath(QStringLiteral("fragments")), QStringLiteral("totals"),
+                R"j({"keep": true, "items": [
+          {"type": "label", "name": "total_label", "x": 100, "w": 30, "h": 7, "text": "รวมเป็นเงิน"},
+          {"type": "field", "name": "total", "x": 130, "w": 30, "h": 7, "expr": "'1,000.00'"}]})j");
+    const QByteArray body =
+        R"j({"type": "field", "name": "body", "w": 160, "h": 8, "wrap": true, "stretch": true,
+                                 "expr": "dta(13)"})j";
+    const auto header = [](const char* name, const QByteArray& items) {
+        return QByteArray(R"j({"name": ")j") + name +
+               R"j(", "expr": "1", "header": {"height": 25, "items": [)j" + items + "]}}";
+    };
+    const auto signer = [](const char* who, double y) {
+        return QByteArray(R"j({"type": "use", "fragment": "sign", "x": 60, "y": )j") + QByteArray::number(y) +
+               R"j(, "with": {"who": "')j" + who + R"j('"}})j";
+    };
+    struct Case {
+        const char* name;
+        QByteArray layout;  // %BODY% stands for the body
+        int bodyLines;      // of the body on page 2 (-1: none of its lines there)
+        QStringList second; // texts page 2 holds
+    };
+    const Case cases[] = {
+        {"a committee after a title",
+         R"j({"title": {"height": 10, "items": [%BODY%]}, "groups": [)j" + header("g1", signer("ประธาน", 2)) +
+             "," + header("g2", signer("กรรมการ", 2)) + "," + header("g3", signer("เลขานุการ", 2)) + "]}",
+         2,
+         {QStringLiteral("ประธาน"), QStringLiteral("กรรมการ"), QStringLiteral("เลขานุการ")}},
+        {"an approval under a heading",
+         R"j({"title": {"height": 10, "items": [%BODY%]}, "groups": [)j" +
+             header("g1", signer("เจ้าหน้าที่", 2)) + "," +
+             header("g2",
+                    R"j({"type": "label", "name": "approve", "x": 60, "w": 60, "h": 8, "text": "อนุมัติ"},)j" +
+                        signer("ผู้อำนวยการ", 9)) +
+             "]}",
+         2,
+         {QStringLiteral("เจ้าหน้าที่"), QStringLiteral("อนุมัติ"), QStringLiteral("ผู้อำนวยการ")}},
+        {"an opinion with its signer",
+         R"j({"title": {"height": 10, "items": [%BODY%]}, "groups": [)j" +
+             header(
+                 "g1",
+                 R"j({"type": "label", "name": "opinion", "w": 160, "h": 8, "text": "ความเห็นของเจ้าหน้าที่การเงิน"},
+                              {"type": "label", "name": "opinion2", "y": 7.4, "w": 160, "h": 8, "text": "เห็นควรเบิกจ่าย"},)j" +
+                     signer("การเงิน", 16)) +
+             "]}",
+         -1,
+         {QStringLiteral("ความเห็นของเจ้าหน้าที่การเงิน"), QStringLiteral("การเงิน")}},
+        {"totals under blank ruled rows",
+         R"j({"page": {"margins": {"left": 30, "right": 20, "top": 10, "bottom": 20}},
+              "title": {"height": 10, "items": [%BODY%]}, "detail": {"height": 262, "items": [
+              {"type": "repeat", "from": 1, "count": 42, "dy": 6, "items": [
+                  {"type": "box", "name": "cell", "w": 160, "h": 6},
+                  {"type": "field", "name": "item", "x": 1, "w": 150, "h": 5, "expr": "iif(k < 20, 'รายการ', '')"}]},
+              {"type": "use", "fragment": "totals", "y": 253}]}})j",
+         -1,
+         {QStringLiteral("รวมเป็นเงิน")}},
+    };
+    data.setRow(QStringLiteral("prtemp1"), {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("rekeep", QByteArray(c.layout).replace("%BODY%", body).constData());
+        QString text;
+        Document d;
+        for (int words = 1; words < 400 && d.pages.size() < 2; ++words) {
+            text = QStringLiteral("การจัดซื้อวัสดุสำนักงาน ").repeated(words).trimmed();
+            data.setDta(13, text);
+            d = render("rekeep", "prtemp1", false);
+        }
+        ASSERT_EQ(d.pages.size(), 2u);
+        EXPECT_TRUE(test::ink::partedAtBreaks(d).empty())
+            << test::ink::describe(test::ink::partedAtBreaks(d)).toStdString();
+        const QStringList second = texts(d, 1);
+        for (const QString& t : c.second)
+            EXPECT_TRUE(second.contains(t)) << t.toStdString() << " not on page 2";
+        int lines = -1;
+        for (const Op& op : d.pages[1].ops)
+            if (const auto* t = std::get_if<TextOp>(&op); t && t->item == QStringLiteral("body"))
+                lines = int(t->block->lines.size());
+        EXPECT_EQ(lines, c.bodyLines);
+        if (c.second.contains(QStringLiteral("รวมเป็นเงิน"))) {
+            // The totals stand under the table's last ruled row, carried whole.
+            const auto total = whereDrawn(d, 1, QStringLiteral("รวมเป็นเงิน"));
+            ASSERT_TRUE(total);
+            const bool rowAbove =
+                std::any_of(d.pages[1].ops.begin(), d.pages[1].ops.end(), [&](const Op& op) {
+                    const auto* r = std::get_if<RectOp>(&op);
+                    return r && r->rect.bottom() <= total->y() + mm(1) && r->rect.height() > mm(5.9);
+                });
+            EXPECT_TRUE(rowAbove);
+        }
+    }
+}
+
 // A place on one dotted line beside its caption: it shrinks on that line while it can, down to its
 // floor, and only a value too long for it even then takes more dotted lines across the body, moving
 // what stands under it (in the band, in a fragment and after it, in the bands that follow) down by
@@ -517,6 +622,57 @@ TEST_F(Bands, AShrinkingCellTooLongForItsLinesGrowsItsRow) {
         EXPECT_GE(frame->rect.bottom(), foot);
         EXPECT_NEAR(rule->line.y1(), frame->rect.bottom(), 1);
         EXPECT_GE(whereDrawn(d, 0, QStringLiteral("ท้าย"))->y(), frame->rect.bottom() - 1);
+    }
+}
+
+// A list designed at 7 pt keeps its size where a value fits its box; one that does not is set at 9 pt
+// on as many lines as it takes, its marks no higher than the 7 pt ones reached, and the row grows.
+TEST_F(Bands, ACellDesignedSmallTakesNinePointsWhereItsValueDoesNotFit) {
+    write("resmall", R"j({
+      "detail": {"height": 5, "items": [
+          {"type": "line", "name": "top", "w": 60},
+          {"type": "field", "name": "cell", "x": 1, "w": 40, "h": 3.6, "valign": "baseline", "expr": "dta(13)",
+           "font": {"size": 7}},
+          {"type": "field", "name": "under", "x": 1, "y": 3.6, "w": 40, "h": 1.4, "valign": "baseline",
+           "expr": "'โทร. 043-123456'", "font": {"size": 7}},
+          {"type": "line", "name": "foot", "y": 5, "w": 60}]},
+      "summary": {"height": 10, "items": [{"type": "label", "text": "ท้าย"}]}
+    })j");
+    data.setRow(QStringLiteral("prtemp1"), {});
+    const QString word = QStringLiteral("ศักดิ์สิทธิ์กาญจนาภิเษก");
+    struct Case {
+        const char* what;
+        QString value;
+        double pt;
+        bool grows;
+    };
+    for (const Case& c : {Case{"a value that fits", word, 7, false},
+                          Case{"one that does not", word + u' ' + word + u' ' + word, 9, true}}) {
+        SCOPED_TRACE(c.what);
+        data.setDta(13, c.value);
+        const Document d = render("resmall", "prtemp1", true);
+        const TextOp* cell = nullptr;
+        const LineOp *top = nullptr, *foot = nullptr;
+        for (const Op& op : d.pages[0].ops) {
+            if (const auto* t = std::get_if<TextOp>(&op); t && t->item == QStringLiteral("cell")) cell = t;
+            if (const auto* l = std::get_if<LineOp>(&op)) (l->item == QStringLiteral("top") ? top : foot) = l;
+        }
+        ASSERT_TRUE(cell && top && foot);
+        EXPECT_TRUE(cell->cell);
+        EXPECT_EQ(cell->givenPt, 7);
+        EXPECT_EQ(cell->floorPt, kCellFloorPt);
+        EXPECT_NEAR(cell->block->paragraphs.front()->font().pixelSize() / kUnitsPerPoint, c.pt, 0.05);
+        EXPECT_EQ(cell->block->lines.size() > 1, c.grows);
+        double inkTop = 1e9, inkFoot = 0;
+        for (const QRectF& g : cell->block->glyphBoxes(cell->origin)) {
+            inkTop = std::min(inkTop, g.top());
+            inkFoot = std::max(inkFoot, g.bottom());
+        }
+        EXPECT_GT(inkTop, top->line.y1() + mm(0.1)) << "its marks stay under the row's rule";
+        EXPECT_GT(foot->line.y1(), inkFoot) << "the rule under the row moves below its last line";
+        EXPECT_EQ(foot->line.y1() > top->line.y1() + mm(5.5), c.grows);
+        EXPECT_TRUE(test::ink::belowFloor(d).empty())
+            << test::ink::describe(test::ink::belowFloor(d)).toStdString();
     }
 }
 

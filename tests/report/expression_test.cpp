@@ -130,6 +130,7 @@ TEST_F(Expressions, FaultsAreReportedWithTheExpression) {
         {"space(100000)", "space"},
         {"datetocw('1/1/2567')", "datetocw: ต้องเป็นวันที่"},
         {"page()", "ระหว่างพิมพ์"},
+        {"pages()", "ระหว่างพิมพ์"},
         {"password", "รหัสผ่าน"},
         {"kaddress.adminpass", "รหัสผ่าน"},
         {"login.cpassword", "รหัสผ่าน"},

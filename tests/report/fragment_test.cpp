@@ -279,8 +279,8 @@ TEST_F(Fragments, ShippedSignatureAndPageFooterPrintTheirParts) {
     data.setDta(19, QStringLiteral("แผ่นสุดท้าย"));
     const Document d = render("relist", true, "typd12");
     ASSERT_EQ(d.pages.size(), 2u);
-    EXPECT_TRUE(whereDrawn(d, 0, QStringLiteral("หน้า 1")));
-    EXPECT_TRUE(whereDrawn(d, 1, QStringLiteral("หน้า 2")));
+    EXPECT_TRUE(whereDrawn(d, 0, QStringLiteral("หน้า 1/2")));
+    EXPECT_TRUE(whereDrawn(d, 1, QStringLiteral("หน้า 2/2")));
     EXPECT_TRUE(whereDrawn(d, 1, QStringLiteral("แผ่นสุดท้าย")));
 
     // The rank stands after "ลงชื่อ" on its line, the name in brackets and the position under it.

@@ -121,5 +121,68 @@ TEST_F(InkRoom, AValueRunsIntoTheCaptionAfterItWithNoBlank) {
     }
 }
 
+// A page filled by its first band, then a band on page 2 (the engine moves it there whole, nothing
+// of page 1 with it, as no signer's block or kept item asks it to): what that band opens page 2 with.
+TEST_F(InkRoom, WhatAPageBreakPartsFromWhatItBelongsTo) {
+    struct Case {
+        const char* name;
+        const char* first; // the end of page 1
+        const char* next;  // the band that opens page 2
+        const char* found; // what the check names, or nothing
+    };
+    const Case cases[] = {
+        {"a signer alone", "", R"j({"type": "label", "name": "officer", "y": 2, "h": 7, "text": "ลงชื่อ"})j",
+         "signer officer opens the page with 0 line(s)"},
+        {"a signer under a heading", "",
+         R"j({"type": "label", "name": "agree", "y": 2, "h": 7, "text": "เห็นชอบ"},
+             {"type": "label", "name": "officer", "y": 20, "h": 7, "text": "ลงชื่อ"})j",
+         "signer officer opens the page with 1 line(s)"},
+        {"a signer under two lines", "",
+         R"j({"type": "label", "name": "opinion", "y": 2, "w": 160, "h": 7, "text": "ความเห็น"},
+             {"type": "label", "name": "opinion2", "y": 9.4, "w": 160, "h": 7, "text": "เห็นควรอนุมัติ"},
+             {"type": "label", "name": "officer", "y": 28, "h": 7, "text": "ลงชื่อ"})j",
+         nullptr},
+        {"a total alone", "",
+         R"j({"type": "label", "name": "total_label", "y": 2, "w": 40, "h": 7, "text": "รวมเป็นเงิน"},
+             {"type": "field", "name": "total", "x": 50, "y": 2, "w": 40, "h": 7, "expr": "'1,000.00'"})j",
+         "total total_label «รวมเป็นเงิน» opens the page"},
+        {"a total under its table's last row", "",
+         R"j({"type": "box", "name": "row", "y": 0, "w": 160, "h": 6},
+             {"type": "label", "name": "total_label", "y": 7, "w": 40, "h": 7, "text": "รวมเป็นเงิน"},
+             {"type": "field", "name": "total", "x": 50, "y": 7, "w": 40, "h": 7, "expr": "'1,000.00'"})j",
+         nullptr},
+        {"a sentence that begins with รวม", "",
+         R"j({"type": "label", "name": "body", "y": 2, "w": 160, "h": 7,
+              "text": "รวมทั้งกำหนดหลักเกณฑ์การพิจารณาคัดเลือกข้อเสนอ"})j",
+         nullptr},
+        {"a value parted from its caption",
+         R"j(, {"type": "label", "name": "criterion_label", "y": 250, "w": 80, "h": 7, "text": "2. เกณฑ์การพิจารณา"})j",
+         R"j({"type": "field", "name": "criterion", "y": 2, "w": 80, "h": 7, "expr": "'เกณฑ์ราคา'"})j",
+         "value criterion stands on a page without its caption"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeLayout(dir.path(), QStringLiteral("rebreak"),
+                    QByteArray(R"j({"page": {"margins": {"left": 30, "right": 20, "top": 10, "bottom": 20}},
+                         "font": {"family": "Laksaman", "size": 16, "lineSpacing": 0.793},
+                         "detail": {"height": 260, "items": [
+                             {"type": "label", "name": "body", "w": 160, "h": 7, "text": "บันทึกข้อความ"})j") +
+                        c.first + R"j(]},
+                         "summary": {"height": 40, "items": [)j" +
+                        c.next + "]}}");
+        const Document d =
+            ReportEngine(data, dir.path()).render({QStringLiteral("rebreak"), QStringLiteral("prtemp1")});
+        ASSERT_EQ(d.pages.size(), 2u);
+        const auto found = test::ink::partedAtBreaks(d);
+        if (!c.found) {
+            EXPECT_TRUE(found.empty()) << test::ink::describe(found).toStdString();
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u) << test::ink::describe(found).toStdString();
+        EXPECT_EQ(found[0].page, 1u);
+        EXPECT_TRUE(found[0].what.contains(QString::fromUtf8(c.found))) << found[0].what.toStdString();
+    }
+}
+
 } // namespace
 } // namespace mrv::report

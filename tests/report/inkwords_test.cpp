@@ -19,11 +19,15 @@ const QString kShop = QStringLiteral("ห้างหุ้นส่วนจำ
 const QString kLongAmount = QStringLiteral("(หนึ่งแสนห้าหมื่นแปดพันห้าร้อยสิบหกบาทยี่สิบสองสตางค์)");
 const QString kBahtOfIt = QStringLiteral("(หนึ่งแสนห้าหมื่นแปดพันห้าร้อยสิบหกบาท");
 
+const QString kSchool = QStringLiteral("โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ ขอนแก่น");
+
 struct Broken {
     const char* what;
     QString bad, good; // "|" where a line ends
     const char* why;   // what the check says of the bad one
     double widthMm = 160;
+    double floorPt = 0; // the least size the text could have been set in (0: its own)
+    double goodPt = 16; // the size the good one is set in (the bad one: 16 pt)
 };
 
 // A print of one page holding the one text.
@@ -37,13 +41,15 @@ Document onePage(std::shared_ptr<const TextBlock> block) {
     return d;
 }
 
-// A print of the one text in the body's font, its lines ending at the "|"s and nowhere else.
-Document printed(const QString& marked, double widthMm) {
+// A print of the one text in the body's font (or `pt`), its lines ending at the "|"s and nowhere else.
+Document printed(const QString& marked, double widthMm, double floorPt = 0, double pt = 16) {
     registerSystemThaiFonts();
     auto block = std::make_shared<TextBlock>();
     block->width = mm(widthMm);
+    FontStyle style;
+    style.size = pt;
     auto p = std::make_unique<QTextLayout>(QString(marked).replace(u'|', QChar(QChar::LineSeparator)),
-                                           makeFont(FontStyle{}));
+                                           makeFont(style));
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     p->setTextOption(option);
@@ -52,7 +58,11 @@ Document printed(const QString& marked, double widthMm) {
         block->lines.push_back({0, 0, 0, l.naturalTextWidth(), block->lines.empty()});
     p->endLayout();
     block->paragraphs.push_back(std::move(p));
-    return onePage(std::move(block));
+    Document d = onePage(std::move(block));
+    auto& op = std::get<TextOp>(d.pages.back().ops.back());
+    op.floorPt = floorPt;
+    op.shrinks = floorPt > 0;
+    return d;
 }
 
 TEST(InkWords, EachBreakTheRuleNamesIsFoundAndTheTypistsBreakPasses) {
@@ -79,13 +89,39 @@ TEST(InkWords, EachBreakTheRuleNamesIsFoundAndTheTypistsBreakPasses) {
          "inside a syllable"},
         {"a document number", QStringLiteral("ตามหนังสือที่ ศธ 04002/|123"),
          QStringLiteral("ตามหนังสือที่ |ศธ 04002/123"), "inside a number"},
+        {"a rank", QStringLiteral("ตำแหน่ง ครูชำนาญ|การพิเศษ"), QStringLiteral("ตำแหน่ง |ครูชำนาญการพิเศษ"),
+         "inside «ครูชำนาญการพิเศษ»"},
+        // A name wider than its line: at its blanks, then at a word outside its royal title.
+        {"the school's royal title", QStringLiteral("โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรี|นครินทร์ ขอนแก่น"),
+         QStringLiteral("โรงเรียน|เฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ |ขอนแก่น"), "inside the royal title", 90},
+        {"a royal title that fits at the floor",
+         QStringLiteral("ผู้อำนวยการโรงเรียนเฉลิมพระเกียรติ|สมเด็จพระศรีนครินทร์ ขอนแก่น"),
+         QStringLiteral("ผู้อำนวยการโรงเรียน|เฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ |ขอนแก่น"),
+         "which fits its line at 12 pt", 68, 12, 12},
+        {"a piece of a longer name", QStringLiteral("ห้างหุ้นส่วนจำกัด ขอนแก่น|ศึกษาภัณฑ์"),
+         QStringLiteral("ห้างหุ้นส่วนจำกัด |ขอนแก่นศึกษาภัณฑ์"), "not at a blank of it", 60},
+        {"a place", QStringLiteral("ถนนมิตรภาพ ตำบลใน|เมือง อำเภอเมืองขอนแก่น"),
+         QStringLiteral("ถนนมิตรภาพ |ตำบลในเมือง อำเภอเมืองขอนแก่น"), "inside the place «ตำบลในเมือง»", 60},
+        {"an address's last place alone", QStringLiteral("เลขที่ 123/45 หมู่ที่ 6 ถนนมิตรภาพ |ตำบลในเมือง"),
+         QStringLiteral("เลขที่ 123/45 หมู่ที่ 6 |ถนนมิตรภาพ ตำบลในเมือง"), "leaves the place «ตำบลในเมือง» alone",
+         100},
+        {"a lead word alone before a name",
+         QStringLiteral("ตามที่|โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ ขอนแก่น  มีความ"),
+         QStringLiteral("ตามที่โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ |ขอนแก่น  มีความ"), "leaves «ตามที่» alone"},
+        {"a first line left empty before a name",
+         QStringLiteral("|โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ ขอนแก่น"),
+         QStringLiteral("โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ |ขอนแก่น"), "leaves its first line empty", 120},
+        // A word the dictionary knows, wider than a narrow cell at the text's size, but not at its floor.
+        {"a word that fits its cell at the floor", QStringLiteral("ฝ.วิชา|การ 13"),
+         QStringLiteral("ฝ.|วิชาการ |13"), "inside the word «วิชาการ», which fits its line at 9 pt", 12, 9, 9},
     };
+    const QStringList names{kShop, kSchool};
     for (const Broken& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto bad = test::ink::brokenWords(printed(c.bad, c.widthMm), {kShop});
+        const auto bad = test::ink::brokenWords(printed(c.bad, c.widthMm, c.floorPt), names);
         ASSERT_EQ(bad.size(), 1u) << test::ink::describe(bad).toStdString();
         EXPECT_TRUE(bad.front().what.contains(QString::fromUtf8(c.why))) << bad.front().what.toStdString();
-        const auto good = test::ink::brokenWords(printed(c.good, c.widthMm), {kShop});
+        const auto good = test::ink::brokenWords(printed(c.good, c.widthMm, c.floorPt, c.goodPt), names);
         EXPECT_TRUE(good.empty()) << test::ink::describe(good).toStdString();
     }
 }
@@ -109,6 +145,83 @@ TEST(InkWords, TheEnginesLinesAreCheckedAtTheWidthTheyWereSetIn) {
         EXPECT_TRUE(test::ink::brokenWords(print(w, &names), names).empty()) << w << " mm";
     }
     EXPECT_GT(broken, 0) << "no width broke the unknown name";
+}
+
+// A text set as a print sets it, at `pt` (shrinking to `floorPt`), where a page puts it.
+TextOp setAt(const QString& text, double pt, double widthMm, double floorPt, bool cell, double y = 0) {
+    registerSystemThaiFonts();
+    FontStyle style;
+    style.size = pt;
+    TextOptions o;
+    o.width = mm(widthMm);
+    o.shrink = true;
+    o.floorPt = floorPt;
+    o.cell = cell;
+    TextOp t;
+    t.block = layoutText(text, makeFont(style), o);
+    t.item = QStringLiteral("text");
+    t.origin = QPointF(0, mm(y));
+    t.givenPt = pt;
+    t.floorPt = floorPt;
+    t.cell = cell;
+    return t;
+}
+
+TEST(InkFloor, ACellBelowNinePointsPassesOnlyInAListDesignedSmallWithItsValueWhole) {
+    const QString date = QStringLiteral("28 พฤศจิกายน 2567"), amount = QStringLiteral("98,765,432.10");
+    struct Case {
+        const char* what;
+        std::vector<TextOp> texts; // the first is the one checked
+        bool longest;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"a cell shrunk to its floor", {setAt(date, 12, 28, 9, true)}, false, true},
+        {"a list designed at 7 pt, its value whole", {setAt(date, 7, 28, 9, true)}, false, true},
+        {"a date wider than its cell at the floor", {setAt(date, 12, 20, 9, true)}, false, false},
+        {"a date at the longest values too", {setAt(date, 12, 20, 9, true)}, true, false},
+        {"a number as long as its field at the longest values", {setAt(amount, 12, 15, 9, true)}, true, true},
+        {"the same number at a real school's", {setAt(amount, 12, 15, 9, true)}, false, false},
+        {"a date in a sentence", {setAt(date, 16, 20, 12, false)}, false, true},
+        {"a 7 pt column beside cells of 12 pt",
+         {setAt(date, 7, 28, 9, true), setAt(amount, 12, 30, 9, true)},
+         false,
+         false},
+        {"a 7 pt column beside an 11 pt number",
+         {setAt(date, 7, 28, 9, true), setAt(amount, 11, 30, 9, true)},
+         false,
+         true},
+        {"... not on its row",
+         {setAt(date, 7, 28, 9, true), setAt(amount, 12, 30, 9, true, 20)},
+         false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document d;
+        d.pages.emplace_back();
+        for (const TextOp& t : c.texts)
+            d.pages.back().ops.emplace_back(t);
+        const auto found = test::ink::belowFloor(d, c.longest);
+        EXPECT_EQ(found.empty(), c.passes) << test::ink::describe(found).toStdString();
+    }
+}
+
+TEST(InkFloor, AValuePrintedOnlyInPartIsFound) {
+    const QString whole = QStringLiteral("ห้างหุ้นส่วนจำกัด ขอนแก่นศึกษาภัณฑ์ / เลขที่ 123/45 ถนนมิตรภาพ / 043-123456");
+    for (const auto& [printed, cut] : std::vector<std::pair<QString, bool>>{
+             {whole, false},
+             {whole.left(60), true},
+             {QStringLiteral("ผู้ขาย ") + whole.left(50), true},
+             {kShop, false}, // the shop alone, another value of the same words
+         }) {
+        Document d = onePage(setAt(printed, 9, 300, 9, true).block);
+        EXPECT_EQ(!test::ink::cutValues(d, {whole, whole}).empty(), cut) << printed.toStdString();
+    }
+    // Found once however often the value is listed.
+    EXPECT_EQ(
+        test::ink::cutValues(onePage(setAt(whole.left(60), 9, 300, 9, true).block), {whole, whole}).size(),
+        1u);
 }
 
 } // namespace

@@ -59,6 +59,13 @@ struct Sweep {
     QStringList names = {};
 };
 
+// The line from `start` to `end` holds one short word only (a third of the line at most, no blank):
+// a name after it may give it company at one of its blanks.
+bool leadAlone(const QString& text, qsizetype start, qsizetype end, const QFontMetricsF& fm, double width) {
+    const QString lead = text.mid(start, end - start).trimmed();
+    return !lead.isEmpty() && !lead.contains(u' ') && fm.horizontalAdvance(lead) <= width / 3;
+}
+
 class LineBreaking : public ::testing::TestWithParam<Sweep> {};
 
 TEST_P(LineBreaking, NoLineEndsInsideWhatFitsALine) {
@@ -74,6 +81,7 @@ TEST_P(LineBreaking, NoLineEndsInsideWhatFitsALine) {
         o.names = &c.names;
         const auto block = layoutText(c.text, font, o);
         ASSERT_EQ(setText(*block), plain) << c.what << " at " << w << " mm";
+        qsizetype start = 0;
         for (qsizetype at : lineStarts(*block)) {
             for (const QString& s : c.whole) {
                 for (qsizetype from = plain.indexOf(s); from >= 0; from = plain.indexOf(s, from + 1)) {
@@ -81,11 +89,15 @@ TEST_P(LineBreaking, NoLineEndsInsideWhatFitsALine) {
                     if (at == from || at == to) ++nearby;
                     // (a stretch within a millimetre of the width may take either side of it)
                     if (at <= from || at >= to || fm.horizontalAdvance(s) > o.width - mm(1)) continue;
+                    if (plain.at(at - 1).isSpace() && start <= from &&
+                        leadAlone(plain, start, from, fm, o.width))
+                        continue;
                     ADD_FAILURE() << c.what << " at " << w << " mm: «" << plain.left(at).toStdString()
                                   << "» | «" << plain.mid(at).toStdString() << "» breaks «" << s.toStdString()
                                   << "»";
                 }
             }
+            start = at;
         }
     }
     EXPECT_GT(nearby, 0) << c.what << ": no width put a line end beside what it keeps";
@@ -123,6 +135,17 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("ได้ส่งมอบพัสดุให้") + markWhole(QStringLiteral("นางสาวบุญญาศิริกุล")) +
                   QStringLiteral("แล้ว"),
               {QStringLiteral("ห้างหุ้นส่วนจำกัด ขอนแก่นศึกษาภัณฑ์"), QStringLiteral("นางสาวบุญญาศิริกุล")}},
+        Sweep{"the places of an address",
+              QStringLiteral("เลขที่ 123/45 หมู่ที่ 6 ถนนมิตรภาพ ตำบลในเมือง อำเภอเมืองขอนแก่น จังหวัดขอนแก่น 40000"),
+              {QStringLiteral("เลขที่ 123/45"), QStringLiteral("หมู่ที่ 6"), QStringLiteral("ถนนมิตรภาพ"),
+               QStringLiteral("ตำบลในเมือง"), QStringLiteral("อำเภอเมืองขอนแก่น"),
+               QStringLiteral("จังหวัดขอนแก่น")}},
+        Sweep{"ranks",
+              QStringLiteral("ตำแหน่ง ครูชำนาญการพิเศษ และครูผู้ช่วย ตำแหน่งนักวิชาการเงินและบัญชีชำนาญการ"),
+              {QStringLiteral("ครูชำนาญการพิเศษ"), QStringLiteral("ครูผู้ช่วย"), QStringLiteral("ชำนาญการ")}},
+        Sweep{"a person named by a title",
+              QStringLiteral("มอบให้ นางกาญจนา ศรีสุขสวัสดิ์ และ นายวิทยา ศรีสว่างวงศ์ เป็นผู้ตรวจรับ"),
+              {QStringLiteral("นางกาญจนา ศรีสุขสวัสดิ์"), QStringLiteral("นายวิทยา ศรีสว่างวงศ์")}},
         Sweep{"the school name wherever it stands",
               QStringLiteral("ตามที่") + kSchool + QStringLiteral(" ได้ขออนุมัติ ผู้อำนวยการ") + kSchool,
               {kSchool},
@@ -156,6 +179,125 @@ TEST(LineBreaking, ALongerNameBreaksBetweenItsWords) {
     }
     EXPECT_GT(broken, 0);
 }
+
+// A name, a place or a lead word before a name, set at one width: where its lines end ("|").
+struct Ends {
+    const char* what;
+    QString lines;
+    QStringList names;
+    double widthMm;
+    double pt = 16;
+    double indentMm = 0;
+};
+
+class NameLines : public ::testing::TestWithParam<Ends> {};
+
+TEST_P(NameLines, EndWhereTheNameAllows) {
+    const Ends& c = GetParam();
+    TextOptions o;
+    o.width = mm(c.widthMm);
+    o.wrap = true;
+    o.indent = mm(c.indentMm);
+    o.names = &c.names;
+    const auto block = layoutText(QString(c.lines).remove(u'|'), bodyFont(c.pt), o);
+    QStringList lines;
+    for (const auto& p : block->paragraphs)
+        for (int i = 0; i < p->lineCount(); ++i)
+            lines << lineText(*p, i);
+    EXPECT_EQ(lines.join(u'|'), c.lines);
+}
+
+const QString kPosition = QStringLiteral("ผู้อำนวยการ") + kSchool;
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameLines,
+    ::testing::Values(
+        // Wider than its line: at its blank, and its first piece (wider too) at a word outside its
+        // royal title, which stays whole.
+        Ends{"the school's name",
+             QStringLiteral("โรงเรียน|เฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ |ขอนแก่น"),
+             {kSchool},
+             90},
+        // Its first piece fits a line: after its title rather than inside the school's name.
+        Ends{"the director's position",
+             QStringLiteral("ผู้อำนวยการ|โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ |ขอนแก่น"),
+             {kPosition, kSchool},
+             110},
+        Ends{"a shop's name without a blank",
+             QStringLiteral("ห้างหุ้นส่วนจำกัด|ขอนแก่นศึกษาภัณฑ์"),
+             {QStringLiteral("ห้างหุ้นส่วนจำกัดขอนแก่นศึกษาภัณฑ์")},
+             45,
+             12},
+        // "ตามที่" would stand alone before the name: the name's first piece joins it.
+        Ends{"a lead word before the school's name",
+             QStringLiteral("ตามที่โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ |ขอนแก่น  มีความประสงค์จัดซื้อ"),
+             {kSchool},
+             160,
+             16,
+             25},
+        // Beside its caption ("ตามที่"), the first line takes the name's first piece rather than stay empty.
+        Ends{"the school's name after a caption",
+             QStringLiteral("โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ |ขอนแก่น"),
+             {kSchool},
+             160,
+             16,
+             39.8},
+        // A title heading the name is no lead word: the name stays whole on the next line.
+        Ends{"a title before the school's name",
+             QStringLiteral("ผู้อำนวยการ|โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ ขอนแก่น"),
+             {kSchool},
+             110,
+             13},
+        // The address's last place alone on the last line takes the word before it along.
+        Ends{"an address's last place",
+             QStringLiteral("เลขที่ 123/45 หมู่ที่ 6 |ถนนมิตรภาพ ตำบลในเมือง"),
+             {},
+             69,
+             12}),
+    [](const ::testing::TestParamInfo<Ends>& i) { return std::to_string(i.index); });
+
+// A word, or a royal title, wider than its line at the text's size but not at its floor: the text is
+// set smaller, as far as the floor, rather than break it.
+struct Smaller {
+    const char* what;
+    QString text;
+    QString kept;
+    double widthMm, pt, floorPt;
+    int maxLines;
+    bool cell;
+};
+
+class SmallerThanBroken : public ::testing::TestWithParam<Smaller> {};
+
+TEST_P(SmallerThanBroken, KeepsItWhole) {
+    const Smaller& c = GetParam();
+    const QStringList names{kSchool};
+    TextOptions o;
+    o.width = mm(c.widthMm);
+    o.shrink = true;
+    o.wrap = c.maxLines > 0;
+    o.maxLines = c.maxLines;
+    o.fillHeight = c.cell;
+    o.floorPt = c.floorPt;
+    o.names = &names;
+    const QFont font = bodyFont(c.pt);
+    ASSERT_GT(QFontMetricsF(font).horizontalAdvance(c.kept), o.width) << c.what;
+    const auto block = layoutText(c.text, font, o);
+    const qsizetype from = c.text.indexOf(c.kept), to = from + c.kept.size();
+    for (qsizetype at : lineStarts(*block))
+        EXPECT_FALSE(at > from && at < to) << c.what << ": «" << setText(*block).toStdString() << "»";
+    EXPECT_GE(block->paragraphs.front()->font().pixelSize() / kUnitsPerPoint, c.floorPt - 0.05) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SmallerThanBroken,
+    ::testing::Values(Smaller{"the director's position under a signature", kPosition,
+                              QStringLiteral("เฉลิมพระเกียรติสมเด็จพระศรีนครินทร์"), 68, 14, 12, 0, false},
+                      Smaller{"a department in a narrow cell", QStringLiteral("ฝ.วิชาการ 13"),
+                              QStringLiteral("วิชาการ"), 12, 12.1, 9, 3, true},
+                      Smaller{"a money source in a narrow cell", QStringLiteral("เงินงบประมาณ"),
+                              QStringLiteral("งบประมาณ"), 16, 12.1, 9, 3, true}),
+    [](const ::testing::TestParamInfo<Smaller>& i) { return std::to_string(i.index); });
 
 // A person's name wider than its line ends it at the blank between the given name and the surname,
 // not inside the surname, wherever the line could hold more.

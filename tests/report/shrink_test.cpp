@@ -68,8 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"past the floor it wraps", kLongItem, 74, true, 12, 2, 12, 16, true},
         Case{"a cell goes down to 9 pt", kLongItem, 80, true, 9, 1, 9, 11.9, true},
         Case{"a cell too narrow even then wraps", kLongItem, 45, true, 9, 2, 9, 16, true},
-        Case{"the director's position takes a second line", QStringLiteral("ผู้อำนวยการ") + kSchool, 90, true,
-             12, 2, 12, 16, true},
+        // The school's name is wider than the line even at the floor: it breaks at its blank, its
+        // first piece whole on a line of its own, the title before it on the first.
+        Case{"the director's position takes a line for its title", QStringLiteral("ผู้อำนวยการ") + kSchool, 90,
+             true, 12, 3, 12, 16, true},
         // A number cannot wrap: too wide for its cell even at the floor, it alone goes below.
         Case{"an amount wider than its cell at the floor", QStringLiteral("9,999,999,999.99"), 20, true, 9, 1,
              16 * kUnbrokenLeast, 8.9, true, true}));

@@ -3,6 +3,7 @@
 #include "core/thaitext.h"
 #include "report/engine.h"
 #include "report_support.h"
+#include "support/noncharacters.h"
 
 #include <QImage>
 #include <QPdfWriter>
@@ -141,6 +142,28 @@ TEST_F(TextLayer, ControlCharactersNeverReachTheShaper) {
     const QString text = pdfText(pdf(engine, r, QStringLiteral("control")));
     EXPECT_TRUE(text.contains(QStringLiteral("กระดาษถ่ายเอกสาร A4"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("บรรทัดสอง"))) << text.toStdString();
+}
+
+// A text stored before noncharacters were dropped prints without them: each of them failed the whole
+// PDF ("เขียนไฟล์ ... ไม่ได้").
+TEST_F(TextLayer, NoncharactersPrintAsNothing) {
+    writeLayout(dir.path(), QStringLiteral("renonchar"), R"j({
+      "title": {"height": 20, "items": [{"type": "field", "w": 150, "h": 16, "expr": "prtemp1.ln1"}]}})j");
+    ReportEngine engine(data, dir.path());
+    const PrintRequest r{QStringLiteral("renonchar"), QStringLiteral("prtemp1")};
+    for (const char32_t u : mrv::test::noncharacters()) {
+        SCOPED_TRACE(mrv::test::hex(u));
+        const QString nc = mrv::test::ucs4(u);
+        data.setRow(
+            QStringLiteral("prtemp1"),
+            {{QStringLiteral("ln1"), QStringLiteral("กระดาษ") + nc + QStringLiteral("ถ่ายเอกสาร") + nc}});
+        EXPECT_EQ(laidOutText(engine.render(r)), QStringLiteral("กระดาษถ่ายเอกสาร"));
+        const QString file = dir.filePath(QString::number(u, 16) + QStringLiteral(".pdf"));
+        EXPECT_NO_THROW(engine.writePdf(r, file));
+        const QString text = pdfText(file);
+        EXPECT_TRUE(text.contains(QStringLiteral("กระดาษถ่ายเอกสาร"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(nc));
+    }
 }
 
 TEST_F(TextLayer, ListReadsBackAsTypedAndEveryRowIsFoundBySearch) {

@@ -61,6 +61,8 @@ TEST_P(RequisitionInk, TheLineListPrintsClean) {
     s->school = len.longest ? longThai(50) : ordinary::kSchool;
     InkPrints ink;
     ink.names = ordinary::names();
+    ink.lists = {QStringLiteral("retang")};
+    ink.longest = len.longest;
     for (const int mode : {2, 1, 3})
         EXPECT_EQ(requisitions::printLineList({mode, true}, PrintTarget::Preview),
                   requisitions::PrintOutcome::Printed);

@@ -1,7 +1,7 @@
 #pragma once
 // An installation for the allocation forms: year 65 with three budget departments and their
 // projects (one project deleted), source names in slots 1-3, the allocation-control and finance
-// officers, personnel for the signer picker, the summary layout in the program folder, and a
+// officers, personnel for the signer picker, the layouts in the program folder, and a
 // session on the server with year 65 chosen. A poster (a second machine in a child process)
 // charges used amounts to a project as the posting of receipts does: under the whole-table lock
 // of boko, inside a transaction.
@@ -182,9 +182,7 @@ protected:
                     {QStringLiteral("yopoint"), QStringLiteral("หน.เจ้าหน้าที่")}});
         d.detach(db::Folder::Year, kYear);
         d.detach(db::Folder::Data);
-        QDir(in.program).mkpath(QStringLiteral("reports"));
-        QFile::copy(report::testing::reportsFolder() + QStringLiteral("/rejad101.json"),
-                    in.program + QStringLiteral("/reports/rejad101.json"));
+        report::testing::installReports(in.program);
     }
 
     // The session on the server with the menu's tables and year 65 open as the dispatcher leaves

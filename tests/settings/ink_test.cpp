@@ -55,6 +55,8 @@ protected:
 TEST_P(ListInk, EachListPageHoldsItsRowsClearOfItsRulesAndMargins) {
     const Values& v = *GetParam();
     ink.names = ordinary::names();
+    ink.lists = {QStringLiteral("repart"), QStringLiteral("reperson"), QStringLiteral("reperson1"),
+                 QStringLiteral("reran101")};
     start();
     s->school = &v == &kOrdinary ? ordinary::kSchool : v.text(50, 0);
     db::Database& d = *s->database();

@@ -1,8 +1,8 @@
 #pragma once
 // The school installation of the settings forms with the master lists of the officers, departments
 // and shops filled in: supplies officers (year 65 five, year 66 three), departments (kgroup six,
-// group rows of year 65 six, of year 66 three), six shops, and the list layouts in the program
-// folder.
+// group rows of year 65 six, of year 66 three), six shops, and the layouts and fragments in the
+// program folder.
 #include "data/group.h"
 #include "data/kgroup.h"
 #include "data/namepas.h"
@@ -81,10 +81,7 @@ protected:
                            {QStringLiteral("phadmin"), QStringLiteral("หัวหน้า")}});
             d.detach(db::Folder::Year, yy);
         }
-        for (const char* layout : {"reperson1", "repart", "reran101"})
-            QFile::copy(report::testing::reportsFolder() +
-                            QStringLiteral("/%1.json").arg(QLatin1String(layout)),
-                        in.program + QStringLiteral("/reports/%1.json").arg(QLatin1String(layout)));
+        report::testing::installReports(in.program);
     }
 
     db::Cursor& work(const char* alias) { return s->work()[QString::fromLatin1(alias)]; }

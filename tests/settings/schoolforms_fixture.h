@@ -1,6 +1,6 @@
 #pragma once
 // An installation for the school settings forms: the school row filled in, years 65, 66 and 67 with
-// their personnel (65 the six seeded signers, 66 eight people, 67 none yet), the list layout in the
+// their personnel (65 the six seeded signers, 66 eight people, 67 none yet), the layouts in the
 // program folder, and a session on the server with year 65 chosen. Helpers type into a box and leave
 // it as the user does, read the stored rows afresh and answer a real modal dialog of the form.
 #include "core/notice.h"
@@ -107,9 +107,7 @@ protected:
                             {QStringLiteral("coderr"), QStringLiteral("นบ.")}});
             d.detach(db::Folder::Year, yy);
         }
-        QDir(in.program).mkpath(QStringLiteral("reports"));
-        QFile::copy(report::testing::reportsFolder() + QStringLiteral("/reperson.json"),
-                    in.program + QStringLiteral("/reports/reperson.json"));
+        report::testing::installReports(in.program);
     }
 
     // The session on the server, the menu's tables and year `yy` opened as the dispatcher leaves them.

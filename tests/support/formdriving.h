@@ -23,6 +23,13 @@ template <class F, class... A> std::unique_ptr<F> showForm(A&&... args) {
     return f;
 }
 
+// The colour a box is drawn in `x` pixels from its left edge (from its right edge when negative),
+// halfway down: its ground, where no text stands there.
+inline QColor groundOf(QWidget* box, int x = -8) {
+    const QImage img = box->grab().toImage();
+    return img.pixelColor(x < 0 ? img.width() + x : x, img.height() / 2);
+}
+
 // Whether a box shows its whole text at once: its room (the box less its frame and its own margins)
 // holds the text.
 inline bool showsWholeText(const QLineEdit* e) {

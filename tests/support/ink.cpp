@@ -97,7 +97,8 @@ std::vector<Mark> marks(const Document& document, size_t page) {
                 if constexpr (std::is_same_v<T, TextOp>) {
                     glyphs(o, i, out);
                 } else if constexpr (std::is_same_v<T, LineOp>) {
-                    out.push_back({Mark::Kind::Line, strokeBox(o.line, o.width, o.style), i, o.item, {}});
+                    out.push_back(
+                        {Mark::Kind::Line, strokeBox(o.line, o.width, o.style), i, o.item, {}, 0, 0, o.fill});
                 } else if constexpr (std::is_same_v<T, RectOp>) {
                     const QRectF& r = o.rect;
                     for (const QLineF& edge :
@@ -151,6 +152,36 @@ std::vector<Clash> clashes(const Document& document, const Limits& limits) {
             for (const Mark* u : texts)
                 if (u->op > t->op && opBox[t->op].adjusted(-gap, -gap, gap, gap).intersects(opBox[u->op]))
                     meet(*t, *u);
+        }
+        // The dotted line under a printed line of a value never runs into a table: across the rules
+        // that part its cells (the lines a value's box holds empty below its text are the form's).
+        const auto& ops = document.pages[page].ops;
+        const auto underItsText = [&](const Mark& dots) {
+            const auto* fill = std::get_if<LineOp>(&ops[dots.op]);
+            if (!fill || fill->value == 0) return false;
+            for (const Op& op : ops)
+                if (const auto* t = std::get_if<TextOp>(&op); t && t->serial == fill->value) {
+                    const double lastBaseline = t->origin.y() + t->block->lines.back().baseline;
+                    const double em =
+                        t->block->paragraphs.empty() ? 0 : t->block->paragraphs.front()->font().pixelSize();
+                    return dots.box.center().y() <= lastBaseline + 0.6 * em;
+                }
+            return false;
+        };
+        for (const Mark* a : others) {
+            if (a->kind != Mark::Kind::Line || !a->fill || !underItsText(*a)) continue;
+            for (const Mark* b : others) {
+                const bool across = b->box.height() > b->box.width() &&
+                                    a->box.top() > b->box.top() + mm(0.5) &&
+                                    a->box.bottom() < b->box.bottom() - mm(0.5);
+                if (b->kind != Mark::Kind::Line || b->fill || !across || !a->box.intersects(b->box)) continue;
+                const auto key = std::minmax(a->op, b->op);
+                if (!met.count(key))
+                    met.emplace(key,
+                                Clash{page,
+                                      QStringLiteral("dotted line %1 crosses line %2").arg(a->item, b->item),
+                                      inMm(a->box & b->box)});
+            }
         }
         for (auto& [key, clash] : met)
             found.push_back(clash);

@@ -35,6 +35,7 @@ struct Mark {
     QString item;  // the layout item that drew it
     QString text;  // a glyph's text: the whole text it is part of
     double baseline = 0, lettersTop = 0; // a glyph's line
+    bool fill = false;                   // a line: the dotted fill line of a value
 };
 
 // The ink of one page, in the order the page draws it.
@@ -56,13 +57,31 @@ struct Clash {
 std::vector<Clash> clashes(const report::Document& document, const Limits& limits = {});
 
 // The texts set smaller than their floor (12 pt in a document's sentences, 9 pt in a cell, never
-// above the size the layout gave them): one clash each.
-std::vector<Clash> belowFloor(const report::Document& document);
+// above the size the layout gave them): one clash each. A cell below 9 pt passes only in a list
+// designed small: at the size the layout gave it, its value whole in its box (not shrunk, no more
+// lines, no number or date set smaller), and no cell beside it given 12 pt or more. A number wider
+// than its line even at the floor may go smaller in a sentence, and in a cell only at the `longest`
+// values (as long as its field holds, or a total of them).
+std::vector<Clash> belowFloor(const report::Document& document, bool longest = false);
+
+// A value of a document's sentence that wraps onto more lines in its own box while another text
+// stands beside it on its first line: its lines read across the other's ("…ถนนมิตรภาพ | อำเภอ…" over
+// "ตำบลในเมือง | 40000"). A table's cells wrap in their own columns; a sentence's value wraps across
+// the body.
+std::vector<Clash> sideBySide(const report::Document& document);
+
+// Each of `values` that a text prints only the beginning of (the text ends with more than half of its
+// first characters but does not hold it whole): a value cut off, one clash each.
+std::vector<Clash> cutValues(const report::Document& document, const QStringList& values);
 
 // The lines that end where no line may (inkwords.cpp): inside a number, a date or a document number;
 // inside a syllable (a vowel, a mark or a lone final consonant beginning the next line, a leading
 // vowel ending this one); inside a word the dictionary knows, an amount in words or a compound the
-// program keeps whole (unless wider than the line); inside one of `names` that fits a line.
+// program keeps whole (unless wider than the line, and than it would be at the text's floor); inside a
+// place of an address or one of `names` that fits a line, inside a piece of a longer name between its
+// blanks that fits one, inside a royal title that fits one at the text's floor; and a short word left
+// alone on its line before a name, a first line left empty before one beside a short caption, an
+// address's last place alone on the last line.
 std::vector<Clash> brokenWords(const report::Document& document, const QStringList& names = {});
 
 // Room to sign (inkroom.cpp): every signing line (a line of text that begins with ลงชื่อ, and the
@@ -74,10 +93,29 @@ std::vector<Clash> signingRoom(const report::Document& document);
 // A signer's block whole on one page: its name and position never on a page without its signing line.
 std::vector<Clash> splitSigners(const report::Document& document);
 
+// What a page break may not part (inkroom.cpp): a page after the first whose first line is a table's
+// total (its table on the page before), or whose first signing line has fewer than two lines of text
+// above it (a signer, a committee's member or an approval without the last lines of what it signs); a
+// value on a page without its caption (an item named after it with "_label").
+std::vector<Clash> partedAtBreaks(const report::Document& document);
+
 // Two texts on one baseline, one after the other, stand at least this share of a blank (of the smaller
 // face) apart: a value never runs into the caption after it ("123ลงวันที่").
 inline constexpr double kBlankShare = 0.5;
 std::vector<Clash> captionGaps(const report::Document& document);
+
+// Pages that do not say which they are (inkpages.cpp): every page after the first of a print carries
+// its label, "หน้า p/N" counting the N pages that print or "- p -", and no label names another page
+// or another count. A form's sheet printed by itself counts on from the sheet it is ("2/3": its
+// pages 2/4 and 3/4), so the labels count on by one from the first and their count is the same on
+// every page and no less than the pages from there.
+std::vector<Clash> pageLabels(const report::Document& document);
+
+// A list's pages after the first that do not repeat its heads: its first page's heading (its topmost
+// text) and column heads (the texts in a box or between two rules above its rows, the items that
+// print more than one text there). A first page of one row at most is passed over: its heads
+// cannot be told from its row.
+std::vector<Clash> headlessPages(const report::Document& document);
 
 // One line per clash, for a failure message.
 QString describe(const std::vector<Clash>& found);

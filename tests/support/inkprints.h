@@ -86,9 +86,16 @@ public:
             if (p.layout != layout) continue;
             ++seen;
             std::vector<ink::Clash> found = ink::clashes(p.document, limits);
+            if (!longest && readInOrder.contains(layout)) {
+                const auto order = ink::sideBySide(p.document);
+                found.insert(found.end(), order.begin(), order.end());
+            }
             for (auto& more :
-                 {ink::belowFloor(p.document), ink::brokenWords(p.document, names),
-                  ink::signingRoom(p.document), ink::captionGaps(p.document), ink::splitSigners(p.document)})
+                 {ink::belowFloor(p.document, longest), ink::cutValues(p.document, wholeValues),
+                  ink::brokenWords(p.document, names), ink::signingRoom(p.document),
+                  ink::captionGaps(p.document), ink::splitSigners(p.document),
+                  ink::partedAtBreaks(p.document), ink::pageLabels(p.document),
+                  lists.contains(layout) ? ink::headlessPages(p.document) : std::vector<ink::Clash>{}})
                 found.insert(found.end(), more.begin(), more.end());
             keepPages(p, found);
             std::erase_if(found, [&](const ink::Clash& c) {
@@ -114,6 +121,17 @@ public:
     // The proper names the prints hold (the school, the shop, the people): no line ends inside one
     // that fits a line.
     QStringList names;
+    // The layouts that print lists: each page after the first repeats the heads of the first.
+    QStringList lists;
+    // The layouts whose values standing side by side read in order at a real school's lengths: none
+    // wraps in its own box beside the text after it (ink::sideBySide).
+    QStringList readInOrder;
+    // The prints are made at the longest values their fields hold (a number as long as its field
+    // may then be set below a cell's floor to stay in its cell).
+    bool longest = false;
+    // The values the prints hold in a box of their own (a shop with its address and telephone): each
+    // printed whole, never its beginning alone.
+    QStringList wholeValues;
 
 private:
     static void keepPages(const Print& p, const std::vector<ink::Clash>& found) {

@@ -1,6 +1,7 @@
 #include "support/ink.h"
 
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -186,6 +187,111 @@ std::vector<Clash> splitSigners(const Document& document) {
                      QStringLiteral("signer %1: its name or position on a page without its signing line")
                          .arg(block),
                      QRectF(box.topLeft() / 100, box.size() / 100)});
+    return found;
+}
+
+namespace {
+
+// The rows of a page's text, top to bottom: the set lines whose baselines stand within 1 mm.
+std::vector<std::vector<const SetLine*>> rowsOf(const std::vector<SetLine>& lines) {
+    std::vector<const SetLine*> sorted;
+    for (const SetLine& s : lines)
+        sorted.push_back(&s);
+    std::sort(sorted.begin(), sorted.end(),
+              [](const SetLine* a, const SetLine* b) { return a->baseline < b->baseline; });
+    std::vector<std::vector<const SetLine*>> rows;
+    for (const SetLine* s : sorted) {
+        if (rows.empty() || s->baseline - rows.back().front()->baseline > mm(1)) rows.emplace_back();
+        rows.back().push_back(s);
+    }
+    return rows;
+}
+
+bool isPageLabel(const QString& text) {
+    static const QRegularExpression label(QStringLiteral("^(-\\s*\\d+\\s*-|หน้า\\s*\\d+(\\s*/\\s*\\d+)?)$"));
+    return label.match(text.trimmed()).hasMatch();
+}
+
+// A caption of a table's total ("รวม", "รวมเป็นเงิน", "มูลค่าสินค้า", "ภาษีมูลค่าเพิ่ม"), not a sentence's
+// line that happens to begin with one of these words.
+bool isTotalCaption(const QString& text) {
+    const QString t = text.trimmed();
+    return t.size() <= 20 &&
+           (t.startsWith(QStringLiteral("รวม")) || t.startsWith(QStringLiteral("ยอดรวม")) ||
+            t.startsWith(QStringLiteral("มูลค่าสินค้า")) || t.startsWith(QStringLiteral("ภาษีมูลค่าเพิ่ม")));
+}
+
+QRectF rowBox(const std::vector<const SetLine*>& row) {
+    QRectF box;
+    for (const SetLine* s : row)
+        box |= s->ink;
+    return inMm(box);
+}
+
+} // namespace
+
+std::vector<Clash> partedAtBreaks(const Document& document) {
+    std::vector<Clash> found;
+    // Where each caption (an item named <value>_label) and each value begin, by page (a text that
+    // goes on on the next page is one text there).
+    std::map<QString, std::set<size_t>> captions, values;
+    std::set<size_t> begun;
+    for (size_t page = 0; page < document.pages.size(); ++page) {
+        for (const Op& op : document.pages[page].ops) {
+            const auto* t = std::get_if<TextOp>(&op);
+            if (!t || t->block->text().trimmed().isEmpty() || !begun.insert(t->serial).second) continue;
+            if (t->item.endsWith(QStringLiteral("_label")))
+                captions[t->item.chopped(6)].insert(page);
+            else
+                values[t->item].insert(page);
+        }
+        const std::vector<SetLine> lines = setLines(document.pages[page]);
+        if (page == 0) continue;
+        std::vector<std::vector<const SetLine*>> rows = rowsOf(lines);
+        std::erase_if(rows, [](const auto& row) {
+            return std::all_of(row.begin(), row.end(), [](const SetLine* s) { return isPageLabel(s->text); });
+        });
+        if (rows.empty()) continue;
+        // A total on the first line, and no ruled row of its table above it (nor under it: a column's
+        // head "รวม" over the rows of a list is none).
+        const auto total = std::find_if(rows.front().begin(), rows.front().end(),
+                                        [](const SetLine* s) { return isTotalCaption(s->text); });
+        const QRectF first = rowBox(rows.front());
+        const bool ruled =
+            std::any_of(document.pages[page].ops.begin(), document.pages[page].ops.end(), [&](const Op& op) {
+                const auto* r = std::get_if<RectOp>(&op);
+                return r && (r->rect.bottom() <= mm(first.top() + 0.5) ||
+                             r->rect.top() >= mm(first.bottom() - 0.5));
+            });
+        if (total != rows.front().end() && !ruled)
+            found.push_back({page,
+                             QStringLiteral("total %1 «%2» opens the page without its table")
+                                 .arg((*total)->item, (*total)->text.trimmed()),
+                             rowBox(rows.front())});
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const auto signing = std::find_if(rows[r].begin(), rows[r].end(),
+                                              [](const SetLine* s) { return startsSigning(s->text); });
+            if (signing == rows[r].end()) continue;
+            if (r < 2)
+                found.push_back(
+                    {page,
+                     QStringLiteral("signer %1 opens the page with %2 line(s) of what it signs above it")
+                         .arg((*signing)->item)
+                         .arg(r),
+                     rowBox(rows[r])});
+            break;
+        }
+    }
+    for (const auto& [value, pages] : values) {
+        const auto caption = captions.find(value);
+        if (caption == captions.end()) continue;
+        for (size_t page : pages)
+            if (!caption->second.contains(page))
+                found.push_back(
+                    {page,
+                     QStringLiteral("value %1 stands on a page without its caption %1_label").arg(value),
+                     {}});
+    }
     return found;
 }
 

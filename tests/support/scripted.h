@@ -64,7 +64,14 @@ public:
 class FixedClock : public Clock {
 public:
     QDateTime at{QDate(2024, 5, 17), QTime(10, 30)};
+    qint64 steady = 0; // milliseconds on the clock that never goes back
     QDateTime now() const override { return at; }
+    qint64 steadyMs() const override { return steady; }
+    // Time passing: the machine's clock and the steady one move on together.
+    void pass(int seconds) {
+        at = at.addSecs(seconds);
+        steady += seconds * qint64(1000);
+    }
 };
 
 class FakeMachine : public MachineInfo {

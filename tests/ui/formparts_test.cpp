@@ -5,15 +5,18 @@
 #include "ui/form.h"
 #include "ui/moneybox.h"
 #include "ui/pageframe.h"
+#include "ui/zkclass.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "support/formdriving.h"
 #include "support/keys.h"
 #include "support/messages.h"
 #include "support/printers.h"
@@ -186,6 +189,38 @@ TEST(MoneyBoxTest, AnotherAmountIsToldTheSameOneTypedAnotherWayIsShownAgain) {
     shown.setValue(Decimal("-999999999999.90"));
     EXPECT_EQ(shown.text(), QStringLiteral("-999,999,999,999.90"));
     EXPECT_TRUE(shown.isReadOnly());
+}
+
+// A box that takes no keys is grey as the display boxes are, whatever kind of box it is, and white again
+// once it takes them; a box drawn on a ground of its own keeps it.
+TEST(ReadOnlyLook, ABoxThatTakesNoKeysIsGreyAsTheDisplayBoxes) {
+    const auto ground = [](QWidget* box) {
+        box->resize(200, box->sizeHint().height());
+        return groundOf(box, 100);
+    };
+    txtbackground display;
+    txtdata typing;
+    const QColor grey = ground(&display), white = ground(&typing);
+    ASSERT_NE(grey, white);
+    txtdata box;
+    box.setReadOnly(true);
+    MoneyBox money(false);
+    DateBox date;
+    date.setReadOnly(true);
+    QSpinBox spin;
+    spin.setReadOnly(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{&box, &money, &date, &spin})
+        EXPECT_EQ(ground(w), grey) << w->metaObject()->className();
+    box.setReadOnly(false);
+    spin.setReadOnly(false);
+    EXPECT_EQ(ground(&box), white);
+    EXPECT_EQ(ground(&spin), white);
+    QLineEdit own;
+    own.setReadOnly(true);
+    QPalette p = own.palette();
+    p.setColor(QPalette::Base, QColor(0xd4, 0xd0, 0xc8));
+    own.setPalette(p);
+    EXPECT_EQ(ground(&own), QColor(0xd4, 0xd0, 0xc8));
 }
 
 } // namespace

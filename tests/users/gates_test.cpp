@@ -92,7 +92,7 @@ TEST_F(GatesTest, RefusalsNeverTellWhosePasswordItIs) {
     // the right: the first match decides. (A minute later: three refusals in a row make the next
     // attempt wait.)
     clearShown();
-    s.desktop.clock.at = s.desktop.clock.at.addSecs(60);
+    s.desktop.clock.pass(60);
     users::loginTable()->write(2, {{QStringLiteral("cpassword"), cheapHash(QStringLiteral("Same1"))},
                                    {QStringLiteral("unuse"), users::kBarred}});
     users::loginTable()->write(1, {{QStringLiteral("cpassword"), cheapHash(QStringLiteral("Same1"))}});

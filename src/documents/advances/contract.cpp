@@ -133,7 +133,7 @@ DocumentDef build() {
                days,
                QStringLiteral(
                    "วัน  นับแต่วันที่ได้รับเงินนี้  ถ้าข้าพเจ้าไม่ส่งตามกำหนด  ข้าพเจ้ายินยอมให้หักเงินเดือน  ค่าจ้าง  บำเหน็จ  บำนาญ  "
-                   "หรือเงินอื่นใดที่ข้าพเจ้าพีงได้รับจากทางราชการ  ชดใช้จำนวนเงินที่ยืมไปจนครบถ้วนได้ทันที"),
+                   "หรือเงินอื่นใดที่ข้าพเจ้าพึงได้รับจากทางราชการ  ชดใช้จำนวนเงินที่ยืมไปจนครบถ้วนได้ทันที"),
                {}});
     const BoxRef borrowerDate =
         d.add(dateSlice("borrower_date", kPage1, "f3_6_borrower_date", QStringLiteral("ผู้ยืม  วันที่")));
@@ -149,7 +149,7 @@ DocumentDef build() {
     const BoxRef toExaminer = d.add(
         text("examiner_addressee", kPage3, B::slice("f3_6_examiner_addressee"), QStringLiteral("เสนอ")));
     const BoxRef examined = d.add(money("examined", kPage3, B::slice("f3_6_examined_amount"),
-                                        QStringLiteral("ได้ตรวจสอบแล้วเห็นสมคารอนุมัติให้ยืมตามใบยืมฉบับนี้ได้  จำนวน")));
+                                        QStringLiteral("ได้ตรวจสอบแล้วเห็นสมควรอนุมัติให้ยืมตามใบยืมฉบับนี้ได้  จำนวน")));
     const BoxRef examinedDate =
         d.add(dateSlice("examined_date", kPage3, "f3_6_examined_date", QStringLiteral("เจ้าหน้าที่ฯ  วันที่")));
     const BoxRef approved = d.add(money("approved", kPage3, B::slice("f3_6_approved_amount"),

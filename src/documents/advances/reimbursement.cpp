@@ -25,6 +25,7 @@ DocumentDef build() {
     d.pages = memoPages();
 
     // --- page 1
+    d.add(Text{kPage1, {}, kMemoHeading, {}});
     d.add(caseIdBox(kPage1));
     const BoxRef office = d.add(officeLine(kPage1));
     const BoxRef number = d.add(text("number", kPage1, B::slice("f3_3_number"), QStringLiteral("ที่")));

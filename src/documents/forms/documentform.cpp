@@ -225,6 +225,7 @@ QWidget* DocumentForm::buildPage(int page) {
                 wordingCells[t.id] = cell;
                 besideOf(t.id, cell);
             }
+            if (t.shown) captions_.emplace_back(cell, t.shown);
             auto* l = new lbitem(said, cell);
             l->setWordWrap(!inRow);
             static_cast<QHBoxLayout*>(cell->layout())->addWidget(l, inRow ? 0 : 1);

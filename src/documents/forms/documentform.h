@@ -89,9 +89,10 @@ private:
     QLabel* titleLine_ = nullptr;
     QPushButton* close_ = nullptr;
     std::map<QString, QWidget*> boxes_;
-    std::map<QString, QWidget*> cells_;              // what hides with a box: its label, its buttons
-    std::map<QString, QLabel*> labels_;              // labels that follow the form's state
-    std::vector<std::pair<QLabel*, When>> captions_; // signer captions shown while their condition holds
+    std::map<QString, QWidget*> cells_; // what hides with a box: its label, its buttons
+    std::map<QString, QLabel*> labels_; // labels that follow the form's state
+    // Signer captions and wording cells shown while their condition holds.
+    std::vector<std::pair<QWidget*, When>> captions_;
     std::map<QString, QAbstractButton*> buttons_;
     std::map<int, QCheckBox*> flags_;
     std::map<QString, QComboBox*> links_;

@@ -13,17 +13,11 @@ namespace mrv::documents {
 // The kernel's widgets, one line each (boxwidgets.cpp, pageparts.cpp).
 std::map<QString, BoxWidget> kernelBoxWidgets();
 std::map<QString, PagePart> kernelPageParts();
-// The widgets of the families' own kinds (familywidgets.cpp), built on the kernel's.
-std::map<QString, BoxWidget> familyBoxWidgets(const std::map<QString, BoxWidget>& kernel);
 
 namespace {
 
 std::map<QString, BoxWidget>& boxWidgets() {
-    static std::map<QString, BoxWidget> all = [] {
-        std::map<QString, BoxWidget> widgets = kernelBoxWidgets();
-        widgets.merge(familyBoxWidgets(widgets));
-        return widgets;
-    }();
+    static std::map<QString, BoxWidget> all = kernelBoxWidgets();
     return all;
 }
 

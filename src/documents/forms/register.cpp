@@ -2,13 +2,11 @@
 
 #include "core/formregistry.h"
 #include "documents/forms/documentform.h"
-#include "documents/forms/sliplines.h"
 #include "documents/registry.h"
 
 namespace mrv::documents {
 
 void registerForms(FormRegistry& r) {
-    registerSlipWidgets();
     // Every declaration is built to list them: not before the registry is first read.
     r.addLater([](FormRegistry& later) {
         for (const DocumentDef* d : declarations())

@@ -9,4 +9,9 @@ namespace mrv::documents {
 
 void registerForms(FormRegistry& r);
 
+// The widgets of the families' own kinds: each family's forms/widgets.h, its registerWidgets()
+// called in turn. Made by src/CMakeLists.txt from the families' forms/ folders it finds; it lists
+// no form.
+void registerFamilyWidgets(FormRegistry& r);
+
 } // namespace mrv::documents

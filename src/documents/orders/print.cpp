@@ -23,7 +23,7 @@ QString clauseSix(const QString& school, bool hire) {
             break;
         }
     return QStringLiteral("6. ") + word +
-           QStringLiteral("สงวนสิทธิ์ที่จะไม่รับมอบถ้าปรากฎว่าสินค้านั้นมีลักษณะไม่ตรงตามรายการที่ระบุไว้ใน") +
+           QStringLiteral("สงวนสิทธิ์ที่จะไม่รับมอบถ้าปรากฏว่าสินค้านั้นมีลักษณะไม่ตรงตามรายการที่ระบุไว้ใน") +
            (hire ? QStringLiteral("ใบสั่งจ้าง") : QStringLiteral("ใบสั่งซื้อ"));
 }
 

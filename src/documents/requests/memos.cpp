@@ -51,6 +51,7 @@ DocumentDef build(const Variant& v) {
                {QStringLiteral("บันทึก / พิมพ์ F4"), &kinds::savePrintPage()}};
 
     // --- page 1: the memo body, items 1 to 4
+    d.add(Text{kPage1, {}, kMemoHeading, {}});
     d.add(caseIdBox(kPage1));
     const BoxRef office = d.add(officeLine(kPage1));
     const BoxRef nonote = d.add(text("nonote", kPage1, B::field("nonote"), QStringLiteral("ที่")));

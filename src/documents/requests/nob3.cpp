@@ -34,6 +34,7 @@ DocumentDef build() {
                {QStringLiteral("บันทึก / พิมพ์ F4"), &kinds::savePrintPage()}};
 
     // --- page 1: the memo body, its line list and items 1 to 5
+    d.add(Text{kPage1, {}, kMemoHeading, {}});
     d.add(caseIdBox(kPage1));
     const BoxRef office = d.add(officeLine(kPage1));
     const BoxRef nonote = d.add(text("nonote", kPage1, B::field("nonote"), QStringLiteral("ที่")));
@@ -64,7 +65,8 @@ DocumentDef build() {
         d.add(text("transfer_no", kPage1, B::slice("nob3_transfer_number"), QStringLiteral("เงินโอนครั้งที่")));
     Box daysBox = number("w_day", kPage1, B::field("w_day"),
                          QStringLiteral("กำหนดเวลาการส่งมอบงานหรือให้งานแล้วเสร็จภายใน"));
-    daysBox.tip = QStringLiteral("(หากแก้ไขจะ Link ไปรายงานอื่นๆ ตามหมายเหตุ หน้าบันทึก/พิมพ์)");
+    const QString daysNote = QStringLiteral("(หากแก้ไขจะ Link ไปรายงานอื่นๆ ตามหมายเหตุ หน้าบันทึก/พิมพ์)");
+    daysBox.tip = daysNote;
     const BoxRef days = d.add(daysBox);
 
     // --- page 2: the inspector, the signers
@@ -198,6 +200,7 @@ DocumentDef build() {
     d.add(Text{kPage1, transferNo, QStringLiteral("5. กำหนดเวลาที่ต้องการใช้พัสดุนั้น  หรือให้งานนั้นแล้วเสร็จ"), {}});
     const auto [daysBuy, daysHire] = byKind(QStringLiteral("วัน  นับถัดจากวันที่สั่ง"));
     d.add(Text{kPage1, days, daysBuy, daysHire});
+    d.add(Text{kPage1, days, daysNote, {}});
     const auto item6 = [](const QString& buy) {
         return QStringLiteral("6. ") + buy + QStringLiteral("โดยวิธีเฉพาะเจาะจง  เนื่องจาก  การจัด") + buy +
                QStringLiteral("พัสดุที่มีการผลิต  จำหน่าย  ก่อสร้าง  หรือให้บริการทั่วไป  และมีวงเงินในการจัด") + buy +
@@ -225,6 +228,8 @@ DocumentDef build() {
     const TextRef approvals =
         d.add(Text{kPage2, sig.headName, approveBuy, approveHire, QStringLiteral("approvals")});
     d.add(Text{kPage2, sig.headName, QStringLiteral("2. ใช้บันทึกข้อความนี้แทนคำสั่งแต่งตั้งผู้ตรวจรับพัสดุ ดังแนบ"), {}});
+    d.add(Text{kPage3, choice, QStringLiteral("พิมพ์"), {}}); // the VAT box's group
+    d.add(Text{kPage3, pages, QStringLiteral("หน้า"), {}, {}, moreThanInline});
     d.add(Text{kPage3, {}, QStringLiteral("หมายเหตุ"), {}});
     d.add(
         Text{kPage3, {}, QStringLiteral("1. หากรายการซื้อ/จ้าง ไม่เกิน 13 รายการ จะไม่มีพิมพ์ใบต่อพัสดุที่จะซื้อ/จ้าง"), {}});

@@ -34,6 +34,7 @@ DocumentDef build() {
     d.pages = memoPages();
 
     // --- page 1: the memo head and items 1 to 4
+    d.add(Text{kPage1, {}, kMemoHeading, {}});
     d.add(caseIdBox(kPage1));
     const BoxRef office = d.add(officeLine(kPage1));
     const BoxRef nonote = d.add(text("nonote", kPage1, B::field("nonote"), QStringLiteral("ที่")));

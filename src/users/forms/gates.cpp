@@ -117,7 +117,7 @@ void fmenupa::tryEntry() {
     }
     if (a == Authorisation::TooSoon) {
         Session& s = session();
-        s.message(guessWaitMessage(s.accountGuesses.waitSeconds(s.services.clock->now())));
+        s.message(guessWaitMessage(s.accountGuesses.waitSeconds(s.services.clock->steadyMs())));
         return;
     }
     // Whether the text is some other account's password is nobody's business here: every refusal
@@ -206,7 +206,7 @@ void fopass::tryEntry() {
     if (entry == AdminEntry::TooSoon) {
         trying_ = false;
         Session& s = session();
-        s.message(guessWaitMessage(s.adminGuesses.waitSeconds(s.services.clock->now())));
+        s.message(guessWaitMessage(s.adminGuesses.waitSeconds(s.services.clock->steadyMs())));
         QTimer::singleShot(0, entry_, [e = entry_] { e->setFocus(Qt::OtherFocusReason); });
         return;
     }

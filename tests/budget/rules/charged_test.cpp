@@ -173,6 +173,10 @@ TEST_F(Charged, PagesOfEighteenBringTheTotalForward) {
     std::vector<ReceiptDef> receipts(19);
     for (int i = 0; i < 19; ++i)
         receipts[size_t(i)].amount = i == 18 ? "1000.00" : "10.50";
+    // A limited partnership with its full address: longer than the 104 characters the line keeps.
+    receipts[1].ran = QStringLiteral("ห้างหุ้นส่วนจำกัด ขอนแก่นศึกษาภัณฑ์");
+    receipts[1].add1 =
+        QStringLiteral("เลขที่ 123/45 หมู่ที่ 6 ถนนมิตรภาพ ตำบลในเมือง อำเภอเมืองขอนแก่น จังหวัดขอนแก่น 40000");
     addReceipts(receipts);
     ChargedPrint p;
     p.scope = {2, std::nullopt, 0};
@@ -187,6 +191,13 @@ TEST_F(Charged, PagesOfEighteenBringTheTotalForward) {
     for (int l = 0; l < 18; ++l)
         EXPECT_EQ(line(l).left(6), QString::number(l + 1).rightJustified(6)) << l;
     EXPECT_TRUE(line(18).isEmpty());
+    // Each line's shop, address and telephone whole beside the line, which keeps 104 characters.
+    const QString shop =
+        receipts[1].ran + QStringLiteral(" / ") + receipts[1].add1 + QStringLiteral(" / 043-123456");
+    EXPECT_EQ(line(1).mid(146), shop.left(104));
+    EXPECT_EQ(line(kWholeShopLines + 1), shop);
+    EXPECT_EQ(line(kWholeShopLines), QStringLiteral("ร้านสมใจพาณิชย์ / 12 ถนนมิตรภาพ / 043-123456"));
+    EXPECT_TRUE(line(kWholeShopLines + 18).isEmpty());
     EXPECT_EQ(s->dta.text(19), QStringLiteral("1/2"));
     EXPECT_EQ(s->dta.text(16), QStringLiteral("ยอดยกไป"));
     EXPECT_EQ(s->dta.text(15), QStringLiteral("189.00"));
@@ -201,6 +212,8 @@ TEST_F(Charged, PagesOfEighteenBringTheTotalForward) {
     fillChargedPrint(p, 2);
     EXPECT_EQ(line(0), QString(58, u' ') + QStringLiteral("     ยอดยกมา       ") +
                            QStringLiteral("189.00").rightJustified(20));
+    EXPECT_TRUE(line(kWholeShopLines).isEmpty());
+    EXPECT_FALSE(line(kWholeShopLines + 1).isEmpty());
     EXPECT_EQ(line(1).left(6), QStringLiteral("    19"));
     EXPECT_EQ(line(1).mid(77, 20).trimmed(), QStringLiteral("1,000.00"));
     EXPECT_TRUE(line(2).isEmpty());

@@ -110,10 +110,10 @@ TEST_F(UsersRulesTest, PasswordGuessesWaitAfterRefusalsInARow) {
     EXPECT_TRUE(users::ownSaveMessage(OwnSave::TooSoon)->text.contains(QStringLiteral("2 วินาที")));
     EXPECT_EQ(users::checkAdminEntry(kAdminPassword), users::AdminEntry::TooSoon); // the same secret
     EXPECT_EQ(row(2).passwordHash, hash);
-    clock.at = clock.at.addSecs(2);
+    clock.pass(2);
     EXPECT_EQ(users::checkAdminEntry(QStringLiteral("wrong")), users::AdminEntry::Wrong);
     EXPECT_EQ(users::checkAdminEntry(kAdminPassword), users::AdminEntry::TooSoon); // now 4 seconds
-    clock.at = clock.at.addSecs(4);
+    clock.pass(4);
     EXPECT_EQ(users::checkAdminEntry(kAdminPassword), users::AdminEntry::Right);
     EXPECT_EQ(users::checkAdminEntry(QStringLiteral("wrong")), users::AdminEntry::Wrong); // started over
 
@@ -121,7 +121,15 @@ TEST_F(UsersRulesTest, PasswordGuessesWaitAfterRefusalsInARow) {
     for (int n = 0; n < GuessThrottle::kFreeGuesses; ++n)
         EXPECT_EQ(users::authorise(QStringLiteral("nobody1"), 27), users::Authorisation::Refused);
     EXPECT_EQ(users::authorise(kAdminPassword, 27), users::Authorisation::TooSoon);
-    clock.at = clock.at.addSecs(2);
+    clock.pass(2);
+    EXPECT_EQ(users::authorise(kAdminPassword, 27), users::Authorisation::Admin);
+
+    // The machine's clock set back an hour meanwhile: the wait still ends once its seconds have passed.
+    for (int n = 0; n < GuessThrottle::kFreeGuesses; ++n)
+        EXPECT_EQ(users::authorise(QStringLiteral("nobody1"), 27), users::Authorisation::Refused);
+    clock.at = clock.at.addSecs(-3600);
+    EXPECT_EQ(users::authorise(kAdminPassword, 27), users::Authorisation::TooSoon);
+    clock.pass(2);
     EXPECT_EQ(users::authorise(kAdminPassword, 27), users::Authorisation::Admin);
 }
 
@@ -153,7 +161,7 @@ TEST_F(UsersRulesTest, RightsGateIsDecidedByTheFirstAccountWhosePasswordItIs) {
                                    : QStringLiteral("Own%1").arg(r))}});
         users::loginTable()->write(2, {{QStringLiteral("menupass"), c.user1Rights}});
         users::loginTable()->write(3, {{QStringLiteral("menupass"), c.user2Rights}});
-        s.desktop.clock.at = s.desktop.clock.at.addSecs(120); // no wait after earlier refusals
+        s.desktop.clock.pass(120); // no wait after earlier refusals
         EXPECT_EQ(users::authorise(same, 3), c.outcome) << c.sharing.size() << " sharing";
     }
     // The administrator password lets in before any account that shares it.

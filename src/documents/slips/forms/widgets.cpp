@@ -1,4 +1,4 @@
-#include "documents/forms/sliplines.h"
+#include "documents/slips/forms/widgets.h"
 
 #include "core/errorhandler.h"
 #include "documents/forms/documentform.h"
@@ -11,7 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-namespace mrv::documents {
+namespace mrv::documents::slips {
 
 namespace {
 
@@ -69,11 +69,11 @@ void slipLines(DocumentForm& form, QWidget* page, QVBoxLayout* lay, int type) {
 
 } // namespace
 
-void registerSlipWidgets() {
+void registerWidgets() {
     for (int type : {1, 2})
-        registerPagePart(
-            slips::linesPage(type).name,
-            [type](DocumentForm& f, QWidget* page, QVBoxLayout* lay) { slipLines(f, page, lay, type); });
+        registerPagePart(linesPage(type).name, [type](DocumentForm& f, QWidget* page, QVBoxLayout* lay) {
+            slipLines(f, page, lay, type);
+        });
 }
 
-} // namespace mrv::documents
+} // namespace mrv::documents::slips
