@@ -582,13 +582,20 @@ std::shared_ptr<TextBlock> unbroken(std::shared_ptr<TextBlock> block, int floorP
 
 namespace {
 
-// Lines whose ink would meet the line above them (its lower vowels and tails, its dotted line) stand
-// lower by as much as that takes, and the lines after them with them; each dotted line stands below
-// the lower vowels and tails of its own line.
+// Lines of a text with dotted lines whose letters would meet the line above them stand lower by as
+// much as that takes, and the lines after them with them; each dotted line stands below the lower
+// vowels and tails of its own line. Marks that reach the dotted line above get their room on the
+// page, as far as the page has it (makeRoom, ink.h).
 void clearLines(TextBlock& block, const QFont& font, const TextOptions& o) {
     const size_t n = block.lines.size();
-    if (n < 2 && !o.dotted) return;
+    if (!o.dotted) return;
     const double pen = mm(kDotPenMm), drop = dotDrop(font);
+    // A line alone meets no line of its own: its dots stand below the face's lower vowels and tails.
+    if (n < 2) {
+        for (TextLineInfo& line : block.lines)
+            line.dots = drop;
+        return;
+    }
     const MarkReach reach = markReach(block.paragraphs.empty() ? font : block.paragraphs.front()->font());
     std::vector<std::vector<QRectF>> ink(n);
     std::vector<QTextLine> set(n); // none for an empty paragraph's line
@@ -609,13 +616,9 @@ void clearLines(TextBlock& block, const QFont& font, const TextOptions& o) {
             const TextLineInfo& above = block.lines[k - 1];
             const double letters = line.baseline + moved - reach.letters;
             double need = 0;
-            for (const QRectF& g : ink[k]) {
+            for (const QRectF& g : ink[k])
                 for (const QRectF& h : ink[k - 1])
                     need = std::max(need, clearBelow(h, above.baseline, g, letters));
-                if (o.dotted)
-                    need = std::max(need, clearBelowDots(above.baseline + above.dots,
-                                                         above.first ? o.indent : 0, o.width, pen, g));
-            }
             if (need > 0) {
                 moved += need;
                 for (QRectF& g : ink[k])
