@@ -74,6 +74,9 @@ void shiftOp(Op& op, double dy) {
 enum Hold : std::uint8_t { kSigner = 1, kKept = 2 };
 using Holds = std::vector<std::uint8_t>;
 
+// The paper's foot that lines moved to clear the dots leave blank, mm.
+constexpr double kBlankFootMm = 20;
+
 // Which of the operations a signer's block drew: their fill lines keep the room to sign above them.
 std::vector<bool> signersOf(const Holds& holds) {
     std::vector<bool> out(holds.size());
@@ -101,6 +104,43 @@ double opTop(const Op& op) {
             }
         },
         op);
+}
+
+// Drawn by the same item, as the same kind of operation.
+bool sameItem(const Op& a, const Op& b) {
+    return a.index() == b.index() && std::visit([](const auto& o) { return o.item; }, a) ==
+                                         std::visit([](const auto& o) { return o.item; }, b);
+}
+
+// `fresh`, laid out again in place of `laid`, moved as `laid` has been moved since to become `now`
+// (its lines moved apart, a rule stretched, a fill line risen to clear the marks around it).
+void followMoves(const Op& laid, const Op& now, Op& fresh) {
+    if (laid.index() != now.index() || laid.index() != fresh.index()) return;
+    if (const auto* l = std::get_if<TextOp>(&laid)) {
+        const auto& n = std::get<TextOp>(now);
+        auto& f = std::get<TextOp>(fresh);
+        f.origin += n.origin - l->origin;
+        const auto &was = l->block->lines, &is = n.block->lines;
+        if (n.block == l->block || was.size() != is.size() || f.block->lines.size() != is.size()) return;
+        double before = 0;
+        for (size_t k = 0; k < is.size(); ++k) {
+            const double by = is[k].baseline - was[k].baseline;
+            if (by - before > 0.5) f.block = linesLower(*f.block, k, by - before);
+            before = by;
+        }
+    } else if (const auto* l = std::get_if<LineOp>(&laid)) {
+        const auto& n = std::get<LineOp>(now);
+        auto& f = std::get<LineOp>(fresh);
+        f.line.setP1(f.line.p1() + (n.line.p1() - l->line.p1()));
+        f.line.setP2(f.line.p2() + (n.line.p2() - l->line.p2()));
+    } else if (const auto* l = std::get_if<RectOp>(&laid)) {
+        const auto& n = std::get<RectOp>(now);
+        auto& f = std::get<RectOp>(fresh);
+        f.rect.setBottom(f.rect.bottom() + n.rect.bottom() - l->rect.bottom());
+        f.rect.setTop(f.rect.top() + n.rect.top() - l->rect.top());
+    } else {
+        shiftOp(fresh, opTop(now) - opTop(laid));
+    }
 }
 
 class Run : public EvalContext {
@@ -270,9 +310,7 @@ private:
     void put(const Band& band) {
         if (!band.present) return;
         BandOut out = pageBand(band, y_);
-        const double by = clearOfPage(out);
-        // Laid out again once the pages are counted: where it moved to.
-        if (pagesRead_) deferred_.back().top += by;
+        clearOfPage(out);
         append(out);
         y_ += out.height;
     }
@@ -291,6 +329,7 @@ private:
         bool last = false;
         std::map<QString, Value> totals, groups;
         std::vector<Read> fields;
+        std::vector<Op> laid = {}; // its operations as laid out, to see what moved them since
     };
 
     // A band that prints on a page of its own (title, page header, page footer), about to be appended
@@ -314,6 +353,7 @@ private:
                        std::move(reads_)};
             for (const Op& op : out.ops)
                 if (const auto* t = std::get_if<TextOp>(&op)) d.serials.push_back(t->serial);
+            d.laid = out.ops;
             deferred_.push_back(std::move(d));
         }
         return out;
@@ -345,6 +385,13 @@ private:
             replay_ = &d->fields;
             inPageBand_ = true;
             BandOut out = evalBand(*d->band, d->top);
+            // Where the page moved its lines to clear the dots, the band's new lines follow: each as
+            // the one of its item it replaces (a text empty before the count prints none).
+            for (size_t i = 0, j = 0; i < d->count && j < out.ops.size(); ++j)
+                if (sameItem(d->laid[i], out.ops[j])) {
+                    followMoves(d->laid[i], ops[d->begin + i], out.ops[j]);
+                    ++i;
+                }
             const auto at = ops.begin() + std::ptrdiff_t(d->begin);
             ops.insert(ops.erase(at, at + std::ptrdiff_t(d->count)), std::make_move_iterator(out.ops.begin()),
                        std::make_move_iterator(out.ops.end()));
@@ -403,8 +450,11 @@ private:
         const std::vector<bool> signers = signersOf(holdOps_);
         // A move costs the page its length at most (what stands beside the lines moved may hang lower):
         // again with what is left, until nothing more moves.
+        // Never into the last 20 mm of the paper, which every print keeps blank below its body, whatever
+        // bottom margin its layout sets.
+        const double foot = std::min(footerTop_ + 0.5, mm(layout_.pageHeight() - kBlankFootMm));
         for (;;) {
-            page.room = footerTop_ + 0.5 - inkFoot(page.ops);
+            page.room = foot - inkFoot(page.ops);
             if (page.room <= 0) break;
             if (makeRoom(page.ops, signers, page.room).forFills <= 0) break;
         }
@@ -421,14 +471,13 @@ private:
 
     // A band whose letters would meet what stands above it on the page stands lower by as much (the
     // dotted lines above it rise where they can).
-    double clearOfPage(BandOut& out) {
+    void clearOfPage(BandOut& out) {
         const Moved m = roomUnder(doc_.pages.back().ops, signersOf(holdOps_), out.ops, 0);
-        if (m.by <= 0) return 0;
+        if (m.by <= 0) return;
         for (Op& op : out.ops)
             shiftOp(op, m.by);
         out.height += m.by;
         out.moved += m.by;
-        return m.by;
     }
 
     // What a band placed here needs of the page: its height, or, when it grew, its ink (its growth may

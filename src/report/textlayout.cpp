@@ -143,7 +143,7 @@ double dottedPitch(const QFont& font) {
 }
 
 double clearBelow(const QRectF& above, double aboveBaseline, const QRectF& below, double belowLetters) {
-    const double gap = mm(kInkGapMm);
+    const double gap = mm(kLetterGapMm);
     if (below.right() + gap <= above.left() || below.left() >= above.right() + gap) return 0;
     if (below.bottom() <= belowLetters - gap) // a mark over the letters: it keeps under the baseline above
         return above.top() >= aboveBaseline + gap

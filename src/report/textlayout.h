@@ -136,6 +136,9 @@ inline constexpr double kDotPenMm = 0.18;
 inline constexpr double kDotSpacingMm = 0.9;
 // Ink kept apart from other ink by at least this, mm.
 inline constexpr double kInkGapMm = 0.15;
+// The least blank between the letters and marks of neighbouring lines of text, mm: no more than it
+// takes for them not to touch, so lines set close stand apart no further than they must.
+inline constexpr double kLetterGapMm = 0.1;
 // Where the dotted line under a line of text stands, from the baseline to the dots' middle: below
 // every lower vowel and tail of the line, with a gap (units).
 double dotDrop(const QFont& font);
@@ -144,7 +147,7 @@ double dotDrop(const QFont& font);
 // Layouts place a line under a dotted one this far below it.
 double dottedPitch(const QFont& font);
 
-// How far a glyph of a line must move down for its ink to keep kInkGapMm clear of a glyph of a line
+// How far a glyph of a line must move down for its ink to keep kLetterGapMm clear of a glyph of a line
 // above it (units; 0 or less: clear): only glyphs side by side, within the gap, can meet. The face's
 // own meeting is let be: at a pitch tighter than the face's line height, a mark over the letters of
 // the lower line (an upper vowel, a tone mark) may meet what hangs under the baseline of the upper
