@@ -960,6 +960,12 @@ private:
             out.holds[k] |= hold;
     }
 
+    // Where a text stands (also one not drawn in this mode, whose place a text following it needs).
+    struct PlacedText {
+        QPointF origin;
+        std::shared_ptr<const TextBlock> block;
+    };
+
     // The items of a band, a fragment or a repeat's cell in order. An item that grew (a text that
     // took more lines than its box holds, a fragment or a repeat whose items did) moves the items of the
     // list that stand below its box (below the top of a fragment or a repeat) down by as much, and
@@ -980,6 +986,7 @@ private:
         std::vector<double> shifted(n, 0), grewBy(n, 0), stretched(n, 0);
         std::vector<double> opY, opMoved; // a fragment's operations: where each stood (mm), how far moved
         std::vector<size_t> opAt(n, 0);
+        std::vector<std::optional<PlacedText>> texts(n); // the texts that others follow, where they stand
         // How far the items below a push, or a rule's foot, go: the lowest push reaching them.
         const auto moveBelow = [&](size_t j) {
             double to = 0;
@@ -1041,9 +1048,28 @@ private:
             const Item& item = items[i];
             shifted[i] = moveBelow(i);
             grew_ = 0;
+            const PlacedText* lead =
+                item.after >= 0 && texts[size_t(item.after)] ? &*texts[size_t(item.after)] : nullptr;
+            if (lead) {
+                // On the lead's last line: where the lead's box went, and as many lines lower.
+                const Item& l = items[size_t(item.after)];
+                const auto& lines = lead->block->lines;
+                shifted[i] =
+                    shifted[size_t(item.after)] + mm(l.y - item.y) + lines.back().top - lines.front().top;
+                follow_ = Follow{lead->origin.x() + lines.back().left + lines.back().width +
+                                     QFontMetricsF(item.qfont).horizontalAdvance(QLatin1Char(' ')),
+                                 origin.x() + mm(l.x), origin.x() + mm(l.x + l.w),
+                                 lines.size() > 1 ? lines[1].top - lines[0].top : pitchOf(l)};
+            }
             const size_t begin = out.ops.size();
+            placedText_.reset();
             evalItem(item, origin + QPointF(0, shifted[i]), bandTop, out);
+            follow_.reset();
+            shifted[i] += followDrop_;
+            followDrop_ = 0;
             placed[i] = {begin, out.ops.size()};
+            if (item.leads) texts[i] = placedText_;
+            if (item.after >= 0 && placedText_) endDotsBefore(out, placed, size_t(item.after), *placedText_);
             if (item.keep) mark(out, begin, kKept);
             grewBy[i] = grew_;
             grew_ = 0;
@@ -1053,7 +1079,8 @@ private:
                     opY.push_back((opTop(out.ops[k]) - origin.y() - shifted[i]) / kUnitsPerMm - 0.05);
                     opMoved.push_back(0);
                 }
-            if (grewBy[i] > 0)
+            // A text that follows another moves what stands below it as far as it went down.
+            if (grewBy[i] > 0 || (lead && shifted[i] > 0))
                 pushes.push_back({i, grows(item), isContainer(item) ? grows(item) : item.y, grewBy[i]});
             if (!pushes.empty()) settle(i + 1);
         }
@@ -1061,6 +1088,43 @@ private:
         for (size_t i = 0; i < n; ++i)
             grown = std::max(grown, shifted[i] + grewBy[i]);
         return grown;
+    }
+
+    // The lead's dotted line on the line its follower's first line stands on ends before the follower:
+    // the follower's words are not underlined by the lead's dots.
+    static void endDotsBefore(BandOut& out, std::vector<std::pair<size_t, size_t>>& placed, size_t lead,
+                              const PlacedText& t) {
+        const TextLineInfo& first = t.block->lines.front();
+        const double start = t.origin.x() + first.left, baseline = t.origin.y() + first.baseline;
+        const double pitch = t.block->lines.size() > 1 ? t.block->lines[1].top - first.top : t.block->height;
+        for (size_t k = placed[lead].first; k < placed[lead].second;) {
+            auto* l = std::get_if<LineOp>(&out.ops[k]);
+            const bool onLine = l && l->fill && l->line.dy() == 0 && l->line.y1() > baseline - mm(0.5) &&
+                                l->line.y1() < baseline + pitch / 2 && l->line.x2() > start - mm(1);
+            if (!onLine) {
+                ++k;
+                continue;
+            }
+            if (l->line.x1() < start - mm(2)) {
+                l->line.setP2(QPointF(start - mm(1), l->line.y2()));
+                ++k;
+                continue;
+            }
+            // None of it before the follower: the line goes, and the operations after it move up one.
+            out.ops.erase(out.ops.begin() + std::ptrdiff_t(k));
+            if (out.holds.size() > k) out.holds.erase(out.holds.begin() + std::ptrdiff_t(k));
+            for (auto& [from, to] : placed) {
+                if (from > k) --from;
+                if (to > k) --to;
+            }
+        }
+    }
+
+    // The distance from one line of an item's text to the next, as its lines are set.
+    static double pitchOf(const Item& item) {
+        const QFontMetricsF fm(item.qfont);
+        const double pitch = (fm.ascent() + fm.descent()) * item.font.lineSpacing;
+        return item.dots == Dots::Under ? std::max(pitch, dottedPitch(item.qfont)) : pitch;
     }
 
     static bool isContainer(const Item& item) {
@@ -1119,6 +1183,9 @@ private:
                 if (laysForm(item))
                     text(item, item.text, true, origin, bandTop, out,
                          {!item.printsForm(mode_), !item.printsForm(mode_)});
+                else if (item.leads)
+                    text(item, item.text, false, origin, bandTop, out, {false, false},
+                         false); // where what follows it reads on
                 break;
             case ItemType::Field: {
                 const bool showData = laysData(item);
@@ -1188,7 +1255,8 @@ private:
     std::shared_ptr<const TextBlock> block(const Item& item, const QString& value) {
         auto& cached = blocks_[&item];
         const double floor = floorOf(item);
-        if (cached.block && cached.value == value && cached.floor == floor && cached.names == readNames_)
+        if (cached.block && cached.value == value && cached.floor == floor && cached.names == readNames_ &&
+            cached.indent == indent_)
             return cached.block;
         TextOptions o;
         o.width = mm(item.w);
@@ -1199,7 +1267,7 @@ private:
         o.cell = isCell(item);
         const QStringList names = readNames_.isEmpty() ? names_ : names_ + readNames_;
         o.names = &names;
-        o.indent = mm(item.indent);
+        o.indent = indent_ >= 0 ? indent_ : mm(item.indent);
         o.lineSpacing = item.font.lineSpacing;
         // Lines with dotted lines under them stand far enough apart for the marks to clear the dots.
         if (item.dots == Dots::Under) {
@@ -1209,23 +1277,44 @@ private:
         // A wrapping text that shrinks keeps to the lines of its box (`lines`, else as many as h holds);
         // one that pushes to those h holds; one that stretches takes the lines it needs.
         if (item.wrap && (item.shrink || item.push) && !item.stretch) {
-            const QFontMetricsF fm(item.qfont);
-            const double pitch = std::max((fm.ascent() + fm.descent()) * o.lineSpacing, o.minPitch);
-            const int held = heldLines(item, pitch);
+            const int held = heldLines(item, pitchOf(item));
             if (item.shrink) o.maxLines = item.lines > 0 && !item.push ? item.lines : held;
             // A box of its own lines' height (a table cell): a text too long for them may stand on the
             // lines of a smaller size in that height before it takes more.
             o.fillHeight = item.shrink && !item.push && item.lines <= 0;
         }
-        cached = {value, floor, readNames_, layoutText(value, item.qfont, o)};
+        cached = {value, floor, readNames_, indent_, layoutText(value, item.qfont, o)};
         return cached.block;
     }
 
     void text(const Item& item, const QString& value, bool showDots, const QPointF& origin, double bandTop,
-              BandOut& out, Ghosts ghosts = {false, false}) {
-        std::shared_ptr<const TextBlock> b = block(item, value);
+              BandOut& out, Ghosts ghosts = {false, false}, bool draw = true) {
+        double left = origin.x() + mm(item.x);
+        double indent = mm(item.indent);
+        std::shared_ptr<const TextBlock> b;
+        if (follow_) {
+            // A follower reads on from its lead's last line where it has room there; else it begins
+            // the next line.
+            bool room = false;
+            if (item.wrap) {
+                indent_ = std::max(0.0, follow_->x - left);
+                b = block(item, value);
+                room = indent_ < mm(item.w) - mm(1) && (value.isEmpty() || b->lines.front().width > 0);
+                if (room) indent = indent_;
+                indent_ = -1;
+            } else {
+                b = block(item, value);
+                room = follow_->x + b->lines.front().left + b->lines.front().width <= follow_->right;
+                left = room ? follow_->x : follow_->left;
+            }
+            if (!room) {
+                followDrop_ = follow_->pitch;
+                if (item.wrap) b = nullptr;
+            }
+        }
+        if (!b) b = block(item, value);
         const double h = mm(item.h);
-        double top = origin.y() + mm(item.y);
+        double top = origin.y() + mm(item.y) + followDrop_;
         // A text that took more lines than its box holds stands where its box's lines would, the
         // lines it added below.
         const double held = b->height - b->grown;
@@ -1236,8 +1325,9 @@ private:
         else if (item.valign == VAlign::Baseline)
             top += h - b->lines.front().baseline + b->deeper;
         top += b->lowered;
-        const double left = origin.x() + mm(item.x);
         size_t serial = 0;
+        if (!value.isEmpty()) placedText_ = PlacedText{QPointF(left, top), b};
+        if (!draw) return;
         if (!value.isEmpty()) {
             out.ops.push_back(TextOp{QPointF(left, top), b, item.name, serial = ++serial_, item.font.size,
                                      floorOf(item), isCell(item), item.shrink});
@@ -1265,7 +1355,7 @@ private:
                         set ? b->lines[i].baseline + b->lines[i].dots
                             : b->lines.back().baseline + pitch * double(i - b->lines.size() + 1) + drop;
                     const bool first = set ? b->lines[i].first : i == 0;
-                    fill(left + (first ? mm(item.indent) : 0), top + base);
+                    fill(left + (first ? indent : 0), top + base);
                 }
             } else {
                 const TextLineInfo& last = b->lines.back();
@@ -1454,8 +1544,18 @@ private:
         QString value;
         double floor = 0;
         QStringList names;
+        double indent = -1;
         std::shared_ptr<const TextBlock> block;
     };
+    // Where the text being placed reads on from the one it follows ("after"), all in units: a space
+    // after that one's text on its last line, that one's box's left and right, its line pitch.
+    struct Follow {
+        double x = 0, left = 0, right = 0, pitch = 0;
+    };
+    std::optional<Follow> follow_;
+    std::optional<PlacedText> placedText_; // the text just placed
+    double followDrop_ = 0; // a follower that had no room on the lead's line went down by this (units)
+    double indent_ = -1;    // a wrapping follower's first-line indent in place of its own (units)
     std::map<const Item*, Cached> blocks_;
     QStringList names_;     // kept whole on a line wherever a text holds them
     QStringList readNames_; // and the names the item being placed read from its fields

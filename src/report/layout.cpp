@@ -276,12 +276,25 @@ private:
             ~Leave() { --n; }
         } leave{nesting_};
         std::vector<Item> out;
+        QStringList given; // each item's own "name", for "after"
         int n = 0;
         for (const QJsonValue& v : array(o, "items", owner)) {
             ++n;
             const QString fallback = QStringLiteral("%1.%2").arg(owner).arg(n);
             if (!v.isObject()) fail(fallback, QStringLiteral("รายการต้องเป็นออบเจกต์"));
-            out.push_back(item(v.toObject(), fallback, base, width));
+            const QJsonObject obj = v.toObject();
+            out.push_back(item(obj, fallback, base, width));
+            if (obj.contains(u"after")) {
+                const QString lead = string(obj, "after", {}, out.back().name);
+                const qsizetype at = given.indexOf(lead);
+                if (lead.isEmpty() || at < 0 ||
+                    (out[size_t(at)].type != ItemType::Label && out[size_t(at)].type != ItemType::Field))
+                    fail(out.back().name,
+                         QStringLiteral("after ต้องเป็นชื่อของข้อความที่อยู่ก่อนหน้าในรายการเดียวกัน: \"%1\"").arg(lead));
+                out.back().after = int(at);
+                out[size_t(at)].leads = true;
+            }
+            given << obj.value(u"name").toString();
         }
         return out;
     }
@@ -313,13 +326,13 @@ private:
         case ItemType::Label:
             checkKeys(o, {"type",   "name", "x",     "y",      "w",      "h",    "when",    "element",
                           "role",   "text", "font",  "align",  "valign", "wrap", "stretch", "push",
-                          "indent", "dots", "lines", "shrink", "cell",   "keep"},
+                          "indent", "dots", "lines", "shrink", "cell",   "keep", "after"},
                       where);
             break;
         case ItemType::Field:
             checkKeys(o, {"type",   "name", "x",     "y",      "w",      "h",    "when",    "element",
                           "role",   "expr", "font",  "align",  "valign", "wrap", "stretch", "push",
-                          "indent", "dots", "lines", "shrink", "cell",   "keep"},
+                          "indent", "dots", "lines", "shrink", "cell",   "keep", "after"},
                       where);
             break;
         case ItemType::Line:

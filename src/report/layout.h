@@ -64,6 +64,13 @@ struct Item {
     int lines =
         0; // the lines the box holds: dotted lines under an empty value too; what a shrinking wrap fits
     double indent = 0; // mm, first line of each paragraph
+    // A text that reads on from an earlier label or field of the same list ("after": its name): it
+    // begins a space after where that one's text ends, on its last line, when it fits before the right
+    // of that one's box (a wrapping one: when its first word does), else at the left of that box a line
+    // lower; the dots of that line end before it. Where that one prints no text it stands at its own
+    // place. The index of that item in the list; -1 for none.
+    int after = -1;
+    bool leads = false; // a later text of its list follows it
 
     // line and box
     double penWidth = 0.2; // mm

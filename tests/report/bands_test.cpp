@@ -584,6 +584,93 @@ TEST_F(Bands, PushingTextTakesASecondLineOnlyWhenOneCannotHoldIt) {
     }
 }
 
+// "ตามที่ <school> ได้จัดซื้อ <goods>": the caption and the goods read on from where the school's name
+// ends, on its last line, where they fit there, else from the start of the next line; what stands under
+// them moves down by the lines they took; the school's dots stop before the caption. Printing on a
+// pre-printed form (data only) puts the goods where the full print does.
+TEST_F(Bands, ATextThatFollowsAnotherReadsOnWhereThatOneEnds) {
+    write("refollow", R"j({
+      "printMode": "dta(5)",
+      "title": {"height": 30, "items": [
+          {"type": "field", "name": "school", "w": 160, "h": 7, "indent": 40, "expr": "dta(13)",
+           "valign": "baseline", "wrap": true, "shrink": true, "push": true, "dots": "under"},
+          {"type": "label", "name": "caption", "after": "school", "x": 130, "w": 25, "h": 7,
+           "text": "ได้จัดซื้อ", "valign": "baseline"},
+          {"type": "field", "name": "goods", "after": "caption", "w": 160, "h": 7, "expr": "dta(14)",
+           "valign": "baseline", "wrap": true, "shrink": true, "push": true, "dots": "under"},
+          {"type": "label", "name": "under", "y": 7.6, "w": 30, "h": 7, "text": "จาก", "valign": "baseline"}]}
+    })j");
+    data.setRow(QStringLiteral("prtemp1"), {});
+    const auto op = [](const Document& d, const char* item) -> const TextOp* {
+        for (const Op& o : d.pages[0].ops)
+            if (const auto* t = std::get_if<TextOp>(&o); t && t->item == QLatin1String(item)) return t;
+        return nullptr;
+    };
+    const auto baseline = [](const TextOp* t, size_t line) {
+        return t->origin.y() + t->block->lines[line].baseline;
+    };
+    const auto ends = [](const TextOp* t) {
+        return t->origin.x() + t->block->lines.back().left + t->block->lines.back().width;
+    };
+    const QString school = QStringLiteral("โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ ขอนแก่น");
+    data.setDta(5, 2);
+    data.setDta(13, QStringLiteral("โรงเรียนบ้านนา"));
+    data.setDta(14, QStringLiteral("วัสดุ"));
+    const Document oneLine = render("refollow", "prtemp1", false);
+    const double left = op(oneLine, "under")->origin.x();
+    const double pitch = layoutText(QStringLiteral("ก"), makeFont(FontStyle{}), TextOptions{mm(30)})->height;
+    struct Case {
+        QString school;
+        int schoolLines;
+        int captionLine; // the line the caption stands on, from the school's first
+        int underMoved;  // lines
+    };
+    const QString goods =
+        QStringLiteral("วัสดุวิทยาศาสตร์และอุปกรณ์ห้องปฏิบัติการสำหรับการเรียนการสอนพื้นฐาน ประจำภาคเรียนที่ 1");
+    for (const Case& c :
+         {Case{QStringLiteral("โรงเรียนบ้านนา"), 1, 0, 1}, Case{school, 1, 1, 2},
+          Case{school + QStringLiteral(" สำนักงานเขตพื้นที่การศึกษา"), 2, 1, 2}, Case{QString(), 0, 0, 1}}) {
+        SCOPED_TRACE(c.school.toStdString());
+        data.setDta(13, c.school);
+        data.setDta(14, goods);
+        const Document d = render("refollow", "prtemp1", false);
+        const TextOp* s = op(d, "school");
+        const TextOp* caption = op(d, "caption");
+        const TextOp* g = op(d, "goods");
+        ASSERT_TRUE(caption && g && bool(s) == !c.school.isEmpty());
+        const double firstLine = s ? baseline(s, 0) : baseline(op(oneLine, "school"), 0);
+        if (s) ASSERT_EQ(int(s->block->lines.size()), c.schoolLines);
+        EXPECT_NEAR(baseline(caption, 0), firstLine + c.captionLine * pitch, pitch / 4);
+        const double captionX = caption->origin.x() + caption->block->lines.front().left;
+        if (!s)
+            EXPECT_NEAR(captionX, left + mm(130), mm(0.5)); // its own place on an empty form line
+        else if (c.captionLine == c.schoolLines - 1)
+            EXPECT_NEAR(captionX, ends(s) + mm(1.5), mm(1.5)); // a blank after the school's name
+        else
+            EXPECT_NEAR(captionX, left, mm(0.5));
+        // The goods read on after the caption on its line, and wrap from the left edge.
+        EXPECT_NEAR(baseline(g, 0), baseline(caption, 0), 1);
+        EXPECT_GT(g->origin.x() + g->block->lines.front().left, ends(caption) + mm(0.5));
+        ASSERT_GE(g->block->lines.size(), 2u);
+        EXPECT_NEAR(g->origin.x() + g->block->lines[1].left, left, mm(0.5));
+        EXPECT_NEAR(op(d, "under")->origin.y() - op(oneLine, "under")->origin.y(), c.underMoved * pitch,
+                    pitch / 4);
+        // No dotted line of the school's runs under the caption.
+        for (const Op& o : d.pages[0].ops)
+            if (const auto* l = std::get_if<LineOp>(&o); l && l->item == QLatin1String("school"))
+                if (std::abs(l->line.y1() - baseline(caption, 0)) < pitch / 2)
+                    EXPECT_LT(l->line.x2(), captionX);
+        // Data only, onto a pre-printed form: the caption is not printed, the goods stand where they did.
+        data.setDta(5, 1);
+        const Document dataOnly = render("refollow", "prtemp1", false);
+        data.setDta(5, 2);
+        EXPECT_FALSE(op(dataOnly, "caption"));
+        ASSERT_TRUE(op(dataOnly, "goods"));
+        EXPECT_EQ(op(dataOnly, "goods")->origin, g->origin);
+        EXPECT_EQ(op(dataOnly, "goods")->block->lines.front().left, g->block->lines.front().left);
+    }
+}
+
 // A table cell of three lines that shrinks: a text too long for its lines stands on the lines of a
 // smaller size in the cell's height, never below 9 pt; one too long even for that takes more lines,
 // and the row grows with it (its rule moves down, its frame stretches, the next band follows).
