@@ -41,17 +41,24 @@ bool isFill(const LineOp& l) {
 std::vector<Ink> collect(const std::vector<Op>& ops, const std::vector<bool>& signers, double from,
                          double to) {
     std::vector<Ink> out;
+    // The texts of a page share a few faces: each face's reach asked once.
+    std::vector<std::pair<QFont, MarkReach>> faces;
     for (size_t i = 0; i < ops.size(); ++i) {
         if (const auto* t = std::get_if<TextOp>(&ops[i])) {
             const TextBlock& b = *t->block;
             if (b.lines.empty() || b.paragraphs.empty()) continue;
-            const QFont font = b.paragraphs.front()->font();
-            // A face's ink reaches well within two of its sizes of the baseline.
-            const double em = font.pixelSize();
+            // A face's ink reaches well within two of its sizes of the baseline, and its size is less
+            // than twice its line's slot (told by the block, before its font is asked).
+            const double em = 2 * std::max(b.lines.front().baseline - b.lines.front().top,
+                                           b.height / double(b.lines.size()));
             if (t->origin.y() + b.lines.back().baseline + em < from ||
                 t->origin.y() + b.lines.front().baseline - 2 * em > to)
                 continue;
-            const MarkReach reach = markReach(font);
+            const QFont font = b.paragraphs.front()->font();
+            auto face =
+                std::find_if(faces.begin(), faces.end(), [&](const auto& f) { return f.first == font; });
+            if (face == faces.end()) face = faces.insert(faces.end(), {font, markReach(font)});
+            const MarkReach reach = face->second;
             for (size_t k = 0; k < b.lines.size(); ++k) {
                 const TextLineInfo& l = b.lines[k];
                 if (l.width <= 0) continue; // an empty paragraph
