@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTextLayout>
 
+#include <tuple>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -113,6 +115,43 @@ TEST_F(DottedLines, TheLineUnderADottedLineStandsClearOfItWhileThePageHasRoom) {
                         ::testing::HasSubstr("upper_dots gives way"));
         }
     }
+}
+
+// A print of the data alone, on paper that carries the form, puts each value where the print of form
+// and data does: the form's dotted lines, unprinted, still move the line under them.
+TEST_F(DottedLines, ADataOnlyPrintPutsTheValuesWhereTheFormsDotsMovedThem) {
+    data.setDta(2, kTall);
+    writeLayout(dir.path(), QStringLiteral("remode"),
+                R"j({"page": {"margins": {"left": 30, "right": 20, "top": 10, "bottom": 20}},
+                     "font": {"family": "Laksaman", "size": 16, "lineSpacing": 0.793}, "printMode": "dta(5)",
+                     "detail": {"height": 60, "items": [
+          {"type": "label", "name": "caption", "x": 0, "y": 0, "w": 160, "h": 7, "text": "เรื่อง", "valign": "baseline"},
+          {"type": "line", "name": "caption_dots", "x": 0, "y": 9.4, "w": 160, "h": 0, "style": "dot", "width": 0.18},
+          {"type": "field", "name": "lower", "x": 0, "y": 7.4, "w": 160, "h": 7, "expr": "dta(2)",
+           "valign": "baseline"}]}})j");
+    const auto printed = [&](int mode) {
+        data.setDta(5, mode);
+        ReportEngine engine(data, dir.path());
+        const Document d = engine.render({QStringLiteral("remode"), QStringLiteral("prtemp1")});
+        double baseline = 0;
+        int lines = 0, texts = 0;
+        for (const Op& op : d.pages.at(0).ops) {
+            if (const auto* t = std::get_if<TextOp>(&op)) {
+                ++texts;
+                if (t->item == u"lower") baseline = t->origin.y() + t->block->lines.front().baseline;
+            }
+            if (std::holds_alternative<LineOp>(op)) ++lines;
+        }
+        return std::tuple{baseline, lines, texts};
+    };
+    const auto [both, bothLines, bothTexts] = printed(2);
+    const auto [alone, aloneLines, aloneTexts] = printed(1);
+    EXPECT_GT(both, mm(10 + 7.4 + 7) + mm(0.3)) << "the value's marks did not move it clear of the dots";
+    EXPECT_NEAR(alone, both, 1);
+    EXPECT_EQ(bothLines, 1);
+    EXPECT_EQ(aloneLines, 0) << "the form's dotted line printed on the form";
+    EXPECT_EQ(bothTexts, 2);
+    EXPECT_EQ(aloneTexts, 1) << "the form's wording printed on the form";
 }
 
 // The ink check lets what hangs under a line meet a mark over the letters of the line below (the
