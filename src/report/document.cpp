@@ -74,6 +74,17 @@ void shiftOp(Op& op, double dy) {
 enum Hold : std::uint8_t { kSigner = 1, kKept = 2 };
 using Holds = std::vector<std::uint8_t>;
 
+// The paper's foot that lines moved to clear the dots leave blank, mm.
+constexpr double kBlankFootMm = 20;
+
+// Which of the operations a signer's block drew: their fill lines keep the room to sign above them.
+std::vector<bool> signersOf(const Holds& holds) {
+    std::vector<bool> out(holds.size());
+    for (size_t i = 0; i < holds.size(); ++i)
+        out[i] = (holds[i] & kSigner) != 0;
+    return out;
+}
+
 // The top of an operation's place on the page (a text's first line).
 double opTop(const Op& op) {
     return std::visit(
@@ -93,6 +104,43 @@ double opTop(const Op& op) {
             }
         },
         op);
+}
+
+// Drawn by the same item, as the same kind of operation.
+bool sameItem(const Op& a, const Op& b) {
+    return a.index() == b.index() && std::visit([](const auto& o) { return o.item; }, a) ==
+                                         std::visit([](const auto& o) { return o.item; }, b);
+}
+
+// `fresh`, laid out again in place of `laid`, moved as `laid` has been moved since to become `now`
+// (its lines moved apart, a rule stretched, a fill line risen to clear the marks around it).
+void followMoves(const Op& laid, const Op& now, Op& fresh) {
+    if (laid.index() != now.index() || laid.index() != fresh.index()) return;
+    if (const auto* l = std::get_if<TextOp>(&laid)) {
+        const auto& n = std::get<TextOp>(now);
+        auto& f = std::get<TextOp>(fresh);
+        f.origin += n.origin - l->origin;
+        const auto &was = l->block->lines, &is = n.block->lines;
+        if (n.block == l->block || was.size() != is.size() || f.block->lines.size() != is.size()) return;
+        double before = 0;
+        for (size_t k = 0; k < is.size(); ++k) {
+            const double by = is[k].baseline - was[k].baseline;
+            if (by - before > 0.5) f.block = linesLower(*f.block, k, by - before);
+            before = by;
+        }
+    } else if (const auto* l = std::get_if<LineOp>(&laid)) {
+        const auto& n = std::get<LineOp>(now);
+        auto& f = std::get<LineOp>(fresh);
+        f.line.setP1(f.line.p1() + (n.line.p1() - l->line.p1()));
+        f.line.setP2(f.line.p2() + (n.line.p2() - l->line.p2()));
+    } else if (const auto* l = std::get_if<RectOp>(&laid)) {
+        const auto& n = std::get<RectOp>(now);
+        auto& f = std::get<RectOp>(fresh);
+        f.rect.setBottom(f.rect.bottom() + n.rect.bottom() - l->rect.bottom());
+        f.rect.setTop(f.rect.top() + n.rect.top() - l->rect.top());
+    } else {
+        shiftOp(fresh, opTop(now) - opTop(laid));
+    }
 }
 
 class Run : public EvalContext {
@@ -124,8 +172,15 @@ public:
         place(layout_.summary);
         closePage(true);
         resolvePages();
-        for (Page& page : doc_.pages)
+        for (Page& page : doc_.pages) {
             giveWay(page);
+            // What was laid out only to keep the places of the rest goes.
+            std::erase_if(page.ops, [](const Op& op) {
+                if (const auto* t = std::get_if<TextOp>(&op)) return t->ghost;
+                if (const auto* l = std::get_if<LineOp>(&op)) return l->ghost;
+                return false;
+            });
+        }
         return std::move(doc_);
     }
 
@@ -176,6 +231,7 @@ public:
 private:
     struct BandOut {
         double height = 0;
+        double moved = 0; // how far its ink moved down to clear what it would meet (ink.h)
         bool skipped = false;
         std::vector<Op> ops;
         Holds holds;                                   // what each of them is to a page break
@@ -241,6 +297,7 @@ private:
     }
 
     void closePage(bool last) {
+        clearFills();
         if (layout_.pageFooter.present) {
             lastPage_ = last;
             BandOut out = pageBand(layout_.pageFooter, footerTop_);
@@ -253,6 +310,7 @@ private:
     void put(const Band& band) {
         if (!band.present) return;
         BandOut out = pageBand(band, y_);
+        clearOfPage(out);
         append(out);
         y_ += out.height;
     }
@@ -271,6 +329,7 @@ private:
         bool last = false;
         std::map<QString, Value> totals, groups;
         std::vector<Read> fields;
+        std::vector<Op> laid = {}; // its operations as laid out, to see what moved them since
     };
 
     // A band that prints on a page of its own (title, page header, page footer), about to be appended
@@ -294,6 +353,7 @@ private:
                        std::move(reads_)};
             for (const Op& op : out.ops)
                 if (const auto* t = std::get_if<TextOp>(&op)) d.serials.push_back(t->serial);
+            d.laid = out.ops;
             deferred_.push_back(std::move(d));
         }
         return out;
@@ -325,6 +385,13 @@ private:
             replay_ = &d->fields;
             inPageBand_ = true;
             BandOut out = evalBand(*d->band, d->top);
+            // Where the page moved its lines to clear the dots, the band's new lines follow: each as
+            // the one of its item it replaces (a text empty before the count prints none).
+            for (size_t i = 0, j = 0; i < d->count && j < out.ops.size(); ++j)
+                if (sameItem(d->laid[i], out.ops[j])) {
+                    followMoves(d->laid[i], ops[d->begin + i], out.ops[j]);
+                    ++i;
+                }
             const auto at = ops.begin() + std::ptrdiff_t(d->begin);
             ops.insert(ops.erase(at, at + std::ptrdiff_t(d->count)), std::make_move_iterator(out.ops.begin()),
                        std::make_move_iterator(out.ops.end()));
@@ -350,14 +417,11 @@ private:
     // band holds what they sign.
     void place(const Band& band) {
         if (!band.present) return;
-        BandOut out = evalBand(band, y_);
+        BandOut out = laid(band);
         if (out.skipped) return;
         // A band that grew may fill the blank below its lines with its growth: what it prints must
         // fit, not its blank tail as well.
-        const double needed = out.height > mm(band.height) + 0.5
-                                  ? std::max(mm(band.height), inkFoot(out.ops) - y_)
-                                  : out.height;
-        if (y_ + needed > footerTop_ + 0.5 && y_ > bodyStart_) {
+        if (y_ + needed(band, out) > footerTop_ + 0.5 && y_ > bodyStart_) {
             std::vector<Op> carried;
             Holds carriedHolds;
             double carriedHeight = 0;
@@ -370,11 +434,57 @@ private:
                 if (cut > 0) carriedHeight = takeFrom(cut, flowOps_, carried, carriedHolds);
             }
             newPage(carried, carriedHolds, carriedHeight);
-            out = evalBand(band, y_);
+            out = laid(band);
         }
         append(out);
         y_ += out.height;
         flowOver();
+    }
+
+    // The page's lines move down to clear the fill lines their marks would reach, top down, as far
+    // as the room below the page's ink goes: clearing never costs a page. Where the room runs out,
+    // the dots give way (giveWay, when the page closes).
+    void clearFills() {
+        Page& page = doc_.pages.back();
+        holdOps_.resize(page.ops.size(), 0);
+        const std::vector<bool> signers = signersOf(holdOps_);
+        // A move costs the page its length at most (what stands beside the lines moved may hang lower):
+        // again with what is left, until nothing more moves.
+        // Never into the last 20 mm of the paper, which every print keeps blank below its body, whatever
+        // bottom margin its layout sets.
+        const double foot = std::min(footerTop_ + 0.5, mm(layout_.pageHeight() - kBlankFootMm));
+        for (;;) {
+            page.room = foot - inkFoot(page.ops);
+            if (page.room <= 0) break;
+            if (makeRoom(page.ops, signers, page.room).forFills <= 0) break;
+        }
+    }
+
+    // A band laid out where it starts, its letters clear of the letters and marks above them, its
+    // own and those of what stands above it on the page (its fill lines the page clears when it
+    // closes, with the room it has left: clearFills).
+    BandOut laid(const Band& band) {
+        BandOut out = evalBand(band, y_);
+        if (!out.skipped) clearOfPage(out);
+        return out;
+    }
+
+    // A band whose letters would meet what stands above it on the page stands lower by as much (the
+    // dotted lines above it rise where they can).
+    void clearOfPage(BandOut& out) {
+        const Moved m = roomUnder(doc_.pages.back().ops, signersOf(holdOps_), out.ops, 0);
+        if (m.by <= 0) return;
+        for (Op& op : out.ops)
+            shiftOp(op, m.by);
+        out.height += m.by;
+        out.moved += m.by;
+    }
+
+    // What a band placed here needs of the page: its height, or, when it grew, its ink (its growth may
+    // fill the blank below its lines); and what its ink moved to clear what it would meet.
+    double needed(const Band& band, const BandOut& out) const {
+        const double height = out.height - out.moved, ink = inkFoot(out.ops) - out.moved;
+        return (height > mm(band.height) + 0.5 ? std::max(mm(band.height), ink - y_) : height) + out.moved;
     }
 
     // What stands below the page's foot (of a band, or page 1's title, too long for a page) goes on
@@ -784,6 +894,10 @@ private:
         const double grown = evalItems(band.items, origin, top, out);
         if (grown > 0) out.height = std::max(out.height, mm(band.height) + grown);
         out.holds.resize(out.ops.size(), 0);
+        // What would meet the letters above it stands lower, and what stands under it with it; its
+        // fill lines the page clears when it closes (clearFills).
+        out.moved = makeRoom(out.ops, signersOf(out.holds), 0).by;
+        out.height += out.moved;
         holdSignersDates(out);
         // A heading of one line over signers ("อนุมัติ") is theirs: the approvals under it and the
         // signers above them go to a new page together, with the text they sign.
@@ -1066,30 +1180,34 @@ private:
             if (!item.when.isNull() && !item.when.test(*this)) return;
             switch (item.type) {
             case ItemType::Label:
-                if (item.printsForm(mode_))
-                    text(item, item.text, true, origin, bandTop, out);
+                if (laysForm(item))
+                    text(item, item.text, true, origin, bandTop, out,
+                         {!item.printsForm(mode_), !item.printsForm(mode_)});
                 else if (item.leads)
-                    text(item, item.text, false, origin, bandTop, out,
+                    text(item, item.text, false, origin, bandTop, out, {false, false},
                          false); // where what follows it reads on
                 break;
             case ItemType::Field: {
-                const bool showData = item.printsData(mode_);
-                const bool showDots = item.dots != Dots::None && item.printsForm(mode_);
+                const bool showData = laysData(item);
+                const bool showDots = item.dots != Dots::None && laysForm(item);
                 if (!showData && !showDots) break;
                 const QString value = showData ? displayText(item.expr.evaluate(*this)) : QString();
-                text(item, value, showDots, origin, bandTop, out);
+                text(item, value, showDots, origin, bandTop, out,
+                     {!item.printsData(mode_), !item.printsForm(mode_)});
                 break;
             }
-            case ItemType::Line:
-                if (item.printsForm(mode_) && item.penWidth > 0) {
+            case ItemType::Line: {
+                // A dotted line of its own is a fill line for the values around it: their marks stay
+                // clear of it as of the dots under a value.
+                const bool fill = item.style == LineStyle::Dot && item.h == 0;
+                if ((item.printsForm(mode_) || (fill && laysForm(item))) && item.penWidth > 0) {
                     const QPointF a(origin.x() + mm(item.x), origin.y() + mm(item.y));
-                    // A dotted line of its own is a fill line for the values around it: it gives way
-                    // to their marks as the dots under a value do.
-                    const bool fill = item.style == LineStyle::Dot && item.h == 0;
                     out.ops.push_back(LineOp{QLineF(a, a + QPointF(mm(item.w), mm(item.h))),
-                                             mm(item.penWidth), item.style, item.name, fill});
+                                             mm(item.penWidth), item.style, item.name, fill, 0,
+                                             !item.printsForm(mode_)});
                 }
                 break;
+            }
             case ItemType::Box:
                 if (item.printsForm(mode_) && item.penWidth > 0)
                     out.ops.push_back(RectOp{
@@ -1113,6 +1231,18 @@ private:
             fail(item.name, e.message());
         }
     }
+
+    // A data-only print lays the form's texts and dotted lines out as the print of form and data does
+    // (they decide how far what stands under them moves) and draws none of them.
+    bool laysForm(const Item& item) const {
+        return item.printsForm(mode_) || (mode_ == 1 && item.printsForm(2));
+    }
+    bool laysData(const Item& item) const {
+        return item.printsData(mode_) || (mode_ == 1 && item.printsData(2));
+    }
+    struct Ghosts {
+        bool text, dots;
+    };
 
     // The least size a shrinking text of the item is set in, points.
     double floorOf(const Item& item) const {
@@ -1140,7 +1270,10 @@ private:
         o.indent = indent_ >= 0 ? indent_ : mm(item.indent);
         o.lineSpacing = item.font.lineSpacing;
         // Lines with dotted lines under them stand far enough apart for the marks to clear the dots.
-        if (item.dots == Dots::Under) o.minPitch = dottedPitch(item.qfont);
+        if (item.dots == Dots::Under) {
+            o.minPitch = dottedPitch(item.qfont);
+            o.dotted = true;
+        }
         // A wrapping text that shrinks keeps to the lines of its box (`lines`, else as many as h holds);
         // one that pushes to those h holds; one that stretches takes the lines it needs.
         if (item.wrap && (item.shrink || item.push) && !item.stretch) {
@@ -1155,7 +1288,7 @@ private:
     }
 
     void text(const Item& item, const QString& value, bool showDots, const QPointF& origin, double bandTop,
-              BandOut& out, bool draw = true) {
+              BandOut& out, Ghosts ghosts = {false, false}, bool draw = true) {
         double left = origin.x() + mm(item.x);
         double indent = mm(item.indent);
         std::shared_ptr<const TextBlock> b;
@@ -1195,32 +1328,34 @@ private:
         size_t serial = 0;
         if (!value.isEmpty()) placedText_ = PlacedText{QPointF(left, top), b};
         if (!draw) return;
-        if (!value.isEmpty())
+        if (!value.isEmpty()) {
             out.ops.push_back(TextOp{QPointF(left, top), b, item.name, serial = ++serial_, item.font.size,
                                      floorOf(item), isCell(item), item.shrink});
+            std::get<TextOp>(out.ops.back()).ghost = ghosts.text;
+        }
 
         if (showDots && item.dots != Dots::None) {
             const double pen = mm(kDotPenMm);
             const double right = left + mm(item.w);
             const double drop = dotDrop(item.qfont); // below the lower vowels and tails of the value
+            const double pitch = b->pitch > 0 ? b->pitch : b->height;
             const auto fill = [&](double from, double y) {
                 if (from < right)
-                    out.ops.push_back(
-                        LineOp{QLineF(from, y, right, y), pen, LineStyle::Dot, item.name, true, serial});
+                    out.ops.push_back(LineOp{QLineF(from, y, right, y), pen, LineStyle::Dot, item.name, true,
+                                             serial, ghosts.dots});
             };
             if (item.dots == Dots::Under) {
                 // Every line slot of the box gets its dotted line, so an empty box still shows them; the
                 // first line of each paragraph starts where its text does, at the indent.
-                const double pitch = b->lines.size() > 1 ? b->lines[1].top - b->lines[0].top : b->height;
                 size_t lineSlots = std::max(b->lines.size(), size_t(item.push ? 0 : item.lines));
                 if (pitch > 0) lineSlots = std::max(lineSlots, size_t(std::floor((h + 0.5) / pitch)));
                 for (size_t i = 0; i < lineSlots; ++i) {
                     const bool set = i < b->lines.size();
                     const double base =
-                        set ? b->lines[i].baseline
-                            : b->lines.back().baseline + pitch * double(i - b->lines.size() + 1);
+                        set ? b->lines[i].baseline + b->lines[i].dots
+                            : b->lines.back().baseline + pitch * double(i - b->lines.size() + 1) + drop;
                     const bool first = set ? b->lines[i].first : i == 0;
-                    fill(left + (first ? indent : 0), top + base + drop);
+                    fill(left + (first ? indent : 0), top + base);
                 }
             } else {
                 const TextLineInfo& last = b->lines.back();
@@ -1233,11 +1368,14 @@ private:
                 std::max(out.height, origin.y() + mm(item.y) - bandTop + std::max(h, b->height + b->lowered));
         if (b->grown + b->lowered > 0) {
             grew_ = b->grown + b->lowered;
-        } else if (item.push && b->lines.size() > 1) {
-            const double pitch = b->lines[1].top - b->lines[0].top;
-            const int extra = int(b->lines.size()) - heldLines(item, pitch);
-            if (extra > 0) grew_ = extra * pitch;
+        } else if (item.push && b->lines.size() > 1 && b->pitch > 0) {
+            const int extra = int(b->lines.size()) - heldLines(item, b->pitch);
+            if (extra > 0) grew_ = extra * b->pitch + b->spread;
         }
+        // Lines that stand lower than their slots, to clear the marks of the line above, take what
+        // stands under them along where they reach past the box.
+        if (grew_ <= 0 && b->spread > 0 && !item.stretch)
+            grew_ = std::max(0.0, b->height - std::max(h, b->height - b->spread));
     }
 
     QImage image(const QString& path) {

@@ -30,6 +30,9 @@ struct TextOp {
     double givenPt = 0, floorPt = 0;
     bool cell = false;    // a list's or a table's cell
     bool shrinks = false; // set smaller (down to floorPt) to fit its box
+    // Laid out only to keep the places of the rest (the form's own wording in a data-only print, on
+    // paper that carries the form): never drawn.
+    bool ghost = false;
 };
 struct LineOp {
     QLineF line;
@@ -37,9 +40,10 @@ struct LineOp {
     LineStyle style;
     QString item;
     // A dotted fill line under (or after) a value, and the serial of that value's text (0: none
-    // printed). A fill line gives way to the marks of other texts that reach it (giveWay, ink.h).
+    // printed). The marks of other texts stay clear of a fill line, or it gives way to them (ink.h).
     bool fill = false;
     size_t value = 0;
+    bool ghost = false; // as a text's
 };
 struct RectOp {
     QRectF rect;
@@ -60,6 +64,10 @@ using Op = std::variant<TextOp, LineOp, RectOp, BarsOp, ImageOp>;
 
 struct Page {
     std::vector<Op> ops;
+    // The fill lines whose dots gave way to marks that reach them, as they were drawn (giveWay, ink.h),
+    // and how much further down the page's ink could have gone (units).
+    std::vector<LineOp> gaveWay;
+    double room = 0;
 };
 
 struct Document {

@@ -89,6 +89,22 @@ std::vector<QRectF> TextBlock::glyphBoxes(const QPointF& origin) const {
     return out;
 }
 
+std::vector<QRectF> TextBlock::lineGlyphs(size_t line, const QPointF& origin) const {
+    std::vector<QRectF> out;
+    if (line >= lines.size()) return out;
+    // Found by its baseline: a parted text keeps the lines of its paragraphs, not their empty ones.
+    const double baseline = lines[line].baseline;
+    for (const auto& p : paragraphs)
+        for (int i = 0; i < p->lineCount(); ++i) {
+            const QTextLine l = p->lineAt(i);
+            if (std::abs(l.y() + l.ascent() - baseline) < 1) {
+                addGlyphBoxes(l, origin, out);
+                return out;
+            }
+        }
+    return out;
+}
+
 MarkReach markReach(const QFont& font) {
     // Asked for at every dotted line: measured once per face and size.
     static QHash<QString, MarkReach> known;
@@ -124,6 +140,22 @@ double dotDrop(const QFont& font) {
 
 double dottedPitch(const QFont& font) {
     return dotDrop(font) + mm(kDotPenMm) / 2 + mm(kInkGapMm) + markReach(font).marks;
+}
+
+double clearBelow(const QRectF& above, double aboveBaseline, const QRectF& below, double belowLetters) {
+    const double gap = mm(kLetterGapMm);
+    if (below.right() + gap <= above.left() || below.left() >= above.right() + gap) return 0;
+    if (below.bottom() <= belowLetters - gap) // a mark over the letters: it keeps under the baseline above
+        return above.top() >= aboveBaseline + gap
+                   ? 0
+                   : std::min(above.bottom() + gap, aboveBaseline + gap) - below.top();
+    return above.bottom() + gap - below.top();
+}
+
+double clearBelowDots(double y, double x0, double x1, double width, const QRectF& below) {
+    const double gap = mm(kInkGapMm), half = width / 2;
+    if (below.right() + gap <= x0 - half || below.left() >= x1 + half + gap) return 0;
+    return y + half + gap - below.top();
 }
 
 QString lineText(const QTextLayout& paragraph, int line) {
@@ -279,6 +311,7 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
     const bool justify = o.align == HAlign::Justify;
     block->descent = fm.descent();
     block->width = o.width;
+    block->pitch = pitch;
     SetInfo set;
     double y = 0;
     for (Paragraph& para : paragraphs) {
@@ -547,8 +580,68 @@ std::shared_ptr<TextBlock> unbroken(std::shared_ptr<TextBlock> block, int floorP
 
 } // namespace
 
+namespace {
+
+// Lines of a text with dotted lines whose letters would meet the line above them stand lower by as
+// much as that takes, and the lines after them with them; each dotted line stands below the lower
+// vowels and tails of its own line. Marks that reach the dotted line above get their room on the
+// page, as far as the page has it (makeRoom, ink.h).
+void clearLines(TextBlock& block, const QFont& font, const TextOptions& o) {
+    const size_t n = block.lines.size();
+    if (!o.dotted) return;
+    const double pen = mm(kDotPenMm), drop = dotDrop(font);
+    // A line alone meets no line of its own: its dots stand below the face's lower vowels and tails.
+    if (n < 2) {
+        for (TextLineInfo& line : block.lines)
+            line.dots = drop;
+        return;
+    }
+    const MarkReach reach = markReach(block.paragraphs.empty() ? font : block.paragraphs.front()->font());
+    std::vector<std::vector<QRectF>> ink(n);
+    std::vector<QTextLine> set(n); // none for an empty paragraph's line
+    size_t k = 0;
+    for (const auto& p : block.paragraphs) {
+        if (p->lineCount() == 0) ++k;
+        for (int i = 0; i < p->lineCount() && k < n; ++i, ++k) {
+            set[k] = p->lineAt(i);
+            addGlyphBoxes(set[k], {}, ink[k]);
+        }
+    }
+    double moved = 0;
+    for (k = 0; k < n; ++k) {
+        TextLineInfo& line = block.lines[k];
+        for (QRectF& g : ink[k])
+            g.translate(0, moved);
+        if (k > 0) {
+            const TextLineInfo& above = block.lines[k - 1];
+            const double letters = line.baseline + moved - reach.letters;
+            double need = 0;
+            for (const QRectF& g : ink[k])
+                for (const QRectF& h : ink[k - 1])
+                    need = std::max(need, clearBelow(h, above.baseline, g, letters));
+            if (need > 0) {
+                moved += need;
+                for (QRectF& g : ink[k])
+                    g.translate(0, need);
+            }
+        }
+        if (moved > 0) {
+            line.top += moved;
+            line.baseline += moved;
+            if (set[k].isValid()) set[k].setPosition(set[k].position() + QPointF(0, moved));
+        }
+        if (o.dotted) {
+            line.dots = drop;
+            for (const QRectF& g : ink[k])
+                line.dots = std::max(line.dots, g.bottom() - line.baseline + mm(kInkGapMm) + pen / 2);
+        }
+    }
+    block.height += moved;
+    block.spread = moved;
+}
+
 // The text set in its given size, shrunk down to its floor (never below its own size) and wrapped past it.
-static std::shared_ptr<TextBlock> fitted(const QString& text, const QFont& givenFont, const TextOptions& o) {
+std::shared_ptr<TextBlock> fitted(const QString& text, const QFont& givenFont, const TextOptions& o) {
     std::vector<Paragraph> paragraphs = prepare(text, o);
     SetInfo info;
     auto block = setText(paragraphs, givenFont, givenFont, o, &info);
@@ -621,7 +714,8 @@ static std::shared_ptr<TextBlock> fitted(const QString& text, const QFont& given
                     least);
 }
 
-std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFont, const TextOptions& o) {
+// ... and a cell set smaller than a cell's floor raised to it where its size does not hold its value.
+std::shared_ptr<TextBlock> sizedText(const QString& text, const QFont& givenFont, const TextOptions& o) {
     const int cellPx = int(std::lround(kCellFloorPt * kUnitsPerPoint));
     if (!o.cell || !o.shrink || o.width <= 0 || givenFont.pixelSize() >= cellPx)
         return fitted(text, givenFont, o);
@@ -640,10 +734,27 @@ std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFon
     return block;
 }
 
+} // namespace
+
+std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& givenFont, const TextOptions& o) {
+    auto block = sizedText(text, givenFont, o);
+    clearLines(*block, givenFont, o);
+    // Lines that stand lower reach further below the lines the box holds.
+    if (block->spread > 0) {
+        if (block->grown > 0)
+            block->grown += block->spread;
+        else if (o.wrap && o.maxLines > 0)
+            block->grown = std::max(0.0, block->height - o.maxLines * pitchOf(givenFont, o));
+    }
+    return block;
+}
+
 std::pair<std::shared_ptr<TextBlock>, std::shared_ptr<TextBlock>> splitBlock(const TextBlock& block,
                                                                              size_t at) {
     auto head = std::make_shared<TextBlock>(), tail = std::make_shared<TextBlock>();
     head->descent = tail->descent = block.descent;
+    head->width = tail->width = block.width;
+    head->pitch = tail->pitch = block.pitch;
     size_t index = 0;
     for (const auto& p : block.paragraphs) {
         // The paragraph's lines on either side, each half a paragraph of its own.
@@ -682,6 +793,43 @@ std::pair<std::shared_ptr<TextBlock>, std::shared_ptr<TextBlock>> splitBlock(con
     head->height = at < block.lines.size() ? block.lines[at].top : block.height;
     tail->height = block.height;
     return {head, tail};
+}
+
+std::shared_ptr<TextBlock> linesLower(const TextBlock& block, size_t from, double by) {
+    auto out = std::make_shared<TextBlock>();
+    out->descent = block.descent;
+    out->width = block.width;
+    out->pitch = block.pitch;
+    out->grown = block.grown;
+    out->unbroken = block.unbroken;
+    out->spread = block.spread + by;
+    out->height = block.height + by;
+    out->lines = block.lines;
+    for (size_t i = from; i < out->lines.size(); ++i) {
+        out->lines[i].top += by;
+        out->lines[i].baseline += by;
+    }
+    // The lines found by their baselines: a parted text keeps the lines of its paragraphs, not their
+    // empty ones.
+    const double cut = from < block.lines.size() ? block.lines[from].baseline - 1 : block.height + 1;
+    for (const auto& p : block.paragraphs) {
+        // The paragraph set again on its own line ends, each line where it stood or lower.
+        auto layout = std::make_unique<QTextLayout>(p->text(), p->font());
+        layout->setTextOption(p->textOption());
+        if (p->textOption().alignment() & Qt::AlignJustify) layout->setFlags(Qt::TextJustificationForced);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        for (int i = 0; i < p->lineCount(); ++i) {
+            const QTextLine was = p->lineAt(i);
+            QTextLine line = layout->createLine();
+            if (!line.isValid()) break;
+            line.setLineWidth(was.width());
+            line.setPosition(was.position() + QPointF(0, was.y() + was.ascent() >= cut ? by : 0));
+        }
+        layout->endLayout();
+        out->paragraphs.push_back(std::move(layout));
+    }
+    return out;
 }
 
 QStringList wrapLines(const QString& text, const FontStyle& font, double widthMm) {

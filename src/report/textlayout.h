@@ -43,6 +43,7 @@ struct TextLineInfo {
     double left;     // x of the first glyph, from the block's left
     double width;    // width of the set text
     bool first;      // the first line of its paragraph (indented)
+    double dots = 0; // set with dotted lines: from the baseline down to the middle of its dotted line
 };
 
 // A paragraph-wise laid-out text, ready to draw at any origin.
@@ -52,6 +53,10 @@ struct TextBlock {
     double height = 0;
     double descent = 0;
     double width = 0; // the width its lines were set in (units)
+    double pitch = 0; // from one line's slot to the next (units)
+    // How much lower its last line stands than its slot: lines whose ink would meet the line above
+    // (or that line's dotted line) stand lower by as much as that takes (units).
+    double spread = 0;
     // How far its lines reach below the lines its box holds: a text that does not fit them at its
     // least size takes more (units; 0 when it keeps to them).
     double grown = 0;
@@ -75,6 +80,8 @@ struct TextBlock {
     };
     std::vector<InkLine> inkLines(const QPointF& origin) const;
     std::vector<QRectF> glyphBoxes(const QPointF& origin) const;
+    // ... of its line `line` alone (of `lines`; none for an empty paragraph's).
+    std::vector<QRectF> lineGlyphs(size_t line, const QPointF& origin) const;
 };
 
 // A line of a set paragraph as it was typed: the line separators that end the lines of a wrapped
@@ -100,6 +107,9 @@ struct TextOptions {
     // smaller size (down to the floor) in the height of maxLines lines of the given size (a table cell).
     bool fillHeight = false;
     double minPitch = 0; // the least distance from a line's baseline to the next one's, units
+    // Each line has a dotted fill line under it, below its lower vowels and tails; the next line's
+    // marks stay clear of it.
+    bool dotted = false;
     // Proper names that every line keeps whole where they appear in the text (the school's name),
     // besides those marked with markWhole().
     const QStringList* names = nullptr;
@@ -126,12 +136,26 @@ inline constexpr double kDotPenMm = 0.18;
 inline constexpr double kDotSpacingMm = 0.9;
 // Ink kept apart from other ink by at least this, mm.
 inline constexpr double kInkGapMm = 0.15;
+// The least blank between the letters and marks of neighbouring lines of text, mm: no more than it
+// takes for them not to touch, so lines set close stand apart no further than they must.
+inline constexpr double kLetterGapMm = 0.1;
 // Where the dotted line under a line of text stands, from the baseline to the dots' middle: below
 // every lower vowel and tail of the line, with a gap (units).
 double dotDrop(const QFont& font);
-// The pitch of lines with dotted lines under them: the next line's marks stay clear of the dots
-// above it (units). Layouts place a line under a dotted one this far below it.
+// The pitch of lines with dotted lines under them: the next line's upper vowels and tone marks stay
+// clear of the dots above it (units); a line whose marks stack higher stands lower (TextBlock::spread).
+// Layouts place a line under a dotted one this far below it.
 double dottedPitch(const QFont& font);
+
+// How far a glyph of a line must move down for its ink to keep kLetterGapMm clear of a glyph of a line
+// above it (units; 0 or less: clear): only glyphs side by side, within the gap, can meet. The face's
+// own meeting is let be: at a pitch tighter than the face's line height, a mark over the letters of
+// the lower line (an upper vowel, a tone mark) may meet what hangs under the baseline of the upper
+// line (a lower vowel, the tail of ญ ฐ ฏ), never its letters. The lines' baselines and the top of the
+// lower line's letters tell them apart.
+double clearBelow(const QRectF& above, double aboveBaseline, const QRectF& below, double belowLetters);
+// ... of a dotted line above it (its middle at y, from x0 to x1, its pen `width`).
+double clearBelowDots(double y, double x0, double x1, double width, const QRectF& below);
 
 // Lays out a text: "\n" starts a new paragraph; with wrap, lines end where the line-breaking rule
 // lets them (report/linebreak.h): between words, never inside a number, a date or a name that fits.
@@ -141,6 +165,8 @@ std::shared_ptr<TextBlock> layoutText(const QString& text, const QFont& font, co
 // the lines from there on, each line where it stood (a page break inside a paragraph).
 std::pair<std::shared_ptr<TextBlock>, std::shared_ptr<TextBlock>> splitBlock(const TextBlock& block,
                                                                              size_t at);
+// A set text with its lines from `from` on (counting every paragraph's lines) standing `by` lower.
+std::shared_ptr<TextBlock> linesLower(const TextBlock& block, size_t from, double by);
 
 // The lines a text wraps into at a width in millimetres (what a wrapping field prints).
 QStringList wrapLines(const QString& text, const FontStyle& font, double widthMm);

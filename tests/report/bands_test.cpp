@@ -565,14 +565,21 @@ TEST_F(Bands, PushingTextTakesASecondLineOnlyWhenOneCannotHoldIt) {
         if (c.lines > 1) {
             EXPECT_GE(moved, pitch * 0.75);
         }
-        for (const QString& text : {QStringLiteral("วันที่"), QStringLiteral("ถัดไป"), QStringLiteral("ท้าย"),
-                                    QStringLiteral("เขียนที่"), QStringLiteral("ระดับ")}) {
+        // What stands under it moves down by the lines it added, and all of it a little further where
+        // the marks of its first line would reach the dotted line added above them.
+        const auto under = [](const Document& doc) { return whereDrawn(doc, 0, QStringLiteral("วันที่")); };
+        ASSERT_TRUE(under(shortOne) && under(d));
+        const double cleared = under(d)->y() - under(shortOne)->y() - moved;
+        EXPECT_GE(cleared, -1);
+        EXPECT_LT(cleared, c.lines > 1 ? mm(2) : 1);
+        for (const QString& text : {QStringLiteral("ถัดไป"), QStringLiteral("ท้าย"), QStringLiteral("เขียนที่"),
+                                    QStringLiteral("ระดับ")}) {
             SCOPED_TRACE(text.toStdString());
             const bool beside = text == QStringLiteral("เขียนที่") || text == QStringLiteral("ระดับ");
             const auto before = whereDrawn(shortOne, 0, text);
             const auto now = whereDrawn(d, 0, text);
             ASSERT_TRUE(before && now);
-            EXPECT_NEAR(now->y() - before->y(), beside ? 0 : moved, 1);
+            EXPECT_NEAR(now->y() - before->y(), beside ? 0 : moved + cleared, 1);
         }
     }
 }
@@ -716,13 +723,13 @@ TEST_F(Bands, AShrinkingCellTooLongForItsLinesGrowsItsRow) {
 // on as many lines as it takes, its marks no higher than the 7 pt ones reached, and the row grows.
 TEST_F(Bands, ACellDesignedSmallTakesNinePointsWhereItsValueDoesNotFit) {
     write("resmall", R"j({
-      "detail": {"height": 5, "items": [
+      "detail": {"height": 6.5, "items": [
           {"type": "line", "name": "top", "w": 60},
           {"type": "field", "name": "cell", "x": 1, "w": 40, "h": 3.6, "valign": "baseline", "expr": "dta(13)",
            "font": {"size": 7}},
-          {"type": "field", "name": "under", "x": 1, "y": 3.6, "w": 40, "h": 1.4, "valign": "baseline",
+          {"type": "field", "name": "under", "x": 1, "y": 3.6, "w": 40, "h": 2.9, "valign": "baseline",
            "expr": "'โทร. 043-123456'", "font": {"size": 7}},
-          {"type": "line", "name": "foot", "y": 5, "w": 60}]},
+          {"type": "line", "name": "foot", "y": 6.5, "w": 60}]},
       "summary": {"height": 10, "items": [{"type": "label", "text": "ท้าย"}]}
     })j");
     data.setRow(QStringLiteral("prtemp1"), {});
@@ -757,7 +764,7 @@ TEST_F(Bands, ACellDesignedSmallTakesNinePointsWhereItsValueDoesNotFit) {
         }
         EXPECT_GT(inkTop, top->line.y1() + mm(0.1)) << "its marks stay under the row's rule";
         EXPECT_GT(foot->line.y1(), inkFoot) << "the rule under the row moves below its last line";
-        EXPECT_EQ(foot->line.y1() > top->line.y1() + mm(5.5), c.grows);
+        EXPECT_EQ(foot->line.y1() > top->line.y1() + mm(7), c.grows);
         EXPECT_TRUE(test::ink::belowFloor(d).empty())
             << test::ink::describe(test::ink::belowFloor(d)).toStdString();
     }

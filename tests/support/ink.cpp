@@ -23,12 +23,30 @@ void glyphs(const TextOp& t, size_t op, std::vector<Mark>& out) {
             out.push_back({Mark::Kind::Glyph, box, op, t.item, text, line.baseline, line.lettersTop});
 }
 
-// Marks of neighbouring lines meeting between the two lines' letters (see ink.h).
+// A mark over the letters of a line meeting what hangs under the baseline of the line above (see
+// ink.h): the lower glyph stands wholly over its letters (an upper vowel, a tone mark; never a
+// digit, a bracket or a letter, which rise from the baseline), and they meet under the upper line's
+// baseline.
 bool marksOfNeighbourLines(const Mark& a, const Mark& b, const QRectF& where) {
     const Mark& upper = a.baseline <= b.baseline ? a : b;
     const Mark& lower = a.baseline <= b.baseline ? b : a;
-    return lower.lettersTop > upper.baseline && where.top() >= upper.baseline &&
-           where.bottom() <= lower.lettersTop;
+    return lower.lettersTop > upper.baseline && lower.box.bottom() <= lower.lettersTop &&
+           where.top() >= upper.baseline && where.bottom() <= lower.lettersTop;
+}
+
+// How far what reaches a fill line that gave way would have had to move to clear it (units): the
+// lines under it down, below it (a mark over them as well: the dots never run between a mark and its
+// letter), or it, and what stands under it, under the lower vowels of the lines above it.
+double reachInto(const LineOp& line, const std::vector<Mark>& all) {
+    const double gap = mm(kInkGapMm), half = line.width / 2, y = line.line.y1();
+    const double x0 = std::min(line.line.x1(), line.line.x2()) - half - gap,
+                 x1 = std::max(line.line.x1(), line.line.x2()) + half + gap;
+    double need = 0;
+    for (const Mark& m : all)
+        if (m.kind == Mark::Kind::Glyph && m.box.right() > x0 && m.box.left() < x1)
+            need = std::max(need,
+                            m.baseline > y ? y + half + gap - m.box.top() : m.box.bottom() + gap + half - y);
+    return need;
 }
 
 // A stroke's ink: the segment widened by the pen, and lengthened by it where the caps are round.
@@ -167,6 +185,20 @@ std::vector<Clash> clashes(const Document& document, const Limits& limits) {
         }
         for (auto& [key, clash] : met)
             found.push_back(clash);
+        // A fill line gives way only where its page has no room left to move what reaches it.
+        const report::Page& placed = document.pages[page];
+        for (const LineOp& line : placed.gaveWay) {
+            const double need = reachInto(line, all);
+            if (need > 1 && need <= placed.room)
+                found.push_back(
+                    {page,
+                     QStringLiteral(
+                         "line %1 gives way to marks %2 mm into it with %3 mm of the page to spare")
+                         .arg(line.item)
+                         .arg(need / kUnitsPerMm, 0, 'f', 2)
+                         .arg(placed.room / kUnitsPerMm, 0, 'f', 1),
+                     inMm(strokeBox(line.line, line.width, line.style))});
+        }
 
         // Margins: the furthest ink of each operation that enters one (a rule centred on the margin's
         // edge keeps half its pen over it).

@@ -5,9 +5,13 @@
 // a picture or a glyph of another text, and no ink reaches into the right or bottom margin.
 //
 // One meeting is the face's own: at a body pitch tighter than the face's line height, what hangs
-// below a line (a lower vowel, the tail of ญ ฐ ฏ) may meet what stands above the letters of the next
-// line (a tone mark stacked on an upper vowel). Such a meeting lies wholly under the upper line's
-// baseline and over the lower line's letters; it is no clash. Anything that reaches a letter is.
+// below a line (a lower vowel, the tail of ญ ฐ ฏ) may meet a mark that stands wholly above the
+// letters of the next line (an upper vowel, a tone mark stacked on one). Such a meeting lies wholly
+// under the upper line's baseline and over the lower line's letters; it is no clash. Anything that
+// reaches a letter, a digit or a bracket is.
+//
+// A dotted fill line gives way to the marks that reach it only on a page with no room left to move
+// them clear (report/ink.h): one that gives way with the room on its page is a clash.
 //
 //   const auto found = ink::clashes(document, {.right = 20, .bottom = 20});
 //   EXPECT_TRUE(found.empty()) << ink::describe(found);
