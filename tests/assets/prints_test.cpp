@@ -177,7 +177,9 @@ TEST_F(AssetPrints, TheReporterPrintsThePositionOfTheExecutiveMode) {
         EXPECT_EQ(text.contains(first), mode == 2) << text.toStdString();
         EXPECT_EQ(text.contains(second), mode == 2) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("รองผู้อำนวยการ"))); // the stored lines were edited
-        if (mode == 2) EXPECT_LT(text.indexOf(first), text.indexOf(second));
+        if (mode == 2) {
+            EXPECT_LT(text.indexOf(first), text.indexOf(second));
+        }
         report::testing::keepForViewing(file, QStringLiteral("assets/resub105-mode%1").arg(mode));
     }
 }

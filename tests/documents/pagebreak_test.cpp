@@ -87,7 +87,9 @@ TEST_P(RealLengths, KeepItsOnePage) {
     const QString layout = QString::fromLatin1(p.layout);
     ASSERT_FALSE(ink.prints.empty()) << p.layout << " was not printed";
     for (const auto& print : ink.prints) {
-        if (print.layout == layout) EXPECT_EQ(print.document.pages.size(), 1u) << p.layout;
+        if (print.layout == layout) {
+            EXPECT_EQ(print.document.pages.size(), 1u) << p.layout;
+        }
     }
     ink.expectClean(layout, {.right = 20, .bottom = p.bottom});
 }

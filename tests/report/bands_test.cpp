@@ -639,7 +639,9 @@ TEST_F(Bands, ATextThatFollowsAnotherReadsOnWhereThatOneEnds) {
         const TextOp* g = op(d, "goods");
         ASSERT_TRUE(caption && g && bool(s) == !c.school.isEmpty());
         const double firstLine = s ? baseline(s, 0) : baseline(op(oneLine, "school"), 0);
-        if (s) ASSERT_EQ(int(s->block->lines.size()), c.schoolLines);
+        if (s) {
+            ASSERT_EQ(int(s->block->lines.size()), c.schoolLines);
+        }
         EXPECT_NEAR(baseline(caption, 0), firstLine + c.captionLine * pitch, pitch / 4);
         const double captionX = caption->origin.x() + caption->block->lines.front().left;
         if (!s)
@@ -658,8 +660,9 @@ TEST_F(Bands, ATextThatFollowsAnotherReadsOnWhereThatOneEnds) {
         // No dotted line of the school's runs under the caption.
         for (const Op& o : d.pages[0].ops)
             if (const auto* l = std::get_if<LineOp>(&o); l && l->item == QLatin1String("school"))
-                if (std::abs(l->line.y1() - baseline(caption, 0)) < pitch / 2)
+                if (std::abs(l->line.y1() - baseline(caption, 0)) < pitch / 2) {
                     EXPECT_LT(l->line.x2(), captionX);
+                }
         // Data only, onto a pre-printed form: the caption is not printed, the goods stand where they did.
         data.setDta(5, 1);
         const Document dataOnly = render("refollow", "prtemp1", false);

@@ -77,7 +77,9 @@ TEST_F(ContinuedPages, EveryPageLabelCountsThePagesOfThePrint) {
     const QRegularExpression label(QStringLiteral("^หน้า \\d+/\\d+$"));
     for (const QStringList& p : {p1, p2, p3})
         for (const QString& t : p)
-            if (label.match(t).hasMatch()) EXPECT_TRUE(t.endsWith(QStringLiteral("/3"))) << t.toStdString();
+            if (label.match(t).hasMatch()) {
+                EXPECT_TRUE(t.endsWith(QStringLiteral("/3"))) << t.toStdString();
+            }
 
     // And so the PDF reads.
     const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
