@@ -48,8 +48,6 @@ QString emblemFile(int code, DataSource& data) {
     return path;
 }
 
-namespace {
-
 // An operation moved down the page by `dy` units.
 void shiftOp(Op& op, double dy) {
     std::visit(
@@ -67,22 +65,6 @@ void shiftOp(Op& op, double dy) {
             }
         },
         op);
-}
-
-// What an operation is to a page break: drawn by a signer's block (its date, a second position), or by
-// an item kept with what stands above it.
-enum Hold : std::uint8_t { kSigner = 1, kKept = 2 };
-using Holds = std::vector<std::uint8_t>;
-
-// The paper's foot that lines moved to clear the dots leave blank, mm.
-constexpr double kBlankFootMm = 20;
-
-// Which of the operations a signer's block drew: their fill lines keep the room to sign above them.
-std::vector<bool> signersOf(const Holds& holds) {
-    std::vector<bool> out(holds.size());
-    for (size_t i = 0; i < holds.size(); ++i)
-        out[i] = (holds[i] & kSigner) != 0;
-    return out;
 }
 
 // The top of an operation's place on the page (a text's first line).
@@ -104,6 +86,36 @@ double opTop(const Op& op) {
             }
         },
         op);
+}
+
+// A rule or a box longer by `by` units at its foot; any other operation as it was.
+void stretchOp(Op& op, double by) {
+    if (auto* l = std::get_if<LineOp>(&op)) {
+        if (l->line.y2() >= l->line.y1())
+            l->line.setP2(l->line.p2() + QPointF(0, by));
+        else
+            l->line.setP1(l->line.p1() + QPointF(0, by));
+    } else if (auto* r = std::get_if<RectOp>(&op)) {
+        r->rect.setHeight(r->rect.height() + by);
+    }
+}
+
+namespace {
+
+// What an operation is to a page break: drawn by a signer's block (its date, a second position), or by
+// an item kept with what stands above it.
+enum Hold : std::uint8_t { kSigner = 1, kKept = 2 };
+using Holds = std::vector<std::uint8_t>;
+
+// The paper's foot that lines moved to clear the dots leave blank, mm.
+constexpr double kBlankFootMm = 20;
+
+// Which of the operations a signer's block drew: their fill lines keep the room to sign above them.
+std::vector<bool> signersOf(const Holds& holds) {
+    std::vector<bool> out(holds.size());
+    for (size_t i = 0; i < holds.size(); ++i)
+        out[i] = (holds[i] & kSigner) != 0;
+    return out;
 }
 
 // Drawn by the same item, as the same kind of operation.
@@ -1153,16 +1165,8 @@ private:
     }
     // Longer by `by` at the foot: the rules and boxes an item drew.
     static void stretch(std::vector<Op>& ops, std::pair<size_t, size_t> range, double by) {
-        for (size_t k = range.first; k < range.second; ++k) {
-            if (auto* l = std::get_if<LineOp>(&ops[k])) {
-                if (l->line.y2() >= l->line.y1())
-                    l->line.setP2(l->line.p2() + QPointF(0, by));
-                else
-                    l->line.setP1(l->line.p1() + QPointF(0, by));
-            } else if (auto* r = std::get_if<RectOp>(&ops[k])) {
-                r->rect.setHeight(r->rect.height() + by);
-            }
-        }
+        for (size_t k = range.first; k < range.second; ++k)
+            stretchOp(ops[k], by);
     }
 
     // How many lines of its font the box of a text holds.

@@ -62,6 +62,13 @@ struct ImageOp {
 };
 using Op = std::variant<TextOp, LineOp, RectOp, BarsOp, ImageOp>;
 
+// An operation moved down the page by `dy` units.
+void shiftOp(Op& op, double dy);
+// The top of an operation's place on the page (a text's first line).
+double opTop(const Op& op);
+// A rule or a box longer by `by` units at its foot; any other operation as it was.
+void stretchOp(Op& op, double by);
+
 struct Page {
     std::vector<Op> ops;
     // The fill lines whose dots gave way to marks that reach them, as they were drawn (giveWay, ink.h),

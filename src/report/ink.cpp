@@ -192,28 +192,13 @@ void moveFrom(double at, double by, std::vector<Op>& ops, std::vector<Ink>& inks
                 t->origin.ry() += by;
             else if (first < lines.size())
                 t->block = linesLower(*t->block, first, by);
-        } else if (auto* l = std::get_if<LineOp>(&op)) {
-            const double top = std::min(l->line.y1(), l->line.y2()),
-                         foot = std::max(l->line.y1(), l->line.y2());
-            if (top >= at)
-                l->line.translate(0, by);
-            else if (foot >= at)
-                (l->line.y1() > l->line.y2() ? l->line.setP1(l->line.p1() + QPointF(0, by))
-                                             : l->line.setP2(l->line.p2() + QPointF(0, by)));
-        } else if (auto* r = std::get_if<RectOp>(&op)) {
-            if (r->rect.top() >= at)
-                r->rect.translate(0, by);
-            else if (r->rect.bottom() >= at)
-                r->rect.setHeight(r->rect.height() + by);
-        } else if (auto* bars = std::get_if<BarsOp>(&op)) {
-            double top = std::numeric_limits<double>::infinity();
-            for (const QRectF& b : bars->bars)
-                top = std::min(top, b.top());
-            if (top >= at)
-                for (QRectF& b : bars->bars)
-                    b.translate(0, by);
-        } else if (auto* img = std::get_if<ImageOp>(&op)) {
-            if (img->rect.top() >= at) img->rect.translate(0, by);
+        } else if (opTop(op) >= at) {
+            shiftOp(op, by);
+        } else if (const auto* l = std::get_if<LineOp>(&op);
+                   l && std::max(l->line.y1(), l->line.y2()) >= at) {
+            stretchOp(op, by);
+        } else if (const auto* r = std::get_if<RectOp>(&op); r && r->rect.bottom() >= at) {
+            stretchOp(op, by);
         }
     }
     for (Ink& ink : inks)
