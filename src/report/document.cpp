@@ -1070,8 +1070,7 @@ private:
                     shifted[size_t(item.after)] + mm(l.y - item.y) + lines.back().top - lines.front().top;
                 follow_ = Follow{lead->origin.x() + lines.back().left + lines.back().width +
                                      QFontMetricsF(item.qfont).horizontalAdvance(QLatin1Char(' ')),
-                                 origin.x() + mm(l.x), origin.x() + mm(l.x + l.w),
-                                 lines.size() > 1 ? lines[1].top - lines[0].top : pitchOf(l)};
+                                 origin.x() + mm(l.x), origin.x() + mm(l.x + l.w), lead->block->pitch};
             }
             const size_t begin = out.ops.size();
             placedText_.reset();
@@ -1108,7 +1107,7 @@ private:
                               const PlacedText& t) {
         const TextLineInfo& first = t.block->lines.front();
         const double start = t.origin.x() + first.left, baseline = t.origin.y() + first.baseline;
-        const double pitch = t.block->lines.size() > 1 ? t.block->lines[1].top - first.top : t.block->height;
+        const double pitch = t.block->pitch;
         for (size_t k = placed[lead].first; k < placed[lead].second;) {
             auto* l = std::get_if<LineOp>(&out.ops[k]);
             const bool onLine = l && l->fill && l->line.dy() == 0 && l->line.y1() > baseline - mm(0.5) &&
@@ -1184,12 +1183,10 @@ private:
             if (!item.when.isNull() && !item.when.test(*this)) return;
             switch (item.type) {
             case ItemType::Label:
-                if (laysForm(item))
+                // One that a later text follows is laid out for its place where it does not print.
+                if (laysForm(item) || item.leads)
                     text(item, item.text, true, origin, bandTop, out,
                          {!item.printsForm(mode_), !item.printsForm(mode_)});
-                else if (item.leads)
-                    text(item, item.text, false, origin, bandTop, out, {false, false},
-                         false); // where what follows it reads on
                 break;
             case ItemType::Field: {
                 const bool showData = laysData(item);
@@ -1292,7 +1289,7 @@ private:
     }
 
     void text(const Item& item, const QString& value, bool showDots, const QPointF& origin, double bandTop,
-              BandOut& out, Ghosts ghosts = {false, false}, bool draw = true) {
+              BandOut& out, Ghosts ghosts = {false, false}) {
         double left = origin.x() + mm(item.x);
         double indent = mm(item.indent);
         std::shared_ptr<const TextBlock> b;
@@ -1331,7 +1328,6 @@ private:
         top += b->lowered;
         size_t serial = 0;
         if (!value.isEmpty()) placedText_ = PlacedText{QPointF(left, top), b};
-        if (!draw) return;
         if (!value.isEmpty()) {
             out.ops.push_back(TextOp{QPointF(left, top), b, item.name, serial = ++serial_, item.font.size,
                                      floorOf(item), isCell(item), item.shrink});
