@@ -16,29 +16,7 @@ namespace {
 using namespace testing;
 using Row = MemoryDataSource::Row;
 
-class Bands : public ::testing::Test {
-protected:
-    void SetUp() override {
-        registerSystemThaiFonts();
-        ASSERT_TRUE(dir.isValid());
-        data.setProgramFolder(dir.path());
-    }
-    void write(const char* name, const char* json) {
-        writeLayout(dir.path(), QLatin1String(name), QByteArray(json));
-    }
-    Document render(const char* name, const char* table, bool allRows) {
-        return ReportEngine(data, dir.path()).render({QLatin1String(name), QLatin1String(table), allRows});
-    }
-    // Texts of a page in drawing order.
-    static QStringList texts(const Document& d, size_t page) {
-        QStringList out;
-        for (const DrawnText& t : drawnTexts(d, page))
-            out << t.text;
-        return out;
-    }
-    QTemporaryDir dir;
-    MemoryDataSource data;
-};
+class Bands : public LayoutPrints {};
 
 // Where an operation's place begins on its page: a text's first line, a box's or a line's top.
 double opTopOf(const Op& op) {

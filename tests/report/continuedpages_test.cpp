@@ -12,28 +12,7 @@ namespace {
 using namespace testing;
 using Row = MemoryDataSource::Row;
 
-class ContinuedPages : public ::testing::Test {
-protected:
-    void SetUp() override {
-        registerSystemThaiFonts();
-        ASSERT_TRUE(dir.isValid());
-        data.setProgramFolder(dir.path());
-    }
-    void write(const char* name, const char* json) {
-        writeLayout(dir.path(), QLatin1String(name), QByteArray(json));
-    }
-    Document render(const char* name, const char* table, bool allRows) {
-        return ReportEngine(data, dir.path()).render({QLatin1String(name), QLatin1String(table), allRows});
-    }
-    static QStringList texts(const Document& d, size_t page) {
-        QStringList out;
-        for (const DrawnText& t : drawnTexts(d, page))
-            out << t.text;
-        return out;
-    }
-    QTemporaryDir dir;
-    MemoryDataSource data;
-};
+class ContinuedPages : public LayoutPrints {};
 
 // 50 rows of 10 mm: three pages. The footer reads the count, its page's own totals and the row the
 // page ended before; the header of the later pages the count as well.

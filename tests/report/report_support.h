@@ -3,6 +3,7 @@
 
 #include "report/datasource.h"
 #include "report/document.h"
+#include "report/engine.h"
 #include "support/printers.h"
 #include "support/viewing.h"
 
@@ -149,5 +150,30 @@ inline std::optional<QPointF> whereDrawn(const Document& doc, size_t page, const
         if (t.text == text) return t.at;
     return std::nullopt;
 }
+
+// Layouts written for a test into a program folder of its own, printed over an in-memory data source.
+class LayoutPrints : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerSystemThaiFonts();
+        ASSERT_TRUE(dir.isValid());
+        data.setProgramFolder(dir.path());
+    }
+    void write(const char* name, const char* json) {
+        writeLayout(dir.path(), QLatin1String(name), QByteArray(json));
+    }
+    Document render(const char* name, const char* table, bool allRows) {
+        return ReportEngine(data, dir.path()).render({QLatin1String(name), QLatin1String(table), allRows});
+    }
+    // Texts of a page in drawing order.
+    static QStringList texts(const Document& d, size_t page) {
+        QStringList out;
+        for (const DrawnText& t : drawnTexts(d, page))
+            out << t.text;
+        return out;
+    }
+    QTemporaryDir dir;
+    MemoryDataSource data;
+};
 
 } // namespace mrv::report::testing
