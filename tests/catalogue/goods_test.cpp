@@ -135,7 +135,9 @@ TEST_F(Goods, TheProductScan) {
         EXPECT_EQ(step.messages.size(), c.messages);
         EXPECT_EQ(r.scan(), c.open ? GoodsRegister::Scan::Product : GoodsRegister::Scan::None);
         EXPECT_EQ(r.scanBoxes().shown(), c.open ? 1 : 0);
-        if (!c.open) EXPECT_EQ(step.focus, Focus::Name);
+        if (!c.open) {
+            EXPECT_EQ(step.focus, Focus::Name);
+        }
         if (QString(c.bar1).isEmpty()) {
             EXPECT_EQ(r.boxes().bar1, pointed.bar1);
             EXPECT_EQ(r.boxes().bar2, pointed.bar2);

@@ -463,10 +463,11 @@ TEST_F(EngineTest, NumbersFitTheirWidthToItsLastCharacter) {
         const QString field = QString::fromLatin1(c.field);
         const int got = conditionOf([&] { t->write(1, {{field, Decimal(c.value)}}); });
         EXPECT_EQ(got, c.fits ? 0 : db::condition::kNumericOverflow) << c.field << " " << c.value;
-        if (c.fits)
+        if (c.fits) {
             EXPECT_EQ(t->readField(1, peopleDef().fieldIndex(field)),
                       Value(Decimal(c.value).round(peopleDef().field(field).decimals)))
                 << c.value;
+        }
     }
 }
 

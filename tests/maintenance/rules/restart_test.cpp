@@ -180,8 +180,9 @@ TEST_F(RestartTest, OneYearGetsEveryYearSettingAsWorkedByHandAndTheNextCaseIsNum
     // Every other year as it was.
     const TreeContent after = dataContent(in.data);
     for (const auto& [place, content] : before)
-        if (place != QStringLiteral("DATA67") && !place.isEmpty())
+        if (place != QStringLiteral("DATA67") && !place.isEmpty()) {
             EXPECT_EQ(after.at(place), content) << place.toStdString();
+        }
     // This machine's scratch copies: one blank row each, marked deleted.
     for (const db::TableDef* t : localWorkTables()) {
         ASSERT_EQ(table(*t).reccount(), 1) << t->name().toStdString();
@@ -226,7 +227,9 @@ TEST_F(RestartTest, EndsWithNothingChangedWhenRefused) {
         }
         const TreeContent after = dataContent(in.data);
         for (const auto& [place, content] : before)
-            if (!place.isEmpty()) EXPECT_EQ(after.at(place), content) << place.toStdString();
+            if (!place.isEmpty()) {
+                EXPECT_EQ(after.at(place), content) << place.toStdString();
+            }
     }
 }
 

@@ -344,9 +344,10 @@ TEST_F(RestoreTest, OtherVersionsAreRefusedWithTheirMessagesAndNothingRestored) 
         EXPECT_TRUE(end.close);
         EXPECT_FALSE(end.restored);
         ASSERT_EQ(shown().size(), c.text.isEmpty() ? 1u : 2u);
-        if (!c.text.isEmpty())
+        if (!c.text.isEmpty()) {
             EXPECT_TRUE(isMessage(
                 shown()[1], {.text = c.text, .title = QStringLiteral("โปรแกรมผิดพลาด"), .icon = Icon::Stop}));
+        }
         EXPECT_TRUE(sameContent(yearsOf(dataContent(in.data)), yearsOf(before)));
         EXPECT_EQ(version(data::back_pd()), Decimal(c.version));
         tables_.clear();

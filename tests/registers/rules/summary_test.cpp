@@ -80,7 +80,9 @@ TEST_F(SummaryTest, ADateOutsideTheYearIsRefusedAndNothingChanges) {
     for (const auto& c : cases) {
         const std::optional<Message> m = storeDate(master1(), c.source, c.date);
         EXPECT_EQ(m.has_value(), c.refusal.has_value()) << c.date.toString().toStdString();
-        if (m) EXPECT_TRUE(isMessage(*m, {.text = c.refusal, .title = c.title, .icon = Icon::Stop}));
+        if (m) {
+            EXPECT_TRUE(isMessage(*m, {.text = c.refusal, .title = c.title, .icon = Icon::Stop}));
+        }
         if (!m) expect = c.date;
         EXPECT_EQ(stored(data::master1(), id, "d_skr"), db::Value(expect));
     }
