@@ -1,6 +1,6 @@
 #pragma once
-// The laying out of one print (layOut), private to the engine: its state, and where each part of it
-// is defined, one file a concern.
+// The laying out of one print (layOut): its state, and its rules one concern a file, as each group
+// below names. Private to the engine: only src/report's own files include it.
 
 #include "report/document.h"
 
