@@ -1,5 +1,7 @@
 #include "core/screensize.h"
 
+#include <algorithm>
+
 namespace mrv {
 
 bool screenAccepted(QSize s) {
@@ -29,6 +31,23 @@ WindowGeometry defaultGeometry(QSize s) {
     if (w <= 1280) return {-3, -1, w - 8, h - 15};
     if (w <= 1856) return {-1, -1, w - 20, h - 26};
     return {-1, -1, w - 50, h - 120};
+}
+
+WindowGeometry fittedGeometry(const WindowGeometry& saved, QSize screen) {
+    constexpr int kLeast = -10; // the window-size form's least left and top
+    // The frame, estimated with its room, may reach past the screen's edge by a border's width, as a
+    // maximised window's does; the screen's own default window always fits.
+    constexpr int kBorder = kFrameRoom.width() / 2;
+    const WindowGeometry d = defaultGeometry(screen);
+    const int right = std::max(screen.width() + kBorder - kFrameRoom.width(), d.left + d.width);
+    const int bottom = std::max(screen.height() + kBorder - kFrameRoom.height(), d.top + d.height);
+    WindowGeometry g = saved;
+    // A window that fits nowhere on this screen takes the screen's default size.
+    if (g.width > right - kLeast) g.width = d.width;
+    if (g.height > bottom - kLeast) g.height = d.height;
+    g.left = std::clamp(g.left, kLeast, std::max(kLeast, right - g.width));
+    g.top = std::clamp(g.top, kLeast, std::max(kLeast, bottom - g.height));
+    return g;
 }
 
 } // namespace mrv

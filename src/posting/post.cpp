@@ -1,6 +1,7 @@
 #include "posting/post.h"
 
 #include "posting/depreciation.h"
+#include "posting/finish.h"
 #include "posting/registers.h"
 #include "posting/yeartables.h"
 

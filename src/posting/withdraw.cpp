@@ -1,6 +1,7 @@
 #include "posting/withdraw.h"
 
 #include "posting/charge.h"
+#include "posting/finish.h"
 #include "posting/post.h"
 #include "posting/registers.h"
 #include "posting/yeartables.h"

@@ -46,18 +46,6 @@ db::LockSet YearTables::lock(bool catalogue) const {
     return db::LockSet(master1->database(), tables, db::Wait::Forever);
 }
 
-void finishCaseWrite(db::Transaction& tx, db::LockSet& locks, const Message& done) {
-    Session& s = session();
-    db::Cursor& m1 = s.work()[QStringLiteral("master1")];
-    const QString fingerprint = storedCaseFingerprint(m1);
-    tx.commit();
-    locks.unlock();
-    s.dta(slot::kFingerprint) = fingerprint;
-    m1.refresh();
-    s.work()[QStringLiteral("master2")].refresh();
-    s.message(done);
-}
-
 std::vector<CaseLine> caseLines(db::Table& master2, qint64 caseId, int vatMode) {
     const bool vatInside = vatMode == 1;
     // Walked forward in one statement: a receipt of thousands of lines is read, and sorted, once.

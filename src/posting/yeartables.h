@@ -26,10 +26,6 @@ struct YearTables {
     db::LockSet lock(bool catalogue) const;
 };
 
-// The end of a posting or a withdrawal: the new fingerprint taken inside the transaction, the
-// commit, the locks released, then dta(53), the shared cursors read again and the message shown.
-void finishCaseWrite(db::Transaction& tx, db::LockSet& locks, const Message& done);
-
 // One line of a case as stored, in the receipt's VAT view.
 struct CaseLine {
     qint64 recno = 0;

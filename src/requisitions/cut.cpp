@@ -16,6 +16,7 @@
 #include "db/database.h"
 #include "db/freerows.h"
 #include "db/scopedlock.h"
+#include "posting/finish.h"
 #include "posting/post.h"
 #include "posting/registers.h"
 
@@ -144,14 +145,9 @@ bool unchanged(db::Cursor& m1, db::Table& master1) {
            storedCaseFingerprint(m1) == session().dta.text(slot::kFingerprint);
 }
 
-void finish(db::Cursor& m1, db::Transaction& tx, db::LockSet& locks, const CutHooks& hooks) {
+void finish(db::Transaction& tx, db::LockSet& locks, const CutHooks& hooks, const Message& done) {
     if (hooks.beforeCommit) hooks.beforeCommit();
-    const QString fingerprint = storedCaseFingerprint(m1);
-    tx.commit();
-    locks.unlock();
-    session().dta(slot::kFingerprint) = fingerprint;
-    m1.refresh();
-    session().work()[QStringLiteral("master3")].refresh();
+    posting::finishCaseWrite(tx, locks, done, QStringLiteral("master3"));
 }
 
 } // namespace
@@ -233,8 +229,7 @@ CutOutcome cut(const CutSettings& in, const CutHooks& hooks) {
                     {QStringLiteral("note"), QString()}});
     }
     t.master1->write(m1.recno(), {{QStringLiteral("orderberg"), stored.orderline()}});
-    finish(m1, tx, locks, hooks);
-    s.message(notices::cutDone());
+    finish(tx, locks, hooks, notices::cutDone());
     return CutOutcome::Cut;
 }
 
@@ -266,8 +261,7 @@ WithdrawOutcome withdrawCut(const CutHooks& hooks) {
                                   {QStringLiteral("day3"), today}});
     catalogue::freeMovements(*t.typd12, catalogue::MovementSource::Cut, id, today);
     db::freeRows(*t.lichkout, cutSlipLines(id), posting::freedValues(t.lichkout->def(), today));
-    finish(m1, tx, locks, hooks);
-    s.message(notices::cutWithdrawn());
+    finish(tx, locks, hooks, notices::cutWithdrawn());
     return WithdrawOutcome::Withdrawn;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/session.h"
 #include "db/cursor.h"
+#include "ui/placement.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -29,8 +30,10 @@ fmonitor::fmonitor(QWidget* parent) : Form(parent) {
 
     db::Cursor& my = session().work()[QStringLiteral("mysystem")];
     auto n = [&](const char* f) { return int(my.number(QString::fromLatin1(f)).trunc().toScaled(0)); };
-    move(n("xleft"), n("ytop"));
-    resize(n("xwidth"), n("yheight"));
+    // It opens where the main window is, on this screen.
+    const WindowGeometry g = fittedToScreen({n("xleft"), n("ytop"), n("xwidth"), n("yheight")});
+    move(g.left, g.top);
+    resize(g.width, g.height);
 }
 
 WindowGeometry fmonitor::placement() const {

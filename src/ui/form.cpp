@@ -1,6 +1,7 @@
 #include "ui/form.h"
 
 #include "core/errorhandler.h"
+#include "core/screensize.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -173,7 +174,7 @@ void Form::fitScreen() {
     QLayout* contents = layout();
     if (!screen || !contents) return;
     // Room for the window's frame and title bar, which the size hints leave out.
-    constexpr int kFrameWidth = 16, kFrameHeight = 48;
+    constexpr int kFrameWidth = kFrameRoom.width(), kFrameHeight = kFrameRoom.height();
     const QRect free = screen->availableGeometry();
     const QSize need = minimumSizeHint().expandedTo(sizeHint());
     if (need.width() + kFrameWidth <= free.width() && need.height() + kFrameHeight <= free.height()) return;

@@ -9,6 +9,7 @@
 #include "core/version.h"
 #include "ui/fexit.h"
 #include "ui/noticelabel.h"
+#include "ui/placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,7 +59,8 @@ MainWindow::~MainWindow() {
     if (hooked_ && hasSession()) session().hooks = {};
 }
 
-void MainWindow::place(const WindowGeometry& g) {
+void MainWindow::place(const WindowGeometry& saved) {
+    const WindowGeometry g = fittedToScreen(saved);
     move(g.left, g.top);
     resize(g.width, g.height);
 }

@@ -17,8 +17,9 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Left and top of the window's frame, width and height of its inside, in pixels.
-    void place(const WindowGeometry& g);
+    // Left and top of the window's frame, width and height of its inside, in pixels; a place saved on
+    // a larger screen is fitted to this one (the saved values stay as they are).
+    void place(const WindowGeometry& saved);
     WindowGeometry placement() const;
 
     // Shows a picture file stretched over the window; a file that is no readable picture leaves the

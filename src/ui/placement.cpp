@@ -1,5 +1,7 @@
 #include "ui/placement.h"
 
+#include "core/session.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
@@ -34,6 +36,14 @@ void centreOn(QWidget* window, const QWidget* owner) {
     at.setX(std::clamp(at.x(), free.left(), std::max(free.left(), free.right() + 1 - frame.width())));
     at.setY(std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() + 1 - frame.height())));
     window->move(at);
+}
+
+WindowGeometry fittedToScreen(const WindowGeometry& saved) {
+    QSize screen;
+    if (hasSession() && session().services.machine) screen = session().services.machine->screenSize();
+    if (screen.isEmpty())
+        if (const QScreen* s = QGuiApplication::primaryScreen()) screen = s->size();
+    return screen.isEmpty() ? saved : fittedGeometry(saved, screen);
 }
 
 } // namespace mrv

@@ -2,6 +2,7 @@
 
 #include "core/errorhandler.h"
 #include "ui/noticelabel.h"
+#include "ui/paste.h"
 #include "ui/programlook.h"
 #include "ui/progresswindow.h"
 
@@ -12,6 +13,7 @@ namespace mrv {
 
 void installUiLayer() {
     installProgramLook();
+    installPasteRule();
     setFormsCloser([] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* d = qobject_cast<QDialog*>(w);

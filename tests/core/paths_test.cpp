@@ -119,6 +119,46 @@ TEST(ScreenPath, DefaultWindowForEachScreen) {
     EXPECT_FALSE(isShippedGeometry({-1, -1, 638, 461}));
 }
 
+TEST(ScreenPath, ASavedWindowIsFittedToTheScreenItOpensOn) {
+    struct Case {
+        WindowGeometry saved;
+        QSize screen;
+        WindowGeometry shown;
+    };
+    const Case cases[] = {
+        // The larger screen's window on a smaller one: the smaller one's width, its close box in sight.
+        {{-1, -1, 1346, 687}, {1024, 768}, {-1, -1, 1017, 687}},
+        {{100, 90, 1346, 900}, {1024, 768}, {-1, 16, 1017, 712}},
+        {{300, 200, 800, 600}, {1024, 768}, {216, 128, 800, 600}}, // moved back, its size kept
+        {{-500, -40, 638, 460}, {1024, 768}, {-10, -10, 638, 460}},
+        {{-1, -1, 1890, 980}, {1024, 600}, {-1, -1, 1017, 555}},
+        // What fits stays, the window-size form's own least left and top included.
+        {{10, 20, 638, 460}, {1024, 768}, {10, 20, 638, 460}},
+        {{-10, -10, 1000, 700}, {1024, 768}, {-10, -10, 1000, 700}},
+        {{10, 20, 1890, 980}, {1920, 1080}, {10, 20, 1890, 980}},
+        {{-8, -8, 1920, 1017}, {1920, 1080}, {-8, -8, 1920, 1017}}, // a maximised window's
+        {{-1, -1, 1017, 712}, {1366, 768}, {-1, -1, 1017, 712}},
+    };
+    for (const Case& c : cases) {
+        const WindowGeometry g = fittedGeometry(c.saved, c.screen);
+        EXPECT_EQ(g, c.shown) << c.saved.left << "," << c.saved.top << " " << c.saved.width << "x"
+                              << c.saved.height << " on " << c.screen.width() << "x" << c.screen.height()
+                              << ": " << g.left << "," << g.top << " " << g.width << "x" << g.height;
+    }
+    // Each screen's own default window fits it as it is; one sent far off comes back with its frame
+    // on the screen, up to a border past the edge, or no further than the default's.
+    for (QSize screen : {QSize(1024, 600), QSize(1024, 768), QSize(1152, 882), QSize(1280, 800),
+                         QSize(1366, 768), QSize(1920, 1080), QSize(1100, 700), QSize(2560, 1440)}) {
+        const WindowGeometry d = defaultGeometry(screen);
+        EXPECT_EQ(fittedGeometry(d, screen), d) << screen.width() << "x" << screen.height();
+        const WindowGeometry far = fittedGeometry({5000, 5000, d.width, d.height}, screen);
+        EXPECT_LE(far.left + far.width + kFrameRoom.width(),
+                  std::max(d.left + d.width + kFrameRoom.width(), screen.width() + 8));
+        EXPECT_LE(far.top + far.height + kFrameRoom.height(),
+                  std::max(d.top + d.height + kFrameRoom.height(), screen.height() + 8));
+    }
+}
+
 TEST(MachinePath, LetterCaseKeptWhereItCounts) {
     // A Windows path is in capitals on every system; any other keeps its letters.
     const struct {

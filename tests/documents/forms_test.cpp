@@ -3,6 +3,7 @@
 #include "docfixture.h"
 
 #include "core/thaitext.h"
+#include "documents/caselines.h"
 
 namespace mrv::test {
 namespace {
@@ -359,8 +360,7 @@ TEST_F(FormsTest, BothAttachmentsShareTheHeadOfficerAndFormTwoItsDirector) {
     EXPECT_EQ(one.press(QStringLiteral("day4_memo")), Outcome::Done);
     EXPECT_EQ(one.dateOf(QStringLiteral("day4")), QDate(2024, 1, 9));
     EXPECT_EQ(one.tip(*one.def().button(QStringLiteral("day4_memo"))), QStringLiteral("ให้ค่าตรงกับรายงานขอซื้อ"));
-    EXPECT_EQ(one.buttonCaption(*one.def().button(QStringLiteral("reference_prices"))),
-              QStringLiteral("ราคากลาง 3"));
+    EXPECT_EQ(caseLinesView(one).priceButton, QStringLiteral("ราคากลาง 3"));
 }
 
 } // namespace

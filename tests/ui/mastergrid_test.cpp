@@ -6,6 +6,7 @@
 #include "ui/mastergrid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -235,6 +236,28 @@ TEST_F(GridTest, ACellTakesNoMoreThanItsFieldKeeps) {
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(edits, std::vector<QString>{QStringLiteral("1234567890ab")});
+}
+
+// A cell's paste follows the rule of every line box: a spreadsheet's line end becomes a blank, and the
+// field's width cuts what is left.
+TEST_F(GridTest, APastedCellKeepsItsTextOnOneLineWithinItsField) {
+    MasterGrid grid(*cursor, {{QStringLiteral("หมายเหตุ"), QStringLiteral("note"), true}});
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    std::vector<QString> edits;
+    QObject::connect(
+        &grid, &MasterGrid::cellEdited,
+        [&](qint64, const QString&, const QString&, const QString& after) { edits.push_back(after); });
+    grid.setCurrentCell(0, 0);
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QGuiApplication::clipboard()->setText(QStringLiteral("ขอนแก่น\r\nเมืองพล\r\n"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(edits, std::vector<QString>{QStringLiteral("ขอนแก่น เมือ")});
 }
 
 // A long list: the grid opens, goes to its last row and back without reading every row, in the stored

@@ -30,6 +30,7 @@
 #include "support/peer.h"
 #include "support/printers.h"
 #include "support/scripted.h"
+#include "support/viewing.h"
 #include "ui/zkclass.h"
 #include "users/forms/fusepas101.h"
 #include "users/forms/machineblock.h"
@@ -362,6 +363,36 @@ TEST_F(StartupTest, ScreenSizesAndTheirDefaultWindow) {
         ASSERT_TRUE(start.run());
         EXPECT_EQ(start.window()->placement(), (WindowGeometry{10, 20, c.window.width, c.window.height}));
     }
+}
+
+// A window saved on a larger screen opens on a smaller one fitted to it, its close box in sight; what
+// is saved stays for the larger screen, and the window-size form opens where the window is.
+TEST_F(StartupTest, AWindowSavedOnALargerScreenFitsTheSmallerOne) {
+    const QString program = install(QStringLiteral("Smaller"));
+    setUpAsServer(program);
+    {
+        TestSession s;
+        s.desktop.machine.screen = {1366, 768};
+        Autopilot pilot;
+        Startup start(options(program));
+        ASSERT_TRUE(start.run());
+        EXPECT_EQ(start.window()->placement(), (WindowGeometry{-1, -1, 1346, 687}));
+    }
+    TestSession s;
+    s.desktop.machine.screen = {1024, 768};
+    Autopilot pilot;
+    Startup start(options(program));
+    ASSERT_TRUE(start.run());
+    EXPECT_EQ(start.window()->placement(), (WindowGeometry{-1, -1, 1017, 687}));
+    keepPicture(start.window(), QStringLiteral("mainwindow_1024.png"));
+    db::Cursor& my = s->work().open(data::mysystem());
+    my.top();
+    EXPECT_EQ((WindowGeometry{numberOf(my, "xleft"), numberOf(my, "ytop"), numberOf(my, "xwidth"),
+                              numberOf(my, "yheight")}),
+              (WindowGeometry{-1, -1, 1346, 687}));
+    fmonitor f;
+    EXPECT_EQ(f.placement(), (WindowGeometry{-1, -1, 1017, 687}));
+    s->work().close(QStringLiteral("mysystem"));
 }
 
 // Every file of a folder tree with a digest of its bytes: what a start may not have touched.

@@ -4,7 +4,6 @@
 // printed only. The back page is stored only by its own store-and-print buttons, after the user
 // confirms, and keeps its own print settings.
 #include "cases/casewriter.h"
-#include "core/help.h"
 #include "core/printchoices.h"
 #include "core/printsettings.h"
 #include "core/session.h"
@@ -232,8 +231,6 @@ DocumentDef build() {
                        toExaminer));
     for (const BoxRef& day : {examinedDate, approvedDate, receivedDate})
         d.add(dateButtons(day, kPage3, {DateButton::Server}));
-    d.add(helpButton("useful_life", kLines, QStringLiteral("? อายุการใช้งาน"),
-                     QStringLiteral("อายุการใช้งาน กำหนดได้ที่ ตั้งค่าโอนและบันทึกโอนลงทะเบียน"), hw5));
 
     // --- buttons of the back page
     for (const RepaymentRow& row : rows) {

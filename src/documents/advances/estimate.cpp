@@ -1,7 +1,6 @@
 // The estimate of the advance: the responsible person of the request memo estimates the purchase
 // from the case's lines, 20 a page, with the total in words, and signs as the borrower. It stores
 // the borrower's date alone.
-#include "core/help.h"
 #include "core/thaitext.h"
 #include "documents/advances/advances.h"
 #include "documents/model.h"
@@ -68,8 +67,6 @@ DocumentDef build() {
     d.add(officeLineButtons(kList, office));
     d.add(dateButtons(memoDate, kList, {DateButton::Server}, kServerTip + u' '));
     d.add(valueDialogButton(kList, words, {{words, caseWords()}}));
-    d.add(helpButton("useful_life", kList, QStringLiteral("? อายุการใช้งาน"),
-                     QStringLiteral("อายุการใช้งาน กำหนดได้ที่ ตั้งค่าโอนและบันทึกโอนลงทะเบียน"), hw5));
     d.add(printAll(kList));
     d.add(dateButtons(signDate, kMore, {DateButton::Server}));
     d.add(personPicker("borrower_officer", kMore, kinds::officer(), {}, QStringLiteral("เลือกจากเจ้าหน้าที่พัสดุ"),

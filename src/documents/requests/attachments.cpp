@@ -3,7 +3,6 @@
 // by the supplies officer and the head supplies officer (form 1) or by the head and the director
 // (form 2). Both keep the head supplies officer in the same slices.
 #include "cases/codes.h"
-#include "core/help.h"
 #include "core/thaitext.h"
 #include "documents/model.h"
 #include "documents/requests/requests.h"
@@ -116,12 +115,6 @@ DocumentDef build(bool second) {
         d.add(fillButton("director_date_receipt", kList, QStringLiteral("ตรงกับวันที่ออกใบเสร็จ"),
                          {{directorDate, rules::field("daybj")}}));
     }
-    Button prices =
-        helpButton("reference_prices", kList, {}, QStringLiteral("คลิกเพื่อดูแบบ ราคากลาง"), rakaklang);
-    prices.captionOf = [](const Context& c) { return cases::priceButtonCaption(c.row.price2y()); };
-    d.add(prices);
-    d.add(helpButton("useful_life", kList, QStringLiteral("? อายุการใช้งาน"),
-                     QStringLiteral("อายุการใช้งาน กำหนดได้ที่ ตั้งค่าโอนและบันทึกโอนลงทะเบียน"), hw5));
     d.add(printAll(kList));
     d.add(printButtons(kPrint));
 

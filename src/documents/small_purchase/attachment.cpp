@@ -2,7 +2,6 @@
 // summary's number and date, the lines (on the sheet up to 10, else on continuation sheets) and the
 // responsible person's and the director's signatures. It owns no slice: its save writes the seller
 // and order fields that the orders edit too.
-#include "core/help.h"
 #include "core/thaitext.h"
 #include "documents/model.h"
 #include "documents/rules.h"
@@ -143,11 +142,6 @@ DocumentDef build() {
     Button value = valueDialogButton(kPage1, count, {});
     d.add(value);
     d.add(printAll(kPage1));
-    Button prices =
-        helpButton("reference_prices", kLines, {}, QStringLiteral("คลิกเพื่อดูแบบ ราคากลาง"), rakaklang);
-    d.add(prices);
-    d.add(helpButton("useful_life", kLines, QStringLiteral("? อายุการใช้งาน"),
-                     QStringLiteral("อายุการใช้งาน กำหนดได้ที่ ตั้งค่าโอนและบันทึกโอนลงทะเบียน"), hw5));
     d.add(personPicker("resp_staff", kPage3, kinds::staff(), {}, kStaffTip, respRank, respName, respPos));
     d.add(personPicker("director_staff", kPage3, kinds::staff(), {}, kStaffTip, dRank, dName, dPos1));
     Button acting =

@@ -1,7 +1,6 @@
 // The line-list attachment of the small-purchase request memo: the memo's heading values and the
 // project's figures (printed only), the case's lines 20 a page with the page totals, the evaluation
 // criterion and the supplies officer's date (the two values it stores).
-#include "core/help.h"
 #include "core/thaitext.h"
 #include "documents/model.h"
 #include "documents/rules.h"
@@ -104,8 +103,6 @@ DocumentDef build() {
                                       {clause, rules::sliceOf("plan_clause")},
                                       {sum2, rules::caseAmount()}});
     d.add(value);
-    d.add(helpButton("useful_life", kList, QStringLiteral("? อายุการใช้งาน"),
-                     QStringLiteral("อายุการใช้งาน กำหนดได้ที่ ตั้งค่าโอนและบันทึกโอนลงทะเบียน"), hw5));
     d.add(printAll(kList));
     d.add(personPicker("officer_pick", kMore, kinds::officer(), {}, QStringLiteral("เลือกจากเจ้าหน้าที่พัสดุ"),
                        officerRank, officerName, {}));

@@ -2,9 +2,7 @@
 // the item list attached to the request report (its header texts and two signers stored). Both show
 // the case's lines and totals read-only and print one chosen page of 20 lines through the core's
 // item-page builder.
-#include "cases/hub.h"
 #include "cases/totals.h"
-#include "core/help.h"
 #include "core/thaitext.h"
 #include "db/codec.h"
 #include "documents/model.h"
@@ -59,19 +57,6 @@ int pagesOf(const DocumentModel& m, const Paging& p) {
     return std::max(1, int(m.numberOf(p.pages).toInt64()));
 }
 
-// The help buttons of the line page: the reference-price sources and the useful life.
-void addLineHelp(DocumentDef& d, const BoxRef& beside) {
-    Button prices =
-        helpButton("reference_prices", kList, {}, QStringLiteral("คลิกเพื่อดูแบบ ราคากลาง"), rakaklang);
-    prices.beside = beside;
-    prices.captionOf = [](const Context& c) { return cases::priceButtonCaption(c.row.price2y()); };
-    d.add(prices);
-    Button life = helpButton("useful_life", kList, QStringLiteral("? อายุการใช้งาน"),
-                             QStringLiteral("อายุการใช้งาน กำหนดได้ที่ ตั้งค่าโอนและบันทึกโอนลงทะเบียน"), hw5);
-    life.beside = beside;
-    d.add(life);
-}
-
 // The print of one page: mode, flags, the page label, whether this page carries what prints on every
 // page or on the last only, the page and the VAT split for the builder, and the form's own slots.
 PrintPath pagePrint(const QString& layout, const BoxRef& mode, const BoxRef& everyOrLast,
@@ -122,7 +107,6 @@ DocumentDef buildBj3() {
                                           {QStringLiteral("ทุกหน้า"), QStringLiteral("เฉพาะหน้าสุดท้าย")}, 1));
     const Paging paging = addPaging(d, QStringLiteral("ข้อมูลทั้งหมดมี"));
 
-    addLineHelp(d, caseId);
     d.add(printAll(kList));
     d.add(printButtons(kPrint));
 
@@ -259,7 +243,6 @@ DocumentDef buildBj4() {
     d.add(dateButtons(headDate, kList, {DateButton::Server}));
     d.add(fillButton("head_date_memo", kList, QStringLiteral("ให้ค่าตรงกับรายงานขอซื้อ-ขอจ้าง"),
                      {{headDate, rules::field("dayb2")}}));
-    addLineHelp(d, projectNumber);
     d.add(printAll(kList));
     d.add(printButtons(kPrint));
 

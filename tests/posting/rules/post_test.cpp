@@ -1,6 +1,9 @@
-// The posting of a receipt against every row worked out by hand, its withdrawal, and a second
-// posting that takes back the freed rows.
+// The posting of a receipt against every row worked out by hand, its withdrawal, a second posting
+// that takes back the freed rows, and both reported done when the share goes away after their commit.
 #include "posting_fixture.h"
+
+#include "posting/finish.h"
+#include "support/messages.h"
 
 namespace mrv::test {
 namespace {
@@ -216,6 +219,58 @@ TEST_F(Posting, LandOtherMoneyAndLongTextsAreRegisteredAsTheyMustBe) {
     EXPECT_EQ(number(data::master1(), 2, "chayngob"), Decimal(2));
     EXPECT_EQ(text(data::master1(), 2, "usengob"), QString());
     EXPECT_EQ(number(data::boko(), 2, "chay1"), Decimal("1000.50"));
+}
+
+// The share stops answering as soon as the write has committed (the year's file goes away while the
+// done message is up): the registers hold the whole write, the user is told it is done, and the
+// failed re-read of the screen says only that the screen is not up to date.
+TEST_F(Posting, APostingAndAWithdrawalAreReportedDoneWhenTheShareGoesAwayAfterTheirCommit) {
+    start();
+    auto shareGoesAwayAt = [this](const QString& doneTitle) {
+        s.desktop.messages.onShow = [this, doneTitle](const Message& m) {
+            if (m.title == doneTitle) s->database()->detach(db::Folder::Year, kYear);
+        };
+    };
+    auto shareBack = [this] {
+        s.desktop.messages.onShow = nullptr;
+        s->database()->attach(db::Folder::Year, in.year(kYear), db::Use::Shared, kYear);
+    };
+    auto toldDoneThenScreenNotCurrent = [this](const QString& doneText, size_t before) {
+        const std::vector<Message>& shown = s.desktop.messages.shown;
+        ASSERT_GE(shown.size(), before + 2);
+        EXPECT_EQ(shown[shown.size() - 2].text, doneText);
+        EXPECT_TRUE(isMessage(shown.back(), {.text = posting::notices::doneScreenNotCurrent().text,
+                                             .title = QStringLiteral("บันทึกเรียบร้อย แต่แสดงข้อมูลล่าสุดไม่ได้"),
+                                             .icon = Icon::Exclamation}));
+        for (const Message& m : shown)
+            EXPECT_FALSE(m.text.startsWith(QStringLiteral("52 "))) << m.text.toStdString();
+    };
+
+    size_t before = s.desktop.messages.shown.size();
+    shareGoesAwayAt(QStringLiteral("โอนข้อมูลถูกต้อง"));
+    ASSERT_EQ(postCase(1, example()), PostOutcome::Posted);
+    toldDoneThenScreenNotCurrent(QStringLiteral("การโอนข้อมูลจากใบเสร็จ ลงทะเบียน/ใบเบิกพัสดุ ถูกต้อง"), before);
+    shareBack();
+    EXPECT_EQ(at(data::master1(), 1, "trantabian"), db::Value(true));
+    EXPECT_EQ(liveRows(data::lisub()), 6);
+    EXPECT_EQ(text(data::typd32(), 3, "idno"), QStringLiteral("รร12/3/3/63"));
+    EXPECT_EQ(number(data::boko(), 2, "chay1"), Decimal("51000.50"));
+    EXPECT_EQ(s->dta.text(slot::kFingerprint).mid(48, 1),
+              QStringLiteral("T")); // the next step sees it posted
+
+    // The machine works on, the year opened again; the withdrawal meets the same.
+    unusedata();
+    usedata();
+    openYear(QStringLiteral("63"));
+    before = s.desktop.messages.shown.size();
+    shareGoesAwayAt(QStringLiteral("การถอนรายการลงทะเบียนถูกต้อง"));
+    ASSERT_EQ(withdrawCase(1), posting::WithdrawOutcome::Withdrawn);
+    toldDoneThenScreenNotCurrent(QStringLiteral("การถอนรายการลงทะเบียน ถูกต้อง"), before);
+    shareBack();
+    EXPECT_EQ(at(data::master1(), 1, "trantabian"), db::Value(false));
+    EXPECT_EQ(liveRows(data::lisub()), 0);
+    EXPECT_EQ(number(data::boko(), 2, "chay1"), Decimal("1000.50"));
+    EXPECT_EQ(s->dta.text(slot::kFingerprint).mid(48, 1), QStringLiteral("F"));
 }
 
 } // namespace

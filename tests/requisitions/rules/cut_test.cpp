@@ -1,8 +1,10 @@
 // The cut of a requisition and its withdrawal: every field they write, their refusals in order,
-// the defaults of the cut form, and a cut again after a withdrawal on the freed rows.
+// the defaults of the cut form, a cut again after a withdrawal on the freed rows, and both reported
+// done when the share goes away after their commit.
 #include "requisition_fixture.h"
 
 #include "cases/slices.h"
+#include "posting/finish.h"
 #include "posting/post.h"
 
 namespace mrv::test {
@@ -224,6 +226,49 @@ TEST_F(RequisitionCut, AWithdrawalFreesTheRowsAndTheNextCutTakesThemAgainWithThe
     EXPECT_EQ(table(data::lichkout())->reccount(), 2);
     EXPECT_EQ(liveRows(data::typd12()), 2);
     EXPECT_EQ(liveRows(data::lichkout()), 2);
+}
+
+// The share stops answering as soon as the cut (then its withdrawal) has committed: the year's file
+// goes away while the done message is up. The rows hold the whole write, the user is told it is done,
+// and the failed re-read of the screen says only that the screen is not up to date.
+TEST_F(RequisitionCut, ACutAndItsWithdrawalAreReportedDoneWhenTheShareGoesAwayAfterTheirCommit) {
+    struct Step {
+        QString doneTitle, doneText;
+        std::function<bool()> run;
+        bool cut; // the requisition stands cut afterwards
+    };
+    const Step steps[] = {
+        {QStringLiteral("โอนตัดยอดบัญชีวัสดุสิ้นเปลือง"), QStringLiteral("การโอนตัดยอดออกจากบัญชีวัสดุสิ้นเปลือง ถูกต้อง"),
+         [this] { return cutRequisition(id) == CutOutcome::Cut; }, true},
+        {QStringLiteral("การถอนการโอนตัดยอดถูกต้อง"), QStringLiteral("การถอนการโอนตัดยอดจากบัญชีวัสดุสิ้นเปลือง ถูกต้อง"),
+         [this] { return withdraw() == WithdrawOutcome::Withdrawn; }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.doneTitle.toStdString());
+        const size_t before = s.desktop.messages.shown.size();
+        s.desktop.messages.onShow = [this, &step](const Message& m) {
+            if (m.title == step.doneTitle) s->database()->detach(db::Folder::Year, kYear);
+        };
+        ASSERT_TRUE(step.run());
+        s.desktop.messages.onShow = nullptr;
+        const std::vector<Message>& shown = s.desktop.messages.shown;
+        ASSERT_EQ(shown.size(), before + 3); // the question, done, the screen not up to date
+        EXPECT_EQ(shown[before + 1].text, step.doneText);
+        EXPECT_TRUE(isMessage(shown[before + 2], {.text = posting::notices::doneScreenNotCurrent().text,
+                                                  .title = QStringLiteral("บันทึกเรียบร้อย แต่แสดงข้อมูลล่าสุดไม่ได้"),
+                                                  .icon = Icon::Exclamation}));
+
+        s->database()->attach(db::Folder::Year, in.year(kYear), db::Use::Shared, kYear);
+        EXPECT_EQ(at(data::master1(), id, "trantabian"), db::Value(step.cut));
+        EXPECT_EQ(liveRows(data::typd12()), step.cut ? 2 : 0);
+        EXPECT_EQ(liveRows(data::lichkout()), step.cut ? 2 : 0);
+        // The machine works on, the year opened again.
+        unusedata();
+        usedata();
+        openYear(QStringLiteral("63"));
+        master1().go(id);
+        EXPECT_EQ(s->dta.text(slot::kFingerprint), storedCaseFingerprint(master1())); // as the hub knows it
+    }
 }
 
 TEST_F(RequisitionCut, ARequisitionNamingNoPersonOrDepartmentOffersTheFirstOnes) {
