@@ -169,6 +169,7 @@ struct Signer {
     QString caption; // the block's wording ("ลงชื่อ....หัวหน้าเจ้าหน้าที่", "เห็นชอบ")
     BoxRef rank, name, position, position2, date; // none for a part the block has not
     When captionShown;                            // the caption shows only while it holds (empty: always)
+    bool bracketed = false;                       // the rank and name stand between "(" and ")"
 };
 
 // One source of a link list and what it offers.

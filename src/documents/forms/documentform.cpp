@@ -288,6 +288,16 @@ QWidget* DocumentForm::buildPage(int page) {
             if (!part || part->hidden) continue;
             if (i <= 1) {
                 boxCell(*part, signer->caption, first);
+                if (signer->bracketed) {
+                    // The name as it prints under the signing line: "(" before the first of rank
+                    // and name, ")" right after the name, before what stands beside it.
+                    auto* row = static_cast<QHBoxLayout*>(first->layout());
+                    const int at = row->indexOf(boxes_[part->id]);
+                    if (!firstUsed) row->insertWidget(at, new lbitem(QStringLiteral("("), first));
+                    if (i == 1)
+                        row->insertWidget(row->indexOf(boxes_[part->id]) + 1,
+                                          new lbitem(QStringLiteral(")"), first));
+                }
                 if (!firstUsed) pieces.push_back({first, false, true});
                 firstUsed = true;
                 continue;
