@@ -345,8 +345,8 @@ QWidget* DocumentForm::buildPage(int page) {
         }
     if (restUsed) pieces.push_back({rest, false, true});
 
-    // The colour legend on the first page.
-    if (page == 0) {
+    // The colour legend, on the first page unless the document puts it on another.
+    if (page == d.legendPage) {
         const QString samples[] = {QStringLiteral("อักษรสีแดง/พื้นสีขาว แก้ไขส่งค่าพิมพ์ ไม่บันทึกจัดเก็บ"),
                                    QStringLiteral("อักษรน้ำเงิน/พื้นสีขาว แก้ไขส่งค่าพิมพ์ บันทึกจัดเก็บด้วย"),
                                    QStringLiteral("อักษรน้ำเงิน/พื้นสีเทา Link ค่ามา แก้ไขไม่ได้")};

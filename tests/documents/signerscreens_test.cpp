@@ -1,11 +1,14 @@
-// The settlement of a cash advance and the payer's certificate as the user reads their screens: the
-// unit after each amount, the signers' names between brackets as they print, the certificate's title.
+// Documents as the user reads their signers and amounts: the settlement of a cash advance and the
+// payer's certificate (the unit after each amount, the names between brackets as they print, the
+// certificate's title), and the two requisition slips (each signature on its signing line with the
+// signer's role, the names in brackets, the colour legend under the signers it explains).
 #include "docfixture.h"
 
 #include "core/formregistry.h"
 #include "documents/advances/advances.h"
 #include "documents/forms/documentform.h"
 #include "documents/forms/register.h"
+#include "documents/slips/slips.h"
 #include "ui/pageframe.h"
 
 #include "support/formdriving.h"
@@ -20,7 +23,7 @@ using cases::Kind;
 // The signing line as it reads: "ลงชื่อ" and its dots.
 const QString kSigning = QStringLiteral("ลงชื่อ") + QString(95, u'.');
 
-class SettlementScreens : public DocumentTest {
+class SignerScreens : public DocumentTest {
 protected:
     void TearDown() override {
         form.reset();
@@ -51,7 +54,7 @@ protected:
     std::unique_ptr<DocumentForm> form;
 };
 
-TEST_F(SettlementScreens, AmountsReadInBahtAndNamesStandBetweenBrackets) {
+TEST_F(SignerScreens, AmountsReadInBahtAndNamesStandBetweenBrackets) {
     start();
     const QString box = QStringLiteral("[]"), baht = QStringLiteral("บาท"), open = QStringLiteral("("),
                   close = QStringLiteral(")");
@@ -84,7 +87,7 @@ TEST_F(SettlementScreens, AmountsReadInBahtAndNamesStandBetweenBrackets) {
 
 // Page 2's two signers, the finance officer and the director, each under a signing line with the
 // rank and name in brackets.
-TEST_F(SettlementScreens, BothSignersOfTheFinanceNoteStandInBrackets) {
+TEST_F(SignerScreens, BothSignersOfTheFinanceNoteStandInBrackets) {
     start();
     newCaseWithLines(Kind::Purchase, 1);
     show(advances::f3_7());
@@ -102,6 +105,49 @@ TEST_F(SettlementScreens, BothSignersOfTheFinanceNoteStandInBrackets) {
     const QStringList reads = {kSigning, QStringLiteral("("), QStringLiteral("[]"), QStringLiteral("[]"),
                                QStringLiteral(")")};
     EXPECT_EQ(signers, (std::vector<QStringList>{reads, reads}));
+}
+
+TEST_F(SignerScreens, TheSlipsSignaturesReadAsTheSlipPrintsThem) {
+    start();
+    const QString box = QStringLiteral("[]"), open = QStringLiteral("("), close = QStringLiteral(")");
+    const QString line = QStringLiteral("ลงชื่อ") + QString(40, u'.');
+    struct Case {
+        const DocumentDef* def;
+        std::vector<QStringList> signatures; // each from its signing line, as far as the name
+        QStringList wordings;                // shown on page 2 as they are
+    };
+    const Case cases[] = {
+        {&slips::f2out1(),
+         {{line + QStringLiteral("ผู้เบิก"), open, box, box, close},
+          {line + QStringLiteral("ผู้สั่งจ่าย"), open, box, box, close},
+          {line + QStringLiteral("ผู้มอบ"), open, box, box, close},
+          {line + QStringLiteral("ผู้รับของ"), open, box, box, close}},
+         {QStringLiteral("อนุญาตให้เบิกได้"), QStringLiteral("ได้รับของครบถ้วนถูกต้องแล้ว")}},
+        {&slips::f2out2(),
+         {{line + QStringLiteral("ผู้เบิก"), open, box, box, close},
+          {line + QStringLiteral("ผู้รับของ"), box, box},
+          {line, box},
+          {QStringLiteral("(ลงชื่อ)") + QString(40, u'.') + QStringLiteral("ผู้มอบ"), box, box}},
+         {QStringLiteral("ได้รับของไปถูกต้องแล้ว"), line + QStringLiteral("เจ้าหน้าที่"),
+          QStringLiteral("(ลงชื่อ)") + QString(40, u'.') + QStringLiteral("ผู้รับมอบ")}},
+    };
+    const QString legend = QStringLiteral("ข้อความใน Text Box  1.");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.def->name.toStdString());
+        newCaseWithLines(Kind::Purchase, 1);
+        show(*c.def);
+        for (const QStringList& s : c.signatures) {
+            const QStringList seen = read(1, s.front(), int(s.size()));
+            EXPECT_EQ(seen, s) << seen.join(u'|').toStdString();
+        }
+        QWidget* page2 = form->pages()->page(1);
+        for (const QString& w : c.wordings)
+            EXPECT_TRUE(shownLabel(page2, w)) << w.toStdString();
+        // The legend explains the signers' boxes: on their page, not over the lines.
+        EXPECT_TRUE(shownLabel(page2, legend));
+        EXPECT_FALSE(shownLabel(form->pages()->page(0), legend));
+        form.reset();
+    }
 }
 
 } // namespace
