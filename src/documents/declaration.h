@@ -169,6 +169,7 @@ struct Signer {
     QString caption; // the block's wording ("ลงชื่อ....หัวหน้าเจ้าหน้าที่", "เห็นชอบ")
     BoxRef rank, name, position, position2, date; // none for a part the block has not
     When captionShown;                            // the caption shows only while it holds (empty: always)
+    bool bracketed = false;                       // the rank and name stand between "(" and ")"
 };
 
 // One source of a link list and what it offers.
@@ -287,6 +288,7 @@ struct DocumentDef {
     QString pageTitle, hirePageTitle; // the save/print page's title line (empty: the title)
     // The title line until the first save of an opening, after "[ ปีงบประมาณ 00 ] " (empty: none).
     QString unsavedPageTitle;
+    int legendPage = 0; // the page that shows the colour legend of the boxes
     // Whether a case takes the hire wording (default: typebj is not "จัดซื้อ").
     std::function<bool(const Context&)> hire;
     // The caption's wording before the id, by the case (unset: "รหัสใบเสร็จ"; an empty wording: the

@@ -1,7 +1,11 @@
 // The hand-made entry's boxes as the user types into them: the total worked out from the units and
-// the unit price, the life normalised, and the save storing what the boxes show.
+// the unit price, the life normalised, the save storing what the boxes show, and the receipt date's
+// own server-date button.
 #include "assets/forms/forms.h"
 
+#include "core/sharedrows.h"
+#include "data/kaddress.h"
+#include "ui/datebox.h"
 #include "ui/form.h"
 #include "ui/moneybox.h"
 #include "ui/zkclass.h"
@@ -11,6 +15,7 @@
 #include "assets/rules/assets_fixture.h"
 #include "support/formdriving.h"
 #include "support/modal.h"
+#include "support/screenline.h"
 
 namespace mrv::test {
 namespace {
@@ -60,6 +65,36 @@ TEST_F(Fsub102, TheBoxesWorkOutTheTotalAndTheSaveStoresWhatTheyShow) {
     EXPECT_EQ(text(data::sub(), r, "ran"), QStringLiteral("ร้านเก่าแก่"));
     EXPECT_EQ(at(data::sub(), r, "day1").toDate(), QDate(2019, 10, 1));
     EXPECT_EQ(schedule(QStringLiteral("00000000001")).size(), 5u); // 1 October: 12 months, five lines
+}
+
+// The receipt's date has a button of its own beside it that puts the server's date in, as the
+// registration date has; the one does not touch the other.
+TEST_F(Fsub102, TheReceiptDatesServerButtonStandsBesideItAndSetsItAlone) {
+    s->database()->table(data::kaddress())->write(1, {{QStringLiteral("curentday"), QDate(2020, 1, 15)}});
+    kaddressRow().refresh();
+    QStringList line;
+    QDate receipt, registered;
+    whenModal<Form>([&](Form* f) {
+        line = lineFrom(f, QStringLiteral("ใบเสร็จลงวันที่ "));
+        const QRect row = rectIn(f, shownLabel(f, QStringLiteral("ใบเสร็จลงวันที่ ")));
+        QList<DateBox*> dates = f->findChildren<DateBox*>();
+        ASSERT_EQ(dates.size(), 2u);
+        std::sort(dates.begin(), dates.end(),
+                  [f](DateBox* a, DateBox* b) { return rectIn(f, a).top() < rectIn(f, b).top(); });
+        dates[1]->setDate(QDate(2019, 12, 1));
+        for (QPushButton* b : f->findChildren<QPushButton*>())
+            if (b->toolTip() == QStringLiteral("วันเดือนปี ปัจจุบันของเครื่องคอมพิวเตอร์แม่ข่าย (Server)") &&
+                std::abs(rectIn(f, b).center().y() - row.center().y()) < row.height())
+                b->click();
+        receipt = dates[0]->date();
+        registered = dates[1]->date();
+        f->reject();
+    });
+    assets::fsub102();
+    EXPECT_EQ(line.mid(0, 3),
+              (QStringList{QStringLiteral("ใบเสร็จลงวันที่ "), QStringLiteral("[]"), QStringLiteral("<วันนี้>")}));
+    EXPECT_EQ(receipt, QDate(2020, 1, 15));
+    EXPECT_EQ(registered, QDate(2019, 12, 1));
 }
 
 } // namespace

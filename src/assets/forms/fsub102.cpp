@@ -113,7 +113,14 @@ void fsub102() {
     grid->addWidget(shopScan, row++, 3);
     put(QStringLiteral("ที่อยู่ "), add1);
     put(QStringLiteral("โทรศัพท์"), tel1, 2);
-    put(QStringLiteral("ใบเสร็จลงวันที่ "), receipt);
+    // The receipt's date with its own server-date button beside it.
+    auto* receiptToday = new QPushButton(QStringLiteral("วันนี้"), &f);
+    receiptToday->setToolTip(QStringLiteral("วันเดือนปี ปัจจุบันของเครื่องคอมพิวเตอร์แม่ข่าย (Server)"));
+    auto* receiptRow = new QHBoxLayout;
+    receiptRow->addWidget(receipt, 1);
+    receiptRow->addWidget(receiptToday);
+    grid->addWidget(new QLabel(QStringLiteral("ใบเสร็จลงวันที่ "), &f), row, 0);
+    grid->addLayout(receiptRow, row, 1);
     auto* codeButton = new QPushButton(QStringLiteral("รหัสครุภัณฑ์ F4"), &f);
     codeButton->setToolTip(QStringLiteral("คลิกเพื่อเลือกรหัสครุภัณฑ์"));
     auto* codeScan = new QPushButton(QStringLiteral("บาร์โค้ดครุภัณฑ์ F11"), &f);
@@ -223,10 +230,10 @@ void fsub102() {
         });
     });
     int scanning = 0; // 1 shops, 2 durable codes
-    const std::vector<QWidget*> controls = {ran,       add1,       tel1,     receipt, raykan,     units,
-                                            unitName,  perunit,    total,    life,    registered, shopButton,
-                                            shopScan,  codeButton, codeScan, first,   last,       today,
-                                            depButton, save,       cancel};
+    const std::vector<QWidget*> controls = {
+        ran,   add1,  tel1,       receipt,    raykan,   units,       unitName, perunit,
+        total, life,  registered, shopButton, shopScan, codeButton,  codeScan, first,
+        last,  today, depButton,  save,       cancel,   receiptToday};
     const auto scanMode = [&](int mode) {
         scanning = mode;
         for (QWidget* w : controls)
@@ -292,6 +299,7 @@ void fsub102() {
     f.onClick(first, [=] { registered->setDate(fiscalYearStart(yy)); });
     f.onClick(last, [=] { registered->setDate(fiscalYearEnd(yy)); });
     f.onClick(today, [=] { registered->setDate(kaddressRow().date(QStringLiteral("curentday"))); });
+    f.onClick(receiptToday, [=] { receipt->setDate(kaddressRow().date(QStringLiteral("curentday"))); });
     f.onClick(depButton, [=] {
         settings::fedpart1();
         showDepartment();

@@ -41,34 +41,56 @@ void fsub105() {
     auto* g1 = new QGridLayout(p1);
     auto* year = text(p1, 4, r.year);
     g1->addWidget(new QLabel(QStringLiteral("รายงานมูลค่าทรัพย์สินสุทธิ  ณ  สิ้นปีงบประมาณ  "), p1), 0, 0);
+    year->setFixedWidth(wholeTextWidth(year, 4));
     g1->addWidget(year, 0, 1);
     g1->addWidget(new QLabel(QStringLiteral("ส่วนราชการ  ") + s.school.trimmed(), p1), 1, 0, 1, 4);
-    g1->addWidget(
-        new QLabel(QStringLiteral("1. ทรัพย์สินที่ใช้ประโยชน์ในการบริหารจัดการตามบทบาทภารกิจ     รายการ / มูลค่ารวมสุทธิ"),
-                   p1),
-        2, 0, 1, 4);
+    g1->addWidget(new QLabel(QStringLiteral("1. ทรัพย์สินที่ใช้ประโยชน์ในการบริหารจัดการตามบทบาทภารกิจ"), p1), 2, 0, 1,
+                  4);
+    // The report's lines as it prints them: a label, the box, the words after it; the net values
+    // stand in a column of their own, and a percentage is followed by what it is a share of.
     std::vector<txtdata*> values;
-    const std::vector<std::pair<QString, int>> rows = {
-        {QStringLiteral("1. อาคารและสิ่งปลูกสร้าง  รวม ... รายการ"), 20},
-        {QStringLiteral("มูลค่ารวมสุทธิ"), 20},
-        {QStringLiteral("2. ครุภัณฑ์และอุปกรณ์      รวม ... รายการ"), 20},
-        {QStringLiteral("มูลค่ารวมสุทธิ"), 20},
-        {QStringLiteral("รวม"), 20},
-        {QStringLiteral(
-             "หมายเหตุ  จำนวนรายการทรัพย์สินที่ยังไม่ได้ตีราคา  1. อาคารและสิ่งปลูกสร้าง  จำนวน ... รายการ  หรือร้อยละ"),
-         20},
-        {QStringLiteral("ของจำนวนทั้งสิ้น (ร้อยละ)"), 6},
-        {QStringLiteral("- อาคารที่ทำการถาวร ... รายการ"), 20},
-        {QStringLiteral("- อาคารชั่วคราว ... รายการ"), 20},
-        {QStringLiteral("- สิ่งปลูกสร้างอื่นๆ ... รายการ"), 20},
-        {QStringLiteral("2. ครุภัณฑ์และอุปกรณ์  จำนวน ... รายการ  หรือร้อยละ"), 20},
-        {QStringLiteral("ของจำนวนทั้งสิ้น (ร้อยละ)"), 6}};
-    int row = 3;
-    for (const auto& [caption, width] : rows) {
-        g1->addWidget(new QLabel(caption, p1), row, 0, 1, 3);
+    const auto box = [&](int width, int shown) {
         values.push_back(text(p1, width));
-        g1->addWidget(values.back(), row++, 3);
+        values.back()->setFixedWidth(wholeTextWidth(values.back(), shown));
+        return values.back();
+    };
+    const auto label = [&](const QString& caption, int row, int column) {
+        g1->addWidget(new QLabel(caption, p1), row, column);
+    };
+    label(QStringLiteral("รายการ"), 3, 0);
+    label(QStringLiteral("มูลค่ารวมสุทธิ"), 3, 3);
+    const QString items = QStringLiteral("รายการ"), itemsOrPercent = QStringLiteral("รายการ  หรือร้อยละ"),
+                  ofAll = QStringLiteral("ของจำนวนทั้งสิ้น");
+    int row = 4;
+    for (const QString& caption :
+         {QStringLiteral("1. อาคารและสิ่งปลูกสร้าง  รวม"), QStringLiteral("2. ครุภัณฑ์และอุปกรณ์      รวม")}) {
+        label(caption, row, 0);
+        g1->addWidget(box(20, 12), row, 1);
+        label(items, row, 2);
+        g1->addWidget(box(20, 16), row++, 3);
     }
+    label(QStringLiteral("รวม"), row, 0);
+    g1->addWidget(box(20, 16), row++, 3);
+    label(QStringLiteral("หมายเหตุ  จำนวนรายการทรัพย์สินที่ยังไม่ได้ตีราคา"), row++, 0);
+    const auto share = [&](const QString& caption) {
+        label(caption, row, 0);
+        g1->addWidget(box(20, 12), row, 1);
+        label(itemsOrPercent, row, 2);
+        auto* percent = new QHBoxLayout;
+        percent->addWidget(box(6, 6));
+        percent->addWidget(new QLabel(ofAll, p1));
+        percent->addStretch();
+        g1->addLayout(percent, row++, 3, 1, 2);
+    };
+    share(QStringLiteral("1. อาคารและสิ่งปลูกสร้าง  จำนวน"));
+    for (const QString& caption : {QStringLiteral("- อาคารที่ทำการถาวร"), QStringLiteral("- อาคารชั่วคราว"),
+                                   QStringLiteral("- สิ่งปลูกสร้างอื่นๆ")}) {
+        label(caption, row, 0);
+        g1->addWidget(box(20, 12), row, 1);
+        label(items, row++, 2);
+    }
+    share(QStringLiteral("2. ครุภัณฑ์และอุปกรณ์  จำนวน"));
+    g1->setColumnStretch(4, 1);
     auto* close1 = new QPushButton(QStringLiteral("จบ Esc"), p1);
     g1->addWidget(helpButton(&f, QStringLiteral("94 หรือ 3-20"), QStringLiteral("รายงานมูลค่าทรัพย์สินสุทธิ")), row,
                   0);

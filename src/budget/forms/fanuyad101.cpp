@@ -47,6 +47,9 @@ QHBoxLayout* row(QVBoxLayout* into) {
     return r;
 }
 
+// A signature as it prints: the dotted signing line, then the rank and name between brackets.
+const QString kSigningLine = QStringLiteral("ลงชื่อ") + QString(30, u'.');
+
 QLabel* notice(QWidget* parent) {
     auto* l = new QLabel(kNotice, parent);
     l->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
@@ -261,9 +264,11 @@ QWidget* fanuyad101::makeFirstPage() {
     r->addStretch();
 
     r = row(lay);
-    r->addWidget(label(QStringLiteral("ลงชื่อ"), page));
+    r->addWidget(label(kSigningLine, page));
+    r->addWidget(label(QStringLiteral("("), page));
     r->addWidget(text(RequesterRank, 30, 130, page));
     r->addWidget(text(RequesterName, 60, 260, page));
+    r->addWidget(label(QStringLiteral(")"), page));
     r->addWidget(picker(RequesterPicker, page));
     r->addStretch();
     r = row(lay);
@@ -289,9 +294,11 @@ QWidget* fanuyad101::makeSecondPage() {
 
     auto signer = [this, page, lay](const QString& caption, Text rank, Text name, Picker p) {
         QHBoxLayout* r = row(lay);
-        r->addWidget(label(QStringLiteral("ลงชื่อ"), page));
+        r->addWidget(label(kSigningLine, page));
+        r->addWidget(label(QStringLiteral("("), page));
         r->addWidget(text(rank, 30, 130, page));
         r->addWidget(text(name, 60, 260, page));
+        r->addWidget(label(QStringLiteral(")"), page));
         r->addWidget(picker(p, page));
         if (!caption.isEmpty()) r->addWidget(label(caption, page));
         r->addStretch();

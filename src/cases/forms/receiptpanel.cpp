@@ -199,12 +199,14 @@ QWidget* ReceiptPanel::makeGrid(db::Cursor& master2, int vatMode, const Options&
         width += w;
     g->setMinimumWidth(width);
     if (o.priceLabels)
-        lay->addWidget(new ColumnLabels(g,
-                                        {{5, 5, QStringLiteral("ราคา/หน่วย")},
-                                         {6, 6, QStringLiteral("จำนวนเงินรวม")},
-                                         {7, 7, QStringLiteral("ราคา/หน่วย")},
-                                         {8, 8, QStringLiteral("จำนวนเงินรวม")}},
-                                        page));
+        lay->addWidget(new ColumnLabels(
+            g,
+            {{5, 5, QStringLiteral("ราคา/หน่วย")},
+             {6, 6,
+              o.referenceAmountLabel.isEmpty() ? QStringLiteral("จำนวนเงินรวม") : o.referenceAmountLabel},
+             {7, 7, QStringLiteral("ราคา/หน่วย")},
+             {8, 8, QStringLiteral("จำนวนเงินรวม")}},
+            page));
     lay->addWidget(g, 1);
     grids_[size_t(vatMode - 1)] = g;
     onEnter(g, [this] { emit gridEntered(); });

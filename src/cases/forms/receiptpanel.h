@@ -46,6 +46,9 @@ public:
         // Fields whose cells take typing (the posting forms' issue quantity, life and note); the
         // grid hands an edited cell over with MasterGrid::cellEdited.
         QStringList editable = {};
+        // The label over the reference amount in place of "จำนวนเงินรวม" ("รวม(ราคากลาง)"); empty:
+        // as over the receipt's amount.
+        QString referenceAmountLabel = {};
     };
     ReceiptPanel(db::Cursor& master2, Options options, QWidget* parent = nullptr);
 

@@ -32,10 +32,12 @@ DocumentDef build() {
     d.title = QStringLiteral("ใบแนบใบสำคัญติดใบเสร็จค่าจัดซื้อพัสดุ");
     d.pages = {{QStringLiteral("รายการ F2")}, {QStringLiteral("บันทึก/พิมพ์ F3"), &kinds::savePrintPage()}};
 
+    d.add(Text{kData, {}, d.title, {}});
     d.add(caseIdBox(kData));
     const BoxRef receipt = d.add(printedOnly(
         money("receipt_amount", kData, B::none(), QStringLiteral("ข้าพเจ้าได้นำใบเสร็จ  การจัดซื้อพัสดุครั้งนี้  จำนวน")),
         rules::caseAmount()));
+    d.add(Text{kData, receipt, QStringLiteral("บาท"), {}});
     const TextRef voucher = d.add(Text{kData,
                                        receipt,
                                        QStringLiteral("จำนวนเงินตามใบสำคัญรับเงิน  จำนวน  1  ฉบับ"),
@@ -44,6 +46,7 @@ DocumentDef build() {
     const BoxRef paid = d.add(
         printedOnly(money("paid_amount", kData, B::none(), QStringLiteral("ข้าพเจ้าได้จ่ายเงินแล้วเป็นจำนวนเงิน")),
                     rules::caseAmount()));
+    d.add(Text{kData, paid, QStringLiteral("บาท"), {}});
     Box pr = printedText("payer_rank", kData, {}, rules::sliceOf("f3_4_borrower_rank"), 30);
     pr.tip = kRankTip;
     const BoxRef payerRank = d.add(pr);
@@ -58,7 +61,8 @@ DocumentDef build() {
                          .rank = payerRank,
                          .name = payerName,
                          .position = payerPos,
-                         .date = payerDate});
+                         .date = payerDate,
+                         .bracketed = true});
 
     const BoxRef mode = d.add(printModeBox(kPrint));
     d.add(printButtons(kPrint));

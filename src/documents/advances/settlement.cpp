@@ -78,10 +78,13 @@ DocumentDef build() {
              QStringLiteral("done")});
     const BoxRef evidence = d.add(amountSlice("evidence", kPage1, "f3_7_evidence_amount",
                                               QStringLiteral("1. ใบสำคัญคู่จ่าย / เอกสารหลักฐาน"), {}));
+    d.add(Text{kPage1, evidence, QStringLiteral("บาท"), {}});
     const BoxRef leftover =
         d.add(amountSlice("leftover", kPage1, "f3_7_leftover", QStringLiteral("2. เงินสดเหลือจ่าย"), {}));
+    d.add(Text{kPage1, leftover, QStringLiteral("บาท"), {}});
     const BoxRef total = d.add(printedOnly(
         money("total", kPage1, B::none(), QStringLiteral("รวมที่ส่งล้างหนี้ครั้งนี้")), sum(evidence, leftover)));
+    d.add(Text{kPage1, total, QStringLiteral("บาท"), {}});
     const TextRef closing = d.add(
         Text{kPage1, total, QStringLiteral("จึงเรียนมาเพื่อโปรดพิจารณาอนุมัติ"), {}, QStringLiteral("closing")});
     Box brr = printedText("borrower_rank", kPage1, {}, rules::sliceOf("f3_4_borrower_rank"), 30);
@@ -98,7 +101,8 @@ DocumentDef build() {
                          .rank = borrowerRank,
                          .name = borrowerName,
                          .position = borrowerPos,
-                         .date = borrowerDate});
+                         .date = borrowerDate,
+                         .bracketed = true});
 
     // --- page 2: the finance officer's note and the director's decision
     const BoxRef noteTo = d.add(text("finance_addressee", kPage2, B::slice("f3_7_finance_addressee"),
@@ -151,12 +155,14 @@ DocumentDef build() {
                          .rank = financeRank,
                          .name = financeName,
                          .position = financePos,
-                         .date = financeDate});
+                         .date = financeDate,
+                         .bracketed = true});
     const TextRef opinion = d.add(Text{
         kPage2, financeDate, QStringLiteral("ความคิดเห็นของผู้บริหารสถานศึกษา"), {}, QStringLiteral("opinion")});
     const Digit decision = addDigit(d, "decision", kPage2, "f3_7_decision", {},
                                     {QStringLiteral("อนุมัติ"), QStringLiteral("ไม่อนุมัติ")}, 1);
     const auto [director, directorDate] = addDatedDirector(d, kPage2, "f3_7");
+    d.signers.back().bracketed = true;
 
     const MemoPrint print = addMemoPrintPage(d, kPrint);
 

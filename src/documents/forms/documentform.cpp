@@ -288,6 +288,16 @@ QWidget* DocumentForm::buildPage(int page) {
             if (!part || part->hidden) continue;
             if (i <= 1) {
                 boxCell(*part, signer->caption, first);
+                if (signer->bracketed) {
+                    // The name as it prints under the signing line: "(" before the first of rank
+                    // and name, ")" right after the name, before what stands beside it.
+                    auto* row = static_cast<QHBoxLayout*>(first->layout());
+                    const int at = row->indexOf(boxes_[part->id]);
+                    if (!firstUsed) row->insertWidget(at, new lbitem(QStringLiteral("("), first));
+                    if (i == 1)
+                        row->insertWidget(row->indexOf(boxes_[part->id]) + 1,
+                                          new lbitem(QStringLiteral(")"), first));
+                }
                 if (!firstUsed) pieces.push_back({first, false, true});
                 firstUsed = true;
                 continue;
@@ -335,8 +345,8 @@ QWidget* DocumentForm::buildPage(int page) {
         }
     if (restUsed) pieces.push_back({rest, false, true});
 
-    // The colour legend on the first page.
-    if (page == 0) {
+    // The colour legend, on the first page unless the document puts it on another.
+    if (page == d.legendPage) {
         const QString samples[] = {QStringLiteral("อักษรสีแดง/พื้นสีขาว แก้ไขส่งค่าพิมพ์ ไม่บันทึกจัดเก็บ"),
                                    QStringLiteral("อักษรน้ำเงิน/พื้นสีขาว แก้ไขส่งค่าพิมพ์ บันทึกจัดเก็บด้วย"),
                                    QStringLiteral("อักษรน้ำเงิน/พื้นสีเทา Link ค่ามา แก้ไขไม่ได้")};

@@ -26,6 +26,7 @@ void frame(DocumentDef& d, int type) {
     d.pages = {{QStringLiteral("หน้า 1 F2"), &linesPage(type)},
                {QStringLiteral("หน้า 1 ต่อ F3")},
                {QStringLiteral("บันทึก / พิมพ์ F4"), &kinds::savePrintPage()}};
+    d.legendPage = kPage2; // under the signers, whose boxes it explains
 }
 
 Head addHead(DocumentDef& d) {
@@ -56,7 +57,7 @@ Requisitioner addRequisitioner(DocumentDef& d, int page) {
     Box position = text("pointer", page, B::field("pointer"), QStringLiteral("ตำแหน่ง"));
     position.tip = kLinkedTip;
     r.position = linked(position);
-    addSigner(d, "requisitioner", QStringLiteral("ลงชื่อ ผู้เบิก"), r.rank, r.name, r.position);
+    addSigner(d, "requisitioner", kSigning + QStringLiteral("ผู้เบิก"), r.rank, r.name, r.position, {}, true);
     d.add(Text{
         page,
         r.position,
@@ -153,14 +154,15 @@ void addPrints(DocumentDef& d, const PrintPage& p, const QString& first, const Q
 }
 
 void addSigner(DocumentDef& d, const char* id, const QString& caption, const BoxRef& rank, const BoxRef& name,
-               const BoxRef& position, const BoxRef& date) {
+               const BoxRef& position, const BoxRef& date, bool bracketed) {
     d.signers.push_back({.id = QString::fromLatin1(id),
                          .page = kPage2,
                          .caption = caption,
                          .rank = rank,
                          .name = name,
                          .position = position,
-                         .date = date});
+                         .date = date,
+                         .bracketed = bracketed});
 }
 
 Source inspectionDateText() {

@@ -10,6 +10,8 @@ namespace mrv::documents::slips {
 inline constexpr int kPage1 = 0, kPage2 = 1, kPage3 = 2;
 inline const QString kLinkedTip = QStringLiteral("link จากฟอร์มโอนรายการจากใบเสร็จลงทะเบียน");
 inline const QString kInspection = QStringLiteral("ใบตรวจรับพัสดุ");
+// A signing line of the second page: "ลงชื่อ" and its dots (the signer's role follows).
+inline const QString kSigning = QStringLiteral("ลงชื่อ") + QString(40, u'.');
 
 // A stand-alone requisition (typebj "ใบเบิก "), not a posted receipt.
 bool requisition(const Context& c);
@@ -46,9 +48,9 @@ PrintPage addPrintPage(DocumentDef& d);
 void addPrints(DocumentDef& d, const PrintPage& p, const QString& first, const QString& next, bool requested,
                std::vector<PrintSlot> values);
 
-// A signer block of the slip's second page.
+// A signer block of the slip's second page; `bracketed`: the rank and name between "(" and ")".
 void addSigner(DocumentDef& d, const char* id, const QString& caption, const BoxRef& rank, const BoxRef& name,
-               const BoxRef& position = {}, const BoxRef& date = {});
+               const BoxRef& position = {}, const BoxRef& date = {}, bool bracketed = false);
 // The inspection report's date as a link list shows it.
 Source inspectionDateText();
 // A value button: puts values into boxes, no case check.

@@ -31,6 +31,7 @@ DocumentDef build() {
 
     // --- page 2: the signers
     const Requisitioner req = addRequisitioner(d, kPage2);
+    d.add(Text{kPage2, req.position, QStringLiteral("อนุญาตให้เบิกได้"), {}});
     // The approver: stored once a name is; the year's default approver before.
     const BoxRef approverRank =
         d.add(rank("approver_rank", kPage2, B::slice("out1_approver_rank"), rules::address("sadmin3")));
@@ -42,8 +43,8 @@ DocumentDef build() {
     approverPos.blankOf = approverName;
     const BoxRef approverPosition = d.add(approverPos);
     const BoxRef date1 = d.add(date("d_mob", kPage2, B::field("d_mob"), QStringLiteral("วันที่")));
-    addSigner(d, "approver", QStringLiteral("อนุญาตให้เบิกได้"), approverRank, approverName, approverPosition,
-              date1);
+    addSigner(d, "approver", kSigning + QStringLiteral("ผู้สั่งจ่าย"), approverRank, approverName,
+              approverPosition, date1, true);
     d.add(Text{kPage2, approverPosition, QStringLiteral("หัวหน้าหน่วยพัสดุ"), {}});
     // The receiver on behalf and the giver who hands the goods over to them.
     const BoxRef behalfRank = d.add(rank("behalf_rank", kPage2, B::slice("out_rank1")));
@@ -53,7 +54,8 @@ DocumentDef build() {
     const BoxRef giverRank = d.add(rank("giver_rank", kPage2, B::slice("out_rank2")));
     const BoxRef giverName = d.add(text("pumob", kPage2, B::field("pumob"), QStringLiteral("ผู้มอบ")));
     const BoxRef date2 = d.add(date("day2", kPage2, B::field("day2"), QStringLiteral("วันที่")));
-    addSigner(d, "giver", QStringLiteral("ลงชื่อ ผู้มอบ"), giverRank, giverName, {}, date2);
+    addSigner(d, "giver", kSigning + QStringLiteral("ผู้มอบ"), giverRank, giverName, {}, date2, true);
+    d.add(Text{kPage2, date2, QStringLiteral("ได้รับของครบถ้วนถูกต้องแล้ว"), {}});
     // The receiver: stored once a name is; before, the receiver on behalf.
     const BoxRef receiverRank = d.add(rank("receiver_rank", kPage2, B::slice("out_rank3"),
                                            unlessBlank(rules::field("mob"), rules::sliceOf("out_rank1"))));
@@ -61,7 +63,8 @@ DocumentDef build() {
                                            QStringLiteral("ผู้รับของ"), rules::field("mob")));
     d.boxes[d.boxes.size() - 2].blankOf = receiverName;
     const BoxRef date3 = d.add(date("day3", kPage2, B::field("day3"), QStringLiteral("วันที่")));
-    addSigner(d, "receiver", QStringLiteral("ได้รับของครบถ้วนถูกต้องแล้ว"), receiverRank, receiverName, {}, date3);
+    addSigner(d, "receiver", kSigning + QStringLiteral("ผู้รับของ"), receiverRank, receiverName, {}, date3,
+              true);
 
     // --- page 3
     PrintPage print = addPrintPage(d);

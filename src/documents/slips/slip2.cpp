@@ -91,15 +91,19 @@ DocumentDef build() {
 
     // --- page 2: the signers
     const Requisitioner req = addRequisitioner(d, kPage2);
+    d.add(Text{kPage2, req.position, QStringLiteral("ได้รับของไปถูกต้องแล้ว"), {}});
     const BoxRef receiverRank = d.add(rank("receiver_rank", kPage2, B::slice("out_rank3")));
     const BoxRef receiverName = d.add(text("mob", kPage2, B::field("mob"), QStringLiteral("ผู้รับของ")));
     const BoxRef received = d.add(date("day2", kPage2, B::field("day2"), QStringLiteral("วันที่")));
-    addSigner(d, "receiver", QStringLiteral("ได้รับของไปถูกต้องแล้ว"), receiverRank, receiverName, {}, received);
+    addSigner(d, "receiver", kSigning + QStringLiteral("ผู้รับของ"), receiverRank, receiverName, {}, received);
     const TextRef approval =
         d.add(Text{kPage2, received, QStringLiteral("อนุญาตให้เบิกจ่ายได้"), {}, QStringLiteral("approval")});
-    const BoxRef approverTitle = d.add(heading("approver_title", kPage2, 20, trimmedAddress("p_out3")));
+    // The approver signs over the title the year keeps; the officer who checked signs with no name.
+    const BoxRef approverTitle =
+        d.add(heading("approver_title", kPage2, 20, trimmedAddress("p_out3"), kSigning));
     const TextRef checked = d.add(
         Text{kPage2, approverTitle, QStringLiteral("ได้ตรวจ หักจำนวนแล้ว"), {}, QStringLiteral("checked")});
+    d.add(Text{kPage2, approverTitle, kSigning + QStringLiteral("เจ้าหน้าที่"), {}});
     // The assignment: blank while no receiver is named; the receiver and the requisitioner before one
     // is stored.
     const BoxRef assigneeName =
@@ -115,7 +119,9 @@ DocumentDef build() {
                    unlessBlank(rules::field("mob"), rules::sliceOf("berg_rank")), assignerName));
     addSigner(d, "assignee", QStringLiteral("ได้มอบให้"), assigneeRank, assigneeName);
     d.add(Text{kPage2, assigneeName, QStringLiteral("เป็นผู้รับของแทน"), {}});
-    addSigner(d, "assigner", QStringLiteral("(ลงชื่อ)"), assignerRank, assignerName);
+    const QString assigned = QStringLiteral("(ลงชื่อ)") + QString(40, u'.');
+    addSigner(d, "assigner", assigned + QStringLiteral("ผู้มอบ"), assignerRank, assignerName);
+    d.add(Text{kPage2, assignerName, assigned + QStringLiteral("ผู้รับมอบ"), {}});
 
     // --- page 3
     PrintPage print = addPrintPage(d);

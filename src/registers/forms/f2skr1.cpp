@@ -297,6 +297,8 @@ QWidget* f2skr1::dataPage() {
 QWidget* f2skr1::printPage() {
     auto* w = new QWidget(this);
     auto* v = new QVBoxLayout(w);
+    v->addWidget(new lbtitle(
+        QStringLiteral("[ ปีงบประมาณ ") + session().y_sele + QStringLiteral(" ] พิมพ์แบบ สขร.1"), w));
     auto* monthsBox = new QGroupBox(QStringLiteral("เลือกเดือน"), w);
     auto* mg = new QGridLayout(monthsBox);
     monthGroup_ = new QButtonGroup(this);
@@ -322,8 +324,9 @@ QWidget* f2skr1::printPage() {
     tg->addWidget(new lbitem(QStringLiteral("วันที่"), text), 2, 0);
     reportDate_ = new DateBox(text);
     reportDate_->setFixedWidth(190);
-    tg->addWidget(reportDate_, 2, 1);
+    // The date and its buttons on one line: the page has the room across, not down.
     auto* dateButtons = new QHBoxLayout;
+    dateButtons->addWidget(reportDate_);
     const std::pair<int, const char*> reportButtons[] = {{0, "วันเดือนปี เริ่มต้นปีงบประมาณ"},
                                                          {1, "วันเดือนปี ปัจจุบันของเครื่องคอมพิวเตอร์แม่ข่าย (Server)"},
                                                          {2, "วันเดือนปี สิ้นสุดปีงบประมาณ"}};
@@ -337,14 +340,13 @@ QWidget* f2skr1::printPage() {
             reportDate_->setDate(d);
         });
     }
-    dateButtons->insertStretch(0);
     dateButtons->addStretch();
-    tg->addLayout(dateButtons, 3, 0, 1, 4);
+    tg->addLayout(dateButtons, 2, 1, 1, 3);
     tg->addWidget(new lbitem(QStringLiteral("ส่วนของตาราง ด้านบนเป็นข้อความหัวกระดาษ ด้านล่างลายเซ็นต์เจ้าหน้าที่ "
                                             "(ตั้งค่าที่ รายละเอียดการพิมพ์)"),
                              text),
-                  4, 0, 1, 4);
-    int row = 5;
+                  3, 0, 1, 4);
+    int row = 4;
     auto signer = [&](SignerBoxes& s, const QString& title) {
         tg->addWidget(new lbitem(title, text), row, 0);
         auto* l = new QHBoxLayout;
@@ -354,8 +356,11 @@ QWidget* f2skr1::printPage() {
         s.name = textBox(text, 60);
         s.date = new DateBox(text);
         s.date->setFixedWidth(190);
+        // The name stands in brackets, as it prints under the signing line.
+        l->addWidget(new lbitem(QStringLiteral("("), text));
         l->addWidget(s.rank);
         l->addWidget(s.name, 1);
+        l->addWidget(new lbitem(QStringLiteral(")"), text));
         l->addWidget(s.date);
         auto* server = new cdprint(QStringLiteral("Server"), text);
         server->setToolTip(QStringLiteral("วันเดือนปี ปัจจุบันของเครื่องคอมพิวเตอร์แม่ข่าย (Server)"));
@@ -461,6 +466,7 @@ QWidget* f2skr1::printPage() {
         bottom->addWidget(b);
     bottom->addStretch();
     v->addLayout(bottom);
+    v->addStretch();
     onClick(preview_, [this] { print(PrintTarget::Preview); });
     onClick(print_, [this] { print(PrintTarget::Printer); });
     onClick(paper_, [] { askPaper(summaryMessages().paperSize); });

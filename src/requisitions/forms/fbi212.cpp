@@ -63,8 +63,10 @@ fbi212::fbi212(QWidget* parent) : Form(parent), model_(RequisitionCopy::open()) 
     ids->setColumnStretch(3, 1);
     lay->addLayout(ids);
 
-    panel_ = new LinePanel(
-        {QStringLiteral("รายการในรหัสใบเบิกพัสดุที่เลือก"), QStringLiteral("รายการตั้งเบิก"), false, true}, this);
+    // The model's lines under the heading of what they are, as the hub heads them.
+    lay->addWidget(new lbtitle(QStringLiteral("รายการในรหัสใบเบิกพัสดุที่เลือก"), this));
+    panel_ =
+        new LinePanel({QStringLiteral("รายการตั้งเบิกพัสดุ"), QStringLiteral("รายการตั้งเบิก"), false, true}, this);
     lay->addWidget(panel_, 1);
 
     auto* buttons = new QHBoxLayout;
