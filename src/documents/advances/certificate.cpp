@@ -60,6 +60,7 @@ DocumentDef build() {
                          .position = payerPos,
                          .date = payerDate});
 
+    d.add(printChoicesHeading(kPrint));
     const BoxRef mode = d.add(printModeBox(kPrint));
     d.add(printButtons(kPrint));
 
