@@ -32,8 +32,8 @@ void DocumentDef::add(std::vector<Button> bs) {
         buttons.push_back(std::move(b));
 }
 
-void DocumentDef::flag(int page, const Anchor& beside, When shown) {
-    flags.push_back({int(flags.size()) + 1, page, beside, std::move(shown)});
+void DocumentDef::flag(int page, const Anchor& beside, When shown, const QString& caption) {
+    flags.push_back({int(flags.size()) + 1, page, beside, std::move(shown), caption});
 }
 
 const Box* DocumentDef::box(const QString& id) const {

@@ -122,6 +122,9 @@ struct Box {
     std::function<std::vector<int>(const DocumentModel&)> choices;
     // The tip of the choices that cannot be taken now (empty: `tip` on all).
     QString refusedTip;
+    // Tips of single choices, the others without one (empty: `tip` on all): a tip that explains
+    // one choice alone.
+    std::vector<std::pair<int, QString>> optionTips;
     // Shown by turns with this earlier box in its cell, beside it under its label (a number typed
     // until the case is posted and shown read-only afterwards): what stands by that box stands by
     // whichever of the two shows.
@@ -151,6 +154,7 @@ struct Button {
     QString look;
     bool checks = false; // the case check (ChkBi) first
     When shown;
+    BoxRef focusAfter; // the box that takes the focus once the button has acted
     // A picker: its kind, and the boxes of the parts it hands back in the kind's order (an empty
     // handle: that part is not taken).
     const PickerKind* picker = nullptr;
@@ -192,6 +196,7 @@ struct Flag {
     int page = 0;
     Anchor beside;
     When shown;
+    QString caption; // the check box's words, where they are not the words it stands by
 };
 
 // Leaving a box, changed or not, fills others (a purpose copied into the reason).
@@ -265,9 +270,18 @@ struct PrintPath {
     std::function<void(DocumentModel&)> instead;
 };
 
+// The captions over the four price columns of a case-lines page: `source` puts the case's
+// reference-price source over the reference unit price (in place of the label beside its button);
+// an empty caption stands over nothing.
+struct PriceCaptions {
+    bool source = false;
+    QString referenceAmount, unitPrice, amount;
+};
+
 struct Page {
     QString caption; // "หน้า 1 F2": its key at the end
     const PageKind* kind = &kinds::dataPage();
+    std::optional<PriceCaptions> prices; // a case-lines page's own (none: the line panel's)
 };
 
 // Fixed wording of a page, placed after a box (or at the page's top when `after` is empty).
@@ -277,6 +291,8 @@ struct Text {
     QString text, hireText;
     QString id; // the name an element flag or an option beside it gives (empty: none stands by it)
     When shown; // shown only while it holds, with what stands by it (empty: always)
+    // Heads what stands by it (the flags of a group): on a row of its own, those after its words.
+    bool heading = false;
 };
 
 struct DocumentDef {
@@ -314,8 +330,8 @@ struct DocumentDef {
     TextRef add(Text t);
     void add(Button b) { buttons.push_back(std::move(b)); }
     void add(std::vector<Button> bs);
-    // The next element flag on a page, numbered on from the last.
-    void flag(int page, const Anchor& beside, When shown = {});
+    // The next element flag on a page, numbered on from the last (`caption`: its own words).
+    void flag(int page, const Anchor& beside, When shown = {}, const QString& caption = {});
 
     const Box* box(const QString& id) const;
     // The box shows every character of its width at once (a code such as a tax id).

@@ -519,9 +519,14 @@ QString DocumentModel::buttonCaption(const Button& b) const {
 }
 
 QString DocumentModel::choiceTip(const Box& b, int n) const {
-    if (b.refusedTip.isEmpty()) return b.tip;
-    const std::vector<int> c = choices(b.id);
-    return std::find(c.begin(), c.end(), n) == c.end() ? b.refusedTip : b.tip;
+    if (!b.refusedTip.isEmpty()) {
+        const std::vector<int> c = choices(b.id);
+        if (std::find(c.begin(), c.end(), n) == c.end()) return b.refusedTip;
+    }
+    if (b.optionTips.empty()) return b.tip;
+    for (const auto& [option, tip] : b.optionTips)
+        if (option == n) return tip;
+    return {};
 }
 
 // --- link lists

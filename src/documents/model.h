@@ -94,7 +94,8 @@ public:
     QString tip(const Button& b) const { return hire_ && !b.hireTip.isEmpty() ? b.hireTip : b.tip; }
     QString tip(const Box& b) const { return hire_ && !b.hireTip.isEmpty() ? b.hireTip : b.tip; }
     QString buttonCaption(const Button& b) const;
-    // The tip of choice n of a box: its refused wording while it cannot be taken.
+    // The tip of choice n of a box: its refused wording while it cannot be taken, else its own (the
+    // box's tip where it tips no single choice).
     QString choiceTip(const Box& b, int n) const;
     // The case as the opening, or the last save, left it.
     const cases::CaseRow* row() const { return row_ ? &*row_ : nullptr; }

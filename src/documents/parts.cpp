@@ -133,6 +133,11 @@ std::vector<Button> directorButtons(int page, const DirectorBlock& director) {
             acting};
 }
 
+void bracketNames(DocumentDef& d) {
+    for (Signer& s : d.signers)
+        s.bracketed = true;
+}
+
 Buffer itemPageBuffer() {
     return {.byItself = addln, .dtaSlots = {10, 13, 14, 15, 16, 17, 18, 20, 23, 24, 25, 26, 27}};
 }
@@ -263,7 +268,7 @@ Button viewer() {
 }
 
 Box printModeBox(int page) {
-    return optionBox("mode", page, kPrintModeHeading, printModeCaptions(), 2);
+    return optionBox("mode", page, kPrintModeLabel, printModeCaptions(), 2);
 }
 
 Box emblemBox(int page) {
@@ -271,8 +276,19 @@ Box emblemBox(int page) {
                       {QStringLiteral("ตราครุฑ"), QStringLiteral("ตราเสมา"), QStringLiteral("ตรา สพฐ"),
                        QStringLiteral("ตราโรงเรียน"), QStringLiteral("ไม่พิมพ์ตรา")},
                       1);
-    b.tip = QStringLiteral("ตราโรงเรียน กำหนดที่ เมนู กำหนดตราโรงเรียน");
+    b.optionTips = {{4, QStringLiteral("ตราโรงเรียน กำหนดที่ เมนู กำหนดตราโรงเรียน")}};
     return b;
+}
+
+Text printChoicesHeading(int page) {
+    return Text{page, {}, kPrintModeHeading, {}};
+}
+
+PriceCaptions linePriceCaptions(bool referenceAmount) {
+    return {.source = true,
+            .referenceAmount = referenceAmount ? QStringLiteral("รวม(ราคากลาง)") : QString(),
+            .unitPrice = QStringLiteral("ราคา/หน่วย"),
+            .amount = QStringLiteral("จำนวนเงินรวม")};
 }
 
 Box hiddenChoice(const char* boxId, int page, QStringList options, int preset) {

@@ -48,6 +48,9 @@ Signer directorSignature(const QString& id, int page, const DirectorBlock& block
 // acting director signs, "ให้ค่าเป็น ชื่อ/ตำแหน่ง ตามกำหนดเจ้าหน้าที่" putting back the school's settings.
 std::vector<Button> directorButtons(int page, const DirectorBlock& director);
 
+// Every signer block of the declaration so far with its rank and name between "(" and ")".
+void bracketNames(DocumentDef& d);
+
 // The core's item-page builder, for a path of the item pages: it takes the case row's lock itself
 // (the path takes none) and fills these slots.
 Buffer itemPageBuffer();
@@ -85,11 +88,21 @@ std::vector<Button> printAll(int page);
 // The case viewer "รายการ F5", outside the pages.
 Button viewer();
 
-// The save/print page: "เลือกรายการพิมพ์" (1 data, 2 form and data, 3 form) and, where the form has
-// one, "หัวกระดาษพิมพ์ " (1-5), the box kEmblemBox.
+// The save/print page: the print mode "พิมพ์แบบ " (1 data, 2 form and data, 3 form) and, where the
+// form has one, the letterhead "หัวกระดาษพิมพ์ " (1-5), the box kEmblemBox, whose school emblem
+// alone tells where that emblem is set. A form whose own choice is "พิมพ์แบบ" labels the mode
+// kPrintModeHeading instead.
+inline const QString kPrintModeLabel = QStringLiteral("พิมพ์แบบ ");
 Box printModeBox(int page);
 inline const QString kEmblemBox = QStringLiteral("emblem");
 Box emblemBox(int page);
+// The heading "เลือกรายการพิมพ์" over the page's print choices: a wording at the page's top, added
+// after the page's other top wording so that it stands right over the choices.
+Text printChoicesHeading(int page);
+// A case-lines page's price captions: the reference-price source over the reference unit price,
+// "รวม(ราคากลาง)" over the reference amount where the page names it, "ราคา/หน่วย" and "จำนวนเงินรวม"
+// over the prices paid.
+PriceCaptions linePriceCaptions(bool referenceAmount);
 // A choice the stored print settings keep that the form never shows (a tax wording no print reads):
 // it takes its digit when the settings are restored, and a settings save writes that digit back.
 Box hiddenChoice(const char* id, int page, QStringList options, int preset);

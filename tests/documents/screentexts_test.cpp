@@ -1,10 +1,17 @@
 // What the document forms show on their screens as the user meets them, offscreen: the memo
 // heading and the print choices' heading, wordings of a page, tooltips in the case's wording, the
 // settlement's page-1 amounts repeated on page 2, the report number's print flag beside the number
-// whichever of its two boxes shows, and the print page's title before the first save.
+// whichever of its two boxes shows, the print page's title before the first save; the words beside
+// a box on its line (units, a signer's brackets), the director's consent over his signature, the
+// print page's labels and the emblem's tip, the price columns' captions of a lines page, and the
+// buttons that hand the focus on.
 #include "docfixture.h"
 
+#include "cases/codes.h"
+#include "cases/forms/columnlabels.h"
+#include "cases/forms/receiptpanel.h"
 #include "core/formregistry.h"
+#include "core/printchoices.h"
 #include "documents/advances/advances.h"
 #include "documents/approvals/approvals.h"
 #include "documents/forms/documentform.h"
@@ -15,12 +22,18 @@
 #include "documents/requests/requests.h"
 #include "documents/small_purchase/smallpurchase.h"
 #include "documents/specifications/specifications.h"
+#include "ui/mastergrid.h"
 #include "ui/moneybox.h"
 #include "ui/pageframe.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <climits>
 
 #include "support/formdriving.h"
 
@@ -59,6 +72,39 @@ protected:
         for (const QLabel* l : p->findChildren<QLabel*>())
             if (l->text() == text && l->isVisibleTo(p)) return l;
         return nullptr;
+    }
+    // Where a widget stands on its page.
+    QRect at(int page, const QWidget* w) {
+        QWidget* p = form->pages()->page(page);
+        return QRect(w->mapTo(p, QPoint()), w->size());
+    }
+    // The shown label reading `text` on the line of a box, the nearest before or after it within
+    // `reach` pixels (nullptr: none).
+    const QLabel* besideBox(int page, const QString& box, const QString& text, bool after, int reach) {
+        QWidget* b = form->box(box);
+        if (!b) return nullptr;
+        QWidget* p = form->pages()->page(page);
+        const QRect r = at(page, b);
+        const QLabel* best = nullptr;
+        int gap = INT_MAX;
+        for (const QLabel* l : p->findChildren<QLabel*>()) {
+            if (l->text() != text || !l->isVisibleTo(p)) continue;
+            const QRect lr = at(page, l);
+            if (lr.center().y() < r.top() || lr.center().y() > r.bottom()) continue;
+            const int d = after ? lr.left() - r.right() : r.left() - lr.right();
+            if (d >= 0 && d <= reach && d < gap) {
+                gap = d;
+                best = l;
+            }
+        }
+        return best;
+    }
+    // The label a box's cell shows before it (its own label).
+    QString ownLabel(const QString& box) {
+        QWidget* b = form->box(box);
+        if (!b) return QStringLiteral("<no box>");
+        const QList<QLabel*> l = b->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        return l.isEmpty() ? QString() : l.front()->text();
     }
     void press(Qt::Key key) {
         QWidget* at = QApplication::focusWidget();
@@ -254,6 +300,340 @@ TEST_F(ScreenTextsTest, ThePrintPagesTitleReadsYear00UntilTheFirstSave) {
         EXPECT_EQ(f.titleLine()->text(), c.after);
         form.reset();
     }
+}
+
+// Words the screen shows beside a box, on its line: the unit after an amount, the count's "รายการ",
+// the goods after the buy-or-rent choice, a signer's rank and name between brackets, the signature
+// line before the rank, and the type 2 report's wording around the certificate's date.
+TEST_F(ScreenTextsTest, TheWordsBesideABoxStandOnItsLine) {
+    start();
+    const QString open = QStringLiteral("("), close = QStringLiteral(")"), baht = QStringLiteral("บาท");
+    struct Case {
+        const DocumentDef* def;
+        Kind kind;
+        int page;
+        const char* box;
+        QString text;
+        bool after;
+        int reach; // pixels between the box and the words: nothing, or only what stands by the box
+    };
+    const Case cases[] = {
+        {&requests::f2nob1(), Kind::Purchase, 0, "ksum2", baht, true, 120},
+        {&requests::f2nob1(), Kind::Purchase, 0, "sum2", baht, true, 120},
+        {&requests::f2nob1(), Kind::Purchase, 0, "buy_rent", QStringLiteral("พัสดุ"), true, 20},
+        {&requests::f2noj1(), Kind::Hire, 0, "ksum2", baht, true, 120},
+        {&requests::f2noj2(), Kind::Hire, 0, "sum2", baht, true, 120},
+        {&requests::f2nob2(), Kind::Purchase, 0, "ksum2", baht, true, 120},
+        {&requests::f2nob3(), Kind::Purchase, 0, "ksum2", baht, true, 120},
+        {&requests::f2bj1(), Kind::Purchase, 0, "item_count", QStringLiteral("รายการ"), true, 80},
+        {&requests::f2bj2(), Kind::Hire, 0, "item_count", QStringLiteral("รายการ"), true, 80},
+        // the signers' brackets: "(" right before the rank, ")" right after the name
+        {&requests::f2nob2(), Kind::Purchase, 1, "officer_rank", open, false, 12},
+        {&requests::f2nob2(), Kind::Purchase, 1, "work1", close, true, 12},
+        {&requests::f2nob2(), Kind::Purchase, 1, "director_name", close, true, 12},
+        {&requests::f2bj1(), Kind::Purchase, 0, "officer_rank", open, false, 12},
+        {&requests::f2bj1(), Kind::Purchase, 0, "head_name", close, true, 12},
+        {&requests::f2bj2(), Kind::Purchase, 0, "director_rank", open, false, 12},
+        {&approvals::f2anu1(), Kind::Purchase, 1, "head_rank", open, false, 12},
+        {&approvals::f2anu1(), Kind::Purchase, 1, "officer_name", close, true, 12},
+        {&approvals::f2anu2(), Kind::Purchase, 1, "director_name", close, true, 12},
+        {&approvals::f2anu3(), Kind::Hire, 1, "extra_rank", open, false, 12},
+        {&approvals::f2anujay1(), Kind::Purchase, 1, "finance_name", close, true, 12},
+        {&approvals::f2anujay1(), Kind::Purchase, 1, "extra_rank", open, false, 12},
+        {&approvals::f2sab1(), Kind::Purchase, 0, "sab_officer_rank", open, false, 12},
+        {&approvals::f2sab1(), Kind::Purchase, 1, "director_name", close, true, 12},
+        {&orders::f2buy1(), Kind::Purchase, 2, "orderer_rank", open, false, 12},
+        {&orders::f2jan2(), Kind::Hire, 2, "seller_signer", close, true, 12},
+        {&inspections::f2rub1(), Kind::Purchase, 1, "insp1_rank", open, false, 12},
+        {&inspections::f2rub1(), Kind::Purchase, 1, "officer_name", close, true, 12},
+        {&inspections::f2rubj2(), Kind::Hire, 1, "director_rank", open, false, 12},
+        {&inspections::f2rub3(), Kind::Purchase, 0, "inspector_name", close, true, 12},
+        {&inspections::f2rub3(), Kind::Hire, 1, "endorser_name", close, true, 12},
+        // the dotted signature line before the rank
+        {&approvals::f2anu2(), Kind::Purchase, 1, "director_rank", parts::kSignatureLine, false, 24},
+        {&approvals::f2anujay1(), Kind::Purchase, 1, "director_rank", parts::kSignatureLine, false, 24},
+        {&requests::f2nob3(), Kind::Purchase, 1, "officer_rank",
+         parts::kSignatureLine + QStringLiteral("เจ้าหน้าที่"), false, 24},
+        // the type 2 report: the fine, "บาท  จึงออก", then the certificate's date
+        {&inspections::f2rub2(), Kind::Purchase, 0, "fine", QStringLiteral("บาท  จึงออก"), true, 40},
+        {&inspections::f2rub2(), Kind::Purchase, 0, "daypasadu3", QStringLiteral("หนังสือสำคัญฉบับนี้ให้ไว้  วันที่"),
+         false, 12},
+        {&inspections::f2rub2(), Kind::Purchase, 0, "late_rate", QStringLiteral("วัน  คิดค่าปรับในอัตรา"), false,
+         12},
+        {&inspections::f2rubj2(), Kind::Hire, 0, "fine", QStringLiteral("บาท จึงออกหนังสือ"), true, 40},
+        {&inspections::f2rubj2(), Kind::Hire, 0, "daypasadu3", QStringLiteral("สำคัญฉบับนี้ให้ไว้  ณ วันที่"), false,
+         12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.def->name.toStdString() + " " + c.box + " " + c.text.toStdString());
+        newCaseWithLines(c.kind, 2);
+        DocumentForm& f = show(*c.def);
+        f.pages()->showPage(c.page);
+        QApplication::processEvents();
+        EXPECT_TRUE(besideBox(c.page, QString::fromLatin1(c.box), c.text, c.after, c.reach))
+            << labels(c.page).join(u'|').toStdString();
+        form.reset();
+    }
+}
+
+// The type 2 report reads its certificate's date before the amount payable; item 6 of the type 3
+// report names who took the goods over, a name that signs nothing, so it stands without brackets.
+TEST_F(ScreenTextsTest, TheInspectionReportsReadInTheirOwnOrder) {
+    start();
+    for (const Kind kind : {Kind::Purchase, Kind::Hire}) {
+        SCOPED_TRACE(kind == Kind::Hire ? "hire" : "purchase");
+        newCaseWithLines(kind, 2);
+        DocumentForm& f = show(kind == Kind::Hire ? inspections::f2rubj2() : inspections::f2rub2());
+        QWidget* issued = f.box(QStringLiteral("daypasadu3"));
+        QWidget* payable = f.box(QStringLiteral("payable"));
+        ASSERT_TRUE(issued && payable);
+        EXPECT_LT(at(0, issued).center().y(), at(0, payable).top());
+        form.reset();
+    }
+    newCaseWithLines(Kind::Purchase, 2);
+    show(inspections::f2rub3());
+    EXPECT_FALSE(besideBox(0, QStringLiteral("receiver_rank"), QStringLiteral("("), false, 12));
+    EXPECT_FALSE(besideBox(0, QStringLiteral("receiver_name"), QStringLiteral(")"), true, 12));
+    EXPECT_TRUE(besideBox(0, QStringLiteral("inspector_rank"), QStringLiteral("("), false, 12));
+}
+
+// The request memos' director consents and approves: "เห็นชอบ" and "อนุมัติ" stand over his
+// signature, under the extra signer's block.
+TEST_F(ScreenTextsTest, TheDirectorsConsentStandsOverHisSignature) {
+    start();
+    const std::pair<const DocumentDef*, Kind> memos[] = {{&requests::f2nob1(), Kind::Purchase},
+                                                         {&requests::f2noj1(), Kind::Hire},
+                                                         {&requests::f2nob2(), Kind::Purchase},
+                                                         {&requests::f2noj2(), Kind::Hire}};
+    for (const auto& [def, kind] : memos) {
+        SCOPED_TRACE(def->name.toStdString());
+        newCaseWithLines(kind, 2);
+        DocumentForm& f = show(*def);
+        f.pages()->showPage(1);
+        QApplication::processEvents();
+        const QLabel* consent = shown(1, QStringLiteral("เห็นชอบ"));
+        const QLabel* approve = shown(1, QStringLiteral("อนุมัติ"));
+        QWidget* rank = f.box(QStringLiteral("director_rank"));
+        QWidget* extra = f.box(QStringLiteral("dayrubj1"));
+        ASSERT_TRUE(consent && approve && rank && extra) << labels(1).join(u'|').toStdString();
+        EXPECT_GT(at(1, consent).top(), at(1, extra).bottom());
+        EXPECT_LT(at(1, consent).bottom(), at(1, approve).top());
+        EXPECT_LE(at(1, approve).bottom(), at(1, rank).top());
+        form.reset();
+    }
+}
+
+// The print page labels its print mode "พิมพ์แบบ " under the heading "เลือกรายการพิมพ์", where the
+// form has no "พิมพ์แบบ" of its own; a form whose own choice is "พิมพ์แบบ" keeps the heading's
+// words on the mode. Either way each label shows once.
+TEST_F(ScreenTextsTest, ThePrintPageLabelsItsModeOnce) {
+    start();
+    const QString modeLabel = QStringLiteral("พิมพ์แบบ "), heading = kPrintModeHeading;
+    struct Case {
+        const DocumentDef* def;
+        Kind kind;
+        QString mode; // the mode's own label
+        bool headed;  // the heading on a line of its own over the choices
+    };
+    const Case cases[] = {
+        {&requests::f2nob1(), Kind::Purchase, modeLabel, true},
+        {&requests::f2noj1(), Kind::Hire, modeLabel, true},
+        {&requests::f2nob2(), Kind::Purchase, modeLabel, true},
+        {&requests::f2noj2(), Kind::Hire, modeLabel, true},
+        {&requests::f2nob3(), Kind::Purchase, heading, false},
+        {&requests::f2bj1(), Kind::Purchase, heading, false},
+        {&approvals::f2anu1(), Kind::Purchase, heading, false},
+        {&approvals::f2anujay1(), Kind::Purchase, heading, false},
+        {&approvals::f2sab1(), Kind::Hire, heading, false},
+        {&approvals::f2anu3(), Kind::Purchase, QStringLiteral("พิมพ์แบบ"), true},
+        {&orders::f2buy1(), Kind::Purchase, modeLabel, true},
+        {&inspections::f2rub1(), Kind::Purchase, modeLabel, true},
+        {&inspections::f2rub3(), Kind::Hire, modeLabel, true},
+        {&specifications::f2klang(), Kind::Purchase, modeLabel, true},
+        {&specifications::f2bj3(), Kind::Purchase, heading, false},
+        {&letters::f2song1(), Kind::Purchase, modeLabel, true},
+        {&small_purchase::f3_1(), Kind::Purchase, modeLabel, true},
+        {&small_purchase::f3_10(), Kind::Purchase, modeLabel, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.def->name.toStdString());
+        newCaseWithLines(c.kind, 2);
+        DocumentForm& f = show(*c.def);
+        const int page = c.def->savePage();
+        f.pages()->showPage(page);
+        QApplication::processEvents();
+        EXPECT_EQ(ownLabel(QStringLiteral("mode")), c.mode);
+        const QStringList all = labels(page);
+        EXPECT_EQ(all.count(heading), 1) << all.join(u'|').toStdString();
+        EXPECT_LE(
+            std::count_if(all.begin(), all.end(),
+                          [](const QString& l) { return l.trimmed().startsWith(QStringLiteral("พิมพ์แบบ")); }),
+            1)
+            << all.join(u'|').toStdString();
+        if (c.headed) {
+            const QLabel* h = shown(page, heading);
+            ASSERT_TRUE(h);
+            EXPECT_LT(at(page, h).bottom(), at(page, f.box(QStringLiteral("mode"))).top());
+        }
+        form.reset();
+    }
+}
+
+// Of the letterhead's choices only the school's emblem tells where that emblem is set.
+TEST_F(ScreenTextsTest, OnlyTheSchoolEmblemTellsWhereItIsSet) {
+    start();
+    for (const DocumentDef* def : {&requests::f2nob1(), &specifications::f2klang()}) {
+        SCOPED_TRACE(def->name.toStdString());
+        newCaseWithLines(Kind::Purchase, 1);
+        DocumentForm& f = show(*def);
+        for (int n = 1; n <= 5; ++n) {
+            QRadioButton* o = f.option(parts::kEmblemBox, n);
+            ASSERT_TRUE(o);
+            EXPECT_EQ(o->toolTip(),
+                      n == 4 ? QStringLiteral("ตราโรงเรียน กำหนดที่ เมนู กำหนดตราโรงเรียน") : QString())
+                << n;
+        }
+        form.reset();
+    }
+}
+
+// The item-list attachment's print page heads its VAT-lines and page-number flags "เลือกพิมพ์",
+// on one line.
+TEST_F(ScreenTextsTest, TheAttachmentsFlagsStandUnderTheirHeading) {
+    start();
+    for (const DocumentDef* def : {&requests::f2bj1(), &requests::f2bj2()}) {
+        SCOPED_TRACE(def->name.toStdString());
+        newCaseWithLines(Kind::Purchase, 2);
+        DocumentForm& f = show(*def);
+        f.pages()->showPage(1);
+        QApplication::processEvents();
+        const QLabel* h = shown(1, QStringLiteral("เลือกพิมพ์"));
+        ASSERT_TRUE(h) << labels(1).join(u'|').toStdString();
+        const QRect hr = at(1, h);
+        const std::pair<int, QString> flags[] = {{10, QStringLiteral("ภาษีมูลค่าเพิ่ม")},
+                                                 {11, QStringLiteral("เลขหน้า")}};
+        for (const auto& [n, words] : flags) {
+            QCheckBox* c = f.flag(n);
+            ASSERT_TRUE(c);
+            EXPECT_EQ(c->text(), words);
+            EXPECT_TRUE(c->isVisibleTo(f.pages()->page(1)));
+            const QRect cr = at(1, c);
+            EXPECT_GT(cr.left(), hr.right());
+            EXPECT_TRUE(cr.center().y() >= hr.top() && cr.center().y() <= hr.bottom());
+        }
+        form.reset();
+    }
+}
+
+// A lines page names its price columns: the case's reference-price source over the reference unit
+// price (and not beside its button as well), the item-list attachments "รวม(ราคากลาง)" over the
+// reference amount, then "ราคา/หน่วย" and "จำนวนเงินรวม"; the source's words are whole.
+TEST_F(ScreenTextsTest, TheLinesPageNamesItsPriceColumns) {
+    start();
+    const QString source = cases::priceSourceCaption(5); // the longest of the six
+    struct Case {
+        const DocumentDef* def;
+        Kind kind;
+        int page;
+        QStringList captions;
+    };
+    const Case cases[] = {
+        {&requests::f2bj1(),
+         Kind::Purchase,
+         0,
+         {source, QStringLiteral("รวม(ราคากลาง)"), QStringLiteral("ราคา/หน่วย"),
+          QStringLiteral("จำนวนเงินรวม")}},
+        {&requests::f2bj2(),
+         Kind::Hire,
+         0,
+         {source, QStringLiteral("รวม(ราคากลาง)"), QStringLiteral("ราคา/หน่วย"),
+          QStringLiteral("จำนวนเงินรวม")}},
+        {&orders::f2buy1(),
+         Kind::Purchase,
+         1,
+         {source, QStringLiteral("ราคา/หน่วย"), QStringLiteral("จำนวนเงินรวม")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.def->name.toStdString());
+        newCaseWithLines(c.kind, 2);
+        writeCaseFields({{QStringLiteral("price2y"), 5}});
+        DocumentForm& f = show(*c.def);
+        f.pages()->showPage(c.page);
+        QApplication::processEvents();
+        QWidget* page = f.pages()->page(c.page);
+        auto* panel = page->findChild<cases::ReceiptPanel*>();
+        ASSERT_TRUE(panel);
+        const cases::ColumnLabels* strip = nullptr;
+        for (const cases::ColumnLabels* s : panel->findChildren<cases::ColumnLabels*>())
+            if (s->isVisibleTo(page)) strip = s;
+        ASSERT_TRUE(strip);
+        QStringList shownCaptions;
+        for (const cases::ColumnLabels::Group& g : strip->groups())
+            shownCaptions << g.text;
+        EXPECT_EQ(shownCaptions, c.captions);
+        EXPECT_FALSE(panel->priceLabel()->isVisibleTo(page));
+        // The source's group is wide enough for its words and ends where its column ends.
+        MasterGrid* grid = panel->grid();
+        ASSERT_TRUE(grid);
+        const QRect r = strip->groupRect(0);
+        EXPECT_GE(r.width(), strip->fontMetrics().horizontalAdvance(source));
+        const QPoint columnEnd =
+            grid->viewport()->mapTo(form.get(),
+                                    QPoint(grid->columnViewportPosition(5) + grid->columnWidth(5), 0)) -
+            strip->mapTo(form.get(), QPoint());
+        EXPECT_EQ(r.right() + 1, columnEnd.x());
+        form.reset();
+    }
+}
+
+// The approval memo's position buttons "1" / "2" put the caption, then the focus into the second
+// signer's name; the payment memo's heading buttons into the director's rank.
+TEST_F(ScreenTextsTest, ThePositionButtonsHandTheFocusOn) {
+    start();
+    struct Case {
+        const DocumentDef* def;
+        const char* button;
+        const char* box; // the caption the button sets
+        QString caption;
+        const char* focus; // the box that takes the focus
+        const char* from;  // the box the focus is in before
+    };
+    const Case cases[] = {
+        {&approvals::f2anu1(), "caption_head", "signer2_caption", QStringLiteral("หัวหน้าเจ้าหน้าที่"), "head_name",
+         "officer_rank"},
+        {&approvals::f2anu1(), "caption_agency", "signer2_caption", QStringLiteral("หัวหน้าส่วนราชการ"),
+         "head_name", "officer_rank"},
+        {&approvals::f2anujay1(), "heading_executive", "heading", QStringLiteral("ความเห็นของผู้บริหาร"),
+         "director_rank", "finance_rank"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.def->name.toStdString() + " " + c.button);
+        newCaseWithLines(Kind::Purchase, 1);
+        DocumentForm& f = show(*c.def);
+        f.pages()->showPage(1);
+        QApplication::processEvents();
+        QAbstractButton* b = f.button(QString::fromLatin1(c.button));
+        QWidget* from = f.box(QString::fromLatin1(c.from));
+        ASSERT_TRUE(b && from);
+        from->setFocus();
+        b->click();
+        QApplication::processEvents();
+        EXPECT_EQ(qobject_cast<QLineEdit*>(f.box(QString::fromLatin1(c.box)))->text().trimmed(), c.caption);
+        EXPECT_EQ(QApplication::focusWidget(), f.box(QString::fromLatin1(c.focus)));
+        form.reset();
+    }
+}
+
+// The type 3 report shows the request memo's date whole, month name and year in sight.
+TEST_F(ScreenTextsTest, TheCitedRequestDateShowsWhole) {
+    start();
+    newCaseWithLines(Kind::Purchase, 1);
+    writeCaseFields({{QStringLiteral("d_note"), QDate(2023, 11, 30)}});
+    DocumentForm& f = show(inspections::f2rub3());
+    auto* e = qobject_cast<QLineEdit*>(f.box(QStringLiteral("request_date")));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->text().trimmed(), QStringLiteral("30 พฤศจิกายน 2566"));
+    EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text().trimmed()) + 8, e->width());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "cases/forms/columnlabels.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -22,7 +24,15 @@ QRect ColumnLabels::groupRect(size_t group) const {
     const QPoint a = view->mapTo(window(), QPoint(left, 0));
     const QPoint b = view->mapTo(window(), QPoint(right, 0));
     const QPoint origin = mapTo(window(), QPoint(0, 0));
-    return QRect(a.x() - origin.x(), 0, b.x() - a.x(), height());
+    QRect r(a.x() - origin.x(), 0, b.x() - a.x(), height());
+    // A text wider than its columns grows to the left, over columns without a text of their own
+    // (the reference-price source, whose "->" points at its column), never over the group before.
+    const int needed = fontMetrics().horizontalAdvance(g.text) + 8;
+    if (needed > r.width()) {
+        const int floor = group > 0 ? groupRect(group - 1).right() + 1 : 0;
+        r.setLeft(std::max(floor, r.right() + 1 - needed));
+    }
+    return r;
 }
 
 QSize ColumnLabels::sizeHint() const {

@@ -1,6 +1,6 @@
 #pragma once
 // Texts standing over groups of a grid's columns ("ไม่รวมภาษี" over two price columns), drawn in a
-// strip above the grid and kept over their columns as the grid scrolls.
+// strip above the grid and kept over their columns as the grid scrolls; the groups in column order.
 #include <QString>
 #include <QWidget>
 

@@ -198,15 +198,17 @@ QWidget* ReceiptPanel::makeGrid(db::Cursor& master2, int vatMode, const Options&
     for (int w : kWidths)
         width += w;
     g->setMinimumWidth(width);
-    if (o.priceLabels)
-        lay->addWidget(new ColumnLabels(
-            g,
-            {{5, 5, QStringLiteral("ราคา/หน่วย")},
-             {6, 6,
-              o.referenceAmountLabel.isEmpty() ? QStringLiteral("จำนวนเงินรวม") : o.referenceAmountLabel},
-             {7, 7, QStringLiteral("ราคา/หน่วย")},
-             {8, 8, QStringLiteral("จำนวนเงินรวม")}},
-            page));
+    if (o.priceLabels) {
+        const QStringList captions =
+            o.priceCaptions.isEmpty()
+                ? QStringList{QStringLiteral("ราคา/หน่วย"), QStringLiteral("จำนวนเงินรวม"),
+                              QStringLiteral("ราคา/หน่วย"), QStringLiteral("จำนวนเงินรวม")}
+                : o.priceCaptions;
+        std::vector<ColumnLabels::Group> groups;
+        for (int i = 0; i < 4 && i < captions.size(); ++i)
+            if (!captions[i].isEmpty()) groups.push_back({5 + i, 5 + i, captions[i]});
+        lay->addWidget(new ColumnLabels(g, std::move(groups), page));
+    }
     lay->addWidget(g, 1);
     grids_[size_t(vatMode - 1)] = g;
     onEnter(g, [this] { emit gridEntered(); });

@@ -46,9 +46,10 @@ public:
         // Fields whose cells take typing (the posting forms' issue quantity, life and note); the
         // grid hands an edited cell over with MasterGrid::cellEdited.
         QStringList editable = {};
-        // The label over the reference amount in place of "จำนวนเงินรวม" ("รวม(ราคากลาง)"); empty:
-        // as over the receipt's amount.
-        QString referenceAmountLabel = {};
+        // With `priceLabels`: the captions over the four price columns in their order (reference
+        // unit price, reference amount, unit price, amount), an empty one over nothing; none given:
+        // "ราคา/หน่วย" and "จำนวนเงินรวม" over both pairs.
+        QStringList priceCaptions = {};
     };
     ReceiptPanel(db::Cursor& master2, Options options, QWidget* parent = nullptr);
 

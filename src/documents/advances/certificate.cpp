@@ -64,6 +64,7 @@ DocumentDef build() {
                          .date = payerDate,
                          .bracketed = true});
 
+    d.add(printChoicesHeading(kPrint));
     const BoxRef mode = d.add(printModeBox(kPrint));
     d.add(printButtons(kPrint));
 

@@ -2,6 +2,7 @@
 // signers, and in model 2 the director who approves on the memo itself. One builder; each model is
 // its variant.
 #include "cases/slices.h"
+#include "core/printchoices.h"
 #include "core/thaitext.h"
 #include "documents/approvals/approvals.h"
 #include "documents/approvals/blocks.h"
@@ -144,11 +145,14 @@ DocumentDef build(const Variant& v) {
                         two ? Source() : rules::text(head));
     std::optional<ApprovalDirector> director;
     d.add(Text{kPage2, second.date, QStringLiteral("อนุมัติ"), {}});
-    if (two) director = addApprovalDirector(d, kPage2, QStringLiteral("ลงชื่อ"));
+    if (two) director = addApprovalDirector(d, kPage2, kSignatureLine);
     d.add(Text{kPage2, two ? director->block.date : second.date, QStringLiteral("ลงนามแล้ว"), {}});
 
     // --- page 3: save and print
-    const BoxRef mode = d.add(printModeBox(kPage3));
+    // The wording is this page's "พิมพ์แบบ": the mode keeps the heading's words.
+    Box modeBox = printModeBox(kPage3);
+    modeBox.label = kPrintModeHeading;
+    const BoxRef mode = d.add(modeBox);
     const BoxRef emblem = d.add(emblemBox(kPage3));
     Box wordingBox = optionBox("wording", kPage3, {}, {QStringLiteral("1"), QStringLiteral("2")}, 1);
     wordingBox.labelOf = [](const DocumentModel& m) {
@@ -190,6 +194,7 @@ DocumentDef build(const Variant& v) {
                                   {{second.position, rules::text(word.leftJustified(70))}});
             b.caption = QString::number(n);
             b.checks = false;
+            b.focusAfter = second.name;
             d.add(b);
         }
     d.add(printButtons(kPage3));
@@ -313,6 +318,7 @@ DocumentDef build(const Variant& v) {
                                 return db::Value(datetocOrBlank(day.isDate() ? day.toDate() : QDate()));
                             }});
     d.prints = {p};
+    bracketNames(d);
     return d;
 }
 

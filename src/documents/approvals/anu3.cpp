@@ -171,7 +171,7 @@ DocumentDef build() {
     const DirectorBlock& chief = director.block.director;
 
     // --- page 3: save and print
-    d.add(Text{kPage3, {}, kPrintModeHeading, {}});
+    d.add(printChoicesHeading(kPage3));
     Box modeBox = printModeBox(kPage3);
     modeBox.label = QStringLiteral("พิมพ์แบบ");
     const BoxRef mode = d.add(modeBox);
@@ -308,6 +308,7 @@ DocumentDef build() {
                 {25, Ph::UnderLock, rules::trimmedBox(words)},
                 {26, Ph::UnderLock, rules::trimmedBox(method)}};
     d.prints = {p};
+    bracketNames(d);
     return d;
 }
 

@@ -2,6 +2,7 @@
 // and asks the executive to acknowledge it and to approve the payment, with the payment breakdown of
 // the value dialog. Purchases and hires alike; the wording follows the case kind and the inspection
 // arrangement.
+#include "core/printchoices.h"
 #include "core/thaitext.h"
 #include "documents/approvals/approvals.h"
 #include "documents/approvals/payments.h"
@@ -134,6 +135,8 @@ const DocumentDef& f2anujay1() {
         const BoxRef financeRank = finance.rank, financeName = finance.name, financeDate = finance.date;
         ExtraSigner extra;
         {
+            // Over the block, as its name stands between brackets.
+            d.add(Text{kPage2, financeDate, QStringLiteral("(เพิ่มเติม)"), {}});
             const ApprovalSigner e =
                 addSigner(d, {.id = "extra",
                               .page = kPage2,
@@ -145,7 +148,6 @@ const DocumentDef& f2anujay1() {
                               .position = text("extra_pos", kPage2, B::slice("jay_extra_pos"),
                                                QStringLiteral("ตำแหน่ง"), r::address("admin4")),
                               .date = "d_jay3",
-                              .label = QStringLiteral("(เพิ่มเติม)"),
                               .positionFollowsName = true});
             extra = {e.rank, e.name, e.position, e.date};
         }
@@ -156,7 +158,7 @@ const DocumentDef& f2anujay1() {
         d.add(Text{kPage2, heading, QStringLiteral("2. อนุมัติจ่ายเงิน"), {}});
         const ApprovalBlock director = approvalBlock(d, {.page = kPage2,
                                                          .slicePrefix = "jay",
-                                                         .caption = QStringLiteral("ลงชื่อ"),
+                                                         .caption = kSignatureLine,
                                                          .dateId = "d_jay4",
                                                          .date = B::field("d_jay4")});
         d.add(Text{kPage2,
@@ -165,7 +167,10 @@ const DocumentDef& f2anujay1() {
                    {}});
 
         // --- page 3: save and print; the tax wording's digit is kept, never shown
-        const BoxRef mode = d.add(printModeBox(kPage3));
+        // Its print choices name no "พิมพ์แบบ" of their own: the mode keeps the heading's words.
+        Box modeBox = printModeBox(kPage3);
+        modeBox.label = kPrintModeHeading;
+        const BoxRef mode = d.add(modeBox);
         const BoxRef emblem = d.add(emblemBox(kPage3));
         const BoxRef taxWording = d.add(hiddenChoice(
             "tax_wording", kPage3, {QStringLiteral("หักภาษีเงินได้"), QStringLiteral("หักภาษี ณ ที่จ่าย")}, 1));
@@ -189,6 +194,7 @@ const DocumentDef& f2anujay1() {
                                   {{heading, r::text(words.leftJustified(70))}});
             b.caption = QString::number(n);
             b.checks = false;
+            b.focusAfter = director.director.rank;
             d.add(b);
         }
         d.add(printButtons(kPage3));
@@ -332,6 +338,7 @@ const DocumentDef& f2anujay1() {
         for (const PrintSlot& s : breakdownSlots())
             p.values.push_back(s);
         d.prints = {p};
+        bracketNames(d);
         return d;
     }();
     return def;

@@ -3,6 +3,7 @@
 // payment, with the payment breakdown of the value dialog. It prints with the officers' names
 // (re2sab2) or without them (re2sab1).
 #include "cases/codes.h"
+#include "core/printchoices.h"
 #include "core/thaitext.h"
 #include "db/codec.h"
 #include "documents/approvals/approvals.h"
@@ -215,7 +216,10 @@ const DocumentDef& f2sab1() {
                                                          .date = B::field("d_sab2")});
 
         // --- page 3: save and print
-        const BoxRef mode = d.add(printModeBox(kPage3));
+        // The signer names are this page's "พิมพ์แบบ": the mode keeps the heading's words.
+        Box modeBox = printModeBox(kPage3);
+        modeBox.label = kPrintModeHeading;
+        const BoxRef mode = d.add(modeBox);
         const BoxRef emblem = d.add(emblemBox(kPage3));
         const BoxRef taxWording = d.add(hiddenChoice(
             "tax_wording", kPage3, {QStringLiteral("หักภาษีเงินได้"), QStringLiteral("หักภาษี ณ ที่จ่าย")}, 1));
@@ -430,6 +434,7 @@ const DocumentDef& f2sab1() {
                                                          {26, Ph::UnderLock, amountWords(toPay)}})
             p.values.push_back(s);
         d.prints = {p};
+        bracketNames(d);
         return d;
     }();
     return def;

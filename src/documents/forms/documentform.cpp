@@ -217,32 +217,41 @@ QWidget* DocumentForm::buildPage(int page) {
             if (t.page != page || t.after != anchor) continue;
             QWidget* cell = cellOf(w);
             const QString said = model_->text(t);
-            const bool inRow = flows && fm.horizontalAdvance(said) < 360;
+            const bool inRow = flows && !t.heading && fm.horizontalAdvance(said) < 360;
             flows = false;
-            // What stands by the wording (its element flag) goes first, the wording takes the row.
+            // What stands by the wording (its element flag) goes first, the wording takes the row;
+            // a heading goes first and what it heads follows it.
             if (!t.id.isEmpty()) {
                 placed.insert(t.id);
                 wordingCells[t.id] = cell;
-                besideOf(t.id, cell);
+                if (!t.heading) besideOf(t.id, cell);
             }
             if (t.shown) captions_.emplace_back(cell, t.shown);
             auto* l = new lbitem(said, cell);
-            l->setWordWrap(!inRow);
-            static_cast<QHBoxLayout*>(cell->layout())->addWidget(l, inRow ? 0 : 1);
+            l->setWordWrap(!inRow && !t.heading);
+            static_cast<QHBoxLayout*>(cell->layout())->addWidget(l, inRow || t.heading ? 0 : 1);
+            if (t.heading) {
+                if (!t.id.isEmpty()) besideOf(t.id, cell);
+                static_cast<QHBoxLayout*>(cell->layout())->addStretch(1);
+            }
             if (!inRow) cell->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
             pieces.push_back({cell, !inRow, false});
         }
     };
     // A box of a block in a cell: its label unless the block's caption already says it, or the box
-    // is a tick box, which carries its label itself.
-    auto boxCell = [&](const Box& b, const QString& caption, QWidget* cell) {
+    // is a tick box, which carries its label itself; `opening` and `closing` right before and after
+    // the box (the brackets of a signer's rank and name), before what stands by it.
+    auto boxCell = [&](const Box& b, const QString& caption, QWidget* cell, const QString& opening = {},
+                       const QString& closing = {}) {
         const QString label = model_->label(b);
         if (!label.isEmpty() && !caption.contains(label) && b.kind != &kinds::check()) {
             auto* l = new lbitem(label, cell);
             addTo(cell, l);
             if (b.labelOf) labels_[b.id] = l;
         }
+        if (!opening.isEmpty()) addTo(cell, new lbitem(opening, cell));
         addTo(cell, boxWidget(b, cell));
+        if (!closing.isEmpty()) addTo(cell, new lbitem(closing, cell));
         placed.insert(b.id);
         cells_[b.id] = cell;
         besideOf(b.id, cell);
@@ -287,17 +296,11 @@ QWidget* DocumentForm::buildPage(int page) {
             const Box* part = parts[i].isEmpty() ? nullptr : d.box(parts[i]);
             if (!part || part->hidden) continue;
             if (i <= 1) {
-                boxCell(*part, signer->caption, first);
-                if (signer->bracketed) {
-                    // The name as it prints under the signing line: "(" before the first of rank
-                    // and name, ")" right after the name, before what stands beside it.
-                    auto* row = static_cast<QHBoxLayout*>(first->layout());
-                    const int at = row->indexOf(boxes_[part->id]);
-                    if (!firstUsed) row->insertWidget(at, new lbitem(QStringLiteral("("), first));
-                    if (i == 1)
-                        row->insertWidget(row->indexOf(boxes_[part->id]) + 1,
-                                          new lbitem(QStringLiteral(")"), first));
-                }
+                // A bracketed block: "(" before the rank (or the name alone), ")" after the name.
+                const bool bracket = signer->bracketed;
+                boxCell(*part, signer->caption, first,
+                        bracket && !firstUsed ? QStringLiteral("(") : QString(),
+                        bracket && i == 1 ? QStringLiteral(")") : QString());
                 if (!firstUsed) pieces.push_back({first, false, true});
                 firstUsed = true;
                 continue;
@@ -426,11 +429,14 @@ QWidget* DocumentForm::buttonWidget(const Button& b, QWidget* parent) {
     button->setFocusPolicy(Qt::NoFocus);
     button->setObjectName(b.id);
     const QString id = b.id;
-    onClick(button, [this, id] {
+    const QString focusAfter = b.focusAfter;
+    onClick(button, [this, id, focusAfter] {
         if (model_->closed()) return;
         leaveFocus();
         model_->press(id);
         afterModel();
+        if (QWidget* next = focusAfter.isEmpty() || model_->closed() ? nullptr : box(focusAfter))
+            next->setFocus(Qt::OtherFocusReason);
     });
     buttons_[id] = button;
     return button;
@@ -466,9 +472,13 @@ QWidget* DocumentForm::linkWidget(const LinkList& l, QWidget* parent) {
 }
 
 QWidget* DocumentForm::flagWidget(const Flag& f, QWidget* parent) {
-    // A flag that stands by a word of its own carries it; the others stand by their element.
+    // A flag that stands by a word of its own carries it; the others stand by their element, with
+    // the words of their own where they have them.
     const bool worded = !f.beside.isEmpty() && f.beside[0].unicode() > 0x7f;
-    auto* c = new QCheckBox(worded ? QString(f.beside) : QString(), parent);
+    auto* c = new QCheckBox(!f.caption.isEmpty() ? f.caption
+                            : worded             ? QString(f.beside)
+                                                 : QString(),
+                            parent);
     c->setToolTip(QStringLiteral("พิมพ์"));
     c->setFocusPolicy(Qt::NoFocus);
     c->setObjectName(QStringLiteral("A%1").arg(f.number));

@@ -1,6 +1,7 @@
 // What the kernel's page kinds draw above their boxes: the save/print page's title line, and the
 // case's receipt read-only on the case-lines page, whose line pointer follows the user and whose list
 // checks the case each time it takes the focus.
+#include "cases/codes.h"
 #include "cases/forms/receiptpanel.h"
 #include "core/errorhandler.h"
 #include "core/session.h"
@@ -25,12 +26,27 @@ void titleLine(DocumentForm& form, QWidget* page, QVBoxLayout* lay) {
     form.setTitleLabel(title);
 }
 
+// The price captions a form's lines page declares, worded for the case (none: the panel's own).
+QStringList priceCaptions(const DocumentForm& form) {
+    for (const Page& p : form.model().def().pages) {
+        if (p.kind != &kinds::caseLinesPage()) continue;
+        if (!p.prices) return {};
+        const PriceCaptions& c = *p.prices;
+        return {c.source ? cases::priceSourceCaption(form.model().caseContext().priceSource) : QString(),
+                c.referenceAmount, c.unitPrice, c.amount};
+    }
+    return {};
+}
+
 void caseLines(DocumentForm& form, QWidget* page, QVBoxLayout* lay) {
     if (!form.opened()) return;
-    auto* panel =
-        new cases::ReceiptPanel(session().work()[QStringLiteral("master2")],
-                                {[](int mode) { return cases::lineHeaders(mode); }, QString(), true}, page);
+    const QStringList captions = priceCaptions(form);
+    auto* panel = new cases::ReceiptPanel(
+        session().work()[QStringLiteral("master2")],
+        {[](int mode) { return cases::lineHeaders(mode); }, QString(), true, {}, captions}, page);
     panel->setObjectName(QStringLiteral("case_lines"));
+    // The source stands over its column: not a second time beside its button.
+    if (!captions.isEmpty() && !captions.front().isEmpty()) panel->priceLabel()->hide();
     panel->showView(caseLinesView(form.model()));
     // A few lines in sight: the grid scrolls, the page keeps room for its boxes.
     const QFontMetrics fm(form.font());

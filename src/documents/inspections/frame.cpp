@@ -5,7 +5,6 @@
 #include "cases/slices.h"
 #include "cases/totals.h"
 #include "cases/valuedialog.h"
-#include "core/printchoices.h"
 #include "core/thaitext.h"
 #include "documents/model.h"
 #include "documents/rules.h"
@@ -433,10 +432,8 @@ SaveItem amountsWrite() {
 PrintPage addPrintPage(DocumentDef& d, const QStringList& wording, const QString& reportChoice, bool append,
                        const QString& note, const QString& hireReportChoice) {
     PrintPage p;
-    d.add(Text{kPrint, {}, kPrintModeHeading, {}});
-    Box mode = printModeBox(kPrint);
-    mode.label = QStringLiteral("พิมพ์แบบ ");
-    p.mode = d.add(mode);
+    d.add(printChoicesHeading(kPrint));
+    p.mode = d.add(printModeBox(kPrint));
     if (!wording.isEmpty())
         p.wording =
             d.add(optionBox("wording", kPrint, QStringLiteral("พิมพ์...ข้อความ ... ตามสัญญา / "), wording, 1));

@@ -100,9 +100,10 @@ DocumentDef build(const Variant& v) {
                                days(), amountTip);
     daysBox.width = 5;
     const BoxRef lateDays = d.add(daysBox);
-    const BoxRef lateRate =
-        d.add(linkedAmount("late_rate", kPage1, kinds::money(), QStringLiteral("วัน  คิดค่าปรับในอัตราร้อยละ"),
-                           amount(&Amounts::rate), amountTip));
+    const BoxRef lateRate = d.add(
+        linkedAmount("late_rate", kPage1, kinds::money(),
+                     type2 ? QStringLiteral("วัน  คิดค่าปรับในอัตรา") : QStringLiteral("วัน  คิดค่าปรับในอัตราร้อยละ"),
+                     amount(&Amounts::rate), amountTip));
     Box fineBox = linkedAmount("fine", kPage1, kinds::money(), QStringLiteral("รวมเป็นเงินทั้งสิ้น"),
                                amount(&Amounts::penalty), amountTip);
     if (!type2) fineBox.hireLabel = QStringLiteral("รวมเป็นเงินค่าปรับทั้งสิ้น");
@@ -112,12 +113,25 @@ DocumentDef build(const Variant& v) {
         "payable", kPage1, kinds::money(), QStringLiteral("บาท  ผู้ขายควรได้รับเงินเป็นจำนวนเงินทั้งสิ้น"),
         [](const Context& c) { return db::Value(payable(c.row, c.vatMode())); }, amountTip);
     payableBox.hireLabel = QStringLiteral("บาท  ผู้รับจ้างควรได้รับค่าจ้างเป็นจำนวนเงิน");
-    const BoxRef payableTo = d.add(payableBox);
-    d.add(Text{kPage1, payableTo, QStringLiteral("บาท  ตามสัญญา/") + order, {}});
     Box issuedBox =
         date("daypasadu3", kPage1, B::field("daypasadu3"), QStringLiteral("จึงออกหนังสือสำคัญฉบับนี้ให้ไว้  วันที่"));
     issuedBox.hireLabel = QStringLiteral("จึงออกหนังสือสำคัญฉบับนี้ให้ไว้  ณ วันที่");
-    const BoxRef issued = d.add(issuedBox);
+    BoxRef payableTo, issued;
+    if (type2) {
+        // The certificate's date comes before the amount payable: "... บาท  จึงออก / หนังสือสำคัญ ...".
+        d.add(Text{kPage1, fine, QStringLiteral("บาท  จึงออก"), QStringLiteral("บาท จึงออกหนังสือ")});
+        issuedBox.label = QStringLiteral("หนังสือสำคัญฉบับนี้ให้ไว้  วันที่");
+        issuedBox.hireLabel = QStringLiteral("สำคัญฉบับนี้ให้ไว้  ณ วันที่");
+        issued = d.add(issuedBox);
+        payableBox.label = QStringLiteral("ผู้ขายควรได้รับเงินเป็นจำนวนเงินทั้งสิ้น");
+        payableBox.hireLabel = QStringLiteral("ผู้รับจ้างควรได้รับค่าจ้างเป็นจำนวนเงิน");
+        payableTo = d.add(payableBox);
+        d.add(Text{kPage1, payableTo, QStringLiteral("บาท  ตามสัญญา/") + order, {}});
+    } else {
+        payableTo = d.add(payableBox);
+        d.add(Text{kPage1, payableTo, QStringLiteral("บาท  ตามสัญญา/") + order, {}});
+        issued = d.add(issuedBox);
+    }
     Box directorOf = shownOnly("report_to", kPage1, 200, QStringLiteral("จึงขอรายงานต่อผู้อำนวยการ"), school);
     directorOf.hireLabel = QStringLiteral("จึงเสนอรายงานต่อผู้อำนวยการ");
     const BoxRef reportTo = d.add(directorOf);
@@ -445,6 +459,7 @@ DocumentDef build(const Variant& v) {
             return m.optionOf(arrangement) == 1 ? layouts[1] : layouts[2];
         },
         values);
+    bracketNames(d);
     return d;
 }
 

@@ -55,6 +55,7 @@ DocumentDef build() {
         shownOnly("request_date", kPage1, kCitedDateWidth, QStringLiteral("รายการ  ตามรายงานขอซื้อ  ลงวันที่"),
                   [](const Context& c) { return db::Value(citedDateText(c.row.date("d_note"))); });
     requestDateBox.hireLabel = QStringLiteral("รายการ  ตามรายงานขอจ้าง  ลงวันที่");
+    requestDateBox.whole = true; // the date whole, its month name and year in sight
     const BoxRef requestDate = d.add(requestDateBox);
     const BoxRef deliveredTo =
         d.add(shownOnly("delivered_to", kPage1, 200, QStringLiteral("ไว้ให้แก่"), school));
@@ -393,6 +394,9 @@ DocumentDef build() {
                {41, Ph::Before, [inspector1Rank, inspectorName](const Context& c) {
                     return db::Value(c.form.textOf(inspector1Rank) + c.form.textOf(inspectorName));
                 }}});
+    // Every signature's name between brackets; item 6 names who took the goods over and signs nothing.
+    for (Signer& s : d.signers)
+        s.bracketed = s.id != QLatin1String("receiver");
     return d;
 }
 

@@ -158,6 +158,7 @@ DocumentDef build() {
                          .position = vendorLine});
 
     // --- page 2: the sheet to print
+    d.add(printChoicesHeading(kPage2));
     const BoxRef mode = d.add(printModeBox(kPage2));
     Box sheetBox = optionBox("sheet_kind", kPage2, QStringLiteral("เลือกพิมพ์"),
                              {QStringLiteral("พิมพ์ใบเสนอราคา ^M"), QStringLiteral("พิมพ์ใบต่อใบเสนอราคา ^N")}, 1);

@@ -125,6 +125,7 @@ DocumentDef build() {
     const BoxRef footSchool = printed("foot_school", kPage2, {}, school, 70);
     const BoxRef phone =
         printed("phone", kPage2, QStringLiteral("โทร."), rules::kaddress("telschool"), 70, addressTip);
+    d.add(printChoicesHeading(kPage3));
     const BoxRef mode = d.add(printModeBox(kPage3));
     const BoxRef emblem = d.add(emblemBox(kPage3));
 

@@ -6,7 +6,6 @@
 #include "documents/parts.h"
 #include "documents/rules.h"
 
-#include "core/printchoices.h"
 #include "core/thaitext.h"
 
 namespace mrv::documents::orders {
@@ -83,7 +82,7 @@ DocumentDef build(const Variant& v) {
     d.pageTitle = hire ? order : d.title;
     d.hire = [hire](const Context&) { return hire; };
     d.pages = {{QStringLiteral("หน้า 1 F2")},
-               {QStringLiteral("รายการ F3"), &kinds::caseLinesPage()},
+               {QStringLiteral("รายการ F3"), &kinds::caseLinesPage(), linePriceCaptions(false)},
                {QStringLiteral("หน้า 1 ต่อ F4")},
                {QStringLiteral("บันทึก / พิมพ์ F5"), &kinds::continuationPage()}};
 
@@ -304,10 +303,8 @@ DocumentDef build(const Variant& v) {
                    {}});
 
     // --- page 4: save and print
-    d.add(Text{kPrint, {}, kPrintModeHeading, {}});
-    Box modeBox = printModeBox(kPrint);
-    modeBox.label = QStringLiteral("พิมพ์แบบ ");
-    const BoxRef mode = d.add(modeBox);
+    d.add(printChoicesHeading(kPrint));
+    const BoxRef mode = d.add(printModeBox(kPrint));
     const BoxRef emblem = d.add(emblemBox(kPrint));
     Box choiceBox = optionBox("print_choice", kPrint, QStringLiteral("เลือกพิมพ์ "),
                               {QStringLiteral("พิมพ์") + order + QStringLiteral(" ^M"),
@@ -654,6 +651,7 @@ DocumentDef build(const Variant& v) {
                                                           : QStringLiteral("(ราคาไม่รวมภาษี)"));
                                  }});
     d.prints = {continuation::printPath(sheet), orderPrint};
+    bracketNames(d);
     return d;
 }
 

@@ -3,6 +3,7 @@
 // by the supplies officer and the head supplies officer (form 1) or by the head and the director
 // (form 2). Both keep the head supplies officer in the same slices.
 #include "cases/codes.h"
+#include "core/printchoices.h"
 #include "core/thaitext.h"
 #include "documents/model.h"
 #include "documents/requests/requests.h"
@@ -25,7 +26,7 @@ DocumentDef build(bool second) {
                      : QStringLiteral("รายละเอียดแนบท้ายบันทึกข้อความ แบบที่ 1 (เจ้าหน้าที่/หัวหน้าเจ้าหน้าที่ ลงชื่อ)");
     d.pageTitle = QStringLiteral("รายรายละเอียดแนบท้ายบันทึกข้อความ");
     d.hire = [](const Context& c) { return c.row.dyma() != 1; };
-    d.pages = {{QStringLiteral("รายการ F2"), &kinds::caseLinesPage()},
+    d.pages = {{QStringLiteral("รายการ F2"), &kinds::caseLinesPage(), linePriceCaptions(true)},
                {QStringLiteral("บันทึก/พิมพ์ F3"), &kinds::savePrintPage()}};
 
     const BoxRef caseId = d.add(caseIdBox(kList));
@@ -39,10 +40,12 @@ DocumentDef build(bool second) {
                             rules::field("order"));
     count.hireLabel = QStringLiteral("งานจัดจ้างพัสดุ  จำนวน");
     count.width = 5;
+    count.rowStart = true; // "รายการ" stays on the count's line
     const BoxRef itemCount = d.add(count);
     Box dept = printedOnly(text("department", kList, B::none(), {}), rules::field("namepart"));
     dept.width = 50;
     dept.readOnly = true;
+    dept.rowStart = true;
     const BoxRef department = d.add(dept);
 
     BoxRef officerRank, officerName, officerDate;
@@ -69,7 +72,10 @@ DocumentDef build(bool second) {
         directorDate = d.add(signed_);
     }
 
-    const BoxRef mode = d.add(printModeBox(kPrint));
+    // The layout choice is this page's "พิมพ์แบบ": the mode keeps the heading's words.
+    Box modeBox = printModeBox(kPrint);
+    modeBox.label = kPrintModeHeading;
+    const BoxRef mode = d.add(modeBox);
     const BoxRef layoutOption = d.add(optionBox(
         "layout_option", kPrint, QStringLiteral("พิมพ์แบบ"),
         {QStringLiteral("พิมพ์แบบไม่มีรวม(ราคากลาง) ^M"), QStringLiteral("พิมพ์แบบมีรวม(ราคากลาง) ^N")}, 1));
@@ -134,6 +140,9 @@ DocumentDef build(bool second) {
                       .name = officerName,
                       .date = officerDate},
                      head};
+    for (Signer& s : d.signers)
+        s.bracketed = true;
+    d.add(Text{kList, itemCount, QStringLiteral("รายการ"), {}});
 
     const auto pagesOf = [pages](const DocumentModel& m) {
         return std::max(1, int(m.numberOf(pages).toInt64()));
@@ -152,8 +161,12 @@ DocumentDef build(bool second) {
                                      officerName, officerDate, headName, headDate};
     for (const Anchor& a : beside)
         d.flag(kList, a);
-    d.flag(kPrint, Anchor::words(QStringLiteral("ภาษีมูลค่าเพิ่ม")));
-    d.flag(kPrint, Anchor::words(QStringLiteral("เลขหน้า")));
+    // The VAT lines and the page number, under their heading.
+    Text choose{kPrint, page, QStringLiteral("เลือกพิมพ์"), {}, QStringLiteral("print_choose")};
+    choose.heading = true;
+    const TextRef printChoose = d.add(choose);
+    d.flag(kPrint, printChoose, {}, QStringLiteral("ภาษีมูลค่าเพิ่ม"));
+    d.flag(kPrint, printChoose, {}, QStringLiteral("เลขหน้า"));
 
     const std::vector<BoxRef> save =
         second ? std::vector<BoxRef>{headDate,      headName,     director.name, director.pos1,

@@ -25,6 +25,7 @@ struct Variant {
     const char* settings = nullptr;
     QStringList layouts;    // one inspector, two or three inspectors (or the committee's one)
     bool sum1Words = false; // dta(28)
+    bool bracketed = false; // the signers' names between "(" and ")", "(เพิ่มเติม)" over the extra signer
     QString item8;
     QStringList approvals; // the director's numbered items
 };
@@ -163,8 +164,9 @@ DocumentDef build(const Variant& v) {
                                           .director = kSignatureLine,
                                           .officerLabel = kSignatureLine + QStringLiteral("เจ้าหน้าที่"),
                                           .headLabel = kSignatureLine + QStringLiteral("หัวหน้าเจ้าหน้าที่"),
-                                          .extraLabel = QStringLiteral("(เพิ่มเติม)"),
-                                          .directorLabel = QStringLiteral("ลงชื่อ")});
+                                          .extraLabel = v.bracketed ? QString() : QStringLiteral("(เพิ่มเติม)"),
+                                          .directorLabel = QStringLiteral("ลงชื่อ"),
+                                          .bracketed = v.bracketed});
     const Requisitioner req = addRequisitioner(d, kPage2, v.requisitionerRank);
 
     // --- page 3: save and print
@@ -256,7 +258,10 @@ DocumentDef build(const Variant& v) {
     if (v.hire) d.leaves.push_back({hireWork, {{details, rules::boxOf(hireWork)}}});
 
     // --- fixed wording of the screen pages
+    if (v.buyOrRent) d.add(Text{kPage1, buyRent, QStringLiteral("พัสดุ"), {}});
     d.add(Text{kPage1, sum1, QStringLiteral("บาท  รายละเอียดดังแนบ"), {}});
+    d.add(Text{kPage1, ksum2, QStringLiteral("บาท"), {}});
+    d.add(Text{kPage1, sum2, QStringLiteral("บาท"), {}});
     const TextRef preamble = d.add(Text{
         kPage1,
         sum1,
@@ -315,6 +320,10 @@ DocumentDef build(const Variant& v) {
                (v.hire && !v.committee ? QString() : QStringLiteral("หมายเหตุ  ")) +
                    QStringLiteral("ชื่อรองฯ/ห้วหน้าหน่วยฯ (เพิ่มเติม) สามารถไม่ให้พิมพ์ โดยปลดเช็กบ๊อกทั้งคู่"),
                {}});
+    // The director consents and approves over the signature.
+    d.add(Text{kPage2, sig.extraDate, QStringLiteral("เห็นชอบ"), {}});
+    d.add(Text{kPage2, sig.extraDate, QStringLiteral("อนุมัติ"), {}});
+    if (v.bracketed) d.add(Text{kPage2, sig.headDate, QStringLiteral("(เพิ่มเติม)"), {}});
     const QString order = v.hire ? QStringLiteral("ใบสั่งจ้าง") : QStringLiteral("ใบสั่งซื้อ");
     d.add(Text{kPage3, {}, QStringLiteral("หมายเหตุ"), {}});
     d.add(Text{kPage3,
@@ -329,6 +338,7 @@ DocumentDef build(const Variant& v) {
                               "เปลี่ยนตาม  4) ทราบผลและอนุมัติเบิกจ่าย ตรงบัดนี้... ได้ส่งมอบพัสดุแล้ว ... "),
                {}});
     d.add(Text{kPage3, {}, QStringLiteral("ลงวันที่ ... เปลี่ยนตาม"), {}});
+    d.add(printChoicesHeading(kPage3));
 
     // --- element flags: 1-16 beside the elements of page 1, the rest on page 2
     for (const Anchor& beside :
@@ -443,6 +453,7 @@ const DocumentDef& f2nob2() {
         .buyOrRent = true,
         .settings = "p_nob2",
         .layouts = {QStringLiteral("re2nob2")},
+        .bracketed = true,
         .item8 = QStringLiteral("8. ข้อเสนออื่น ๆ  เห็นควรแต่งตั้งคณะกรรมการตรวจรับพัสดุ  ตามเสนอ"),
         .approvals = {QStringLiteral(
                           "1. อนุมัติราคากลางตามหลักเกณฑ์การเปิดเผยราคากลางและการคำนวณราคากลางของ ป.ป.ช. ดังแนบ"),

@@ -1,6 +1,7 @@
 // The request memo up to 5,000 baht, purchase or hire by the case's kind: one inspector, the item
 // lines printed on its first page (or a line pointing to the attachment), the approval on its second.
 #include "cases/codes.h"
+#include "core/printchoices.h"
 #include "core/thaitext.h"
 #include "documents/model.h"
 #include "documents/requests/requests.h"
@@ -82,8 +83,8 @@ DocumentDef build() {
                          .name = inspName,
                          .position = inspPos});
     const Signatures sig = addSignatures(d, kPage2,
-                                         {.officer = QStringLiteral("เจ้าหน้าที่"),
-                                          .head = QStringLiteral("หัวหน้าเจ้าหน้าที่"),
+                                         {.officer = kSignatureLine + QStringLiteral("เจ้าหน้าที่"),
+                                          .head = kSignatureLine + QStringLiteral("หัวหน้าเจ้าหน้าที่"),
                                           .extra = QStringLiteral("เห็นชอบ"),
                                           .director = QStringLiteral("อนุมัติ"),
                                           .officerLabel = QStringLiteral("เจ้าหน้าที่"),
@@ -93,7 +94,10 @@ DocumentDef build() {
     const Requisitioner req = addRequisitioner(d, kPage2, false);
 
     // --- page 3: save and print
-    const BoxRef mode = d.add(printModeBox(kPage3));
+    // The print choice is this page's "พิมพ์แบบ": the mode keeps the heading's words.
+    Box modeBox = printModeBox(kPage3);
+    modeBox.label = kPrintModeHeading;
+    const BoxRef mode = d.add(modeBox);
     const BoxRef emblem = d.add(emblemBox(kPage3));
     Box choiceBox = optionBox(
         "print_choice", kPage3, QStringLiteral("พิมพ์แบบ"),
@@ -197,6 +201,7 @@ DocumentDef build() {
     const TextRef lines = d.add(Text{kPage1, cause, QStringLiteral("2. รายละเอียดของที่จะซื้อ"),
                                      QStringLiteral("2. รายละเอียดของที่จะจ้าง"), QStringLiteral("lines")});
     d.add(Text{kPage1, cause, QStringLiteral("(คลิกที่ปุ่มคำสั่ง รายการ F5 เพื่อแสดง)"), {}});
+    d.add(Text{kPage1, ksum2, QStringLiteral("บาท"), {}});
     d.add(Text{kPage1, transferNo, QStringLiteral("5. กำหนดเวลาที่ต้องการใช้พัสดุนั้น  หรือให้งานนั้นแล้วเสร็จ"), {}});
     const auto [daysBuy, daysHire] = byKind(QStringLiteral("วัน  นับถัดจากวันที่สั่ง"));
     d.add(Text{kPage1, days, daysBuy, daysHire});

@@ -31,6 +31,7 @@ struct SignatureWording {
     QString officer, head, extra, director;      // the blocks' captions
     QString officerLabel, headLabel, extraLabel; // the name boxes' labels
     QString directorLabel;
+    bool bracketed = false; // each rank and name between "(" and ")"
 };
 struct Signatures {
     BoxRef officerRank, officerName, officerDate;

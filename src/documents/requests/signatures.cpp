@@ -63,7 +63,10 @@ Signatures addSignatures(DocumentDef& d, int page, const SignatureWording& w) {
          .position2 = s.director.pos2,
          .date = s.directorDate},
     };
-    d.signers.insert(d.signers.end(), std::begin(blocks), std::end(blocks));
+    for (Signer block : blocks) {
+        block.bracketed = w.bracketed;
+        d.signers.push_back(block);
+    }
     return s;
 }
 

@@ -187,6 +187,7 @@ std::vector<Page> memoPages() {
 }
 
 MemoPrint addMemoPrintPage(DocumentDef& d, int page, bool attachments) {
+    d.add(parts::printChoicesHeading(page));
     MemoPrint p{d.add(parts::printModeBox(page)), d.add(parts::emblemBox(page))};
     if (attachments) {
         Button list;
@@ -225,6 +226,7 @@ ItemPages addItemPagesPage(DocumentDef& d, int page) {
         parts::number("page", page, Binding::none(), QStringLiteral("หน้า ต้องการพิมพ์หน้า")), rules::number(1));
     one.width = 3;
     p.page = d.add(one);
+    d.add(parts::printChoicesHeading(page));
     p.mode = d.add(parts::printModeBox(page));
     p.vat = d.add(parts::checkBox("vat_lines", page, QStringLiteral("ภาษีมูลค่าเพิ่ม"), 1));
     p.numbers = d.add(parts::checkBox("page_numbers", page, QStringLiteral("เลขหน้า"), 1));
@@ -322,6 +324,7 @@ void fillDocumentSheet(const Context& c, int limit, bool vatLines) {
 SheetPrint addSheetPrintPage(DocumentDef& d, int page, int limit, const QString& sheetCaption,
                              const QString& continuationCaption) {
     SheetPrint p;
+    d.add(parts::printChoicesHeading(page));
     p.mode = d.add(parts::printModeBox(page));
     p.vat = d.add(parts::checkBox("vat_lines", page, QStringLiteral("ภาษีมูลค่าเพิ่ม"), 1));
     Box choice = parts::optionBox("sheet_choice", page, QStringLiteral("เลือกพิมพ์"),

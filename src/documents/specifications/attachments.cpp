@@ -3,6 +3,7 @@
 // the case's lines and totals read-only and print one chosen page of 20 lines through the core's
 // item-page builder.
 #include "cases/totals.h"
+#include "core/printchoices.h"
 #include "core/thaitext.h"
 #include "db/codec.h"
 #include "documents/model.h"
@@ -102,7 +103,9 @@ DocumentDef buildBj3() {
     projectBox.tip = QStringLiteral("Link จากรายงานขอซื้อ / ขอจ้าง");
     const BoxRef project = d.add(projectBox);
 
-    const BoxRef mode = d.add(printModeBox(kPrint));
+    Box modeBox = printModeBox(kPrint);
+    modeBox.label = kPrintModeHeading; // the print choices' own heading, no "พิมพ์แบบ" here
+    const BoxRef mode = d.add(modeBox);
     const BoxRef totals = d.add(optionBox("totals", kPrint, QStringLiteral("พิมพ์รวมราคา......."),
                                           {QStringLiteral("ทุกหน้า"), QStringLiteral("เฉพาะหน้าสุดท้าย")}, 1));
     const Paging paging = addPaging(d, QStringLiteral("ข้อมูลทั้งหมดมี"));
@@ -221,7 +224,9 @@ DocumentDef buildBj4() {
                   .name = headName,
                   .date = headDate}};
 
-    const BoxRef mode = d.add(printModeBox(kPrint));
+    Box modeBox = printModeBox(kPrint);
+    modeBox.label = kPrintModeHeading; // the print choices' own heading, no "พิมพ์แบบ" here
+    const BoxRef mode = d.add(modeBox);
     const BoxRef signatures =
         d.add(optionBox("signatures", kPrint, QStringLiteral("พิมพ์ลงชื่อ...................."),
                         {QStringLiteral("ทุกหน้า"), QStringLiteral("เฉพาะหน้าสุดท้าย")}, 1));

@@ -64,6 +64,7 @@ DocumentDef build() {
                          .rank = officerRank,
                          .name = officerName,
                          .position = officerPos});
+    d.add(printChoicesHeading(kPage2));
     const BoxRef mode = d.add(printModeBox(kPage2));
 
     // --- buttons

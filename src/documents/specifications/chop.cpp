@@ -91,6 +91,7 @@ DocumentDef build() {
     d.signers.push_back(directorSignature(QStringLiteral("director"), kPage2, director, directorDate));
 
     // --- page 3
+    d.add(printChoicesHeading(kPage3));
     const BoxRef mode = d.add(printModeBox(kPage3));
     const BoxRef emblem = d.add(emblemBox(kPage3));
 

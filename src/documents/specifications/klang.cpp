@@ -136,6 +136,7 @@ DocumentDef build() {
                                           QStringLiteral("อนุมัติ  ") + kSignatureLine));
 
     // --- page 3
+    d.add(printChoicesHeading(kPage3));
     const BoxRef mode = d.add(printModeBox(kPage3));
     const BoxRef emblem = d.add(emblemBox(kPage3));
 

@@ -136,6 +136,7 @@ DocumentDef build() {
     const DirectorBlock signer = executiveSigner(d, kPage1, QStringLiteral("tang_signer"), {});
     const BoxRef signDate = d.add(serverDated("sign_date", kPage1, B::slice("tang_sign_date"), {}));
     d.signers.push_back(directorSignature(QStringLiteral("signer"), kPage1, signer, signDate));
+    d.add(printChoicesHeading(kPage2));
     const BoxRef mode = d.add(printModeBox(kPage2));
     const BoxRef emblem = d.add(emblemBox(kPage2));
 

@@ -44,9 +44,14 @@ fbi108::fbi108(QWidget* parent) : CaseForm(parent) {
     master2().top();
 
     auto* lay = new QVBoxLayout(this);
-    panel_ = new cases::ReceiptPanel(
-        master2(), {cases::lineHeaders, {}, true, {QStringLiteral("note")}, QStringLiteral("รวม(ราคากลาง)")},
-        this);
+    panel_ = new cases::ReceiptPanel(master2(),
+                                     {cases::lineHeaders,
+                                      {},
+                                      true,
+                                      {QStringLiteral("note")},
+                                      {QStringLiteral("ราคา/หน่วย"), QStringLiteral("รวม(ราคากลาง)"),
+                                       QStringLiteral("ราคา/หน่วย"), QStringLiteral("จำนวนเงินรวม")}},
+                                     this);
     lay->addWidget(panel_, 1);
 
     auto* buttons = new QHBoxLayout;
