@@ -276,6 +276,24 @@ struct Text {
     QString text, hireText;
     QString id; // the name an element flag or an option beside it gives (empty: none stands by it)
     When shown; // shown only while it holds, with what stands by it (empty: always)
+    // On the row of what it follows also after another wording (a note after an amount's unit);
+    // the first short wording after a box goes on with its row anyway.
+    bool sameRow = false;
+};
+
+// Rows of boxes that line up in columns under a row of heads (a record of repayments, a tax table):
+// each row names its box of every column, an empty handle where the column holds nothing on the
+// screen (a hand signature on the paper). A column is as wide as its widest cell and its head, the
+// labels of its boxes (the rows' names) as wide as the widest of them; each row starts a row of the
+// page, the heads a row of their own over the first.
+struct TableColumn {
+    QString head;      // over the column's boxes
+    QString labelHead; // over their labels
+};
+struct Table {
+    int page = 0;
+    std::vector<TableColumn> columns;
+    std::vector<std::vector<BoxRef>> rows;
 };
 
 struct DocumentDef {
@@ -300,6 +318,7 @@ struct DocumentDef {
     std::vector<Flag> flags;
     std::vector<LeaveRule> leaves;
     std::vector<Text> texts;
+    std::vector<Table> tables;
     std::vector<SaveItem> save;
     // After a save: what the save/print page shows worked out again (a page count).
     std::vector<Fill> afterSave;
