@@ -89,6 +89,7 @@ DocumentDef build() {
     d.add(Text{kPage2, noteTo, QStringLiteral("1. อนุมัติให้ยืม"), {}});
     const BoxRef payout = d.add(amountSlice(
         "payout", kPage2, "f3_4_payout", QStringLiteral("2. อนุมัติจ่ายเงินให้ผู้ยืม  เป็นเงิน"), rules::field("sum2")));
+    d.add(Text{kPage2, payout, QStringLiteral("บาท"), {}});
     const BoxRef financeRank =
         d.add(rank("finance_rank", kPage2, B::slice("f3_4_finance_rank"), rules::address("snhmoney")));
     const BoxRef financeName =

@@ -48,8 +48,10 @@ DocumentDef build() {
                     rules::field("d_note")));
     const TextRef attached =
         d.add(Text{kList, memoDate, QStringLiteral("ที่แนบนั้นดังนี้"), {}, QStringLiteral("attached")});
+    d.add(Text{kList, memoDate, QStringLiteral("จำนวนเงิน/วงเงินงบประมาณฯ"), {}});
     Box wordsBox = printedText("words", kList, QStringLiteral("ยอดเงิน  ตัวอักษร ("), caseWords(), 200);
     const BoxRef words = d.add(wordsBox);
+    d.add(Text{kList, words, QStringLiteral(")"), {}});
 
     const BoxRef signDate = d.add(dateSlice("signer_date", kMore, "f3_5_signer_date", {}));
     Box br = printedText("borrower_rank", kMore, {}, responsibleRank(), 30);

@@ -177,7 +177,11 @@ DocumentDef build() {
             b.shown = continues;
         }
     const BoxRef vatSplit = d.add(checkBox("vat_split", kPage2, QStringLiteral("พิมพ์ภาษีมูลค่าเพิ่ม"), 1));
-    d.add(Text{kPage2, vatSplit, QStringLiteral("หากรายการไม่เกิน 13 รายการ จะไม่มีพิมพ์ใบต่อใบเสนอราคา"), {}});
+    d.add(Text{kPage2, vatSplit, QStringLiteral("หมายเหตุ"), {}});
+    d.add(Text{.page = kPage2,
+               .after = vatSplit,
+               .text = QStringLiteral("หากรายการไม่เกิน 13 รายการ จะไม่มีพิมพ์ใบต่อใบเสนอราคา"),
+               .sameRow = true});
 
     // --- buttons
     d.add(

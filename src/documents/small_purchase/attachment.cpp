@@ -112,6 +112,9 @@ DocumentDef build() {
                          .name = respName,
                          .position = respPos,
                          .date = respDate});
+    // The director's decision words, then the signing line.
+    d.add(Text{kPage3, respDate, QStringLiteral("เห็นชอบ"), {}});
+    d.add(Text{kPage3, respDate, QStringLiteral("อนุมัติ"), {}});
     Box dr = printedText("director_rank", kPage3, {}, director("rank", rules::address("sadmin1")), 30);
     dr.tip = kRankTip;
     const BoxRef dRank = d.add(dr);
@@ -125,7 +128,7 @@ DocumentDef build() {
     const BoxRef dDate = d.add(printedDate("director_date", kPage3, "f3_9_director_date", {}));
     d.signers.push_back({.id = QStringLiteral("director"),
                          .page = kPage3,
-                         .caption = QStringLiteral("เห็นชอบ  อนุมัติ"),
+                         .caption = kSignatureLine,
                          .rank = dRank,
                          .name = dName,
                          .position = dPos1,

@@ -88,9 +88,10 @@ DocumentDef build() {
                                      QStringLiteral("item1")});
     const BoxRef vendor =
         d.add(printedText("vendor", kPage1, QStringLiteral("2. ชื่อผู้ประกอบการ"), rules::field("ran"), 70));
-    const BoxRef items = d.add(text("items", kPage1, B::slice("f3_9_items"),
-                                    QStringLiteral("3. รายการ  จำนวน  และจำนวนเงินที่ได้จัดซื้อ"),
-                                    rules::text(QStringLiteral("รายละเอียดตามเอกสารแนบท้าย"))));
+    const BoxRef items =
+        d.add(text("items", kPage1, B::slice("f3_9_items"),
+                   QStringLiteral("3. รายการ  จำนวน  และจำนวนเงินที่ได้จัดซื้อ ") + QString(114, u'.'),
+                   rules::text(QStringLiteral("รายละเอียดตามเอกสารแนบท้าย"))));
 
     // --- page 2
     const TextRef paid =
