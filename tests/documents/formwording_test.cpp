@@ -241,6 +241,38 @@ TEST_F(FormWordingTest, ThePageNumberFlagStandsByItsLineUnderTheDetailsOfThePrin
     }
 }
 
+// The small-purchase print pages name each printed extra and tick it with "พิมพ์" after the name.
+TEST_F(FormWordingTest, TheSmallPurchasePrintPagesNameEachExtraBeforeItsCheckBox) {
+    start();
+    struct Case {
+        const DocumentDef* def;
+        std::vector<std::pair<const char*, QString>> extras; // check box, its name
+    };
+    const QString vat = QStringLiteral("ภาษีมูลค่าเพิ่ม"), numbers = QStringLiteral("เลขหน้า");
+    const Case cases[] = {{&small_purchase::f3_2(), {{"vat_lines", vat}, {"page_numbers", numbers}}},
+                          {&advances::f3_5(), {{"vat_lines", vat}, {"page_numbers", numbers}}},
+                          {&small_purchase::f3_10(), {{"vat_lines", vat}}},
+                          {&advances::f3_6(), {{"vat_lines", vat}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.def->name.toStdString());
+        DocumentForm& f = show(*c.def);
+        const int n = c.def->savePage();
+        page(n);
+        for (const auto& [id, name] : c.extras) {
+            SCOPED_TRACE(id);
+            auto* box = qobject_cast<QCheckBox*>(f.box(QString::fromLatin1(id)));
+            ASSERT_TRUE(box);
+            EXPECT_EQ(box->text(), QStringLiteral("พิมพ์"));
+            const std::vector<const QLabel*> label = shown(n, name);
+            ASSERT_EQ(label.size(), 1u) << labels(n).toStdString();
+            const QRect l = at(label.front(), n), b = at(box, n);
+            EXPECT_LE(std::abs(l.center().y() - b.center().y()), 2);
+            EXPECT_LT(l.right(), b.left());
+        }
+        form.reset();
+    }
+}
+
 // The inspectors' order says the case's method where its body does: before "และเพื่อให้เป็นไปตาม..."
 // and before "ดังนี้".
 TEST_F(FormWordingTest, TheInspectorsOrderRepeatsTheMethodInItsBody) {

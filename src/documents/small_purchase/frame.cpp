@@ -226,8 +226,11 @@ ItemPages addItemPagesPage(DocumentDef& d, int page) {
     one.width = 3;
     p.page = d.add(one);
     p.mode = d.add(parts::printModeBox(page));
-    p.vat = d.add(parts::checkBox("vat_lines", page, QStringLiteral("ภาษีมูลค่าเพิ่ม"), 1));
-    p.numbers = d.add(parts::checkBox("page_numbers", page, QStringLiteral("เลขหน้า"), 1));
+    // Each printed extra by its name, its check box "พิมพ์".
+    d.add(Text{page, p.mode, QStringLiteral("ภาษีมูลค่าเพิ่ม"), {}});
+    p.vat = d.add(parts::checkBox("vat_lines", page, QStringLiteral("พิมพ์"), 1));
+    d.add(Text{page, p.vat, QStringLiteral("เลขหน้า"), {}});
+    p.numbers = d.add(parts::checkBox("page_numbers", page, QStringLiteral("พิมพ์"), 1));
     p.signature = d.add(parts::optionBox("signature", page, QStringLiteral("พิมพ์ลงชื่อ"),
                                          {QStringLiteral("ทุกหน้า"), QStringLiteral("เฉพาะหน้าสุดท้าย")}, 1));
     d.add(parts::printButtons(page));
@@ -323,7 +326,8 @@ SheetPrint addSheetPrintPage(DocumentDef& d, int page, int limit, const QString&
                              const QString& continuationCaption) {
     SheetPrint p;
     p.mode = d.add(parts::printModeBox(page));
-    p.vat = d.add(parts::checkBox("vat_lines", page, QStringLiteral("ภาษีมูลค่าเพิ่ม"), 1));
+    d.add(Text{page, p.mode, QStringLiteral("ภาษีมูลค่าเพิ่ม"), {}});
+    p.vat = d.add(parts::checkBox("vat_lines", page, QStringLiteral("พิมพ์"), 1));
     Box choice = parts::optionBox("sheet_choice", page, QStringLiteral("เลือกพิมพ์"),
                                   {sheetCaption, continuationCaption}, 1);
     choice.choices = [limit](const DocumentModel& m) {
