@@ -169,6 +169,9 @@ struct Signer {
     QString caption; // the block's wording ("ลงชื่อ....หัวหน้าเจ้าหน้าที่", "เห็นชอบ")
     BoxRef rank, name, position, position2, date; // none for a part the block has not
     When captionShown;                            // the caption shows only while it holds (empty: always)
+    // What stands between "(" and ")", as the signature prints it.
+    enum class Bracket { None, Name, RankAndName };
+    Bracket bracket = Bracket::None;
 };
 
 // One source of a link list and what it offers.

@@ -12,6 +12,7 @@
 #include "documents/specifications/specifications.h"
 #include "ui/pageframe.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -203,6 +204,65 @@ TEST_F(FormWordingTest, TheAttachmentsDirectorSignsOnHisOwnLineUnderHisWords) {
     ASSERT_TRUE(line) << labels(2).toStdString();
     EXPECT_LT(at(approve.front(), 2).top(), at(line, 2).top());
     EXPECT_TRUE(shown(2, QStringLiteral("เห็นชอบ  อนุมัติ")).empty());
+}
+
+// A signature's name stands between "(" and ")" as its paper prints it, the rank inside them too
+// where the Part puts it there; what stands by the name follows the ")". Blocks that sign by a
+// bare name keep none.
+TEST_F(FormWordingTest, SignaturesBracketTheirNameAsTheirPapersDo) {
+    start();
+    enum Bracket { None, Name, RankAndName };
+    struct Case {
+        const DocumentDef* def;
+        int page;
+        const char *rank, *name;
+        Bracket bracket;
+    };
+    const Case cases[] = {
+        {&specifications::f2klang(), 1, "officer_rank", "officer_name", Name},
+        {&specifications::f2klang(), 1, "director_rank", "director_name", Name},
+        {&specifications::f2bj4(), 0, "officer_rank", "officer_name", RankAndName},
+        {&specifications::f2tang(), 0, "director_rank", "director_name", Name},
+        {&specifications::f2tang(), 0, "member1_rank", "member1_name", None},
+        {&letters::f2song1(), 1, "director_rank", "director_name", Name},
+        {&letters::f4other1(), 0, "rank1", "name1", None},
+        {&small_purchase::f3_1(), 1, "officer_rank", "officer_name", RankAndName},
+        {&small_purchase::f3_9(), 1, "director_rank", "director_name", Name},
+        {&advances::f3_3(), 1, "payer_rank", "payer_name", RankAndName},
+        {&advances::f3_5(), 1, "borrower_rank", "borrower_name", RankAndName},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.def->name.toStdString() + " " + c.name);
+        DocumentForm& f = show(*c.def);
+        page(c.page);
+        QWidget* rank = f.box(QString::fromLatin1(c.rank));
+        QWidget* name = f.box(QString::fromLatin1(c.name));
+        ASSERT_TRUE(rank && name);
+        const QRect r = at(rank, c.page), n = at(name, c.page);
+        const QLabel *open = nullptr, *close = nullptr;
+        for (const QLabel* l : name->parentWidget()->findChildren<QLabel*>()) {
+            if (l->text() == u"(") open = l;
+            if (l->text() == u")") close = l;
+        }
+        if (c.bracket == None) {
+            EXPECT_FALSE(open || close);
+            form.reset();
+            continue;
+        }
+        ASSERT_TRUE(open && close);
+        const QRect o = at(open, c.page), e = at(close, c.page);
+        EXPECT_LE(std::abs(o.center().y() - n.center().y()), 2);
+        EXPECT_LE(std::abs(e.center().y() - n.center().y()), 2);
+        EXPECT_LT(o.right(), (c.bracket == RankAndName ? r : n).left());
+        if (c.bracket == Name) EXPECT_GT(o.left(), r.right());
+        EXPECT_GT(e.left(), n.right());
+        // Its pickers and list after the ")".
+        for (const QWidget* beside : name->parentWidget()->findChildren<QAbstractButton*>())
+            if (beside->isVisibleTo(&f) && at(beside, c.page).left() > n.left()) {
+                EXPECT_GT(at(beside, c.page).left(), e.right());
+            }
+        form.reset();
+    }
 }
 
 // The page-number flag of the item attachments' print page stands by "เลขหน้า....", under

@@ -63,7 +63,8 @@ DocumentDef build() {
                          .caption = QStringLiteral("ลงชื่อ") + QString(95, u'.') + QStringLiteral("ผู้ยืม"),
                          .rank = borrowerRank,
                          .name = borrowerName,
-                         .date = signDate});
+                         .date = signDate,
+                         .bracket = Signer::Bracket::RankAndName});
 
     const ItemPages pages = addItemPagesPage(d, kPrint);
 

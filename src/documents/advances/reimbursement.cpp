@@ -102,7 +102,8 @@ DocumentDef build() {
                          .rank = payerRank,
                          .name = payerName,
                          .position = payerPos,
-                         .date = payerDate});
+                         .date = payerDate,
+                         .bracket = Signer::Bracket::RankAndName});
     const TextRef opinion = d.add(Text{kPage2,
                                        payerDate,
                                        QStringLiteral("เห็นควร อนุมัติเบิกจ่ายเงิน  ให้แก่  ผู้สำรองจ่าย"),
@@ -119,10 +120,11 @@ DocumentDef build() {
                          .caption = kSignatureLine + QStringLiteral("เจ้าหน้าที่การเงิน"),
                          .rank = financeRank,
                          .name = financeName,
-                         .date = financeDate});
+                         .date = financeDate,
+                         .bracket = Signer::Bracket::RankAndName});
     const TextRef approve = d.add(
         Text{kPage2, financeDate, QStringLiteral("อนุมัติจ่ายตามวงเงินที่เสนอ"), {}, QStringLiteral("approve")});
-    const auto [director, directorDate] = addDatedDirector(d, kPage2, "f3_3");
+    const auto [director, directorDate] = addDatedDirector(d, kPage2, "f3_3", Signer::Bracket::RankAndName);
 
     const MemoPrint print = addMemoPrintPage(d, kPrint);
 

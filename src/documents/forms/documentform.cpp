@@ -376,7 +376,9 @@ QWidget* DocumentForm::buildPage(int page) {
     };
     // A box of a block in a cell: its label unless the block's caption already says it, or the box
     // is a tick box, which carries its label itself.
-    auto boxCell = [&](const Box& b, const QString& caption, QWidget* cell) {
+    // A signer's name (with the rank before it) may stand between "(" and ")", what stands by it after.
+    auto boxCell = [&](const Box& b, const QString& caption, QWidget* cell, bool open = false,
+                       bool close = false) {
         const QString label = model_->label(b);
         if (!label.isEmpty() && !caption.contains(label) && b.kind != &kinds::check()) {
             auto* l = new lbitem(label, cell);
@@ -384,7 +386,9 @@ QWidget* DocumentForm::buildPage(int page) {
             boxLabels[b.id] = l;
             if (b.labelOf) labels_[b.id] = l;
         }
+        if (open) addTo(cell, new lbitem(QStringLiteral("("), cell));
         addTo(cell, boxWidget(b, cell));
+        if (close) addTo(cell, new lbitem(QStringLiteral(")"), cell));
         placed.insert(b.id);
         cells_[b.id] = cell;
         besideOf(b.id, cell);
@@ -423,13 +427,17 @@ QWidget* DocumentForm::buildPage(int page) {
             addTo(first, caption);
             if (signer->captionShown) captions_.emplace_back(caption, signer->captionShown);
         }
-        bool firstUsed = false;
+        bool firstUsed = false, opened = false;
         QStringList parts = {signer->rank, signer->name, signer->position, signer->position2, signer->date};
         for (int i = 0; i < parts.size(); ++i) {
             const Box* part = parts[i].isEmpty() ? nullptr : d.box(parts[i]);
             if (!part || part->hidden) continue;
             if (i <= 1) {
-                boxCell(*part, signer->caption, first);
+                const bool isName = i == 1;
+                const bool open = !opened && (signer->bracket == Signer::Bracket::RankAndName ||
+                                              (signer->bracket == Signer::Bracket::Name && isName));
+                opened = opened || open;
+                boxCell(*part, signer->caption, first, open, isName && opened);
                 if (!firstUsed) pieces.push_back({first, false, true});
                 firstUsed = true;
                 continue;

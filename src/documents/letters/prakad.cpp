@@ -102,6 +102,7 @@ DocumentDef build() {
     signDateBox.source = rules::serverDate();
     const BoxRef signDate = d.add(signDateBox);
     d.signers.push_back(directorSignature(QStringLiteral("signer"), kPage1, signer, signDate));
+    d.signers.back().bracket = Signer::Bracket::Name;
     const BoxRef mode = d.add(printModeBox(kPage2));
     const BoxRef emblem = d.add(emblemBox(kPage2));
 

@@ -144,7 +144,8 @@ DocumentDef build() {
                          .caption = kSignatureLine + QStringLiteral("ผู้ตกลงราคา"),
                          .rank = signerRank,
                          .name = signerName,
-                         .position = signerPos});
+                         .position = signerPos,
+                         .bracket = Signer::Bracket::Name});
     Box vendorRankBox = printedOnly(rank("vendor_rank", kPage1, B::none()), rules::text({}));
     vendorRankBox.width = 30;
     const BoxRef vendorRank = d.add(vendorRankBox);
@@ -155,7 +156,8 @@ DocumentDef build() {
                          .caption = kSignatureLine + QStringLiteral("ผู้เสนอราคา"),
                          .rank = vendorRank,
                          .name = vendorSigner,
-                         .position = vendorLine});
+                         .position = vendorLine,
+                         .bracket = Signer::Bracket::Name});
 
     // --- page 2: the sheet to print
     const BoxRef mode = d.add(printModeBox(kPage2));

@@ -132,6 +132,7 @@ DocumentDef build() {
     signDateBox.source = rules::serverDate();
     const BoxRef signDate = d.add(signDateBox);
     d.signers.push_back(directorSignature(QStringLiteral("signer"), kPage2, signer, signDate));
+    d.signers.back().bracket = Signer::Bracket::Name;
     const BoxRef footSchool = printed("foot_school", kPage2, {}, school, 70);
     const BoxRef phone =
         printed("phone", kPage2, QStringLiteral("โทร."), rules::kaddress("telschool"), 70, addressTip);

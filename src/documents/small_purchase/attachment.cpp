@@ -111,7 +111,8 @@ DocumentDef build() {
                          .rank = respRank,
                          .name = respName,
                          .position = respPos,
-                         .date = respDate});
+                         .date = respDate,
+                         .bracket = Signer::Bracket::Name});
     // The director's decision words, then the signing line.
     d.add(Text{kPage3, respDate, QStringLiteral("เห็นชอบ"), {}});
     d.add(Text{kPage3, respDate, QStringLiteral("อนุมัติ"), {}});
@@ -133,7 +134,8 @@ DocumentDef build() {
                          .name = dName,
                          .position = dPos1,
                          .position2 = dPos2,
-                         .date = dDate});
+                         .date = dDate,
+                         .bracket = Signer::Bracket::Name});
 
     const SheetPrint print = addSheetPrintPage(d, kPrint, kSheetLimit, QStringLiteral("รายละเอียดแนบท้าย ^M"),
                                                QStringLiteral("ใบต่อรายละเอียดแนบท้าย ^N"));

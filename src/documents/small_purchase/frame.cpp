@@ -126,11 +126,12 @@ Source memoDateText() {
     return rules::shownDate("d_note");
 }
 
-DatedDirector addDatedDirector(DocumentDef& d, int page, const char* prefix) {
+DatedDirector addDatedDirector(DocumentDef& d, int page, const char* prefix, Signer::Bracket bracket) {
     const parts::DirectorBlock director = parts::directorSigner(d, page, prefix, QStringLiteral("ลงชื่อ"));
     const QByteArray dateSlice = QByteArray(prefix) + "_director_date";
     const BoxRef date = d.add(small_purchase::dateSlice("director_date", page, dateSlice.constData(), {}));
     d.signers.push_back(parts::directorSignature(QStringLiteral("director"), page, director, date));
+    d.signers.back().bracket = bracket;
     return {director, date};
 }
 

@@ -95,7 +95,8 @@ DocumentDef build() {
                          .caption = kSignatureLine + QStringLiteral("เจ้าหน้าที่"),
                          .rank = officerRank,
                          .name = officerName,
-                         .date = officerDate});
+                         .date = officerDate,
+                         .bracket = Signer::Bracket::Name});
 
     // --- page 3
     const ItemPages pages = addItemPagesPage(d, kPrint);

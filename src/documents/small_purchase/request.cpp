@@ -156,14 +156,17 @@ DocumentDef build() {
                          .caption = kSignatureLine + QStringLiteral("เจ้าหน้าที่"),
                          .rank = officerRank,
                          .name = officerName,
-                         .date = officerDate});
+                         .date = officerDate,
+                         .bracket = Signer::Bracket::RankAndName});
     d.signers.push_back({.id = QStringLiteral("head"),
                          .page = kPage2,
                          .caption = kSignatureLine + QStringLiteral("หัวหน้าเจ้าหน้าที่"),
                          .rank = headRank,
                          .name = headName,
-                         .date = headDate});
+                         .date = headDate,
+                         .bracket = Signer::Bracket::RankAndName});
     d.signers.push_back(directorSignature(QStringLiteral("director"), kPage2, director, directorDate));
+    d.signers.back().bracket = Signer::Bracket::RankAndName;
     const requests::Requisitioner req = requests::addRequisitioner(d, kPage2, false);
 
     // --- the save/print page

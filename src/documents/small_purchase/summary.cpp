@@ -135,11 +135,12 @@ DocumentDef build() {
                          .rank = signerRank,
                          .name = signerName,
                          .position = signerPos,
-                         .date = signerDate});
+                         .date = signerDate,
+                         .bracket = Signer::Bracket::Name});
     const TextRef decision =
         d.add(Text{kPage2, signerDate, QStringLiteral("เห็นชอบ"), {}, QStringLiteral("decision")});
     d.add(Text{kPage2, signerDate, QStringLiteral("อนุมัติ"), {}});
-    const auto [director, directorDate] = addDatedDirector(d, kPage2, "f3_9");
+    const auto [director, directorDate] = addDatedDirector(d, kPage2, "f3_9", Signer::Bracket::Name);
 
     const MemoPrint print = addMemoPrintPage(d, kPrint);
 

@@ -240,13 +240,15 @@ DocumentDef buildBj4() {
                   .caption = kSignatureLine + QStringLiteral("เจ้าหน้าที่"),
                   .rank = officerRank,
                   .name = officerName,
-                  .date = officerDate},
+                  .date = officerDate,
+                  .bracket = Signer::Bracket::RankAndName},
                  {.id = QStringLiteral("head"),
                   .page = kList,
                   .caption = kSignatureLine + QStringLiteral("หัวหน้าเจ้าหน้าที่"),
                   .rank = headRank,
                   .name = headName,
-                  .date = headDate}};
+                  .date = headDate,
+                  .bracket = Signer::Bracket::RankAndName}};
 
     const BoxRef mode = d.add(printModeBox(kPrint));
     const BoxRef signatures =

@@ -144,6 +144,7 @@ DocumentDef build() {
     const DirectorBlock signer = executiveSigner(d, kPage1, QStringLiteral("tang_signer"), {});
     const BoxRef signDate = d.add(serverDated("sign_date", kPage1, B::slice("tang_sign_date"), {}));
     d.signers.push_back(directorSignature(QStringLiteral("signer"), kPage1, signer, signDate));
+    d.signers.back().bracket = Signer::Bracket::Name;
     const BoxRef mode = d.add(printModeBox(kPage2));
     const BoxRef emblem = d.add(emblemBox(kPage2));
 
