@@ -102,7 +102,6 @@ DocumentDef build() {
     signDateBox.source = rules::serverDate();
     const BoxRef signDate = d.add(signDateBox);
     d.signers.push_back(directorSignature(QStringLiteral("signer"), kPage1, signer, signDate));
-    d.signers.back().bracket = Signer::Bracket::Name;
     const BoxRef mode = d.add(printModeBox(kPage2));
     const BoxRef emblem = d.add(emblemBox(kPage2));
 
@@ -232,6 +231,9 @@ DocumentDef build() {
         {27, Ph::Before, rules::trimmedBox(school3)},
     };
     d.prints = {p};
+    // The signature's name between "(" and ")", as the paper prints it.
+    for (Signer& s : d.signers)
+        if (s.id == QLatin1String("signer")) s.bracket = Signer::Bracket::Name;
     return d;
 }
 

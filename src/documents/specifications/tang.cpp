@@ -144,7 +144,6 @@ DocumentDef build() {
     const DirectorBlock signer = executiveSigner(d, kPage1, QStringLiteral("tang_signer"), {});
     const BoxRef signDate = d.add(serverDated("sign_date", kPage1, B::slice("tang_sign_date"), {}));
     d.signers.push_back(directorSignature(QStringLiteral("signer"), kPage1, signer, signDate));
-    d.signers.back().bracket = Signer::Bracket::Name;
     const BoxRef mode = d.add(printModeBox(kPage2));
     const BoxRef emblem = d.add(emblemBox(kPage2));
 
@@ -293,6 +292,9 @@ DocumentDef build() {
         {26, Ph::UnderLock, rules::option(arrangement)},
     };
     d.prints = {p};
+    // The signature's name between "(" and ")", as the paper prints it.
+    for (Signer& s : d.signers)
+        if (s.id == QLatin1String("signer")) s.bracket = Signer::Bracket::Name;
     return d;
 }
 
