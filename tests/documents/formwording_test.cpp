@@ -254,7 +254,9 @@ TEST_F(FormWordingTest, SignaturesBracketTheirNameAsTheirPapersDo) {
         EXPECT_LE(std::abs(o.center().y() - n.center().y()), 2);
         EXPECT_LE(std::abs(e.center().y() - n.center().y()), 2);
         EXPECT_LT(o.right(), (c.bracket == RankAndName ? r : n).left());
-        if (c.bracket == Name) EXPECT_GT(o.left(), r.right());
+        if (c.bracket == Name) {
+            EXPECT_GT(o.left(), r.right());
+        }
         EXPECT_GT(e.left(), n.right());
         // Its pickers and list after the ")".
         for (const QWidget* beside : name->parentWidget()->findChildren<QAbstractButton*>())
