@@ -173,7 +173,9 @@ struct Signer {
     QString caption; // the block's wording ("ลงชื่อ....หัวหน้าเจ้าหน้าที่", "เห็นชอบ")
     BoxRef rank, name, position, position2, date; // none for a part the block has not
     When captionShown;                            // the caption shows only while it holds (empty: always)
-    bool bracketed = false;                       // the rank and name stand between "(" and ")"
+    // What stands between "(" and ")", as the signature prints it.
+    enum class Bracket { None, Name, RankAndName };
+    Bracket bracket = Bracket::None;
 };
 
 // One source of a link list and what it offers.
@@ -293,6 +295,24 @@ struct Text {
     When shown; // shown only while it holds, with what stands by it (empty: always)
     // Heads what stands by it (the flags of a group): on a row of its own, those after its words.
     bool heading = false;
+    // On the row of what it follows also after another wording (a note after an amount's unit);
+    // the first short wording after a box goes on with its row anyway.
+    bool sameRow = false;
+};
+
+// Rows of boxes that line up in columns under a row of heads (a record of repayments, a tax table):
+// each row names its box of every column, an empty handle where the column holds nothing on the
+// screen (a hand signature on the paper). A column is as wide as its widest cell and its head, the
+// labels of its boxes (the rows' names) as wide as the widest of them; each row starts a row of the
+// page, the heads a row of their own over the first.
+struct TableColumn {
+    QString head;      // over the column's boxes
+    QString labelHead; // over their labels
+};
+struct Table {
+    int page = 0;
+    std::vector<TableColumn> columns;
+    std::vector<std::vector<BoxRef>> rows;
 };
 
 struct DocumentDef {
@@ -318,6 +338,7 @@ struct DocumentDef {
     std::vector<Flag> flags;
     std::vector<LeaveRule> leaves;
     std::vector<Text> texts;
+    std::vector<Table> tables;
     std::vector<SaveItem> save;
     // After a save: what the save/print page shows worked out again (a page count).
     std::vector<Fill> afterSave;

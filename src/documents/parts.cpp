@@ -135,7 +135,7 @@ std::vector<Button> directorButtons(int page, const DirectorBlock& director) {
 
 void bracketNames(DocumentDef& d) {
     for (Signer& s : d.signers)
-        s.bracketed = true;
+        s.bracket = Signer::Bracket::RankAndName;
 }
 
 Buffer itemPageBuffer() {

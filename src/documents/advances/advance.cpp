@@ -75,7 +75,8 @@ DocumentDef build() {
                          .rank = borrowerRank,
                          .name = borrowerName,
                          .position = borrowerPos,
-                         .date = borrowerDate});
+                         .date = borrowerDate,
+                         .bracket = Signer::Bracket::RankAndName});
 
     // --- page 2
     const BoxRef noteTo = d.add(text("finance_addressee", kPage2, B::slice("f3_4_finance_addressee"),
@@ -89,6 +90,7 @@ DocumentDef build() {
     d.add(Text{kPage2, noteTo, QStringLiteral("1. อนุมัติให้ยืม"), {}});
     const BoxRef payout = d.add(amountSlice(
         "payout", kPage2, "f3_4_payout", QStringLiteral("2. อนุมัติจ่ายเงินให้ผู้ยืม  เป็นเงิน"), rules::field("sum2")));
+    d.add(Text{kPage2, payout, QStringLiteral("บาท"), {}});
     const BoxRef financeRank =
         d.add(rank("finance_rank", kPage2, B::slice("f3_4_finance_rank"), rules::address("snhmoney")));
     const BoxRef financeName =
@@ -104,12 +106,13 @@ DocumentDef build() {
                          .rank = financeRank,
                          .name = financeName,
                          .position = financePos,
-                         .date = financeDate});
+                         .date = financeDate,
+                         .bracket = Signer::Bracket::RankAndName});
     const TextRef opinion = d.add(Text{
         kPage2, financeDate, QStringLiteral("ความคิดเห็นของผู้บริหารสถานศึกษา"), {}, QStringLiteral("opinion")});
     const Digit decision = addDigit(d, "decision", kPage2, "f3_4_decision", {},
                                     {QStringLiteral("อนุมัติตามข้อ 1 และข้อ 2"), QStringLiteral("ไม่อนุมัติ")}, 1);
-    const auto [director, directorDate] = addDatedDirector(d, kPage2, "f3_4");
+    const auto [director, directorDate] = addDatedDirector(d, kPage2, "f3_4", Signer::Bracket::RankAndName);
 
     const MemoPrint print = addMemoPrintPage(d, kPrint);
 

@@ -62,7 +62,7 @@ DocumentDef build() {
                          .name = payerName,
                          .position = payerPos,
                          .date = payerDate,
-                         .bracketed = true});
+                         .bracket = Signer::Bracket::RankAndName});
 
     d.add(printChoicesHeading(kPrint));
     const BoxRef mode = d.add(printModeBox(kPrint));

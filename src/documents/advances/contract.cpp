@@ -31,6 +31,11 @@ QString rowSlice(int row, const char* part) {
     return QStringLiteral("f3_6_row%1_%2").arg(row).arg(QString::fromLatin1(part));
 }
 
+// The contract's signing lines: the dotted line, who signs and, after `blanks`, the date.
+QString signingLine(const QString& who, int blanks = 2) {
+    return QStringLiteral("ลงชื่อ") + QString(101, u'.') + who + QString(blanks, u' ') + QStringLiteral("วันที่");
+}
+
 struct RepaymentRow {
     BoxRef date, kind, amount, outstanding, receipt;
 };
@@ -127,6 +132,12 @@ DocumentDef build() {
         d.add(printedText("plan_year", kPage1, QStringLiteral("ตามแผนปฏิบัติการประจำปี ปีงบประมาณ พ.ศ."),
                           rules::sliceOf("f3_1_year"), 4));
     d.add(Text{kPage1, year, QStringLiteral("แบบ 8500  ดังรายละเอียดต่อไปนี้  รายการประมาณการค่าใช้จ่าย F3"), {}});
+    d.add(Text{kPage1,
+               year,
+               QStringLiteral("ข้าพเจ้าสัญญาว่าจะปฏิบัติการตามระเบียบของทางราชการทุกประการ  "
+                              "และจะนำใบสำคัญคู่จ่ายที่ถูกต้องพร้อมทั้งเงินเหลือจ่าย  (ถ้ามี)  "
+                              "ส่งใช้คืนภายในกำหนดไว้ในระเบียบการเบิกจ่ายเงินจากคลัง"),
+               {}});
     const BoxRef days = d.add(text("days", kPage1, B::slice("f3_6_days"), QStringLiteral("คือภายใน")));
     d.add(Text{kPage1,
                days,
@@ -134,36 +145,47 @@ DocumentDef build() {
                    "วัน  นับแต่วันที่ได้รับเงินนี้  ถ้าข้าพเจ้าไม่ส่งตามกำหนด  ข้าพเจ้ายินยอมให้หักเงินเดือน  ค่าจ้าง  บำเหน็จ  บำนาญ  "
                    "หรือเงินอื่นใดที่ข้าพเจ้าพึงได้รับจากทางราชการ  ชดใช้จำนวนเงินที่ยืมไปจนครบถ้วนได้ทันที"),
                {}});
-    const BoxRef borrowerDate =
-        d.add(dateSlice("borrower_date", kPage1, "f3_6_borrower_date", QStringLiteral("ผู้ยืม  วันที่")));
-    d.signers.push_back({.id = QStringLiteral("borrower"),
-                         .page = kPage1,
-                         .caption = QStringLiteral("ลงชื่อ") + QString(95, u'.') + QStringLiteral("ผู้ยืม"),
-                         .rank = borrowerRank,
-                         .name = borrowerName,
-                         .position = borrowerPos,
-                         .date = borrowerDate});
+    // The borrower signs by hand on the dotted line; the box is the date beside the signature.
+    const BoxRef borrowerDate = d.add(
+        dateSlice("borrower_date", kPage1, "f3_6_borrower_date", signingLine(QStringLiteral("ผู้ยืม"), 6)));
 
     // --- page 3: examination, approval, receipt
     const BoxRef toExaminer = d.add(
         text("examiner_addressee", kPage3, B::slice("f3_6_examiner_addressee"), QStringLiteral("เสนอ")));
-    const BoxRef examined = d.add(money("examined", kPage3, B::slice("f3_6_examined_amount"),
-                                        QStringLiteral("ได้ตรวจสอบแล้วเห็นสมควรอนุมัติให้ยืมตามใบยืมฉบับนี้ได้  จำนวน")));
-    const BoxRef examinedDate =
-        d.add(dateSlice("examined_date", kPage3, "f3_6_examined_date", QStringLiteral("เจ้าหน้าที่ฯ  วันที่")));
-    const BoxRef approved = d.add(money("approved", kPage3, B::slice("f3_6_approved_amount"),
-                                        QStringLiteral("คำอนุมัติ  อนุมัติให้ยืมตามเงื่อนไขข้างต้น  เป็นเงิน")));
-    const BoxRef approvedDate =
-        d.add(dateSlice("approved_date", kPage3, "f3_6_approved_date", QStringLiteral("ผู้อนุมัติ  วันที่")));
-    const BoxRef received = d.add(money("received", kPage3, B::slice("f3_6_received_amount"),
-                                        QStringLiteral("ใบรับเงิน  ได้รับเงินยืมจำนวน")));
-    const BoxRef receivedDate =
-        d.add(dateSlice("received_date", kPage3, "f3_6_received_date", QStringLiteral("ผู้รับเงิน  วันที่")));
+    // The examination, the approval and the receipt, each its amount's line and its signing line.
+    auto line = [](Box b) {
+        b.rowStart = true;
+        return b;
+    };
+    const BoxRef examined =
+        d.add(line(money("examined", kPage3, B::slice("f3_6_examined_amount"),
+                         QStringLiteral("ได้ตรวจสอบแล้วเห็นสมควรอนุมัติให้ยืมตามใบยืมฉบับนี้ได้  จำนวน"))));
+    d.add(Text{kPage3, examined, QStringLiteral("บาท"), {}});
+    const BoxRef examinedDate = d.add(line(
+        dateSlice("examined_date", kPage3, "f3_6_examined_date", signingLine(QStringLiteral("เจ้าหน้าที่ฯ")))));
+    const BoxRef approved = d.add(line(money("approved", kPage3, B::slice("f3_6_approved_amount"),
+                                             QStringLiteral("คำอนุมัติ  อนุมัติให้ยืมตามเงื่อนไขข้างต้น  เป็นเงิน"))));
+    d.add(Text{kPage3, approved, QStringLiteral("บาท"), {}});
+    const BoxRef approvedDate = d.add(
+        line(dateSlice("approved_date", kPage3, "f3_6_approved_date", signingLine(QStringLiteral("ผู้อนุมัติ")))));
+    const BoxRef received = d.add(line(money("received", kPage3, B::slice("f3_6_received_amount"),
+                                             QStringLiteral("ใบรับเงิน  ได้รับเงินยืมจำนวน"))));
+    d.add(Text{kPage3, received, QStringLiteral("บาท  ไปเป็นการถูกต้องแล้ว"), {}});
+    const BoxRef receivedDate = d.add(line(
+        dateSlice("received_date", kPage3, "f3_6_received_date", signingLine(QStringLiteral("ผู้รับเงิน")))));
 
     const SheetPrint print = addSheetPrintPage(d, kPrint, kSheetLimit, QStringLiteral("พิมพ์สัญญาการยืมเงิน ^M"),
                                                QStringLiteral("พิมพ์ใบต่อสัญญาการยืมเงิน ^N"));
 
     // --- page 5: the repayment rows, stored by their own buttons only
+    for (const char16_t* t :
+         {u"สัญญาการยืมเงิน มี 2 หน้า หน้า 1 เป็นสัญญาการยืมเงิน ให้ทำงานที่ Page หน้า 1 F2 , Page รายการประมาณค่าใช้จ่าย F3 "
+          u", "
+          u"Page หน้า 1 ต่อ F4 ",
+          u"และ Page บันทึก/พิมพ์ F5 หน้า 2 เป็นรายการส่งใช้เงินยืม ให้ทำงานที่ Page หน้า 2 รายการส่งใช้เงินยืม F6 (ทำงาน "
+          u"Page นี้ Page เดียว) ข้อมูล",
+          u"ข้อมูลทั้ง 2 หน้า ไม่เกี่ยวข้องกัน"})
+        d.add(Text{kBack, {}, QString::fromUtf16(t), {}});
     const TextRef backTitle =
         d.add(Text{kBack, {}, QStringLiteral("รายการส่งใช้เงินยืม"), {}, QStringLiteral("back_title")});
     std::vector<RepaymentRow> rows;
@@ -207,10 +229,23 @@ DocumentDef build() {
         flagBeside(4, r);
         rows.push_back(row);
     }
+    // The rows under their heads; the receiver signs the paper by hand, in a column of its own.
+    Table repayments{.page = kBack,
+                     .columns = {{QStringLiteral("วัน เดือน ปี"), QStringLiteral("ครั้งที่")},
+                                 {QStringLiteral("เงินสดหรือใบสำคัญ"), {}},
+                                 {QStringLiteral("จำนวนเงิน"), {}},
+                                 {QStringLiteral("คงค้าง"), {}},
+                                 {QStringLiteral("ลายมือชื่อผู้รับ"), {}},
+                                 {QStringLiteral("ใบรับเลขที่"), {}}},
+                     .rows = {}};
+    for (const RepaymentRow& row : rows)
+        repayments.rows.push_back({row.date, row.kind, row.amount, row.outstanding, {}, row.receipt});
+    d.tables.push_back(repayments);
+    // The form's notes under the rows, after the last row's last check box.
     for (const char16_t* t :
          {u"หมายเหตุ  (1) ยื่นต่อผู้อำนวยการโรงเรียน หรือตำแหน่งอื่นใดที่ปฏิบัติงานเช่นเดียวกันแล้วแต่กรณี",
           u"(2) ให้ระบุชื่อส่วนราชการที่จ่ายเงินยืม", u"(3) ระบุวัตถุประสงค์ที่จะนำเงินยืมไปใช้จ่าย", u"(4) เสนอต่อผู้มีอำนาจอนุมัติ"})
-        d.add(Text{kBack, {}, QString::fromUtf16(t), {}});
+        d.add(Text{kBack, backFlags.back(), QString::fromUtf16(t), {}});
 
     // --- buttons of the front pages
     d.add(dateButtons(dueDate, kPage1, {DateButton::Server}, kServerTip + u' '));

@@ -47,8 +47,10 @@ DocumentDef build() {
                     rules::field("d_note")));
     const TextRef attached =
         d.add(Text{kList, memoDate, QStringLiteral("ที่แนบนั้นดังนี้"), {}, QStringLiteral("attached")});
+    d.add(Text{kList, memoDate, QStringLiteral("จำนวนเงิน/วงเงินงบประมาณฯ"), {}});
     Box wordsBox = printedText("words", kList, QStringLiteral("ยอดเงิน  ตัวอักษร ("), caseWords(), 200);
     const BoxRef words = d.add(wordsBox);
+    d.add(Text{kList, words, QStringLiteral(")"), {}});
 
     const BoxRef signDate = d.add(dateSlice("signer_date", kMore, "f3_5_signer_date", {}));
     Box br = printedText("borrower_rank", kMore, {}, responsibleRank(), 30);
@@ -60,7 +62,8 @@ DocumentDef build() {
                          .caption = QStringLiteral("ลงชื่อ") + QString(95, u'.') + QStringLiteral("ผู้ยืม"),
                          .rank = borrowerRank,
                          .name = borrowerName,
-                         .date = signDate});
+                         .date = signDate,
+                         .bracket = Signer::Bracket::RankAndName});
 
     const ItemPages pages = addItemPagesPage(d, kPrint);
 

@@ -50,6 +50,7 @@ DocumentDef build() {
         d.add(printedText("clause", kPage1, QStringLiteral("ข้อที่"), rules::sliceOf("plan_clause"), 5));
     const BoxRef sum1 = d.add(
         printedOnly(money("sum1", kPage1, B::none(), QStringLiteral("จำนวน (ทั้งหมด)")), rules::field("sum1")));
+    d.add(Text{kPage1, sum1, QStringLiteral("บาท"), {}});
     const BoxRef sum2 = d.add(
         printedOnly(money("sum2", kPage1, B::none(), QStringLiteral("(เฉพาะครั้งนี้)")), rules::field("sum2")));
     const TextRef approved = d.add(
@@ -70,6 +71,7 @@ DocumentDef build() {
                    QStringLiteral("no_credit")});
     const BoxRef paid = d.add(amountSlice("paid", kPage1, "f3_3_paid",
                                           QStringLiteral("โดยข้าพเจ้าได้สำรองจ่ายไปก่อน  เป็นจำนวนเงิน"), {}));
+    d.add(Text{kPage1, paid, QStringLiteral("บาท"), {}});
     const TextRef evidence =
         d.add(Text{kPage1, paid, QStringLiteral("โดยแนบหลักฐานประกอบดังนี้"), {}, QStringLiteral("evidence")});
     for (const char16_t* t : {u"1. รายงานขอซื้อ", u"2. หลักฐานการจ่ายเงิน  (ใบเสร็จรับเงิน / ใบสำคัญรับเงิน)",
@@ -81,6 +83,7 @@ DocumentDef build() {
     const BoxRef claimed = d.add(amountSlice(
         "claimed", kPage2, "f3_3_claimed",
         QStringLiteral("ทั้งนี้  ข้าพเจ้าขอส่งหลักฐานประกอบ  เพื่อเบิกค่าใช้จ่ายในการดำเนินงานฯ  ดังกล่าว เพียง"), {}));
+    d.add(Text{kPage2, claimed, QStringLiteral("บาท"), {}});
     const TextRef closing = d.add(
         Text{kPage2, claimed, QStringLiteral("จึงเรียนมาเพื่อโปรดพิจารณาอนุมัติ"), {}, QStringLiteral("closing")});
     const BoxRef payerRank =
@@ -99,7 +102,8 @@ DocumentDef build() {
                          .rank = payerRank,
                          .name = payerName,
                          .position = payerPos,
-                         .date = payerDate});
+                         .date = payerDate,
+                         .bracket = Signer::Bracket::RankAndName});
     const TextRef opinion = d.add(Text{kPage2,
                                        payerDate,
                                        QStringLiteral("เห็นควร อนุมัติเบิกจ่ายเงิน  ให้แก่  ผู้สำรองจ่าย"),
@@ -116,10 +120,11 @@ DocumentDef build() {
                          .caption = kSignatureLine + QStringLiteral("เจ้าหน้าที่การเงิน"),
                          .rank = financeRank,
                          .name = financeName,
-                         .date = financeDate});
+                         .date = financeDate,
+                         .bracket = Signer::Bracket::RankAndName});
     const TextRef approve = d.add(
         Text{kPage2, financeDate, QStringLiteral("อนุมัติจ่ายตามวงเงินที่เสนอ"), {}, QStringLiteral("approve")});
-    const auto [director, directorDate] = addDatedDirector(d, kPage2, "f3_3");
+    const auto [director, directorDate] = addDatedDirector(d, kPage2, "f3_3", Signer::Bracket::RankAndName);
 
     const MemoPrint print = addMemoPrintPage(d, kPrint);
 

@@ -102,7 +102,7 @@ DocumentDef build() {
                          .name = borrowerName,
                          .position = borrowerPos,
                          .date = borrowerDate,
-                         .bracketed = true});
+                         .bracket = Signer::Bracket::RankAndName});
 
     // --- page 2: the finance officer's note and the director's decision
     const BoxRef noteTo = d.add(text("finance_addressee", kPage2, B::slice("f3_7_finance_addressee"),
@@ -156,13 +156,13 @@ DocumentDef build() {
                          .name = financeName,
                          .position = financePos,
                          .date = financeDate,
-                         .bracketed = true});
+                         .bracket = Signer::Bracket::RankAndName});
     const TextRef opinion = d.add(Text{
         kPage2, financeDate, QStringLiteral("ความคิดเห็นของผู้บริหารสถานศึกษา"), {}, QStringLiteral("opinion")});
     const Digit decision = addDigit(d, "decision", kPage2, "f3_7_decision", {},
                                     {QStringLiteral("อนุมัติ"), QStringLiteral("ไม่อนุมัติ")}, 1);
     const auto [director, directorDate] = addDatedDirector(d, kPage2, "f3_7");
-    d.signers.back().bracketed = true;
+    d.signers.back().bracket = Signer::Bracket::RankAndName;
 
     const MemoPrint print = addMemoPrintPage(d, kPrint);
 

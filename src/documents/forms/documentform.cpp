@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -85,6 +86,149 @@ QString linkRowText(const db::Assignments& row) {
             parts << rtrimmed(v.toText());
     }
     return parts.join(QStringLiteral("  "));
+}
+
+// A piece of a page: a cell placed on the current row while it fits.
+struct Piece {
+    QWidget* cell;
+    bool ownRow = false, breakBefore = false;
+};
+
+// The width a cell takes on its row: its own, or the width a table gave it.
+int widthOf(const QWidget* cell) {
+    return std::max(cell->sizeHint().width(), cell->minimumWidth());
+}
+
+// A table's rows made to line up: each row starts a row of the page; the pieces at one place of
+// every row, the cells of a column among them, as wide as the widest; the boxes' labels of a column
+// as wide as the widest and its label head; a column with no box a blank cell before the next
+// column's; the heads in a row of their own before the first row, each over the left edge of its
+// box (of its label).
+void layOutTable(const Table& t, std::vector<Piece>& pieces, const std::map<QString, QWidget*>& cells,
+                 const std::map<QString, QLabel*>& labels, QWidget* page, const QFontMetrics& fm) {
+    const size_t columns = t.columns.size();
+    auto cellOfBox = [&cells](const QString& id) -> QWidget* {
+        auto it = cells.find(id);
+        return it == cells.end() ? nullptr : it->second;
+    };
+    auto indexOf = [&pieces](const QWidget* cell) {
+        for (size_t i = 0; i < pieces.size(); ++i)
+            if (pieces[i].cell == cell) return int(i);
+        return -1;
+    };
+    auto boxAt = [&t](size_t r, size_t c) { return c < t.rows[r].size() ? t.rows[r][c] : BoxRef(); };
+
+    // Labels and the place of the boxes in their cells.
+    std::vector<int> labelWidth(columns, 0);
+    for (size_t c = 0; c < columns; ++c) {
+        bool labelled = false;
+        int widest = fm.horizontalAdvance(t.columns[c].labelHead);
+        for (size_t r = 0; r < t.rows.size(); ++r) {
+            auto it = labels.find(boxAt(r, c));
+            if (it == labels.end()) continue;
+            labelled = true;
+            widest = std::max(widest, it->second->sizeHint().width());
+        }
+        if (!labelled && !t.columns[c].labelHead.isEmpty())
+            throw std::logic_error("a label head over boxes without labels: " +
+                                   t.columns[c].labelHead.toStdString());
+        if (!labelled) continue;
+        labelWidth[c] = widest;
+        for (size_t r = 0; r < t.rows.size(); ++r) {
+            auto it = labels.find(boxAt(r, c));
+            if (it != labels.end()) it->second->setMinimumWidth(widest);
+        }
+    }
+    auto boxOffset = [&labelWidth](size_t c) { return labelWidth[c] ? labelWidth[c] + 4 : 0; };
+
+    // A column that holds nothing: a blank cell of its head's width before the next column's cell.
+    std::map<const QWidget*, size_t> columnOf;
+    for (size_t r = 0; r < t.rows.size(); ++r)
+        for (size_t c = 0; c < columns; ++c) {
+            if (QWidget* cell = cellOfBox(boxAt(r, c))) {
+                columnOf[cell] = c;
+                static_cast<QHBoxLayout*>(cell->layout())->addStretch(); // its pieces at their widths
+                cell->layout()->invalidate();
+                continue;
+            }
+            QWidget* next = nullptr;
+            for (size_t n = c + 1; n < columns && !next; ++n)
+                next = cellOfBox(boxAt(r, n));
+            const int at = next ? indexOf(next) : -1;
+            if (at < 0) continue;
+            auto* blank = new QWidget(page);
+            blank->setFixedWidth(fm.horizontalAdvance(t.columns[c].head) + 8);
+            pieces.insert(pieces.begin() + at, {blank, false, false});
+            columnOf[blank] = c;
+        }
+
+    // The pieces of each row: from its first cell to the next row's, or as many as the first row has.
+    std::vector<size_t> firsts;
+    for (size_t r = 0; r < t.rows.size(); ++r) {
+        int first = -1;
+        for (size_t c = 0; c < columns && first < 0; ++c)
+            if (QWidget* cell = cellOfBox(boxAt(r, c))) first = indexOf(cell);
+        if (first < 0) continue;
+        pieces[size_t(first)].breakBefore = true;
+        firsts.push_back(size_t(first));
+    }
+    if (firsts.empty()) return;
+    std::vector<std::vector<size_t>> rows;
+    for (size_t first : firsts) {
+        std::vector<size_t> row;
+        for (size_t i = first; i < pieces.size(); ++i) {
+            if (i > first && (pieces[i].ownRow || pieces[i].breakBefore)) break;
+            if (!rows.empty() && row.size() == rows.front().size()) break;
+            row.push_back(i);
+        }
+        rows.push_back(row);
+    }
+
+    // The widths at each place of the rows.
+    const size_t places = rows.front().size();
+    std::vector<int> widths(places, 0);
+    for (const std::vector<size_t>& row : rows)
+        for (size_t j = 0; j < row.size() && j < places; ++j) {
+            QWidget* cell = pieces[row[j]].cell;
+            int need = widthOf(cell);
+            auto col = columnOf.find(cell);
+            if (col != columnOf.end()) {
+                const size_t c = col->second;
+                need = std::max({need, boxOffset(c) + fm.horizontalAdvance(t.columns[c].head) + 8,
+                                 fm.horizontalAdvance(t.columns[c].labelHead) + 8});
+            }
+            widths[j] = std::max(widths[j], need);
+        }
+    for (const std::vector<size_t>& row : rows)
+        for (size_t j = 0; j < row.size() && j < places; ++j)
+            pieces[row[j]].cell->setFixedWidth(widths[j]);
+
+    // The heads, over the first row's places.
+    if (std::all_of(t.columns.begin(), t.columns.end(),
+                    [](const TableColumn& c) { return c.head.isEmpty() && c.labelHead.isEmpty(); }))
+        return;
+    auto* heads = new QWidget(page);
+    auto* lay = rowLayout();
+    lay->setSpacing(8);
+    heads->setLayout(lay);
+    for (size_t j = 0; j < places; ++j) {
+        auto* holder = new QWidget(heads);
+        holder->setFixedSize(widths[j], fm.height() + 6);
+        auto col = columnOf.find(pieces[rows.front()[j]].cell);
+        if (col != columnOf.end()) {
+            const TableColumn& c = t.columns[col->second];
+            auto place = [holder](const QString& text, int x) {
+                auto* l = new lbitem(text, holder);
+                l->adjustSize();
+                l->move(x, 0);
+            };
+            if (!c.labelHead.isEmpty()) place(c.labelHead, 0);
+            if (!c.head.isEmpty()) place(c.head, boxOffset(col->second));
+        }
+        lay->addWidget(holder);
+    }
+    lay->addStretch();
+    pieces.insert(pieces.begin() + long(rows.front().front()), {heads, true, false});
 }
 
 class LinkCombo : public QComboBox {
@@ -191,12 +335,9 @@ QWidget* DocumentForm::buildPage(int page) {
     if (const PagePart* part = pagePart(d.pages[size_t(page)].kind->name)) (*part)(*this, w, v);
 
     // The pieces of the page in order; each is a cell placed on the current row while it fits.
-    struct Piece {
-        QWidget* cell;
-        bool ownRow = false, breakBefore = false;
-    };
     std::vector<Piece> pieces;
-    std::set<QString> placed; // boxes, texts and signer boxes drawn, for what stands beside them
+    std::map<QString, QLabel*> boxLabels; // the label drawn before a box
+    std::set<QString> placed;             // boxes, texts and signer boxes drawn, for what stands beside them
     std::set<QString> besideDone;
     std::map<QString, QWidget*> wordingCells; // named wording, for the options that precede it
 
@@ -217,7 +358,7 @@ QWidget* DocumentForm::buildPage(int page) {
             if (t.page != page || t.after != anchor) continue;
             QWidget* cell = cellOf(w);
             const QString said = model_->text(t);
-            const bool inRow = flows && !t.heading && fm.horizontalAdvance(said) < 360;
+            const bool inRow = (flows || t.sameRow) && !t.heading && fm.horizontalAdvance(said) < 360;
             flows = false;
             // What stands by the wording (its element flag) goes first, the wording takes the row;
             // a heading goes first and what it heads follows it.
@@ -239,19 +380,20 @@ QWidget* DocumentForm::buildPage(int page) {
         }
     };
     // A box of a block in a cell: its label unless the block's caption already says it, or the box
-    // is a tick box, which carries its label itself; `opening` and `closing` right before and after
-    // the box (the brackets of a signer's rank and name), before what stands by it.
-    auto boxCell = [&](const Box& b, const QString& caption, QWidget* cell, const QString& opening = {},
-                       const QString& closing = {}) {
+    // is a tick box, which carries its label itself.
+    // A signer's name (with the rank before it) may stand between "(" and ")", what stands by it after.
+    auto boxCell = [&](const Box& b, const QString& caption, QWidget* cell, bool open = false,
+                       bool close = false) {
         const QString label = model_->label(b);
         if (!label.isEmpty() && !caption.contains(label) && b.kind != &kinds::check()) {
             auto* l = new lbitem(label, cell);
             addTo(cell, l);
+            boxLabels[b.id] = l;
             if (b.labelOf) labels_[b.id] = l;
         }
-        if (!opening.isEmpty()) addTo(cell, new lbitem(opening, cell));
+        if (open) addTo(cell, new lbitem(QStringLiteral("("), cell));
         addTo(cell, boxWidget(b, cell));
-        if (!closing.isEmpty()) addTo(cell, new lbitem(closing, cell));
+        if (close) addTo(cell, new lbitem(QStringLiteral(")"), cell));
         placed.insert(b.id);
         cells_[b.id] = cell;
         besideOf(b.id, cell);
@@ -290,17 +432,17 @@ QWidget* DocumentForm::buildPage(int page) {
             addTo(first, caption);
             if (signer->captionShown) captions_.emplace_back(caption, signer->captionShown);
         }
-        bool firstUsed = false;
+        bool firstUsed = false, opened = false;
         QStringList parts = {signer->rank, signer->name, signer->position, signer->position2, signer->date};
         for (int i = 0; i < parts.size(); ++i) {
             const Box* part = parts[i].isEmpty() ? nullptr : d.box(parts[i]);
             if (!part || part->hidden) continue;
             if (i <= 1) {
-                // A bracketed block: "(" before the rank (or the name alone), ")" after the name.
-                const bool bracket = signer->bracketed;
-                boxCell(*part, signer->caption, first,
-                        bracket && !firstUsed ? QStringLiteral("(") : QString(),
-                        bracket && i == 1 ? QStringLiteral(")") : QString());
+                const bool isName = i == 1;
+                const bool open = !opened && (signer->bracket == Signer::Bracket::RankAndName ||
+                                              (signer->bracket == Signer::Bracket::Name && isName));
+                opened = opened || open;
+                boxCell(*part, signer->caption, first, open, isName && opened);
                 if (!firstUsed) pieces.push_back({first, false, true});
                 firstUsed = true;
                 continue;
@@ -374,6 +516,9 @@ QWidget* DocumentForm::buildPage(int page) {
         }
     }
 
+    for (const Table& t : d.tables)
+        if (t.page == page) layOutTable(t, pieces, cells_, boxLabels, w, fm);
+
     // The rows.
     QHBoxLayout* row = nullptr;
     int used = 0;
@@ -385,7 +530,7 @@ QWidget* DocumentForm::buildPage(int page) {
         used = 0;
     };
     for (const Piece& p : pieces) {
-        const int width = p.cell->sizeHint().width();
+        const int width = widthOf(p.cell);
         if (p.ownRow) {
             if (row) row->addStretch();
             row = nullptr;

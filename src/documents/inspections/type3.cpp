@@ -396,7 +396,7 @@ DocumentDef build() {
                 }}});
     // Every signature's name between brackets; item 6 names who took the goods over and signs nothing.
     for (Signer& s : d.signers)
-        s.bracketed = s.id != QLatin1String("receiver");
+        if (s.id != QLatin1String("receiver")) s.bracket = Signer::Bracket::RankAndName;
     return d;
 }
 

@@ -110,10 +110,13 @@ DocumentDef build() {
         print.press = [](DocumentModel& m, const Button&) { return m.print(PrintTarget::Printer); };
         d.add({preview, print});
     };
-    d.add(Text{kDelivery,
-               {},
-               QStringLiteral("หลักฐานอื่นๆนี้  สร้างเพื่ออำนวยความสะดวก  ข้อมูลไม่ได้บันทึกจัดเก็บ  ให้จัดทำจนถึงพิมพ์ออกกระดาษ"),
-               {}});
+    // The form's title line, whichever page shows: nothing here is stored.
+    for (int page : {kDelivery, kTax, kReceiptPage, kAdvance})
+        d.add(Text{
+            page,
+            {},
+            QStringLiteral("หลักฐานอื่นๆนี้  สร้างเพื่ออำนวยความสะดวก  ข้อมูลไม่ได้บันทึกจัดเก็บ  ให้จัดทำจนถึงพิมพ์ออกกระดาษ"),
+            {}});
 
     // --- page 1: the hire delivery note
     const BoxRef title1 = field("title1", kDelivery, {}, 80, rules::text(QStringLiteral("ใบส่งมอบงานจ้าง")));
@@ -215,6 +218,12 @@ DocumentDef build() {
     const BoxRef assignee = field("assignee", kTax, QStringLiteral("และได้โอนสิทธิเรียกร้องในเงินดังกล่าวให้แก่"), 80);
     const BoxRef assigneeAddress = field("assignee_address", kTax, QStringLiteral("ที่อยู่"), 120);
     std::vector<PrintSlot> taxSlots;
+    Table taxTable{.page = kTax,
+                   .columns = {{QStringLiteral("ประเภทเงินที่ได้จ่าย"), QStringLiteral("ประเภทภาษี")},
+                               {QStringLiteral("วัน เดือน ปีที่จ่าย"), {}},
+                               {QStringLiteral("จำนวนเงินได้"), {}},
+                               {QStringLiteral("ภาษี"), {}}},
+                   .rows = {}};
     const char* const rows[] = {"corporate", "personal", "fine"};
     const QString rowNames[] = {QStringLiteral("ภาษีเงินได้นิติบุคคล"), QStringLiteral("ภาษีเงินได้บุคคลธรรมดา"),
                                 QStringLiteral("ค่าปรับ")};
@@ -225,8 +234,12 @@ DocumentDef build() {
         const BoxRef income = field((key + "_income").constData(), kTax, {}, 20);
         const BoxRef tax = field((key + "_tax").constData(), kTax, {}, 20);
         taxSlots.push_back({20 + r, Ph::Before, joinedBoxes({type, paid, income, tax})});
+        taxTable.rows.push_back({type, paid, income, tax});
     }
+    d.tables.push_back(taxTable);
     const BoxRef totalWords = field("tax_words", kTax, QStringLiteral("รวมเงินภาษี (ตัวอักษร)"), 100);
+    for (Box& b : d.boxes)
+        if (b.id == totalWords) b.rowStart = true; // the total's line under the table
     const BoxRef totalIncome = field("total_income", kTax, QStringLiteral("รวม"), 20);
     const BoxRef totalTax = field("total_tax", kTax, {}, 20);
     taxSlots.push_back({23, Ph::Before, joinedBoxes({totalWords, totalIncome, totalTax})});
@@ -289,6 +302,8 @@ DocumentDef build() {
         return db::Value(QStringLiteral("ได้รับเงินจาก") + schoolOf(c) + QStringLiteral("  ดังรายการต่อไปนี้"));
     });
     std::vector<PrintSlot> receiptSlots;
+    // The item rows and the total's, their amounts under "จำนวนเงิน".
+    Table items{.page = kReceiptPage, .columns = {{}, {{}, QStringLiteral("จำนวนเงิน")}, {}}, .rows = {}};
     for (int r = 1; r <= 4; ++r) {
         const bool total = r == 4;
         const QByteArray key = total ? QByteArray("total") : "item" + QByteArray::number(r);
@@ -308,7 +323,9 @@ DocumentDef build() {
                                      amount ? byWording(QStringLiteral("- "), QStringLiteral("  "))
                                             : rules::text(QStringLiteral("  ")));
         receiptSlots.push_back({12 + r, Ph::Before, joinedBoxes({item, baht, satang})});
+        items.rows.push_back({item, baht, satang});
     }
+    d.tables.push_back(items);
     d.leaves.push_back({wording3, rewrite3});
     const BoxRef rank3a = rankBox("rank3a", kReceiptPage);
     const BoxRef receiverName = field("receiver_name", kReceiptPage, {}, 80, rules::text(kReceiver));

@@ -232,6 +232,9 @@ DocumentDef build() {
         {27, Ph::Before, rules::trimmedBox(school3)},
     };
     d.prints = {p};
+    // The signature's name between "(" and ")", as the paper prints it.
+    for (Signer& s : d.signers)
+        if (s.id == QLatin1String("signer")) s.bracket = Signer::Bracket::Name;
     return d;
 }
 

@@ -144,7 +144,8 @@ DocumentDef build() {
                          .caption = kSignatureLine + QStringLiteral("ผู้ตกลงราคา"),
                          .rank = signerRank,
                          .name = signerName,
-                         .position = signerPos});
+                         .position = signerPos,
+                         .bracket = Signer::Bracket::Name});
     Box vendorRankBox = printedOnly(rank("vendor_rank", kPage1, B::none()), rules::text({}));
     vendorRankBox.width = 30;
     const BoxRef vendorRank = d.add(vendorRankBox);
@@ -155,7 +156,8 @@ DocumentDef build() {
                          .caption = kSignatureLine + QStringLiteral("ผู้เสนอราคา"),
                          .rank = vendorRank,
                          .name = vendorSigner,
-                         .position = vendorLine});
+                         .position = vendorLine,
+                         .bracket = Signer::Bracket::Name});
 
     // --- page 2: the sheet to print
     d.add(printChoicesHeading(kPage2));
@@ -178,7 +180,11 @@ DocumentDef build() {
             b.shown = continues;
         }
     const BoxRef vatSplit = d.add(checkBox("vat_split", kPage2, QStringLiteral("พิมพ์ภาษีมูลค่าเพิ่ม"), 1));
-    d.add(Text{kPage2, vatSplit, QStringLiteral("หากรายการไม่เกิน 13 รายการ จะไม่มีพิมพ์ใบต่อใบเสนอราคา"), {}});
+    d.add(Text{kPage2, vatSplit, QStringLiteral("หมายเหตุ"), {}});
+    d.add(Text{.page = kPage2,
+               .after = vatSplit,
+               .text = QStringLiteral("หากรายการไม่เกิน 13 รายการ จะไม่มีพิมพ์ใบต่อใบเสนอราคา"),
+               .sameRow = true});
 
     // --- buttons
     d.add(

@@ -95,26 +95,36 @@ DocumentDef build() {
         d.add(money("evidence", kPage1, B::slice("song_evidence_amount"), QStringLiteral("เป็นจำนวนเงิน")));
     d.add(Text{kPage1, evidence, QStringLiteral("บาท  และขอเบิกเงินรายละเอียดดังนี้"), {}});
 
-    // --- page 2: the money table and the signer
+    // --- page 2: the money table and the signer: each amount on a line of its own after its caption
+    // and a dotted line, followed by "บาท"
+    const auto line = [](const char* id, Binding bind, const QString& caption) {
+        Box b = money(id, kPage2, bind, caption + QString(20, u'.'));
+        b.rowStart = true;
+        return b;
+    };
     const BoxRef allotted =
-        d.add(money("allotted", kPage2, B::slice("song_allotted"), QStringLiteral("ยอดเงินที่ได้รับอนุมัติ/จัดสรร")));
-    const BoxRef disbursed =
-        d.add(money("disbursed", kPage2, B::slice("song_disbursed"), QStringLiteral("เบิกไปแล้ว")));
+        d.add(line("allotted", B::slice("song_allotted"), QStringLiteral("ยอดเงินที่ได้รับอนุมัติ/จัดสรร")));
+    const BoxRef disbursed = d.add(line("disbursed", B::slice("song_disbursed"), QStringLiteral("เบิกไปแล้ว")));
     // What remains is worked out from the boxes, never stored; it may fall below zero and prints so.
     const Source remainingOf = [allotted, disbursed](const Context& c) {
         return db::Value((c.form.numberOf(allotted) - c.form.numberOf(disbursed)).round(2));
     };
-    Box remainingBox =
-        printedOnly(money("remaining", kPage2, B::none(), QStringLiteral("คงเหลือ")), remainingOf);
+    Box remainingBox = printedOnly(line("remaining", B::none(), QStringLiteral("คงเหลือ")), remainingOf);
     remainingBox.readOnly = true;
     const BoxRef remaining = d.add(remainingBox);
-    const BoxRef asked = d.add(money("asked", kPage2, B::slice("song_asked"), QStringLiteral("ขอเบิกครั้งนี้")));
+    const BoxRef asked = d.add(line("asked", B::slice("song_asked"), QStringLiteral("ขอเบิกครั้งนี้")));
     const Source nextOf = [remaining, asked](const Context& c) {
         return db::Value((c.form.numberOf(remaining) - c.form.numberOf(asked)).round(2));
     };
-    Box nextBox = printedOnly(money("next", kPage2, B::none(), QStringLiteral("คงเหลือเบิกครั้งต่อไป")), nextOf);
+    Box nextBox = printedOnly(line("next", B::none(), QStringLiteral("คงเหลือเบิกครั้งต่อไป")), nextOf);
     nextBox.readOnly = true;
     const BoxRef next = d.add(nextBox);
+    Table amounts{.page = kPage2, .columns = {{}}, .rows = {}};
+    for (const BoxRef& amount : {allotted, disbursed, remaining, asked, next}) {
+        d.add(Text{kPage2, amount, QStringLiteral("บาท"), {}});
+        amounts.rows.push_back({amount});
+    }
+    d.tables.push_back(amounts);
     d.add(Text{kPage2, next, QStringLiteral("จึงเรียนมาเพื่อโปรดพิจารณาดำเนินการ"), {}});
     d.add(Text{kPage2, next, QStringLiteral("ขอแสดงความนับถือ"), {}});
     const DirectorBlock signer = executiveSigner(d, kPage2, QStringLiteral("song_signer"), {});
@@ -122,6 +132,7 @@ DocumentDef build() {
     signDateBox.source = rules::serverDate();
     const BoxRef signDate = d.add(signDateBox);
     d.signers.push_back(directorSignature(QStringLiteral("signer"), kPage2, signer, signDate));
+    d.signers.back().bracket = Signer::Bracket::Name;
     const BoxRef footSchool = printed("foot_school", kPage2, {}, school, 70);
     const BoxRef phone =
         printed("phone", kPage2, QStringLiteral("โทร."), rules::kaddress("telschool"), 70, addressTip);

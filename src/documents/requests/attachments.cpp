@@ -141,7 +141,7 @@ DocumentDef build(bool second) {
                       .date = officerDate},
                      head};
     for (Signer& s : d.signers)
-        s.bracketed = true;
+        s.bracket = Signer::Bracket::RankAndName;
     d.add(Text{kList, itemCount, QStringLiteral("รายการ"), {}});
 
     const auto pagesOf = [pages](const DocumentModel& m) {

@@ -64,7 +64,7 @@ Signatures addSignatures(DocumentDef& d, int page, const SignatureWording& w) {
          .date = s.directorDate},
     };
     for (Signer block : blocks) {
-        block.bracketed = w.bracketed;
+        if (w.bracketed) block.bracket = Signer::Bracket::RankAndName;
         d.signers.push_back(block);
     }
     return s;

@@ -162,7 +162,7 @@ void addSigner(DocumentDef& d, const char* id, const QString& caption, const Box
                          .name = name,
                          .position = position,
                          .date = date,
-                         .bracketed = bracketed});
+                         .bracket = bracketed ? Signer::Bracket::RankAndName : Signer::Bracket::None});
 }
 
 Source inspectionDateText() {

@@ -110,7 +110,11 @@ DocumentDef build() {
                          .rank = respRank,
                          .name = respName,
                          .position = respPos,
-                         .date = respDate});
+                         .date = respDate,
+                         .bracket = Signer::Bracket::Name});
+    // The director's decision words, then the signing line.
+    d.add(Text{kPage3, respDate, QStringLiteral("เห็นชอบ"), {}});
+    d.add(Text{kPage3, respDate, QStringLiteral("อนุมัติ"), {}});
     Box dr = printedText("director_rank", kPage3, {}, director("rank", rules::address("sadmin1")), 30);
     dr.tip = kRankTip;
     const BoxRef dRank = d.add(dr);
@@ -124,12 +128,13 @@ DocumentDef build() {
     const BoxRef dDate = d.add(printedDate("director_date", kPage3, "f3_9_director_date", {}));
     d.signers.push_back({.id = QStringLiteral("director"),
                          .page = kPage3,
-                         .caption = QStringLiteral("เห็นชอบ  อนุมัติ"),
+                         .caption = kSignatureLine,
                          .rank = dRank,
                          .name = dName,
                          .position = dPos1,
                          .position2 = dPos2,
-                         .date = dDate});
+                         .date = dDate,
+                         .bracket = Signer::Bracket::Name});
 
     const SheetPrint print = addSheetPrintPage(d, kPrint, kSheetLimit, QStringLiteral("รายละเอียดแนบท้าย ^M"),
                                                QStringLiteral("ใบต่อรายละเอียดแนบท้าย ^N"));

@@ -126,11 +126,12 @@ Source memoDateText() {
     return rules::shownDate("d_note");
 }
 
-DatedDirector addDatedDirector(DocumentDef& d, int page, const char* prefix) {
+DatedDirector addDatedDirector(DocumentDef& d, int page, const char* prefix, Signer::Bracket bracket) {
     const parts::DirectorBlock director = parts::directorSigner(d, page, prefix, QStringLiteral("ลงชื่อ"));
     const QByteArray dateSlice = QByteArray(prefix) + "_director_date";
     const BoxRef date = d.add(small_purchase::dateSlice("director_date", page, dateSlice.constData(), {}));
     d.signers.push_back(parts::directorSignature(QStringLiteral("director"), page, director, date));
+    d.signers.back().bracket = bracket;
     return {director, date};
 }
 
@@ -228,8 +229,11 @@ ItemPages addItemPagesPage(DocumentDef& d, int page) {
     p.page = d.add(one);
     d.add(parts::printChoicesHeading(page));
     p.mode = d.add(parts::printModeBox(page));
-    p.vat = d.add(parts::checkBox("vat_lines", page, QStringLiteral("ภาษีมูลค่าเพิ่ม"), 1));
-    p.numbers = d.add(parts::checkBox("page_numbers", page, QStringLiteral("เลขหน้า"), 1));
+    // Each printed extra by its name, its check box "พิมพ์".
+    d.add(Text{page, p.mode, QStringLiteral("ภาษีมูลค่าเพิ่ม"), {}});
+    p.vat = d.add(parts::checkBox("vat_lines", page, QStringLiteral("พิมพ์"), 1));
+    d.add(Text{page, p.vat, QStringLiteral("เลขหน้า"), {}});
+    p.numbers = d.add(parts::checkBox("page_numbers", page, QStringLiteral("พิมพ์"), 1));
     p.signature = d.add(parts::optionBox("signature", page, QStringLiteral("พิมพ์ลงชื่อ"),
                                          {QStringLiteral("ทุกหน้า"), QStringLiteral("เฉพาะหน้าสุดท้าย")}, 1));
     d.add(parts::printButtons(page));
@@ -326,7 +330,8 @@ SheetPrint addSheetPrintPage(DocumentDef& d, int page, int limit, const QString&
     SheetPrint p;
     d.add(parts::printChoicesHeading(page));
     p.mode = d.add(parts::printModeBox(page));
-    p.vat = d.add(parts::checkBox("vat_lines", page, QStringLiteral("ภาษีมูลค่าเพิ่ม"), 1));
+    d.add(Text{page, p.mode, QStringLiteral("ภาษีมูลค่าเพิ่ม"), {}});
+    p.vat = d.add(parts::checkBox("vat_lines", page, QStringLiteral("พิมพ์"), 1));
     Box choice = parts::optionBox("sheet_choice", page, QStringLiteral("เลือกพิมพ์"),
                                   {sheetCaption, continuationCaption}, 1);
     choice.choices = [limit](const DocumentModel& m) {

@@ -57,12 +57,14 @@ LinkRow memoRow(std::vector<std::pair<QString, Source>> columns, std::vector<Fil
 // The request memo's date as its link lists show it.
 Source memoDateText();
 // The school's head who decides: the director's block and date on `page` in the slices
-// `<prefix>_rank` .. `_pos2` and `<prefix>_director_date`, signing under the dotted line.
+// `<prefix>_rank` .. `_pos2` and `<prefix>_director_date`, signing under the dotted line, with what
+// its Part puts between "(" and ")".
 struct DatedDirector {
     parts::DirectorBlock block;
     BoxRef date;
 };
-DatedDirector addDatedDirector(DocumentDef& d, int page, const char* prefix);
+DatedDirector addDatedDirector(DocumentDef& d, int page, const char* prefix,
+                               Signer::Bracket bracket = Signer::Bracket::None);
 // The request memo's director (rank, name, two position lines; with `date`, its director's date too)
 // copied into a form's director block, and the link list on the director's name that offers it.
 std::vector<Fill> memoDirectorFills(const parts::DirectorBlock& director);

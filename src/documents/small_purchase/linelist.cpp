@@ -68,10 +68,15 @@ DocumentDef build() {
     const BoxRef plan = printed("plan", QStringLiteral("แผนงาน"), "krongkan_plan", 70);
     const BoxRef project = printed("project", QStringLiteral("งาน/โครงการ"), "krongkan_project", 70);
     const BoxRef clause = printed("clause", QStringLiteral("ข้อที่"), "plan_clause", 5);
+    // The two amounts under their heading, each with what it is.
+    d.add(Text{kList, clause, QStringLiteral("จำนวนเงิน/วงเงินงบประมาณฯ"), {}});
     const BoxRef sum1 = d.add(printedOnly(
         money("sum1", kList, B::none(), QStringLiteral("เงินงบประมาณโครงการ")), rules::field("sum1")));
+    d.add(Text{kList, sum1, QStringLiteral("(ทั้งหมด)"), {}});
     const BoxRef sum2 = d.add(printedOnly(
         money("sum2", kList, B::none(), QStringLiteral("บาท  วงเงินที่ขอซื้อในครั้งนี้")), rules::field("sum2")));
+    d.add(Text{kList, sum2, QStringLiteral("บาท"), {}});
+    d.add(Text{.page = kList, .after = sum2, .text = QStringLiteral("(เฉพาะครั้งนี้)"), .sameRow = true});
 
     // --- page 2: the criterion and the officer
     const Digit criterion =
@@ -89,7 +94,8 @@ DocumentDef build() {
                          .caption = kSignatureLine + QStringLiteral("เจ้าหน้าที่"),
                          .rank = officerRank,
                          .name = officerName,
-                         .date = officerDate});
+                         .date = officerDate,
+                         .bracket = Signer::Bracket::Name});
 
     // --- page 3
     const ItemPages pages = addItemPagesPage(d, kPrint);

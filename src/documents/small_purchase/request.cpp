@@ -66,7 +66,11 @@ DocumentDef build() {
         d.add(text("project", kPage1, B::slice("krongkan_project"), QStringLiteral("งาน/โครงการ")));
     const BoxRef year = d.add(text("fiscal_year", kPage1, B::slice("f3_1_year"),
                                    QStringLiteral("ประจำปีงบประมาณ พ.ศ."), fiscalYearText()));
-    const BoxRef sum1 = d.add(money("sum1", kPage1, B::field("sum1"), QStringLiteral("จำนวน")));
+    Box sum1Box = money("sum1", kPage1, B::field("sum1"), QStringLiteral("จำนวน"));
+    sum1Box.rowStart = true; // with its unit and notes on a line of its own
+    const BoxRef sum1 = d.add(sum1Box);
+    d.add(Text{kPage1, sum1, QStringLiteral("บาท  รายละเอียดดังแนบ"), {}});
+    d.add(Text{.page = kPage1, .after = sum1, .text = QStringLiteral("(ทั้งหมด)"), .sameRow = true});
     const BoxRef clause = d.add(text("clause", kPage1, B::slice("plan_clause"), QStringLiteral("ข้อที่")));
     const BoxRef cause =
         d.add(text("cause", kPage1, B::field("cause"), QStringLiteral("1. เหตุผลและความจำเป็นที่ต้องซื้อ  คือ")));
@@ -81,6 +85,8 @@ DocumentDef build() {
                    QStringLiteral("reference")});
     const BoxRef sum2 =
         d.add(money("sum2", kPage1, B::field("sum2"), QStringLiteral("4. วงเงินที่จะขอซื้อในครั้งนี้")));
+    d.add(Text{kPage1, sum2, QStringLiteral("บาท"), {}});
+    d.add(Text{.page = kPage1, .after = sum2, .text = QStringLiteral("(เฉพาะครั้งนี้)"), .sameRow = true});
     const TextRef preamble = d.add(
         Text{kPage1,
              sum1,
@@ -107,14 +113,13 @@ DocumentDef build() {
                QStringLiteral("7. หลักเกณฑ์การพิจารณาคัดเลือกข้อเสนอ  แหล่งที่มาของราคากลาง  วงเงินตามงบประมาณจัดซื้อ"),
                {}});
     const BoxRef respRank = d.add(rank("resp_rank", kPage2, B::slice("inspector1_rank")));
-    const BoxRef respName = d.add(
-        text("resp_name", kPage2, B::slice("inspector1_name"), QStringLiteral("8. ข้อเสนออื่น ๆ  มอบหมายให้")));
+    const BoxRef respName = d.add(text("resp_name", kPage2, B::slice("inspector1_name"), {}));
     const BoxRef respPos =
         d.add(text("resp_pos", kPage2, B::slice("inspector1_pos"), QStringLiteral("ตำแหน่ง")));
     d.add(Text{kPage2, respPos, QStringLiteral("ผู้รับผิดชอบดำเนินการจัดซื้อและเป็นผู้ตรวจรับพัสดุ"), {}});
     d.signers.push_back({.id = QStringLiteral("responsible"),
                          .page = kPage2,
-                         .caption = QStringLiteral("ผู้รับผิดชอบ"),
+                         .caption = QStringLiteral("8. ข้อเสนออื่น ๆ  มอบหมายให้"),
                          .rank = respRank,
                          .name = respName,
                          .position = respPos});
@@ -151,14 +156,17 @@ DocumentDef build() {
                          .caption = kSignatureLine + QStringLiteral("เจ้าหน้าที่"),
                          .rank = officerRank,
                          .name = officerName,
-                         .date = officerDate});
+                         .date = officerDate,
+                         .bracket = Signer::Bracket::RankAndName});
     d.signers.push_back({.id = QStringLiteral("head"),
                          .page = kPage2,
                          .caption = kSignatureLine + QStringLiteral("หัวหน้าเจ้าหน้าที่"),
                          .rank = headRank,
                          .name = headName,
-                         .date = headDate});
+                         .date = headDate,
+                         .bracket = Signer::Bracket::RankAndName});
     d.signers.push_back(directorSignature(QStringLiteral("director"), kPage2, director, directorDate));
+    d.signers.back().bracket = Signer::Bracket::RankAndName;
     const requests::Requisitioner req = requests::addRequisitioner(d, kPage2, false);
 
     // --- the save/print page

@@ -88,9 +88,10 @@ DocumentDef build() {
                                      QStringLiteral("item1")});
     const BoxRef vendor =
         d.add(printedText("vendor", kPage1, QStringLiteral("2. ชื่อผู้ประกอบการ"), rules::field("ran"), 70));
-    const BoxRef items = d.add(text("items", kPage1, B::slice("f3_9_items"),
-                                    QStringLiteral("3. รายการ  จำนวน  และจำนวนเงินที่ได้จัดซื้อ"),
-                                    rules::text(QStringLiteral("รายละเอียดตามเอกสารแนบท้าย"))));
+    const BoxRef items =
+        d.add(text("items", kPage1, B::slice("f3_9_items"),
+                   QStringLiteral("3. รายการ  จำนวน  และจำนวนเงินที่ได้จัดซื้อ ") + QString(114, u'.'),
+                   rules::text(QStringLiteral("รายละเอียดตามเอกสารแนบท้าย"))));
 
     // --- page 2
     const TextRef paid =
@@ -134,11 +135,12 @@ DocumentDef build() {
                          .rank = signerRank,
                          .name = signerName,
                          .position = signerPos,
-                         .date = signerDate});
+                         .date = signerDate,
+                         .bracket = Signer::Bracket::Name});
     const TextRef decision =
         d.add(Text{kPage2, signerDate, QStringLiteral("เห็นชอบ"), {}, QStringLiteral("decision")});
     d.add(Text{kPage2, signerDate, QStringLiteral("อนุมัติ"), {}});
-    const auto [director, directorDate] = addDatedDirector(d, kPage2, "f3_9");
+    const auto [director, directorDate] = addDatedDirector(d, kPage2, "f3_9", Signer::Bracket::Name);
 
     const MemoPrint print = addMemoPrintPage(d, kPrint);
 

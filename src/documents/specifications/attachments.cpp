@@ -51,6 +51,12 @@ Paging addPaging(DocumentDef& d, const QString& countLabel) {
     return p;
 }
 
+// "เลขหน้า" and its dotted line on the print page, with the page number's flag "พิมพ์เลขหน้า" before it
+// (a flag standing by words carries them).
+TextRef pageNumberLine(DocumentDef& d, const QString& dots) {
+    return d.add(Text{kPrint, {}, QStringLiteral("เลขหน้า") + dots, {}, QStringLiteral("พิมพ์เลขหน้า")});
+}
+
 int pageOf(const DocumentModel& m, const Paging& p) {
     return int(m.numberOf(p.page).toInt64());
 }
@@ -95,6 +101,7 @@ DocumentDef buildBj3() {
     d.title = QStringLiteral("รายละเอียดประกอบตารางแสดงวงเงินราคากลาง");
     d.pages = {{QStringLiteral("รายการ F2"), &kinds::caseLinesPage()},
                {QStringLiteral("บันทึก/พิมพ์ F3"), &kinds::savePrintPage()}};
+    d.add(Text{kList, {}, QStringLiteral("รายละเอียดประกอบตารางแสดงวงเงินราคากลาง"), {}});
     const BoxRef caseId = d.add(caseIdBox(kList));
     Box projectBox = printedOnly(text("project", kList, B::none(), QStringLiteral("ชื่องาน / โครงการจัดซื้อ")),
                                  rules::sliceOf("krongkan_project"));
@@ -113,22 +120,26 @@ DocumentDef buildBj3() {
     d.add(printAll(kList));
     d.add(printButtons(kPrint));
 
+    // The two total lines and the page number stand on rows of their own under "รายละเอียดการพิมพ์",
+    // each with its flag; the page number's flag carries its words.
+    d.add(Text{kPrint, {}, QStringLiteral("รายละเอียดการพิมพ์"), {}});
+    const TextRef totalLine = d.add(Text{kPrint,
+                                         {},
+                                         QStringLiteral("รวมราคาที่จะซื้อครั้งนี้................................."),
+                                         {},
+                                         QStringLiteral("total_line")});
+    const TextRef referenceLine = d.add(Text{kPrint,
+                                             {},
+                                             QStringLiteral("รวมราคากลางที่จะซื้อครั้งนี้......................"),
+                                             {},
+                                             QStringLiteral("reference_line")});
+    const TextRef pageNumber = pageNumberLine(d, QString(36, u'.'));
     d.flag(kList, caseId);
     d.flag(kList, project);
     d.flag(kPrint, Anchor::words(QStringLiteral("พิมพ์ภาษีมูลค่าเพิ่ม")));
-    d.flag(kPrint, Anchor::words(QStringLiteral("พิมพ์เลขหน้า")));
-    // The two total lines stand on rows of their own under "รายละเอียดการพิมพ์", each with its flag.
-    d.add(Text{kPrint, {}, QStringLiteral("รายละเอียดการพิมพ์"), {}});
-    d.flag(kPrint, d.add(Text{kPrint,
-                              {},
-                              QStringLiteral("รวมราคาที่จะซื้อครั้งนี้................................."),
-                              {},
-                              QStringLiteral("total_line")}));
-    d.flag(kPrint, d.add(Text{kPrint,
-                              {},
-                              QStringLiteral("รวมราคากลางที่จะซื้อครั้งนี้......................"),
-                              {},
-                              QStringLiteral("reference_line")}));
+    d.flag(kPrint, pageNumber);
+    d.flag(kPrint, totalLine);
+    d.flag(kPrint, referenceLine);
     d.settings = {QStringLiteral("p_bj3"), {mode, totals}};
 
     const auto total = [](bool reference, bool words) {
@@ -216,13 +227,15 @@ DocumentDef buildBj4() {
                   .caption = kSignatureLine + QStringLiteral("เจ้าหน้าที่"),
                   .rank = officerRank,
                   .name = officerName,
-                  .date = officerDate},
+                  .date = officerDate,
+                  .bracket = Signer::Bracket::RankAndName},
                  {.id = QStringLiteral("head"),
                   .page = kList,
                   .caption = kSignatureLine + QStringLiteral("หัวหน้าเจ้าหน้าที่"),
                   .rank = headRank,
                   .name = headName,
-                  .date = headDate}};
+                  .date = headDate,
+                  .bracket = Signer::Bracket::RankAndName}};
 
     Box modeBox = printModeBox(kPrint);
     modeBox.label = kPrintModeHeading; // the print choices' own heading, no "พิมพ์แบบ" here
@@ -255,8 +268,10 @@ DocumentDef buildBj4() {
          std::vector<Anchor>{memoNo, memoDate, affiliation, projectNumber, project, kind, method, officerRank,
                              officerName, officerDate, headName, headDate})
         d.flag(kList, a);
-    d.flag(kPrint, Anchor::words(QStringLiteral("พิมพ์ภาษีมูลค่าเพิ่ม")));
-    d.flag(kPrint, Anchor::words(QStringLiteral("พิมพ์เลขหน้า")));
+    // The VAT lines' and the page number's flags under "รายละเอียดการพิมพ์", each carrying its words.
+    d.add(Text{kPrint, {}, QStringLiteral("รายละเอียดการพิมพ์"), {}});
+    d.flag(kPrint, d.add(Text{kPrint, {}, {}, {}, QStringLiteral("พิมพ์ภาษีมูลค่าเพิ่ม")}));
+    d.flag(kPrint, pageNumberLine(d, QString(33, u'.')));
 
     for (const BoxRef& b :
          {projectNumber, officerRank, officerDate, headDate, kind, method, headRank, officerName, headName})

@@ -80,7 +80,8 @@ DocumentDef build() {
                          .rank = officerRank,
                          .name = officerName,
                          .position = officerPos,
-                         .date = officerDate});
+                         .date = officerDate,
+                         .bracket = Signer::Bracket::Name});
 
     // --- page 2: the director's approval
     d.add(Text{kPage2, {}, QStringLiteral("เห็นชอบ"), {}});
@@ -89,6 +90,7 @@ DocumentDef build() {
     const BoxRef directorDate =
         d.add(serverDated("director_date", kPage2, B::slice("chop_director_date"), {}));
     d.signers.push_back(directorSignature(QStringLiteral("director"), kPage2, director, directorDate));
+    d.signers.back().bracket = Signer::Bracket::Name;
 
     // --- page 3
     d.add(printChoicesHeading(kPage3));

@@ -118,22 +118,26 @@ DocumentDef build() {
                          .caption = kSignatureLine + QStringLiteral("เจ้าหน้าที่"),
                          .rank = officerRank,
                          .name = officerName,
-                         .date = officerDate});
+                         .date = officerDate,
+                         .bracket = Signer::Bracket::Name});
     d.signers.push_back({.id = QStringLiteral("head"),
                          .page = kPage2,
                          .caption = kSignatureLine + QStringLiteral("หัวหน้าเจ้าหน้าที่"),
                          .rank = headRank,
                          .name = headName,
-                         .date = headDate});
+                         .date = headDate,
+                         .bracket = Signer::Bracket::Name});
     d.signers.push_back({.id = QStringLiteral("agree"),
                          .page = kPage2,
                          .caption = QStringLiteral("เห็นชอบ  ") + kSignatureLine,
                          .rank = agreeRank,
                          .name = agreeName,
                          .position = agreePos,
-                         .date = agreeDate});
+                         .date = agreeDate,
+                         .bracket = Signer::Bracket::Name});
     d.signers.push_back(directorSignature(QStringLiteral("director"), kPage2, director, directorDate,
                                           QStringLiteral("อนุมัติ  ") + kSignatureLine));
+    d.signers.back().bracket = Signer::Bracket::Name;
 
     // --- page 3
     d.add(printChoicesHeading(kPage3));

@@ -59,12 +59,15 @@ DocumentDef build() {
     Box storyBox = text("story", kPage1, B::field("story"), {});
     storyBox.labelOf = subjectCaption;
     const BoxRef story = d.add(storyBox);
-    // "โดย" and the case's method, as the hub named it.
-    Box methodBox = printedOnly(text("method", kPage1, B::none(), {}),
-                                [](const Context&) { return db::Value(methodText()); });
-    methodBox.width = 100;
-    methodBox.readOnly = true;
-    const BoxRef method = d.add(methodBox);
+    // "โดย" and the case's method, as the hub named it; the body repeats it twice.
+    auto methodShown = [](const char* id) {
+        Box b = printedOnly(text(id, kPage1, B::none(), {}),
+                            [](const Context&) { return db::Value(methodText()); });
+        b.width = 100;
+        b.readOnly = true;
+        return b;
+    };
+    const BoxRef method = d.add(methodShown("method"));
     Box body = printedOnly(text("school_body", kPage1, B::none(), QStringLiteral("ด้วย")),
                            [](const Context& c) { return db::Value(c.school()); });
     body.width = 200;
@@ -74,13 +77,15 @@ DocumentDef build() {
     copy1Box.hireLabel = QStringLiteral("มีความประสงค์จะจ้าง");
     copy1Box.width = 100;
     const BoxRef copy1 = d.add(copy1Box);
-    const TextRef ground = d.add(Text{
-        kPage1,
-        copy1,
-        QStringLiteral("และเพื่อให้เป็นไปตามระเบียบกระทรวงการคลังว่าด้วยการจัดซื้อจัดจ้างและการบริหารพัสดุภาครัฐ  พ.ศ. 2560  "
-                       "จึงขอแต่งตั้งบุคคลผู้มีรายชื่อต่อไปนี้"),
-        {},
-        QStringLiteral("ground")});
+    const BoxRef groundMethod = d.add(methodShown("method_ground"));
+    const TextRef ground = d.add(
+        Text{kPage1,
+             groundMethod,
+             QStringLiteral(
+                 "  และเพื่อให้เป็นไปตามระเบียบกระทรวงการคลังว่าด้วยการจัดซื้อจัดจ้างและการบริหารพัสดุภาครัฐ  พ.ศ. 2560  "
+                 "จึงขอแต่งตั้งบุคคลผู้มีรายชื่อต่อไปนี้"),
+             {},
+             QStringLiteral("ground")});
     Box arrangementBox = optionBox("arrangement", kPage1, QStringLiteral("แต่งตั้ง  "),
                                    {QStringLiteral("ผู้ตรวจรับพัสดุ"), QStringLiteral("คณะกรรมการตรวจรับพัสดุ"),
                                     QStringLiteral("ผู้ตรวจรับพัสดุ 1-2 คน"), QStringLiteral("ผู้ตรวจรับพัสดุ 1-3 คน")},
@@ -127,10 +132,13 @@ DocumentDef build() {
     copy2Box.labelOf = roleCaption;
     copy2Box.width = 100;
     const BoxRef copy2 = d.add(copy2Box);
-    const TextRef duty = d.add(Text{
-        kPage1, copy2, QStringLiteral("หน้าที่  ทำการตรวจรับพัสดุให้เป็นไปตามเงื่อนไขของสัญญา  ใบสั่งซื้อ  หรือข้อตกลงนั้น"),
-        QStringLiteral("หน้าที่  ทำการตรวจรับพัสดุให้เป็นไปตามเงื่อนไขของสัญญา  ใบสั่งจ้าง  หรือข้อตกลงนั้น"),
-        QStringLiteral("duty")});
+    const BoxRef dutyMethod = d.add(methodShown("method_duty"));
+    d.add(Text{kPage1, dutyMethod, QStringLiteral("  ดังนี้"), {}});
+    const TextRef duty =
+        d.add(Text{kPage1, dutyMethod,
+                   QStringLiteral("หน้าที่  ทำการตรวจรับพัสดุให้เป็นไปตามเงื่อนไขของสัญญา  ใบสั่งซื้อ  หรือข้อตกลงนั้น"),
+                   QStringLiteral("หน้าที่  ทำการตรวจรับพัสดุให้เป็นไปตามเงื่อนไขของสัญญา  ใบสั่งจ้าง  หรือข้อตกลงนั้น"),
+                   QStringLiteral("duty")});
     const BoxRef orderDate =
         d.add(serverDated("order_date", kPage1, B::slice("tang_date"), QStringLiteral("สั่ง ณ วันที่")));
     const DirectorBlock signer = executiveSigner(d, kPage1, QStringLiteral("tang_signer"), {});
@@ -285,6 +293,9 @@ DocumentDef build() {
         {26, Ph::UnderLock, rules::option(arrangement)},
     };
     d.prints = {p};
+    // The signature's name between "(" and ")", as the paper prints it.
+    for (Signer& s : d.signers)
+        if (s.id == QLatin1String("signer")) s.bracket = Signer::Bracket::Name;
     return d;
 }
 
