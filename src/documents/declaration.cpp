@@ -27,6 +27,12 @@ TextRef DocumentDef::add(Text t) {
     return ref;
 }
 
+TextRef DocumentDef::add(Table t) {
+    TextRef ref(t.id);
+    tables.push_back(std::move(t));
+    return ref;
+}
+
 void DocumentDef::add(std::vector<Button> bs) {
     for (Button& b : bs)
         buttons.push_back(std::move(b));

@@ -274,10 +274,13 @@ struct PrintPath {
 
 // The captions over the four price columns of a case-lines page: `source` puts the case's
 // reference-price source over the reference unit price (in place of the label beside its button);
-// an empty caption stands over nothing.
+// `reference`, when given, stands over both reference columns in place of those two; an empty
+// caption stands over nothing. `dottedTotals`: the total rows' captions run on in dots.
 struct PriceCaptions {
     bool source = false;
     QString referenceAmount, unitPrice, amount;
+    QString reference;
+    bool dottedTotals = false;
 };
 
 struct Page {
@@ -313,6 +316,7 @@ struct Table {
     int page = 0;
     std::vector<TableColumn> columns;
     std::vector<std::vector<BoxRef>> rows;
+    QString id; // the name what stands by the heads (their element flag) gives; it ends their row
 };
 
 struct DocumentDef {
@@ -349,6 +353,7 @@ struct DocumentDef {
     BoxRef add(Box b);
     // A wording; a named one (t.id) hands back the handle a flag stands by.
     TextRef add(Text t);
+    TextRef add(Table t); // its heads, for what stands by them
     void add(Button b) { buttons.push_back(std::move(b)); }
     void add(std::vector<Button> bs);
     // The next element flag on a page, numbered on from the last (`caption`: its own words).

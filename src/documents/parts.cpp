@@ -291,6 +291,17 @@ PriceCaptions linePriceCaptions(bool referenceAmount) {
             .amount = QStringLiteral("จำนวนเงินรวม")};
 }
 
+PriceCaptions groupedPriceCaptions() {
+    return {.unitPrice = QStringLiteral("หน่วยละ"),
+            .amount = QStringLiteral("จำนวนเงิน"),
+            .reference = QStringLiteral("ราคากลาง")};
+}
+
+PriceCaptions dotted(PriceCaptions c) {
+    c.dottedTotals = true;
+    return c;
+}
+
 Box hiddenChoice(const char* boxId, int page, QStringList options, int preset) {
     Box b = optionBox(boxId, page, {}, std::move(options), preset);
     b.hidden = true;

@@ -103,6 +103,11 @@ Text printChoicesHeading(int page);
 // "รวม(ราคากลาง)" over the reference amount where the page names it, "ราคา/หน่วย" and "จำนวนเงินรวม"
 // over the prices paid.
 PriceCaptions linePriceCaptions(bool referenceAmount);
+// The estimate's grouping: "ราคากลาง" over both reference columns, "หน่วยละ" and "จำนวนเงิน" over
+// the prices paid.
+PriceCaptions groupedPriceCaptions();
+// The same captions, the total rows' captions run on in dots.
+PriceCaptions dotted(PriceCaptions c);
 // A choice the stored print settings keep that the form never shows (a tax wording no print reads):
 // it takes its digit when the settings are restored, and a settings save writes that digit back.
 Box hiddenChoice(const char* id, int page, QStringList options, int preset);

@@ -10,7 +10,9 @@
 
 #include <QButtonGroup>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "assets/rules/assets_fixture.h"
 #include "support/formdriving.h"
@@ -95,6 +97,65 @@ TEST_F(Fsub101, TheCardsCaptionsNameTheUnitsSetAndTellWhatItsDateIs) {
     }
     EXPECT_EQ(postingDates, 1);
     EXPECT_EQ(sets, 1);
+}
+
+// How the asset was paid for and acquired, as three option groups shown only: the stored choice
+// ticked, the "other" text beside its group only while "อื่นๆ ระบุ" is the choice, no option for
+// a value outside the list.
+TEST_F(Fsub101, ThePaymentAndAcquisitionShowAsOptionGroups) {
+    catalogue::catalogueHooks().userHasRight = [](int) { return true; };
+    struct Case {
+        int ngob, dyma, bab;
+        QStringList checked;
+        QStringList others; // the "other" boxes that show, with their text
+    };
+    const Case cases[] = {
+        {1,
+         1,
+         3,
+         {QStringLiteral("เงินงบประมาณ"), QStringLiteral("จัดซื้อ"), QStringLiteral("วิธีเฉพาะเจาะจง")},
+         {}},
+        {5,
+         3,
+         4,
+         {QStringLiteral("อื่นๆ ระบุ"), QStringLiteral("รับบริจาค"), QStringLiteral("อื่นๆ ระบุ")},
+         {QStringLiteral("n_ngob=เงินกองทุน"), QStringLiteral("n_bab=วิธีพิเศษ")}},
+        {9, 4, 2, {QStringLiteral("อื่นๆ ระบุ"), QStringLiteral("วิธีคัดเลือก")}, {QStringLiteral("n_dyma=โอนมา")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ngob);
+        assets::HandMadeEntry e = entry(QDate(2020, 1, 16));
+        e.ngob = std::min(c.ngob, 5);
+        e.dyma = c.dyma;
+        e.bab = c.bab;
+        e.n_ngob = QStringLiteral("เงินกองทุน");
+        e.n_dyma = QStringLiteral("โอนมา");
+        e.n_bab = QStringLiteral("วิธีพิเศษ");
+        const std::optional<assets::HandMadeSaved> saved = addByHand(e);
+        ASSERT_TRUE(saved);
+        if (c.ngob > 5) // a value the list does not hold, as an old register may have it
+            work("sub").table().write(saved->recno, {{QStringLiteral("ngob"), Decimal(c.ngob)}});
+        pointAt(QStringLiteral("000000%1").arg(saved->running, 5, 10, QLatin1Char('0')));
+        auto f = showForm<assets::ui::fsub101>();
+        QApplication::processEvents();
+        ASSERT_EQ(f->pages()->currentPage(), 1);
+        QWidget* page = f->pages()->page(1);
+        QStringList checked;
+        for (const QRadioButton* r : page->findChildren<QRadioButton*>()) {
+            if (r->group() == nullptr || r->isEnabled()) continue; // the page's own choices
+            if (r->isChecked()) checked << r->text();
+        }
+        EXPECT_EQ(checked, c.checked);
+        QStringList others;
+        for (const char* name : {"n_ngob", "n_dyma", "n_bab"}) {
+            auto* box = page->findChild<QLineEdit*>(QString::fromLatin1(name));
+            ASSERT_TRUE(box) << name;
+            EXPECT_TRUE(box->isReadOnly());
+            if (box->isVisibleTo(page)) others << QString::fromLatin1(name) + u'=' + box->text();
+        }
+        EXPECT_EQ(others, c.others);
+        f.reset();
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // append button; the pointed line given another kind.
 #include "app/registerforms.h"
 #include "cases/caserow.h"
+#include "cases/forms/columnlabels.h"
 #include "catalogue/forms/catalogueview.h"
 #include "catalogue/forms/ftb101.h"
 #include "catalogue/forms/ftb101_1.h"
@@ -65,7 +66,17 @@ TEST_F(LinePickerTest, AppendsThePointedKindAsTheReceiptsLastLine) {
     EXPECT_EQ(v->panel()->tabText(ftb101_1::kReceiptPage), "ใบเสร็จข้างล่างนี้  ต้องจบออกจากจากฟอร์มนี้จึงจะแก้ไขได้");
     const int source = int(s->dta.number(59).toInt64());
     EXPECT_EQ(f->sourceButton()->text(), QStringLiteral("ราคากลาง %1").arg(source));
-    EXPECT_EQ(f->sourceLabel()->text(), cases::priceSourceCaption(source));
+    // The price labels, each over its column.
+    std::vector<std::pair<int, QString>> labels;
+    for (const cases::ColumnLabels::Group& g : f->priceLabels()->groups()) {
+        EXPECT_EQ(g.first, g.last);
+        labels.emplace_back(g.first, g.text);
+    }
+    EXPECT_EQ(labels, (std::vector<std::pair<int, QString>>{{5, cases::priceSourceCaption(source)},
+                                                            {6, QStringLiteral("รวม(ราคากลาง)")},
+                                                            {7, QStringLiteral("ราคา/หน่วย")},
+                                                            {8, QStringLiteral("จำนวนเงิน")}}));
+    EXPECT_EQ(f->priceLabels()->groups()[1].tip, QStringLiteral("จำนวนเงินรวม(ราคากลาง)"));
     const bool inside = cases::CaseRow::of(master1()).kidpasee() == cases::kVatInside;
     EXPECT_EQ(f->linesGrid()->headerText(5), inside ? "รวมภาษี" : "ไม่รวมภาษี");
     EXPECT_EQ(v->panel()->currentPage(), catalogue::KindPanel::kConsumablesPage);

@@ -179,12 +179,14 @@ TEST(DeclarationsTest, EveryDeclarationHangsTogether) {
             }
         }
 
-        // What stands beside something stands by a shown box or a named text of its own page (a flag
-        // may carry words of its own instead), so the form can draw it there.
+        // What stands beside something stands by a shown box, a named text or a named table's heads
+        // of its own page (a flag may carry words of its own instead), so the form can draw it there.
         auto standsBy = [&d](const QString& beside, int page) {
             if (const Box* b = d->box(beside)) return b->page == page && !b->hidden;
             for (const Text& t : d->texts)
                 if (t.id == beside) return t.page == page;
+            for (const Table& t : d->tables)
+                if (!t.id.isEmpty() && t.id == beside) return t.page == page;
             return false;
         };
         for (const Flag& f : d->flags)

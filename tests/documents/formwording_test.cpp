@@ -5,6 +5,7 @@
 
 #include "core/formregistry.h"
 #include "documents/advances/advances.h"
+#include "documents/approvals/approvals.h"
 #include "documents/forms/documentform.h"
 #include "documents/forms/register.h"
 #include "documents/letters/letters.h"
@@ -20,6 +21,7 @@
 #include <climits>
 
 #include "support/formdriving.h"
+#include "support/screenline.h"
 
 namespace mrv::test {
 namespace {
@@ -408,6 +410,10 @@ TEST_F(FormWordingTest, TableHeadsStandOverTheirColumnsAndTheRowsLineUp) {
         {&letters::f4other1(),
          2,
          {{QStringLiteral("จำนวนเงิน"), named(itemRows, "_baht"), true}, {{}, named(itemRows, "_satang")}}},
+        {&approvals::f2anu3(),
+         0,
+         {{QStringLiteral("รายการพิจารณา"), rows("anu3_items%1", 1, 4)},
+          {QStringLiteral("รายชื่อผู้ยื่นข้อเสนอ"), rows("anu3_bidders%1", 1, 4)}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.def->name.toStdString() + " page " + std::to_string(c.page));
@@ -442,6 +448,46 @@ TEST_F(FormWordingTest, TableHeadsStandOverTheirColumnsAndTheRowsLineUp) {
         }
         for (int bottom : headTops)
             EXPECT_LE(bottom, firstRowTop);
+        form.reset();
+    }
+}
+
+// The approval memo's considered-price table: its heads each a label of its own, not one label
+// for both, and the heads' print flag at the end of their row.
+TEST_F(FormWordingTest, TheConsideredPricesHeadsCarryTheirFlag) {
+    start();
+    DocumentForm& f = show(approvals::f2anu3());
+    page(0);
+    EXPECT_TRUE(shown(0, QStringLiteral("รายการพิจารณา  /  รายชื่อผู้ยื่นข้อเสนอ")).empty());
+    const std::vector<const QLabel*> items = shown(0, QStringLiteral("รายการพิจารณา"));
+    const std::vector<const QLabel*> bidders = shown(0, QStringLiteral("รายชื่อผู้ยื่นข้อเสนอ"));
+    ASSERT_TRUE(items.size() == 1 && bidders.size() == 1) << labels(0).toStdString();
+    auto* flag = f.pages()->page(0)->findChild<QCheckBox*>(QStringLiteral("A8"));
+    ASSERT_TRUE(flag);
+    const QRect heads = at(bidders.front(), 0), box = at(flag, 0);
+    EXPECT_GT(box.left(), heads.right());
+    EXPECT_TRUE(box.center().y() >= heads.top() - 4 && box.center().y() <= heads.bottom() + 4);
+    // The first row's flag stays with the first row, under the heads.
+    auto* first = f.pages()->page(0)->findChild<QCheckBox*>(QStringLiteral("A9"));
+    ASSERT_TRUE(first);
+    EXPECT_GT(at(first, 0).top(), heads.bottom());
+}
+
+// The memos' print pages put the letterhead choice after the label "พิมพ์", the print mode's
+// after "พิมพ์แบบ ".
+TEST_F(FormWordingTest, TheMemosPrintPagesLabelTheLetterheadChoicePrint) {
+    start();
+    const QStringList emblem = {QStringLiteral("พิมพ์"),          QStringLiteral("<ตราครุฑ>"),
+                                QStringLiteral("<ตราเสมา>"),    QStringLiteral("<ตรา สพฐ>"),
+                                QStringLiteral("<ตราโรงเรียน>"), QStringLiteral("<ไม่พิมพ์ตรา>")};
+    for (const DocumentDef* def : {&advances::f3_7(), &small_purchase::f3_1(), &advances::f3_3(),
+                                   &advances::f3_4(), &small_purchase::f3_9()}) {
+        SCOPED_TRACE(def->name.toStdString());
+        show(*def);
+        QWidget* p = page(def->savePage());
+        EXPECT_EQ(lineFrom(p, QStringLiteral("พิมพ์")).mid(0, emblem.size()), emblem);
+        EXPECT_EQ(lineFrom(p, QStringLiteral("พิมพ์แบบ ")).value(0), QStringLiteral("พิมพ์แบบ "));
+        EXPECT_TRUE(shown(def->savePage(), QStringLiteral("หัวกระดาษพิมพ์ ")).empty());
         form.reset();
     }
 }

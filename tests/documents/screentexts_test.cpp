@@ -36,6 +36,7 @@
 #include <climits>
 
 #include "support/formdriving.h"
+#include "support/screenline.h"
 
 namespace mrv::test {
 namespace {
@@ -582,6 +583,78 @@ TEST_F(ScreenTextsTest, TheLinesPageNamesItsPriceColumns) {
                                     QPoint(grid->columnViewportPosition(5) + grid->columnWidth(5), 0)) -
             strip->mapTo(form.get(), QPoint());
         EXPECT_EQ(r.right() + 1, columnEnd.x());
+        form.reset();
+    }
+}
+
+// The other lines pages as their forms word them: the estimates group their reference columns
+// under "ราคากลาง" and name the prices paid "หน่วยละ" and "จำนวนเงิน", the attachments name the
+// source's column and the prices paid; each over its columns, the total rows' captions run on in
+// dots up to their amounts (cut there, not past them).
+TEST_F(ScreenTextsTest, TheLinesPagesGroupTheirPriceColumnsAndDotTheirTotals) {
+    start();
+    const QString source = cases::priceSourceCaption(5);
+    struct Caption {
+        QString text;
+        int first, last; // the grid's columns under it
+    };
+    struct Case {
+        const DocumentDef* def;
+        int page;
+        std::vector<Caption> captions;
+    };
+    const std::vector<Caption> grouped = {{QStringLiteral("ราคากลาง"), 5, 6},
+                                          {QStringLiteral("หน่วยละ"), 7, 7},
+                                          {QStringLiteral("จำนวนเงิน"), 8, 8}};
+    const std::vector<Caption> named = {
+        {source, 5, 5}, {QStringLiteral("ราคา/หน่วย"), 7, 7}, {QStringLiteral("จำนวนเงินรวม"), 8, 8}};
+    const Case cases[] = {
+        {&small_purchase::f3_2(), 0, grouped},
+        {&advances::f3_5(), 0, grouped},
+        {&small_purchase::f3_10(), 1, named},
+        {&advances::f3_6(), 1, named},
+        {&specifications::f2bj3(), 0, named},
+        {&specifications::f2bj4(),
+         0,
+         {{source, 5, 5},
+          {QStringLiteral("รวม(ราคากลาง)"), 6, 6},
+          {QStringLiteral("ราคา/หน่วย"), 7, 7},
+          {QStringLiteral("จำนวนเงินรวม"), 8, 8}}},
+    };
+    const QString dots = QString(94, u'.');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.def->name.toStdString());
+        newCaseWithLines(Kind::Purchase, 2);
+        writeCaseFields({{QStringLiteral("price2y"), 5}});
+        DocumentForm& f = show(*c.def);
+        f.pages()->showPage(c.page);
+        QApplication::processEvents();
+        QWidget* page = f.pages()->page(c.page);
+        auto* panel = page->findChild<cases::ReceiptPanel*>();
+        ASSERT_TRUE(panel);
+        const cases::ColumnLabels* strip = nullptr;
+        for (const cases::ColumnLabels* s : panel->findChildren<cases::ColumnLabels*>())
+            if (s->isVisibleTo(page)) strip = s;
+        ASSERT_TRUE(strip);
+        ASSERT_EQ(strip->groups().size(), c.captions.size());
+        for (size_t i = 0; i < c.captions.size(); ++i) {
+            const cases::ColumnLabels::Group& g = strip->groups()[i];
+            EXPECT_EQ(g.text, c.captions[i].text);
+            EXPECT_EQ(g.first, c.captions[i].first) << g.text.toStdString();
+            EXPECT_EQ(g.last, c.captions[i].last) << g.text.toStdString();
+        }
+        // The source names its column, or stands beside its button where a group heads the column.
+        EXPECT_EQ(panel->priceLabel()->isVisibleTo(page), c.captions.front().text != source);
+        for (const char* row : {"มูลค่าสินค้า", "ภาษีมูลค่าเพิ่ม", "รวมเงิน"}) {
+            const QString caption = QString::fromUtf8(row) + dots;
+            SCOPED_TRACE(caption.toStdString());
+            EXPECT_EQ(lineFrom(page, caption),
+                      (QStringList{caption, QStringLiteral("[]"), QStringLiteral("[]")}));
+            const QLabel* l = shownLabel(page, caption);
+            ASSERT_TRUE(l);
+            for (int reference : {0, 1})
+                EXPECT_LT(rectIn(page, l).right(), rectIn(page, panel->total(0, reference)).left());
+        }
         form.reset();
     }
 }

@@ -379,8 +379,46 @@ QWidget* fsub101::buildDetails() {
     shown(QStringLiteral("ชื่อผู้ขาย/ผู้รับจ้าง/ผู้บริจาค"), QStringLiteral("ran"), 2);
     shown(QStringLiteral("ที่อยู่ "), QStringLiteral("add1"), 2);
     shown(QStringLiteral("โทรศัพท์"), QStringLiteral("tel1"));
-    shown(QStringLiteral("ประเภทเงิน "), QStringLiteral("money"));
-    shown(QStringLiteral("วิธีการได้มา "), QStringLiteral("how"), 2);
+    // The option groups on rows of their own, disabled: the register keeps what the posting set.
+    const auto choices = [&](size_t n, const QString& caption, const QStringList& options,
+                             const char* other) {
+        if (c != 0) ++r;
+        c = 0;
+        auto* holder = new QWidget(card);
+        auto* row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        ShownChoice& g = acquired_[n];
+        g.group = new QButtonGroup(holder);
+        for (int i = 0; i < options.size(); ++i) {
+            auto* b = new QRadioButton(options[i], holder);
+            b->setEnabled(false);
+            g.group->addButton(b, i + 1);
+            row->addWidget(b);
+        }
+        auto* box = new txtbackground(holder);
+        box->setMaxLength(50);
+        box->setFixedWidth(box->fontMetrics().averageCharWidth() * 30);
+        box->setObjectName(QString::fromLatin1(other));
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->hide();
+        g.other = box;
+        row->addWidget(box);
+        row->addStretch();
+        place(caption, holder, 5);
+    };
+    choices(0, QStringLiteral("ประเภทเงิน "),
+            {QStringLiteral("เงินงบประมาณ"), QStringLiteral("เงินนอกงบประมาณ"),
+             QStringLiteral("เงินบริจาค/ช่วยเหลือ"), QStringLiteral("เงินอุดหนุน"), QStringLiteral("อื่นๆ ระบุ")},
+            "n_ngob");
+    choices(1, QStringLiteral("วิธีการได้มา "),
+            {QStringLiteral("จัดซื้อ"), QStringLiteral("จัดจ้าง"), QStringLiteral("รับบริจาค"),
+             QStringLiteral("อื่นๆ ระบุ")},
+            "n_dyma");
+    choices(2, QString(),
+            {QStringLiteral("วิธีประกาศเชิญชวนทั่วไป"), QStringLiteral("วิธีคัดเลือก"),
+             QStringLiteral("วิธีเฉพาะเจาะจง"), QStringLiteral("อื่นๆ ระบุ")},
+            "n_bab");
     shown(QStringLiteral("วัน เดือน ปี"), QStringLiteral("day1_t"))
         ->setToolTip(QStringLiteral("วันโอนใบเสร็จลงทะเบียน"));
     agasan_ = box(19, card);
@@ -596,15 +634,21 @@ void fsub101::enterDetails() {
     s.dta(48) = a.text(QStringLiteral("link"));
     const auto money = [&](const char* f) { return formnum(a.number(QString::fromLatin1(f))); };
     const bool handMade = a.number(QStringLiteral("code")).toInt64() == 2;
-    const QString ngobs[] = {QString(), QStringLiteral("เงินงบประมาณ"), QStringLiteral("เงินนอกงบประมาณ"),
-                             QStringLiteral("เงินบริจาค/ช่วยเหลือ"), QStringLiteral("เงินอุดหนุน")};
-    const QString dymas[] = {QString(), QStringLiteral("จัดซื้อ"), QStringLiteral("จัดจ้าง"),
-                             QStringLiteral("รับบริจาค")};
-    const QString babs[] = {QString(), QStringLiteral("วิธีประกาศเชิญชวนทั่วไป"), QStringLiteral("วิธีคัดเลือก"),
-                            QStringLiteral("วิธีเฉพาะเจาะจง")};
-    const int ngob = int(a.number(QStringLiteral("ngob")).toInt64()),
-              dyma = int(a.number(QStringLiteral("dyma")).toInt64()),
-              bab = int(a.number(QStringLiteral("bab")).toInt64());
+    const std::pair<const char*, const char*> acquired[] = {
+        {"ngob", "n_ngob"}, {"dyma", "n_dyma"}, {"bab", "n_bab"}};
+    for (size_t n = 0; n < acquired_.size(); ++n) {
+        const ShownChoice& g = acquired_[n];
+        const int value = int(a.number(QString::fromLatin1(acquired[n].first)).toInt64());
+        const int otherId = int(g.group->buttons().size());
+        // A value outside the list selects no option.
+        g.group->setExclusive(false);
+        for (QAbstractButton* b : g.group->buttons())
+            b->setChecked(g.group->id(b) == value);
+        g.group->setExclusive(true);
+        g.other->setText(a.text(QString::fromLatin1(acquired[n].second)).trimmed());
+        g.other->setCursorPosition(0);
+        g.other->setVisible(value == otherId);
+    }
     for (auto& [key, box] : shown_) {
         QString t;
         if (key == QStringLiteral("origin"))
@@ -620,18 +664,6 @@ void fsub101::enterDetails() {
         else if (key == QStringLiteral("kind"))
             t = a.text(QStringLiteral("chanit")).trimmed() + u' ' +
                 a.text(QStringLiteral("n_chanit")).trimmed();
-        else if (key == QStringLiteral("money"))
-            t = ngob >= 1 && ngob <= 4 ? ngobs[ngob]
-                : ngob == 5 ? QStringLiteral("อื่นๆ ระบุ ") + a.text(QStringLiteral("n_ngob")).trimmed()
-                            : QString();
-        else if (key == QStringLiteral("how"))
-            t = (dyma >= 1 && dyma <= 3 ? dymas[dyma]
-                 : dyma == 4 ? QStringLiteral("อื่นๆ ระบุ ") + a.text(QStringLiteral("n_dyma")).trimmed()
-                             : QString()) +
-                QStringLiteral("  ") +
-                (bab >= 1 && bab <= 3 ? babs[bab]
-                 : bab == 4 ? QStringLiteral("อื่นๆ ระบุ ") + a.text(QStringLiteral("n_bab")).trimmed()
-                            : QString());
         else if (key == QStringLiteral("unit") || key == QStringLiteral("perunit") ||
                  key == QStringLiteral("s_total") || key == QStringLiteral("p_sub") ||
                  key == QStringLiteral("y_sub") || key == QStringLiteral("s_sub") ||

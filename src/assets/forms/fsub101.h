@@ -88,6 +88,12 @@ private:
     // page 2
     PageFrame* inner2_ = nullptr;
     std::vector<std::pair<QString, QLineEdit*>> shown_;
+    // How the asset was paid for and acquired, shown only: each group with its "other" text.
+    struct ShownChoice {
+        QButtonGroup* group = nullptr;
+        QLineEdit* other = nullptr;
+    };
+    std::array<ShownChoice, 3> acquired_{};
     txtdata *codesinka_ = nullptr, *laksana_ = nullptr, *runbab_ = nullptr, *agasan_ = nullptr,
             *notesub_ = nullptr;
     txtdata* status_ = nullptr;

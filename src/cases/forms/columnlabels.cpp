@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTableView>
+#include <QToolTip>
 
 namespace mrv::cases {
 
@@ -37,6 +39,21 @@ QRect ColumnLabels::groupRect(size_t group) const {
 
 QSize ColumnLabels::sizeHint() const {
     return QSize(100, fontMetrics().height() + 6);
+}
+
+bool ColumnLabels::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+    auto* help = static_cast<QHelpEvent*>(e);
+    for (size_t i = 0; i < groups_.size(); ++i) {
+        const QRect r = groupRect(i);
+        if (!groups_[i].tip.isEmpty() && r.contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), groups_[i].tip, this, r);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    e->ignore();
+    return true;
 }
 
 void ColumnLabels::paintEvent(QPaintEvent*) {

@@ -16,6 +16,7 @@ public:
     struct Group {
         int first = 0, last = 0; // columns, inclusive
         QString text;
+        QString tip = {}; // shown while the pointer rests on the text (empty: none)
     };
     ColumnLabels(QTableView* grid, std::vector<Group> groups, QWidget* parent = nullptr);
     const std::vector<Group>& groups() const { return groups_; }
@@ -24,6 +25,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:

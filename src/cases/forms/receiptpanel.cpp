@@ -11,6 +11,8 @@
 #include "ui/mastergrid.h"
 #include "ui/moneybox.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,6 +36,9 @@ QLabel* caption(const QString& text, QWidget* parent, const QString& tip = {}) {
     if (!tip.isEmpty()) l->setToolTip(tip);
     return l;
 }
+
+// What follows a total row's caption when the rows are dotted.
+const QString kLeader = QString(94, u'.');
 
 } // namespace
 
@@ -140,7 +145,15 @@ ReceiptPanel::ReceiptPanel(db::Cursor& master2, Options options, QWidget* parent
     sums->addWidget(caption(QStringLiteral("รวม(ราคากลาง)"), this), 0, 2, Qt::AlignCenter);
     const char* rows[] = {"มูลค่าสินค้า", "ภาษีมูลค่าเพิ่ม", "รวมเงิน"};
     for (int r = 0; r < 3; ++r) {
-        sums->addWidget(caption(QString::fromUtf8(rows[r]), this), r + 1, 0);
+        QLabel* row =
+            caption(QString::fromUtf8(rows[r]) + (options.dottedTotals ? kLeader : QString()), this);
+        if (options.dottedTotals) {
+            // The dots run up to the amount and are cut there, as on the paper form.
+            row->setMinimumWidth(1);
+            row->setFixedWidth(row->fontMetrics().horizontalAdvance(QStringLiteral("ภาษีมูลค่าเพิ่ม")) +
+                               row->fontMetrics().horizontalAdvance(QString(24, u'.')));
+        }
+        sums->addWidget(row, r + 1, 0);
         totals_[size_t(r)] = shownMoney(this);
         refTotals_[size_t(r)] = shownMoney(this);
         totals_[size_t(r)]->setFixedWidth(140);
@@ -199,14 +212,21 @@ QWidget* ReceiptPanel::makeGrid(db::Cursor& master2, int vatMode, const Options&
         width += w;
     g->setMinimumWidth(width);
     if (o.priceLabels) {
-        const QStringList captions =
-            o.priceCaptions.isEmpty()
-                ? QStringList{QStringLiteral("ราคา/หน่วย"), QStringLiteral("จำนวนเงินรวม"),
-                              QStringLiteral("ราคา/หน่วย"), QStringLiteral("จำนวนเงินรวม")}
-                : o.priceCaptions;
+        using Caption = Options::PriceCaption;
+        const std::vector<Caption> captions = o.priceCaptions.empty()
+                                                  ? std::vector<Caption>{{QStringLiteral("ราคา/หน่วย")},
+                                                                         {QStringLiteral("จำนวนเงินรวม")},
+                                                                         {QStringLiteral("ราคา/หน่วย")},
+                                                                         {QStringLiteral("จำนวนเงินรวม")}}
+                                                  : o.priceCaptions;
         std::vector<ColumnLabels::Group> groups;
-        for (int i = 0; i < 4 && i < captions.size(); ++i)
-            if (!captions[i].isEmpty()) groups.push_back({5 + i, 5 + i, captions[i]});
+        int column = 5; // the reference unit price
+        for (const Caption& c : captions) {
+            const int last = std::min(column + std::max(c.columns, 1) - 1, 8);
+            if (column > 8) break;
+            if (!c.text.isEmpty()) groups.push_back({column, last, c.text});
+            column = last + 1;
+        }
         lay->addWidget(new ColumnLabels(g, std::move(groups), page));
     }
     lay->addWidget(g, 1);

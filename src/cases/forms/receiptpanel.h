@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -47,9 +48,16 @@ public:
         // grid hands an edited cell over with MasterGrid::cellEdited.
         QStringList editable = {};
         // With `priceLabels`: the captions over the four price columns in their order (reference
-        // unit price, reference amount, unit price, amount), an empty one over nothing; none given:
-        // "ราคา/หน่วย" and "จำนวนเงินรวม" over both pairs.
-        QStringList priceCaptions = {};
+        // unit price, reference amount, unit price, amount), each over as many columns as it
+        // spans, an empty one over nothing; none given: "ราคา/หน่วย" and "จำนวนเงินรวม" over both
+        // pairs.
+        struct PriceCaption {
+            QString text;
+            int columns = 1;
+        };
+        std::vector<PriceCaption> priceCaptions = {};
+        // The total rows' captions run on in a leader of dots up to their amounts.
+        bool dottedTotals = false;
     };
     ReceiptPanel(db::Cursor& master2, Options options, QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "catalogue/forms/ftb101_1.h"
 
+#include "cases/forms/columnlabels.h"
 #include "catalogue/forms/catalogueview.h"
 #include "catalogue/forms/kindpanel.h"
 #include "catalogue/linepicker.h"
@@ -52,15 +53,6 @@ QWidget* ftb101_1::receiptPage() {
     source_->setToolTip(QStringLiteral("คลิกเพื่อดูแบบ ราคากลาง"));
     onClick(source_, [] { rakaklang(); });
     heads->addWidget(source_);
-    sourceLabel_ = new lbitem(page.sourceLabel, w);
-    heads->addWidget(sourceLabel_);
-    auto* total = new lbitem(QStringLiteral("รวม(ราคากลาง)"), w);
-    total->setToolTip(QStringLiteral("จำนวนเงินรวม(ราคากลาง)"));
-    heads->addWidget(total);
-    heads->addSpacing(30);
-    heads->addWidget(new lbitem(QStringLiteral("ราคา/หน่วย"), w));
-    heads->addSpacing(30);
-    heads->addWidget(new lbitem(QStringLiteral("จำนวนเงิน"), w));
     heads->addStretch();
     v->addLayout(heads);
     lines_ =
@@ -80,6 +72,15 @@ QWidget* ftb101_1::receiptPage() {
     lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lines_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     lines_->setMinimumWidth(960); // the item column whole beside the nine others
+    // The source's "->" points at its column: each label over the column it names.
+    priceLabels_ = new cases::ColumnLabels(
+        lines_,
+        {{5, 5, page.sourceLabel},
+         {6, 6, QStringLiteral("รวม(ราคากลาง)"), QStringLiteral("จำนวนเงินรวม(ราคากลาง)")},
+         {7, 7, QStringLiteral("ราคา/หน่วย")},
+         {8, 8, QStringLiteral("จำนวนเงิน")}},
+        w);
+    v->addWidget(priceLabels_);
     v->addWidget(lines_, 1);
     return w;
 }

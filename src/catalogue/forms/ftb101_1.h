@@ -6,11 +6,13 @@
 // visit. A case another machine changed closes it after the message.
 #include "catalogue/forms/cataloguewindow.h"
 
-class QLabel;
 class QPushButton;
 
 namespace mrv {
 class MasterGrid;
+}
+namespace mrv::cases {
+class ColumnLabels;
 }
 
 namespace mrv::catalogue {
@@ -25,7 +27,9 @@ public:
     // The case's lines in the VAT view of the case.
     MasterGrid* linesGrid() const { return lines_; }
     QPushButton* sourceButton() const { return source_; }
-    QLabel* sourceLabel() const { return sourceLabel_; }
+    // The price columns' labels: the case's reference-price source, "รวม(ราคากลาง)", "ราคา/หน่วย"
+    // and "จำนวนเงิน", each over its column.
+    cases::ColumnLabels* priceLabels() const { return priceLabels_; }
 
 protected:
     // Activated, the page of the register shown comes to the front.
@@ -37,7 +41,7 @@ private:
 
     MasterGrid* lines_ = nullptr;
     QPushButton* source_ = nullptr;
-    QLabel* sourceLabel_ = nullptr;
+    cases::ColumnLabels* priceLabels_ = nullptr;
 };
 
 // The picker as the registry opens it, with the access of the road it came by.

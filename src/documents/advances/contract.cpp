@@ -89,7 +89,8 @@ DocumentDef build() {
     d.name = QStringLiteral("f3_6");
     d.title = QStringLiteral("สัญญาการยืมเงิน");
     d.pages = {{QStringLiteral("หน้า 1 F2")},
-               {QStringLiteral("รายการประมาณการค่าใช้จ่าย F3"), &kinds::caseLinesPage()},
+               {QStringLiteral("รายการประมาณการค่าใช้จ่าย F3"), &kinds::caseLinesPage(),
+                dotted(linePriceCaptions(false))},
                {QStringLiteral("หน้า 1 ต่อ F4")},
                {QStringLiteral("บันทึก / พิมพ์ F5"), &kinds::savePrintPage()},
                {QStringLiteral("รายการส่งใช้เงินยืม F6")}};

@@ -27,7 +27,7 @@ DocumentDef build() {
     DocumentDef d;
     d.name = QStringLiteral("f3_5");
     d.title = QStringLiteral("แบบประมาณการยืมเงิน");
-    d.pages = {{QStringLiteral("รายการ F2"), &kinds::caseLinesPage()},
+    d.pages = {{QStringLiteral("รายการ F2"), &kinds::caseLinesPage(), dotted(groupedPriceCaptions())},
                {QStringLiteral("รายการต่อ F3")},
                {QStringLiteral("บันทึก/พิมพ์ F4"), &kinds::savePrintPage()}};
 

@@ -114,9 +114,7 @@ DocumentDef build() {
     methodBox.width = 80;
     methodBox.readOnly = true;
     const BoxRef method = d.add(methodBox);
-    const TextRef headings = d.add(Text{
-        kPage1, method, QStringLiteral("รายการพิจารณา  /  รายชื่อผู้ยื่นข้อเสนอ"), {}, QStringLiteral("headings")});
-    // The table's lines, each item beside its bidder.
+    // The table's lines, each item beside its bidder, under their heads.
     std::vector<BoxRef> items, bidders;
     for (int k = 1; k <= kTableLines; ++k) {
         const QByteArray item = QStringLiteral("anu3_items%1").arg(k).toLatin1();
@@ -126,6 +124,14 @@ DocumentDef build() {
         items.push_back(d.add(itemBox));
         bidders.push_back(d.add(text(bidder.constData(), kPage1, B::slice(QString::fromLatin1(bidder)), {})));
     }
+    Table considered{
+        .page = kPage1,
+        .columns = {{QStringLiteral("รายการพิจารณา"), {}}, {QStringLiteral("รายชื่อผู้ยื่นข้อเสนอ"), {}}},
+        .rows = {},
+        .id = QStringLiteral("headings")};
+    for (size_t k = 0; k < items.size(); ++k)
+        considered.rows.push_back({items[k], bidders[k]});
+    const TextRef headings = d.add(considered);
     auto amount = [&d](const char* id, const QString& label, const QString& hireLabel, bool first = false) {
         Box b = money(id, kPage1, B::slice(id), label);
         b.kind = &amount17Kind();

@@ -103,9 +103,10 @@ int widthOf(const QWidget* cell) {
 // every row, the cells of a column among them, as wide as the widest; the boxes' labels of a column
 // as wide as the widest and its label head; a column with no box a blank cell before the next
 // column's; the heads in a row of their own before the first row, each over the left edge of its
-// box (of its label).
+// box (of its label), what stands by them (`beside`, may be null) at their row's end.
 void layOutTable(const Table& t, std::vector<Piece>& pieces, const std::map<QString, QWidget*>& cells,
-                 const std::map<QString, QLabel*>& labels, QWidget* page, const QFontMetrics& fm) {
+                 const std::map<QString, QLabel*>& labels, QWidget* page, const QFontMetrics& fm,
+                 QWidget* beside) {
     const size_t columns = t.columns.size();
     auto cellOfBox = [&cells](const QString& id) -> QWidget* {
         auto it = cells.find(id);
@@ -172,7 +173,10 @@ void layOutTable(const Table& t, std::vector<Piece>& pieces, const std::map<QStr
         pieces[size_t(first)].breakBefore = true;
         firsts.push_back(size_t(first));
     }
-    if (firsts.empty()) return;
+    if (firsts.empty()) {
+        if (beside) pieces.push_back({beside, false, true});
+        return;
+    }
     std::vector<std::vector<size_t>> rows;
     for (size_t first : firsts) {
         std::vector<size_t> row;
@@ -205,8 +209,10 @@ void layOutTable(const Table& t, std::vector<Piece>& pieces, const std::map<QStr
 
     // The heads, over the first row's places.
     if (std::all_of(t.columns.begin(), t.columns.end(),
-                    [](const TableColumn& c) { return c.head.isEmpty() && c.labelHead.isEmpty(); }))
+                    [](const TableColumn& c) { return c.head.isEmpty() && c.labelHead.isEmpty(); })) {
+        if (beside) pieces.insert(pieces.begin() + long(rows.front().front()), {beside, true, false});
         return;
+    }
     auto* heads = new QWidget(page);
     auto* lay = rowLayout();
     lay->setSpacing(8);
@@ -227,6 +233,7 @@ void layOutTable(const Table& t, std::vector<Piece>& pieces, const std::map<QStr
         }
         lay->addWidget(holder);
     }
+    if (beside) lay->addWidget(beside);
     lay->addStretch();
     pieces.insert(pieces.begin() + long(rows.front().front()), {heads, true, false});
 }
@@ -470,6 +477,15 @@ QWidget* DocumentForm::buildPage(int page) {
         }
     }
 
+    // What stands by a table's heads, gathered before the rest goes to the page's end.
+    std::map<const Table*, QWidget*> besideHeads;
+    for (const Table& t : d.tables)
+        if (t.page == page && !t.id.isEmpty()) {
+            QWidget* cell = cellOf(w);
+            besideOf(t.id, cell);
+            besideHeads[&t] = cell;
+        }
+
     // What stands by nothing drawn: a row at the page's end.
     QWidget* rest = cellOf(w);
     bool restUsed = false;
@@ -517,7 +533,9 @@ QWidget* DocumentForm::buildPage(int page) {
     }
 
     for (const Table& t : d.tables)
-        if (t.page == page) layOutTable(t, pieces, cells_, boxLabels, w, fm);
+        if (t.page == page)
+            layOutTable(t, pieces, cells_, boxLabels, w, fm,
+                        besideHeads.count(&t) ? besideHeads[&t] : nullptr);
 
     // The rows.
     QHBoxLayout* row = nullptr;

@@ -26,27 +26,37 @@ void titleLine(DocumentForm& form, QWidget* page, QVBoxLayout* lay) {
     form.setTitleLabel(title);
 }
 
-// The price captions a form's lines page declares, worded for the case (none: the panel's own).
-QStringList priceCaptions(const DocumentForm& form) {
+// The line panel as a form's lines page declares it, its captions worded for the case (none
+// declared: the panel's own).
+cases::ReceiptPanel::Options panelOptions(const DocumentForm& form) {
+    cases::ReceiptPanel::Options o{[](int mode) { return cases::lineHeaders(mode); }, QString(), true};
     for (const Page& p : form.model().def().pages) {
-        if (p.kind != &kinds::caseLinesPage()) continue;
-        if (!p.prices) return {};
+        if (p.kind != &kinds::caseLinesPage() || !p.prices) continue;
         const PriceCaptions& c = *p.prices;
-        return {c.source ? cases::priceSourceCaption(form.model().caseContext().priceSource) : QString(),
-                c.referenceAmount, c.unitPrice, c.amount};
+        if (!c.reference.isEmpty())
+            o.priceCaptions = {{c.reference, 2}};
+        else
+            o.priceCaptions = {
+                {c.source ? cases::priceSourceCaption(form.model().caseContext().priceSource) : QString()},
+                {c.referenceAmount}};
+        o.priceCaptions.push_back({c.unitPrice});
+        o.priceCaptions.push_back({c.amount});
+        o.dottedTotals = c.dottedTotals;
+        break;
     }
-    return {};
+    return o;
 }
 
 void caseLines(DocumentForm& form, QWidget* page, QVBoxLayout* lay) {
     if (!form.opened()) return;
-    const QStringList captions = priceCaptions(form);
-    auto* panel = new cases::ReceiptPanel(
-        session().work()[QStringLiteral("master2")],
-        {[](int mode) { return cases::lineHeaders(mode); }, QString(), true, {}, captions}, page);
+    const cases::ReceiptPanel::Options options = panelOptions(form);
+    const bool sourceOverColumn = !options.priceCaptions.empty() &&
+                                  options.priceCaptions.front().columns == 1 &&
+                                  !options.priceCaptions.front().text.isEmpty();
+    auto* panel = new cases::ReceiptPanel(session().work()[QStringLiteral("master2")], options, page);
     panel->setObjectName(QStringLiteral("case_lines"));
     // The source stands over its column: not a second time beside its button.
-    if (!captions.isEmpty() && !captions.front().isEmpty()) panel->priceLabel()->hide();
+    if (sourceOverColumn) panel->priceLabel()->hide();
     panel->showView(caseLinesView(form.model()));
     // A few lines in sight: the grid scrolls, the page keeps room for its boxes.
     const QFontMetrics fm(form.font());

@@ -43,7 +43,7 @@ DocumentDef build() {
     d.name = QStringLiteral("f3_10");
     d.title = QStringLiteral("รายละเอียดแนบท้ายรายงานสรุปผลการจัดซื้อพัสดุ");
     d.pages = {{QStringLiteral("หน้า 1 F2")},
-               {QStringLiteral("รายการ F3"), &kinds::caseLinesPage()},
+               {QStringLiteral("รายการ F3"), &kinds::caseLinesPage(), dotted(linePriceCaptions(false))},
                {QStringLiteral("หน้า 1 ต่อ F4")},
                {QStringLiteral("บันทึก / พิมพ์ F5"), &kinds::savePrintPage()}};
 

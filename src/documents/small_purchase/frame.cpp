@@ -189,7 +189,9 @@ std::vector<Page> memoPages() {
 
 MemoPrint addMemoPrintPage(DocumentDef& d, int page, bool attachments) {
     d.add(parts::printChoicesHeading(page));
-    MemoPrint p{d.add(parts::printModeBox(page)), d.add(parts::emblemBox(page))};
+    Box emblem = parts::emblemBox(page);
+    emblem.label = QStringLiteral("พิมพ์"); // these memos word the letterhead choice so
+    MemoPrint p{d.add(parts::printModeBox(page)), d.add(emblem)};
     if (attachments) {
         Button list;
         list.id = QStringLiteral("attachments");

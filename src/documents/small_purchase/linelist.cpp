@@ -37,7 +37,7 @@ DocumentDef build() {
     DocumentDef d;
     d.name = QStringLiteral("f3_2");
     d.title = QStringLiteral("รายละเอียดแนบท้ายบันทึกข้อความ");
-    d.pages = {{QStringLiteral("รายการ F2"), &kinds::caseLinesPage()},
+    d.pages = {{QStringLiteral("รายการ F2"), &kinds::caseLinesPage(), dotted(groupedPriceCaptions())},
                {QStringLiteral("รายการต่อ F3")},
                {QStringLiteral("บันทึก/พิมพ์ F4"), &kinds::savePrintPage()}};
 

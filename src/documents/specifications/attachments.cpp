@@ -99,7 +99,7 @@ DocumentDef buildBj3() {
     DocumentDef d;
     d.name = QStringLiteral("f2bj3");
     d.title = QStringLiteral("รายละเอียดประกอบตารางแสดงวงเงินราคากลาง");
-    d.pages = {{QStringLiteral("รายการ F2"), &kinds::caseLinesPage()},
+    d.pages = {{QStringLiteral("รายการ F2"), &kinds::caseLinesPage(), dotted(linePriceCaptions(false))},
                {QStringLiteral("บันทึก/พิมพ์ F3"), &kinds::savePrintPage()}};
     d.add(Text{kList, {}, QStringLiteral("รายละเอียดประกอบตารางแสดงวงเงินราคากลาง"), {}});
     const BoxRef caseId = d.add(caseIdBox(kList));
@@ -182,7 +182,7 @@ DocumentDef buildBj4() {
     d.hireTitle = QStringLiteral("รายละเอียดแนบท้ายรายงานขอจ้าง");
     d.pageTitle = QStringLiteral("รายรายละเอียดแนบท้ายรายงานขอซื้อ");
     d.hirePageTitle = QStringLiteral("รายรายละเอียดแนบท้ายรายงานขอจ้าง");
-    d.pages = {{QStringLiteral("รายการ F2"), &kinds::caseLinesPage()},
+    d.pages = {{QStringLiteral("รายการ F2"), &kinds::caseLinesPage(), dotted(linePriceCaptions(true))},
                {QStringLiteral("บันทึก/พิมพ์ F3"), &kinds::savePrintPage()}};
 
     d.add(caseIdBox(kList));

@@ -49,8 +49,11 @@ fbi108::fbi108(QWidget* parent) : CaseForm(parent) {
                                       {},
                                       true,
                                       {QStringLiteral("note")},
-                                      {QStringLiteral("ราคา/หน่วย"), QStringLiteral("รวม(ราคากลาง)"),
-                                       QStringLiteral("ราคา/หน่วย"), QStringLiteral("จำนวนเงินรวม")}},
+                                      {{QStringLiteral("ราคา/หน่วย")},
+                                       {QStringLiteral("รวม(ราคากลาง)")},
+                                       {QStringLiteral("ราคา/หน่วย")},
+                                       {QStringLiteral("จำนวนเงินรวม")}},
+                                      true},
                                      this);
     lay->addWidget(panel_, 1);
 
