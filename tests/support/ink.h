@@ -117,6 +117,11 @@ std::vector<Clash> pageLabels(const report::Document& document);
 // cannot be told from its row.
 std::vector<Clash> headlessPages(const report::Document& document);
 
+// A page after the first whose body opens with a table's rows (a blank ruled row among them) without
+// the column heads above them: the cells of the row that opens it are the rows' own (items that print
+// more than one text on a page), none a head's.
+std::vector<Clash> headlessTables(const report::Document& document);
+
 // One line per clash, for a failure message.
 QString describe(const std::vector<Clash>& found);
 
