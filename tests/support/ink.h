@@ -94,9 +94,9 @@ std::vector<Clash> signingRoom(const report::Document& document);
 std::vector<Clash> splitSigners(const report::Document& document);
 
 // What a page break may not part (inkroom.cpp): a page after the first whose first line is a table's
-// total (its table on the page before), or whose first signing line has fewer than two lines of text
-// above it (a signer, a committee's member or an approval without the last lines of what it signs); a
-// value on a page without its caption (an item named after it with "_label").
+// or a list's total (its table or the list's lines on the page before), or whose first signing line has fewer
+// than two lines of text above it (a signer, a committee's member or an approval without the last lines of
+// what it signs); a value on a page without its caption (an item named after it with "_label").
 std::vector<Clash> partedAtBreaks(const report::Document& document);
 
 // Two texts on one baseline, one after the other, stand at least this share of a blank (of the smaller
