@@ -84,6 +84,12 @@ std::vector<Clash> cutValues(const report::Document& document, const QStringList
 // address's last place alone on the last line.
 std::vector<Clash> brokenWords(const report::Document& document, const QStringList& names = {});
 
+// A sentence's text (its last line at the body's left) whose last line holds only the end of one of
+// `names` begun on the line before ("ขอนแก่น") and nothing after it, while the text under it that
+// reads on in the sentence ("ได้อนุมัติ…": a text of one line whole, a longer one's first word) would
+// fit after it: the caption should have read on.
+std::vector<Clash> strandedTails(const report::Document& document, const QStringList& names = {});
+
 // Room to sign (inkroom.cpp): every signing line (a line of text that begins with ลงชื่อ, and the
 // dotted line drawn from its end) has this much clear above it, over its width, to the lowest ink of
 // the text above.
