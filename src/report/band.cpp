@@ -173,6 +173,18 @@ double Run::evalItems(const std::vector<Item>& items, const QPointF& origin, dou
             pushes.push_back({i, grows(item), isContainer(item) ? grows(item) : item.y, grewBy[i]});
         if (!pushes.empty()) settle(i + 1);
     }
+    // A table's heads: the items of the list that stand in its heads' height right above it.
+    for (size_t i = 0; i < n; ++i) {
+        if (items[i].type != ItemType::Repeat || items[i].heads <= 0) continue;
+        for (BandOut::TableMark& t : out.tables) {
+            if (t.mark < placed[i].first || t.mark >= placed[i].second || !t.heads.empty()) continue;
+            for (size_t j = 0; j < n; ++j)
+                if (j != i && topOf(items[j]) >= items[i].y - items[i].heads - 0.01 &&
+                    footOf(items[j]) <= items[i].y + 0.01)
+                    for (size_t k = placed[j].first; k < placed[j].second; ++k)
+                        t.heads.push_back(k);
+        }
+    }
     double grown = 0;
     for (size_t i = 0; i < n; ++i)
         grown = std::max(grown, shifted[i] + grewBy[i]);
@@ -205,6 +217,12 @@ void Run::endDotsBefore(BandOut& out, std::vector<std::pair<size_t, size_t>>& pl
         for (auto& [from, to] : placed) {
             if (from > k) --from;
             if (to > k) --to;
+        }
+        for (BandOut::TableMark& t : out.tables) {
+            if (t.mark > k) --t.mark;
+            std::erase(t.heads, k);
+            for (size_t& h : t.heads)
+                if (h > k) --h;
         }
     }
 }
@@ -248,6 +266,8 @@ void Run::repeat(const Item& item, const QPointF& origin, double bandTop, BandOu
     // A row whose cells grew moves the rows after it down by as much.
     double extra = 0, rowGrew = 0;
     int row = 0;
+    // Where each row's operations begin, and whether it printed a text.
+    std::vector<std::pair<size_t, bool>> rows;
     for (int k = item.from; k < item.from + item.count; ++k) {
         Scope scope(*this, false);
         vars_.emplace_back(item.var, Value(Decimal(k)));
@@ -258,18 +278,34 @@ void Run::repeat(const Item& item, const QPointF& origin, double bandTop, BandOu
             rowGrew = 0;
             row = slot / item.across;
         }
+        if (col == 0) rows.emplace_back(out.ops.size(), false);
         ++slot;
         const QPointF cell(origin.x() + mm(item.x + col * item.dx),
                            origin.y() + mm(item.y + row * item.dy) + extra);
         rowGrew = std::max(rowGrew, evalItems(item.items, cell, bandTop, out));
+        for (size_t i = rows.back().first; i < out.ops.size() && !rows.back().second; ++i)
+            rows.back().second = std::holds_alternative<TextOp>(out.ops[i]);
     }
     extra += rowGrew;
     grew_ = extra;
+    const double top = origin.y() + mm(item.y), foot = top + mm(double(rows.size()) * item.dy) + extra;
     if (item.stretch) {
         // The band grows to the rows printed, so what follows in the report comes right after them.
-        const int rows = (slot + item.across - 1) / item.across;
-        out.height = std::max(out.height, origin.y() + mm(item.y + rows * item.dy) + extra - bandTop);
+        out.height = std::max(out.height, foot - bandTop);
     }
+    // The blank rows after its last text (a form's rows left empty) give way first where the page
+    // is short of room; its heads print again above rows a page break carries on. A ghost line over
+    // its rows keeps their place as the band's texts move, in every print mode.
+    int blanks = 0;
+    while (blanks < int(rows.size()) && !rows[rows.size() - 1 - size_t(blanks)].second)
+        ++blanks;
+    if ((blanks == 0 && item.heads <= 0) || rows.empty() || item.dy <= 0) return;
+    if (blanks > 0) mark(out, rows[rows.size() - size_t(blanks)].first, kFiller);
+    LineOp ghost{QLineF(origin.x() + mm(item.x), top, origin.x() + mm(item.x), foot), 0, LineStyle::Solid,
+                 item.name};
+    ghost.ghost = true;
+    out.ops.push_back(std::move(ghost));
+    out.tables.push_back({out.ops.size() - 1, {}, mm(item.heads), mm(item.dy), blanks});
 }
 
 void Run::use(const Item& item, const QPointF& origin, double bandTop, BandOut& out) {

@@ -355,7 +355,7 @@ private:
         case ItemType::Repeat:
             checkKeys(o,
                       {"type", "name", "x", "y", "when", "element", "var", "from", "count", "across", "dx",
-                       "dy", "skip", "items", "font", "stretch", "cells", "keep"},
+                       "dy", "skip", "items", "font", "stretch", "cells", "keep", "heads"},
                       where);
             break;
         case ItemType::Use:
@@ -451,6 +451,7 @@ private:
             it.dx = number(o, "dx", 0, where, -300, 300);
             it.dy = number(o, "dy", 0, where, -300, 300);
             it.skip = expression(o, "skip", where);
+            it.heads = number(o, "heads", 0, where, 0, 100);
             it.stretch = boolean(o, "stretch", false, where);
             it.shrink = boolean(o, "shrink", false, where);
             it.items = items(o, where, it.font, it.dx > 0 ? it.dx : width - it.x);

@@ -92,6 +92,9 @@ struct Item {
     int across = 1;
     double dx = 0, dy = 0;
     Expression skip;
+    // The column heads above its rows, mm: the items of its list that stand in that height right above
+    // it print again above the rows a page break carries on to the next page.
+    double heads = 0;
     std::vector<Item> items; // also the fragment's items of a use
 
     // use: the fragment's name and its value parameters, evaluated where the fragment is placed and read

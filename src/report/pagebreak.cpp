@@ -10,9 +10,38 @@
 
 namespace mrv::report {
 
+namespace {
+
+// The ghost line a repeat lays over its rows to keep their place (band.cpp): no ink, no frame.
+bool isMark(const LineOp& l) {
+    return l.ghost && !l.fill;
+}
+
+// How high an operation stands on the page, from the top of its ink to its foot.
+std::pair<double, double> extentOf(const Op& op) {
+    if (const auto* t = std::get_if<TextOp>(&op))
+        return {opTop(op), t->origin.y() + t->block->lines.back().baseline + t->block->descent};
+    if (const auto* l = std::get_if<LineOp>(&op))
+        return {std::min(l->line.y1(), l->line.y2()), std::max(l->line.y1(), l->line.y2())};
+    if (const auto* b = std::get_if<BarsOp>(&op)) {
+        double top = 1e12, bottom = -1e12;
+        for (const QRectF& r : b->bars) {
+            top = std::min(top, r.top());
+            bottom = std::max(bottom, r.bottom());
+        }
+        return {top, bottom};
+    }
+    const QRectF r =
+        std::holds_alternative<RectOp>(op) ? std::get<RectOp>(op).rect : std::get<ImageOp>(op).rect;
+    return {r.top(), r.bottom()};
+}
+
+} // namespace
+
 void Run::beginPage() {
     doc_.pages.emplace_back();
     holdOps_.clear();
+    tables_.clear();
     // Page 1's title may go on on page 2 when it is too long for a page.
     flowOps_ = 0;
     flowFloor_ = y_ = mm(layout_.marginTop);
@@ -37,6 +66,7 @@ void Run::closePage(bool last) {
         lastPage_ = last;
         BandOut out = pageBand(layout_.pageFooter, footerTop_);
         lastPage_ = false;
+        out.tables.clear(); // what heads or foots every page is no table of the body
         append(out);
     }
 }
@@ -46,6 +76,7 @@ void Run::put(const Band& band) {
     if (!band.present) return;
     BandOut out = pageBand(band, y_);
     clearOfPage(out);
+    out.tables.clear();
     append(out);
     y_ += out.height;
 }
@@ -60,8 +91,13 @@ void Run::place(const Band& band) {
     BandOut out = laid(band);
     if (out.skipped) return;
     // A band that grew may fill the blank below its lines with its growth: what it prints must
-    // fit, not its blank tail as well.
-    if (y_ + needed(band, out) > footerTop_ + 0.5 && y_ > bodyStart_) {
+    // fit, not its blank tail as well. The blank rows at the foot of a table above it give way
+    // first.
+    const auto over = [&] { return y_ + needed(band, out) - (footerTop_ + 0.5); };
+    if (y_ > bodyStart_)
+        while (over() > 0 && blankRowsGiveWay(over()))
+            out = laid(band);
+    if (over() > 0 && y_ > bodyStart_) {
         std::vector<Op> carried;
         Holds carriedHolds;
         double carriedHeight = 0;
@@ -112,6 +148,9 @@ double Run::needed(const Band& band, const BandOut& out) const {
 // on the next page from the first line of text that does not fit.
 void Run::flowOver() {
     while (y_ > footerTop_ + 0.5) {
+        // The blank rows at a table's foot give way before anything goes on on the next page.
+        if (blankRowsGiveWay(std::max(y_, inkFoot(doc_.pages.back().ops, bodyOps_)) - (footerTop_ + 0.5)))
+            continue;
         const double over = overflowTop();
         if (over >= 1e12) break;
         const std::vector<Row> rows = rowsOfPage(flowOps_);
@@ -152,7 +191,7 @@ double Run::overflowTop() const {
                 } else if constexpr (std::is_same_v<T, LineOp>) {
                     const double top = std::min(o.line.y1(), o.line.y2()),
                                  bottom = std::max(o.line.y1(), o.line.y2());
-                    if (bottom > foot && bottom - top < mm(30)) over = std::min(over, top);
+                    if (bottom > foot && bottom - top < mm(30) && !isMark(o)) over = std::min(over, top);
                 } else if constexpr (std::is_same_v<T, RectOp>) {
                     if (o.rect.bottom() > foot && o.rect.height() < mm(30))
                         over = std::min(over, o.rect.top());
@@ -163,17 +202,17 @@ double Run::overflowTop() const {
     return over;
 }
 
-// The lowest ink of the operations (a text's last line, a rule's or a box's foot).
-double Run::inkFoot(const std::vector<Op>& ops) {
+// The lowest ink of the operations from `from` on (a text's last line, a rule's or a box's foot).
+double Run::inkFoot(const std::vector<Op>& ops, size_t from) {
     double foot = 0;
-    for (const Op& op : ops)
+    for (size_t i = from; i < ops.size(); ++i)
         std::visit(
             [&foot](const auto& o) {
                 using T = std::decay_t<decltype(o)>;
                 if constexpr (std::is_same_v<T, TextOp>) {
                     foot = std::max(foot, o.origin.y() + o.block->lines.back().baseline + o.block->descent);
                 } else if constexpr (std::is_same_v<T, LineOp>) {
-                    foot = std::max(foot, std::max(o.line.y1(), o.line.y2()) + o.width / 2);
+                    if (!isMark(o)) foot = std::max(foot, std::max(o.line.y1(), o.line.y2()) + o.width / 2);
                 } else if constexpr (std::is_same_v<T, BarsOp>) {
                     for (const QRectF& r : o.bars)
                         foot = std::max(foot, r.bottom());
@@ -181,7 +220,7 @@ double Run::inkFoot(const std::vector<Op>& ops) {
                     foot = std::max(foot, o.rect.bottom());
                 }
             },
-            op);
+            ops[i]);
     return foot;
 }
 
@@ -318,7 +357,7 @@ double Run::cutBefore(const std::vector<Row>& rows, size_t from, double floor, O
 
 // The top and foot of a rule or a box (a dotted fill line is none).
 std::optional<std::pair<double, double>> Run::frameOf(const Op& op) {
-    if (const auto* l = std::get_if<LineOp>(&op); l && !l->fill)
+    if (const auto* l = std::get_if<LineOp>(&op); l && !l->fill && !isMark(*l))
         return std::pair{std::min(l->line.y1(), l->line.y2()), std::max(l->line.y1(), l->line.y2())};
     if (const auto* r = std::get_if<RectOp>(&op)) return std::pair{r->rect.top(), r->rect.bottom()};
     return std::nullopt;
@@ -331,7 +370,7 @@ double Run::frameAbove(double top, double floor) const {
     double nearest = -1;
     for (size_t i = flowOps_; i < ops.size(); ++i) {
         const auto frame = frameOf(ops[i]);
-        if (!frame || holdOps_[i] != 0) continue;
+        if (!frame || (holdOps_[i] & (kSigner | kKept)) != 0) continue;
         const auto [from, to] = *frame;
         if (to > from && to - from < mm(30) && to <= top + mm(0.5) && from < top - 1 && from > floor + mm(1))
             nearest = std::max(nearest, from);
@@ -401,6 +440,31 @@ double Run::takeFrom(double cut, size_t from, std::vector<Op>& carried, Holds& h
     }
     ops = std::move(kept);
     holdOps_ = std::move(keptHolds);
+    // The tables below the cut go with what is carried; one the cut parts goes on under its heads,
+    // its blank rows below the cut with it.
+    carriedTables_.clear();
+    std::vector<Table> staying;
+    for (Table& t : tables_) {
+        if (t.bottom <= cut + 1) {
+            staying.push_back(std::move(t));
+            continue;
+        }
+        Table c = t;
+        if (t.top < cut - 1) {
+            const double firstBlank = t.bottom - t.blanks * t.dy;
+            const int above = std::clamp(int(std::floor((cut + 1 - firstBlank) / t.dy)), 0, t.blanks);
+            c.top = cut;
+            c.blanks = t.blanks - above;
+            c.parted = true;
+            t.bottom = cut;
+            t.blanks = above;
+            staying.push_back(std::move(t));
+        }
+        c.top -= cut;
+        c.bottom -= cut;
+        carriedTables_.push_back(std::move(c));
+    }
+    tables_ = std::move(staying);
     return std::max(0.0, y_ - cut);
 }
 
@@ -408,18 +472,129 @@ double Run::takeFrom(double cut, size_t from, std::vector<Op>& carried, Holds& h
 void Run::newPage(std::vector<Op>& carried, const Holds& holds, double height) {
     closePage(false);
     beginPage();
+    auto& ops = doc_.pages.back().ops;
     // Clear of the page's header: the carried lines' marks reach to their top.
     if (!carried.empty()) y_ += mm(1);
+    // A table the break parted goes on under its heads.
+    const auto parted = std::find_if(carriedTables_.begin(), carriedTables_.end(),
+                                     [](const Table& t) { return t.parted && !t.heads.empty(); });
+    const double heads = parted == carriedTables_.end() ? 0 : parted->headsHeight;
+    if (heads > 0)
+        for (Op op : parted->heads) {
+            shiftOp(op, y_ + heads);
+            if (auto* t = std::get_if<TextOp>(&op)) t->serial = ++serial_;
+            ops.push_back(std::move(op));
+            holdOps_.push_back(0);
+        }
     for (size_t i = 0; i < carried.size(); ++i) {
-        shiftOp(carried[i], y_);
-        doc_.pages.back().ops.push_back(std::move(carried[i]));
+        shiftOp(carried[i], y_ + heads);
+        ops.push_back(std::move(carried[i]));
         holdOps_.push_back(holds[i]);
     }
-    y_ += height;
+    for (Table& t : carriedTables_) {
+        t.top += y_ + heads;
+        t.bottom += y_ + heads;
+        t.parted = false;
+        tables_.push_back(std::move(t));
+    }
+    carriedTables_.clear();
+    y_ += height + heads;
+}
+
+// The blank rows at the foot of the page's tables (a form's rows left empty) give way, the lowest
+// first, to make `need` of room: what stands below each moves up by its height, the rules that reach
+// across it are as much shorter. A row beside which anything else stands keeps its place. All or
+// nothing: where they cannot make the room, every row stays (false).
+bool Run::blankRowsGiveWay(double need) {
+    if (need <= 0 || tables_.empty()) return false;
+    auto& ops = doc_.pages.back().ops;
+    struct Row {
+        size_t table;
+        double top, bottom;
+    };
+    // Only to what stands below a table: the blank rows of one that ends the body go on to the next
+    // page under its heads.
+    const auto inkBelow = [&](const Table& t) {
+        for (size_t i = bodyOps_; i < ops.size(); ++i) {
+            const auto* l = std::get_if<LineOp>(&ops[i]);
+            if ((!l || !isMark(*l)) && extentOf(ops[i]).first >= t.bottom - 1) return true;
+        }
+        return false;
+    };
+    std::vector<Row> rows;
+    for (size_t t = 0; t < tables_.size(); ++t)
+        for (int k = 0; k < tables_[t].blanks && inkBelow(tables_[t]); ++k)
+            rows.push_back(
+                {t, tables_[t].bottom - (k + 1) * tables_[t].dy, tables_[t].bottom - k * tables_[t].dy});
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.top > b.top; });
+    const auto rule = [](const Op& op) {
+        const auto* l = std::get_if<LineOp>(&op);
+        return std::holds_alternative<RectOp>(op) || (l && !l->fill);
+    };
+    // The row's own: its cells' boxes and rules (a rule on its top edge is the row's above).
+    const auto own = [&](size_t i, const Row& r) {
+        const auto [top, foot] = extentOf(ops[i]);
+        return (holdOps_[i] & kFiller) && top >= r.top - 1 && foot <= r.bottom + 1 && foot > r.top + 1;
+    };
+    const auto clear = [&](const Row& r) {
+        for (size_t i = bodyOps_; i < ops.size(); ++i) {
+            const auto [top, foot] = extentOf(ops[i]);
+            if (foot <= r.top + 1 || top >= r.bottom - 1 || own(i, r)) continue;
+            if (rule(ops[i]) && top <= r.top + 1 && foot >= r.bottom - 1) continue;
+            return false;
+        }
+        return true;
+    };
+    std::vector<Row> going;
+    double freed = 0;
+    for (const Row& r : rows) {
+        if (freed >= need) break;
+        if (!clear(r)) continue;
+        going.push_back(r);
+        freed += r.bottom - r.top;
+    }
+    if (freed < need) return false;
+    for (const Row& r : going) {
+        const double h = r.bottom - r.top;
+        std::vector<Op> kept;
+        Holds keptHolds;
+        for (size_t i = 0; i < ops.size(); ++i) {
+            if (i >= bodyOps_) {
+                if (own(i, r)) continue;
+                const auto [top, foot] = extentOf(ops[i]);
+                if (top >= r.bottom - 1)
+                    shiftOp(ops[i], -h);
+                else if (foot > r.top + 1 && rule(ops[i]))
+                    stretchOp(ops[i], -h);
+            }
+            kept.push_back(std::move(ops[i]));
+            keptHolds.push_back(holdOps_[i]);
+        }
+        ops = std::move(kept);
+        holdOps_ = std::move(keptHolds);
+        for (Table& t : tables_) {
+            if (t.top >= r.bottom - 1) t.top -= h;
+            if (t.bottom >= r.bottom - 1) t.bottom -= h;
+        }
+        --tables_[r.table].blanks;
+        y_ -= h;
+    }
+    return true;
 }
 
 void Run::append(BandOut& out) {
     auto& ops = doc_.pages.back().ops;
+    // Its tables where the band stands on the page, their heads above a top of 0.
+    for (const BandOut::TableMark& m : out.tables) {
+        const auto& mark = std::get<LineOp>(out.ops[m.mark]).line;
+        Table t{std::min(mark.y1(), mark.y2()), std::max(mark.y1(), mark.y2()), m.dy, m.headsHeight,
+                m.blanks};
+        for (size_t k : m.heads) {
+            t.heads.push_back(out.ops[k]);
+            shiftOp(t.heads.back(), -t.top);
+        }
+        tables_.push_back(std::move(t));
+    }
     for (size_t i = 0; i < out.ops.size(); ++i) {
         ops.push_back(std::move(out.ops[i]));
         holdOps_.push_back(i < out.holds.size() ? out.holds[i] : 0);

@@ -18,9 +18,9 @@ namespace mrv::report {
 
 using db::Value;
 
-// What an operation is to a page break: drawn by a signer's block (its date, a second position), or by
-// an item kept with what stands above it.
-enum Hold : std::uint8_t { kSigner = 1, kKept = 2 };
+// What an operation is to a page break: drawn by a signer's block (its date, a second position), by
+// an item kept with what stands above it, or by a blank row at a table's foot (which gives way first).
+enum Hold : std::uint8_t { kSigner = 1, kKept = 2, kFiller = 4 };
 using Holds = std::vector<std::uint8_t>;
 
 // Which of the operations a signer's block drew: their fill lines keep the room to sign above them.
@@ -58,6 +58,23 @@ private:
         std::vector<Op> ops;
         Holds holds;                                   // what each of them is to a page break
         std::vector<std::pair<double, double>> blocks; // from left to right, each signer's block
+        // The tables its repeats laid out: a ghost line from a table's rows' top to their foot (moved
+        // with them as the band's texts move), the heads above them and the blank rows at its foot.
+        struct TableMark {
+            size_t mark = 0;           // of ops
+            std::vector<size_t> heads; // of ops
+            double headsHeight = 0, dy = 0;
+            int blanks = 0;
+        };
+        std::vector<TableMark> tables;
+    };
+    // A table of the page's body: its rows from top to bottom, the last `blanks` of them blank, and
+    // its heads (placed above a top of 0) to print again above the rows a page carries on.
+    struct Table {
+        double top = 0, bottom = 0, dy = 0, headsHeight = 0;
+        int blanks = 0;
+        std::vector<Op> heads;
+        bool parted = false; // carried on from a page that holds its first rows
     };
 
     // ---- the run over the rows, groups and totals (run.cpp) ----
@@ -78,7 +95,7 @@ private:
     double needed(const Band& band, const BandOut& out) const;
     void flowOver();
     double overflowTop() const;
-    static double inkFoot(const std::vector<Op>& ops);
+    static double inkFoot(const std::vector<Op>& ops, size_t from = 0);
     // A row of the body's text: its lines side by side (within 1 mm of one baseline).
     struct Row {
         double top = 0, baseline = 0, foot = 0;
@@ -99,6 +116,7 @@ private:
     double clearOfFrames(double cut, double floor) const;
     double takeFrom(double cut, size_t from, std::vector<Op>& carried, Holds& holds);
     void newPage(std::vector<Op>& carried, const Holds& holds, double height);
+    bool blankRowsGiveWay(double need);
     void append(BandOut& out);
     static void holdSignersDates(BandOut& out);
     static std::pair<double, double> spanOf(const Op& op);
@@ -216,6 +234,7 @@ private:
     Holds holdOps_;         // what each operation of the page is to a page break
     size_t flowOps_ = 0;    // the first operation that may go on on the next page
     double flowFloor_ = 0;  // and the highest place of a page break
+    std::vector<Table> tables_, carriedTables_; // the body's tables, and what a page break carries of them
     std::map<QString, QImage> images_;
     std::vector<Deferred> deferred_;              // the page bands that read pages()
     bool inPageBand_ = false, pagesRead_ = false; // laying out a page band; it read pages()

@@ -247,6 +247,10 @@ TEST_F(InspectionLayoutsTest, TheContinuationListPrintsTheLinesOfEachSheetUnderT
         EXPECT_TRUE(text.contains(squeezed(QStringLiteral("ใบต่อใบตรวจรับพัสดุ"))));
         EXPECT_TRUE(text.contains(QStringLiteral("%1/3").arg(sheet)));
         EXPECT_EQ(text.contains(squeezed(QStringLiteral("ยอดยกมา"))), sheet > 1);
+        // A report has no number of its own: the sheet is headed by its title and the day's date,
+        // never by the case id under its screen label.
+        EXPECT_FALSE(text.contains(squeezed(QStringLiteral("รหัสใบเสร็จ"))));
+        EXPECT_TRUE(text.contains(squeezed(QStringLiteral("ลงวันที่") + datetoc(s->services.clock->today()))));
         if (!keep.isEmpty())
             report::testing::pdfToPng(
                 p.pdf, 1,

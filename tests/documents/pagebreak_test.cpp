@@ -16,6 +16,8 @@ using cases::Kind;
 const QString kPlan = QStringLiteral("แผนงานพื้นฐานด้านการพัฒนาและเสริมสร้างศักยภาพทรัพยากรมนุษย์");
 const QString kProject = QStringLiteral("โครงการพัฒนาคุณภาพการจัดการเรียนรู้กลุ่มสาระวิทยาศาสตร์และเทคโนโลยี");
 const QString kHireWork = QStringLiteral("ซ่อมแซมหลังคาและรางน้ำอาคารเรียนหลังที่ 2 พร้อมทาสี");
+// A secondary school's affiliation, two lines of the attachment's head.
+const QString kAffiliation = QStringLiteral("สำนักงานเขตพื้นที่การศึกษามัธยมศึกษาขอนแก่น กระทรวงศึกษาธิการ");
 
 struct RealPrint {
     friend void PrintTo(const RealPrint& p, std::ostream* os) { *os << p.layout; }
@@ -25,12 +27,18 @@ struct RealPrint {
     std::vector<std::pair<const char*, QString>> fields; // the case as the earlier forms stored it
     std::vector<std::pair<const char*, QString>> boxes;  // what the school types
     const char* layout;
-    double bottom; // the margin its foot keeps, mm
+    double bottom;        // the margin its foot keeps, mm
+    const char* tag = ""; // told apart from another print of the layout
 };
 
 // clang-format off
 const RealPrint kPrints[] = {
     {"f2bj4", Kind::Purchase, 0, {}, {{"project", kProject}}, "re2bj4", 20},
+    // The table's blank rows give way before its totals and signers move on.
+    {"f2bj4", Kind::Purchase, 0, {}, {{"project", kProject}, {"affiliation", kAffiliation}}, "re2bj4", 20,
+     "_affiliation"},
+    {"f2bj4", Kind::Hire, 0, {}, {{"project", kProject}, {"affiliation", kAffiliation}}, "re2bj4", 20,
+     "_affiliation_hire"},
     {"f3_2", Kind::Purchase, 0, {}, {{"plan", kPlan}, {"project", kProject}}, "re3_2", 8},
     {"f4other1", Kind::Purchase, 1, {},
      {{"request_no", QStringLiteral("15/2567")}, {"order_no", QStringLiteral("15/2567")},
@@ -96,7 +104,7 @@ TEST_P(RealLengths, KeepItsOnePage) {
 
 INSTANTIATE_TEST_SUITE_P(Documents, RealLengths, ::testing::ValuesIn(kPrints),
                          [](const ::testing::TestParamInfo<RealPrint>& i) {
-                             return std::string(i.param.layout);
+                             return std::string(i.param.layout) + i.param.tag;
                          });
 
 } // namespace

@@ -1,6 +1,7 @@
 // Pages that continue a print: the count of its pages in their labels ("หน้า 2/3" wherever the label
 // stands, each page band reading what it read on its own page, a form's sheet counted on from the
-// sheet it hands), a list's title and heads on every page, and a table's ruled rows carried on.
+// sheet it hands), a list's title and heads on every page, and a table's ruled rows carried on, its
+// blank rows giving way first.
 #include "report/engine.h"
 #include "report_support.h"
 
@@ -154,6 +155,58 @@ TEST_F(ContinuedPages, AListsTitleAndHeadsHeadEveryPageOverItsRuledRows) {
         FAIL() << "everyPage was taken on a page header";
     } catch (const LayoutError& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("everyPage"))) << e.message().toStdString();
+    }
+}
+
+// A form's table of ruled rows with its totals kept below it: where the page is short, the blank rows
+// at its foot give way (the lowest first) before the totals move on; where every row is written, the
+// rows the break carries go on under the table's heads.
+TEST_F(ContinuedPages, ATablesBlankRowsGiveWayAndItsRowsGoOnUnderItsHeads) {
+    const auto layout = [this](int written) {
+        write("retable", QStringLiteral(R"j({
+          "page": {"margins": {"left": 20, "right": 20, "top": 20, "bottom": 20}},
+          "detail": {"height": 270, "items": [
+              {"type": "box", "name": "head_box", "w": 170, "h": 10},
+              {"type": "label", "name": "head", "w": 170, "h": 10, "valign": "middle", "text": "รายการ"},
+              {"type": "repeat", "name": "rows", "var": "k", "y": 10, "heads": 10, "from": 1, "count": 25,
+               "dy": 10, "items": [{"type": "box", "name": "row_box", "w": 170, "h": 10},
+                                   {"type": "field", "name": "row", "w": 100, "h": 10, "valign": "middle",
+                                    "expr": "iif(k <= %1, 'แถว ' + alltrim(str(k)), '')"}]},
+              {"type": "label", "name": "total", "keep": true, "y": 262, "w": 100, "h": 8, "text": "รวมเป็นเงิน"}]}
+        })j")
+                             .arg(written)
+                             .toUtf8()
+                             .constData());
+        data.setRow(QStringLiteral("prtemp1"), {});
+        return render("retable", "prtemp1", false);
+    };
+    const auto rowBoxes = [](const Document& d, size_t page) {
+        int n = 0;
+        for (const Op& op : d.pages[page].ops)
+            if (const auto* r = std::get_if<RectOp>(&op); r && r->item == u"row_box") ++n;
+        return n;
+    };
+    {
+        SCOPED_TRACE("ten rows written");
+        const Document d = layout(10);
+        ASSERT_EQ(d.pages.size(), 1u);
+        // 270 mm on 257: two of the fifteen blank rows give way, the totals right under the rest.
+        EXPECT_EQ(rowBoxes(d, 0), 23);
+        EXPECT_EQ(texts(d, 0).last(), QStringLiteral("รวมเป็นเงิน"));
+        for (const Op& op : d.pages[0].ops)
+            if (const auto* t = std::get_if<TextOp>(&op); t && t->item == u"total")
+                EXPECT_LE(t->origin.y() + t->block->height, mm(297 - 20) + 1);
+    }
+    {
+        SCOPED_TRACE("every row written");
+        const Document d = layout(25);
+        ASSERT_EQ(d.pages.size(), 2u);
+        EXPECT_EQ(rowBoxes(d, 0) + rowBoxes(d, 1), 25);
+        const QStringList second = texts(d, 1);
+        ASSERT_GE(second.size(), 3);
+        EXPECT_EQ(second.first(), QStringLiteral("รายการ"));
+        EXPECT_EQ(second.last(), QStringLiteral("รวมเป็นเงิน"));
+        EXPECT_EQ(second.at(1), QStringLiteral("แถว %1").arg(rowBoxes(d, 0) + 1));
     }
 }
 

@@ -84,6 +84,12 @@ std::vector<Clash> cutValues(const report::Document& document, const QStringList
 // address's last place alone on the last line.
 std::vector<Clash> brokenWords(const report::Document& document, const QStringList& names = {});
 
+// A sentence's text (its last line at the body's left) whose last line holds only the end of one of
+// `names` begun on the line before ("ขอนแก่น") and nothing after it, while the text under it that
+// reads on in the sentence ("ได้อนุมัติ…": a text of one line whole, a longer one's first word) would
+// fit after it: the caption should have read on.
+std::vector<Clash> strandedTails(const report::Document& document, const QStringList& names = {});
+
 // Room to sign (inkroom.cpp): every signing line (a line of text that begins with ลงชื่อ, and the
 // dotted line drawn from its end) has this much clear above it, over its width, to the lowest ink of
 // the text above.
@@ -94,9 +100,9 @@ std::vector<Clash> signingRoom(const report::Document& document);
 std::vector<Clash> splitSigners(const report::Document& document);
 
 // What a page break may not part (inkroom.cpp): a page after the first whose first line is a table's
-// total (its table on the page before), or whose first signing line has fewer than two lines of text
-// above it (a signer, a committee's member or an approval without the last lines of what it signs); a
-// value on a page without its caption (an item named after it with "_label").
+// or a list's total (its table or the list's lines on the page before), or whose first signing line has fewer
+// than two lines of text above it (a signer, a committee's member or an approval without the last lines of
+// what it signs); a value on a page without its caption (an item named after it with "_label").
 std::vector<Clash> partedAtBreaks(const report::Document& document);
 
 // Two texts on one baseline, one after the other, stand at least this share of a blank (of the smaller
@@ -116,6 +122,11 @@ std::vector<Clash> pageLabels(const report::Document& document);
 // print more than one text there). A first page of one row at most is passed over: its heads
 // cannot be told from its row.
 std::vector<Clash> headlessPages(const report::Document& document);
+
+// A page after the first whose body opens with a table's rows (a blank ruled row among them) without
+// the column heads above them: the cells of the row that opens it are the rows' own (items that print
+// more than one text on a page), none a head's.
+std::vector<Clash> headlessTables(const report::Document& document);
 
 // One line per clash, for a failure message.
 QString describe(const std::vector<Clash>& found);

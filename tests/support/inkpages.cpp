@@ -148,4 +148,55 @@ std::vector<Clash> headlessPages(const Document& document) {
     return found;
 }
 
+std::vector<Clash> headlessTables(const Document& document) {
+    std::vector<Clash> found;
+    // A table's rows: the items that print more than one text on a page (its heads print once).
+    std::map<QString, int> most;
+    for (const Page& page : document.pages) {
+        std::map<QString, int> printed;
+        for (const Op& op : page.ops)
+            if (const auto* t = std::get_if<TextOp>(&op); t && !t->block->text().trimmed().isEmpty())
+                ++printed[t->item];
+        for (const auto& [item, n] : printed)
+            most[item] = std::max(most[item], n);
+    }
+    for (size_t p = 1; p < document.pages.size(); ++p) {
+        const auto& ops = document.pages[p].ops;
+        // The page's first ruled row: its topmost cells' boxes.
+        double top = 1e12;
+        for (const Op& op : ops)
+            if (const auto* r = std::get_if<RectOp>(&op); r && r->rect.height() < mm(30))
+                top = std::min(top, r->rect.top());
+        if (top >= 1e12) continue;
+        std::vector<QRectF> row;
+        for (const Op& op : ops)
+            if (const auto* r = std::get_if<RectOp>(&op);
+                r && r->rect.height() < mm(30) && std::abs(r->rect.top() - top) < mm(0.5))
+                row.push_back(r->rect);
+        // Only a table that opens the page's body: no text above its first row but the page label.
+        bool opens = true, headed = false;
+        QString rowText;
+        for (const Op& op : ops) {
+            const auto* t = std::get_if<TextOp>(&op);
+            if (!t || t->block->text().trimmed().isEmpty() || labelOf(*t)) continue;
+            const QPointF centre(t->origin.x() + t->block->width / 2, t->origin.y() + t->block->height / 2);
+            if (centre.y() < top) opens = false;
+            if (!std::any_of(row.begin(), row.end(), [&](const QRectF& b) { return b.contains(centre); }))
+                continue;
+            if (most[t->item] > 1)
+                rowText = t->block->text().trimmed();
+            else
+                headed = true;
+        }
+        if (opens && !headed)
+            found.push_back({p,
+                             QStringLiteral("page %1 goes on with a table's rows without its heads%2")
+                                 .arg(p + 1)
+                                 .arg(rowText.isEmpty() ? QStringLiteral(" (a blank row)")
+                                                        : QStringLiteral(": «%1»").arg(rowText.left(40))),
+                             QRectF(row.front().x() / kUnitsPerMm, top / kUnitsPerMm, 100, 6)});
+    }
+    return found;
+}
+
 } // namespace mrv::test::ink

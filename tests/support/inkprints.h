@@ -92,9 +92,10 @@ public:
             }
             for (auto& more :
                  {ink::belowFloor(p.document, longest), ink::cutValues(p.document, wholeValues),
-                  ink::brokenWords(p.document, names), ink::signingRoom(p.document),
-                  ink::captionGaps(p.document), ink::splitSigners(p.document),
+                  ink::brokenWords(p.document, names), ink::strandedTails(p.document, names),
+                  ink::signingRoom(p.document), ink::captionGaps(p.document), ink::splitSigners(p.document),
                   ink::partedAtBreaks(p.document), ink::pageLabels(p.document),
+                  ink::headlessTables(p.document),
                   lists.contains(layout) ? ink::headlessPages(p.document) : std::vector<ink::Clash>{}})
                 found.insert(found.end(), more.begin(), more.end());
             keepPages(p, found);

@@ -212,13 +212,16 @@ bool isPageLabel(const QString& text) {
     return label.match(text.trimmed()).hasMatch();
 }
 
-// A caption of a table's total ("รวม", "รวมเป็นเงิน", "มูลค่าสินค้า", "ภาษีมูลค่าเพิ่ม"), not a sentence's
-// line that happens to begin with one of these words.
+// A caption of a table's or a list's total ("รวม", "รวมเป็นเงิน", "มูลค่าสินค้า", "ภาษีมูลค่าเพิ่ม", the
+// net of a list of deductions "คงเหลือจ่ายจริงเป็นเงิน", the sum "จำนวนเงินที่ขอเบิกทั้งสิ้น"), not a
+// sentence's line that happens to begin with one of these words.
 bool isTotalCaption(const QString& text) {
     const QString t = text.trimmed();
-    return t.size() <= 20 &&
-           (t.startsWith(QStringLiteral("รวม")) || t.startsWith(QStringLiteral("ยอดรวม")) ||
-            t.startsWith(QStringLiteral("มูลค่าสินค้า")) || t.startsWith(QStringLiteral("ภาษีมูลค่าเพิ่ม")));
+    return (t.size() <= 20 &&
+            (t.startsWith(QStringLiteral("รวม")) || t.startsWith(QStringLiteral("ยอดรวม")) ||
+             t.startsWith(QStringLiteral("มูลค่าสินค้า")) || t.startsWith(QStringLiteral("ภาษีมูลค่าเพิ่ม")))) ||
+           (t.size() <= 30 && !t.contains(u' ') &&
+            (t.startsWith(QStringLiteral("คงเหลือ")) || t.endsWith(QStringLiteral("ทั้งสิ้น"))));
 }
 
 QRectF rowBox(const std::vector<const SetLine*>& row) {

@@ -523,4 +523,72 @@ std::vector<Clash> brokenWords(const Document& document, const QStringList& name
     return found;
 }
 
+std::vector<Clash> strandedTails(const Document& document, const QStringList& names) {
+    std::vector<Clash> found;
+    for (size_t page = 0; page < document.pages.size(); ++page) {
+        std::vector<const TextOp*> texts;
+        for (const Op& op : document.pages[page].ops)
+            if (const auto* t = std::get_if<TextOp>(&op); t && !t->cell && !t->block->paragraphs.empty())
+                texts.push_back(t);
+        // A sentence's lines run across the body from its left; a block of lines beside it (a letter's
+        // place and date, a party's name over its address) is read line by line.
+        double body = 1e12;
+        for (const TextOp* t : texts)
+            for (const TextLineInfo& l : t->block->lines)
+                body = std::min(body, t->origin.x() + l.left);
+        for (const TextOp* a : texts) {
+            const QTextLayout& p = *a->block->paragraphs.back();
+            if (p.lineCount() < 2 || a->block->lines.size() < 2) continue;
+            const QString text = QString(p.text()).remove(QChar(QChar::LineSeparator));
+            const QString tail = lineText(p, p.lineCount() - 1).trimmed();
+            if (tail.isEmpty()) continue;
+            // The last line holds nothing but the end of a name begun on the line before.
+            const qsizetype tailAt = text.lastIndexOf(tail);
+            QString name;
+            for (const QString& n : names)
+                for (qsizetype from = n.isEmpty() ? -1 : text.indexOf(n); from >= 0 && name.isEmpty();
+                     from = text.indexOf(n, from + 1))
+                    if (from < tailAt && from + n.size() == tailAt + tail.size()) name = n;
+            if (name.isEmpty()) continue;
+            const TextLineInfo& last = a->block->lines.back();
+            if (a->origin.x() + last.left > body + mm(3)) continue;
+            const double baseline = a->origin.y() + last.baseline;
+            const double room = a->block->width - (last.left + last.width);
+            // Not alone where a text already reads on after it on its line.
+            const double tailEnd = a->origin.x() + last.left + last.width;
+            const bool followed = std::any_of(texts.begin(), texts.end(), [&](const TextOp* b) {
+                return b != a &&
+                       std::any_of(b->block->lines.begin(), b->block->lines.end(),
+                                   [&](const TextLineInfo& l) {
+                                       return std::abs(b->origin.y() + l.baseline - baseline) < mm(1) &&
+                                              b->origin.x() + l.left >= tailEnd - mm(1) && l.width > 0;
+                                   });
+            });
+            if (followed) continue;
+            for (const TextOp* b : texts) {
+                if (b == a || b->block->lines.empty()) continue;
+                const TextLineInfo& first = b->block->lines.front();
+                const double below = b->origin.y() + first.baseline - baseline;
+                if (below < a->block->pitch / 2 || below > a->block->pitch * 1.6) continue;
+                if (std::abs(b->origin.x() + first.left - (a->origin.x() + last.left)) > mm(3)) continue;
+                // What reads on after the name: a text of one line whole, a longer one's first word.
+                const QTextLayout& bp = *b->block->paragraphs.front();
+                const QFontMetricsF fm(bp.font());
+                QString lead = lineText(bp, 0).trimmed();
+                if (b->block->lines.size() > 1) lead = lead.section(u' ', 0, 0);
+                if (lead.isEmpty() || fm.horizontalAdvance(u' ' + lead) + mm(kLineInkMm) > room) continue;
+                found.push_back(
+                    {page,
+                     QStringLiteral("text %1 leaves «%2», the end of the name «%3», alone on its "
+                                    "line, and «%4» of %5 that reads on after it opens the next")
+                         .arg(a->item, tail, name, shown(b->block->text()), b->item),
+                     inMm(QRectF(a->origin + QPointF(last.left, last.top),
+                                 QSizeF(std::max(last.width, 100.0), last.baseline - last.top)))});
+                break;
+            }
+        }
+    }
+    return found;
+}
+
 } // namespace mrv::test::ink
