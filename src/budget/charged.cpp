@@ -13,8 +13,10 @@
 #include "db/database.h"
 #include "db/runsums.h"
 #include "db/table.h"
+#include "report/sheetpages.h"
 
 #include <limits>
+#include <optional>
 
 namespace mrv::budget {
 
@@ -146,7 +148,7 @@ ChargedMark chargedMark() {
     const auto master1 = master1Table();
     const db::Table& boko = settings::alloc::boko().table();
     return {master1->database().fileVersion(db::Folder::Year, master1->year()), master1->serial(),
-            boko.serial(), master1->generation(), boko.generation()};
+            boko.serial(), master1->changes(), boko.changes()};
 }
 
 QString receiptLine(const ChargedRow& r) {
@@ -215,30 +217,87 @@ ChargedPage chargedPage(const ChargedScope& scope, int page) {
     return out;
 }
 
+ChargedPages::ChargedPages(const ChargedScope& scope) : rows_(master1Table()) {
+    rows_.setFields(chargedFields());
+    rows_.setFilter(chargedFilter(scope));
+    more_ = rows_.top();
+}
+
+ChargedPage ChargedPages::next() {
+    ChargedPage out;
+    out.running = running_;
+    if (++page_ > 1) {
+        out.lines << receiptsBroughtForward(out.running);
+        out.shops << QString();
+    }
+    for (int taken = 0; more_ && taken < kReceiptsPerPage; more_ = rows_.next(), ++taken) {
+        const ChargedRow r = chargedRow(rows_);
+        out.lines << receiptLine(r);
+        out.shops << shopAddressPhone(rows_.storedText(QStringLiteral("ran")),
+                                      rows_.storedText(QStringLiteral("add1")),
+                                      rows_.storedText(QStringLiteral("tel1")));
+        out.running += r.money;
+    }
+    out.last = !more_;
+    running_ = out.running;
+    return out;
+}
+
 ChargedTotals fillChargedPrint(const ChargedPrint& p, int page) {
-    Session& s = session();
     ChargedTotals totals;
     ChargedPage c;
     {
         // Read at one moment; the buffer written after, as nothing is written inside a read.
-        db::ReadTransaction read(*s.database());
+        db::ReadTransaction read(*session().database());
         totals = chargedTotals(p.scope);
         c = chargedPage(p.scope, page);
     }
+    writeChargedPrint(p, page, totals, c);
+    return totals;
+}
+
+void writeChargedPrint(const ChargedPrint& p, int page, const ChargedTotals& totals, const ChargedPage& c) {
+    Session& s = session();
     s.dta(slot::kPageLabel) =
         QStringLiteral("%1/%2").arg(page).arg(pageCount(totals.receipts, kReceiptsPerPage, 0));
     s.dta(21) = chargedHeading(p);
     s.dta(22) = chargedFigures(totals);
     s.dta(23) = chargedDateLine(p.date);
-    clearln();
     db::Assignments lines;
     for (int i = 0; i < c.lines.size(); ++i) {
         lines.emplace_back(QStringLiteral("ln%1").arg(i), c.lines[i]);
         lines.emplace_back(QStringLiteral("ln%1").arg(kWholeShopLines + i), c.shops[i]);
     }
-    s.work()[QStringLiteral("prtemp1")].replace(lines);
+    writeln(lines);
     s.dta(16) = carryLabel(c.last);
     s.dta(15) = formnum(c.running);
+}
+
+ChargedTotals prepareChargedPrint(const ChargedPrint& p, int page, int pages) {
+    // The pages are laid out in order from one read of the list.
+    ChargedTotals figures;
+    std::optional<ChargedPages> list;
+    const report::SheetStack stack{QStringLiteral("prtemp1"), false, pages,
+                                   [](int) { return QStringLiteral("rejad105"); },
+                                   [&](int sheet) {
+                                       if (sheet == 1) {
+                                           db::ReadTransaction read(*session().database());
+                                           figures = chargedTotals(p.scope);
+                                           list.emplace(p.scope);
+                                       }
+                                       writeChargedPrint(p, sheet, figures, list->next());
+                                   }};
+    const std::vector<int> counted = report::sheetPages(
+        [&] {
+            report::SheetsState state;
+            state << *master1Table() << settings::alloc::boko().table() << p.scope.department
+                  << p.scope.project.value_or(-1) << p.scope.projectRecno << p.departmentName << p.projectName
+                  << db::Value(p.date);
+            return state;
+        },
+        stack);
+    const ChargedTotals totals = fillChargedPrint(p, page);
+    session().dta(slot::kPageLabel) = report::stackLabel(counted, page);
     return totals;
 }
 

@@ -265,6 +265,7 @@ TEST_F(FormsTest, TheSmallRequestStoresItsOwnSlicesKeepsThePlanAndAsksForTheAtta
 
 TEST_F(FormsTest, TheAttachmentsPrintOnePageAtATimeWithItsLabelAndSignatures) {
     start();
+    installLayouts(); // a sheet's label counts the pages of every sheet, laid out
     newCaseWithLines(Kind::Purchase, 45); // three pages
     DocumentModel& m = open(requests::f2bj1());
     EXPECT_EQ(m.textOf(QStringLiteral("memo_no")).size(), 25);
@@ -323,6 +324,7 @@ TEST_F(FormsTest, TheAttachmentsPrintOnePageAtATimeWithItsLabelAndSignatures) {
 
 TEST_F(FormsTest, BothAttachmentsShareTheHeadOfficerAndFormTwoItsDirector) {
     start();
+    installLayouts(); // a sheet's label counts the pages of every sheet, laid out
     newCaseWithLines(Kind::Purchase, 2);
     setAddress({{QStringLiteral("padmin1"), 2}}); // an acting director signs
     writeCaseFields(
