@@ -230,5 +230,47 @@ TEST_F(SummaryFormBesideAnother, ThePageFollowsAPostingOnAnotherMachine) {
     EXPECT_TRUE(text.contains(QStringLiteral("ใช้แล้วจากใบเสร็จ 275.00 บาท"))) << text.toStdString();
 }
 
+// The pages of the sheets are counted once and kept while the list stays as it is: receipts posted
+// on another machine, or withdrawn on this one, take the last sheet onto a second page or back, and
+// the next print of the first sheet counts the sheets afresh.
+TEST_F(SummaryFormBesideAnother, TheSheetsAreCountedAfreshWhenTheListChanges) {
+    addReceipts(std::vector<ReceiptDef>(23)); // sheets of 18 (two pages) and 5 (one page)
+    auto f = showForm<fjad106>();
+    QTest::keyClick(f.get(), Qt::Key_F4);
+    point(f.get(), fjad106::DepartmentReceipts, 1); // department 2
+    int prints = 0;
+    const auto firstSheet = [&] {
+        f->pageSpinner(fjad106::DepartmentReceipts)->setValue(1);
+        const QString pdf = pdfPath(QStringLiteral("rejad105_%1").arg(++prints));
+        EXPECT_TRUE(f->printPage(PrintTarget::Pdf, pdf));
+        EXPECT_EQ(f->pageCountBox(fjad106::DepartmentReceipts)->text(), QStringLiteral("2"));
+        return printed(pdf);
+    };
+    const QString before = firstSheet();
+    EXPECT_TRUE(before.contains(QStringLiteral("หน้า 2/3"))) << before.toStdString();
+
+    const ReceiptDef r;
+    std::vector<qint64> posted;
+    for (qint64 id = 24; id <= 35; ++id)
+        posted.push_back(other->append(QStringLiteral("master1"), kBudgetYear,
+                                       {{QStringLiteral("idno"), id},
+                                        {QStringLiteral("trantabian"), true},
+                                        {QStringLiteral("chayngob"), 1},
+                                        {QStringLiteral("nongob"), 2},
+                                        {QStringLiteral("orderngob"), 1},
+                                        {QStringLiteral("kidpasee"), 2},
+                                        {QStringLiteral("totalsum"), Decimal(QString::fromLatin1(r.amount))},
+                                        {QStringLiteral("ran"), r.ran},
+                                        {QStringLiteral("add1"), r.add1},
+                                        {QStringLiteral("tel1"), r.tel1}}));
+    const QString more = firstSheet(); // sheets of 18 and 17, two pages each
+    EXPECT_TRUE(more.contains(QStringLiteral("หน้า 2/4"))) << more.toStdString();
+
+    for (qint64 recno : posted)
+        table(data::master1()).write(recno, {{QStringLiteral("trantabian"), false}});
+    const QString withdrawn = firstSheet();
+    EXPECT_TRUE(withdrawn.contains(QStringLiteral("หน้า 2/3"))) << withdrawn.toStdString();
+}
+
 } // namespace
 } // namespace mrv::test

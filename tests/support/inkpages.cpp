@@ -105,8 +105,9 @@ std::vector<Clash> stackLabels(const std::vector<const Document*>& sheets) {
             if (labels.empty() && at > 0)
                 found.push_back(
                     {size_t(at), where + QStringLiteral(" carries no page label"), QRectF(0, 0, 1, 1)});
+            // A label of the page's number alone ("- 3 -", "หน้า 3") counts no pages.
             for (const Label& l : labels)
-                if (l.number != at + 1 || l.count != total)
+                if (l.number != at + 1 || (l.count > 0 && l.count != total))
                     found.push_back(
                         {size_t(at), where + QStringLiteral(": the label «%1»").arg(l.text), l.where});
         }
