@@ -45,7 +45,7 @@ double msSince(Clock::time_point t0) {
 struct SheetsYear : bench::SessionYear {
     SheetsYear() {
         test::BudgetData d;
-        d.projects = 30;
+        d.projects = bench::scaled(300);
         d.receipts = bench::scaled(300);
         d.fill(*session().database(), kYear);
         session().database()->table(data::prtemp1())->append({}); // the print buffer's one record
@@ -63,18 +63,18 @@ struct SheetsYear : bench::SessionYear {
     }
 };
 
-void BM_BudgetSheetPrint(benchmark::State& state) {
+void printSheets(benchmark::State& state, fjad106::Page page) {
     bench::ensureApplication();
     SheetsYear year;
     fjad106 form;
-    form.pages()->showPage(fjad106::DepartmentReceipts); // department 1, which holds the receipts
-    const int sheets = form.pageCountBox(fjad106::DepartmentReceipts)->text().toInt();
+    form.pages()->showPage(page); // on the receipts' page, department 1, which holds them
+    const int sheets = form.pageCountBox(page)->text().toInt();
     if (sheets < 2) {
-        state.SkipWithError("the department has no list of sheets");
+        state.SkipWithError("the list has no sheets to print one by one");
         return;
     }
-    QSpinBox* chosen = form.pageSpinner(fjad106::DepartmentReceipts);
-    DateBox* date = form.dateBox(fjad106::DepartmentReceipts);
+    QSpinBox* chosen = form.pageSpinner(page);
+    DateBox* date = form.dateBox(page);
     const QString pdf = QDir(year.tmp.path()).filePath(QStringLiteral("sheet.pdf"));
     int day = 0;
     // The date the summary prints: one not printed before changes the list as printed.
@@ -105,6 +105,15 @@ void BM_BudgetSheetPrint(benchmark::State& state) {
     state.counters["sheet_ms"] = later / runs;
     state.counters["all_sheets_ms"] = all / runs;
 }
+
+void BM_BudgetSheetPrint(benchmark::State& state) {
+    printSheets(state, fjad106::DepartmentReceipts);
+}
 BENCHMARK(BM_BudgetSheetPrint)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_BudgetProjectsPrint(benchmark::State& state) {
+    printSheets(state, fjad106::All);
+}
+BENCHMARK(BM_BudgetProjectsPrint)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

@@ -75,6 +75,8 @@ SheetsState& SheetsState::operator<<(db::Table& table) {
 }
 
 std::vector<int> sheetPages(const std::function<SheetsState()>& state, const SheetStack& stack) {
+    // A list of one sheet: its label is its own, whatever pages it takes.
+    if (stack.sheets <= 1) return {1};
     const auto stateNow = [&] {
         const Session& s = session();
         SheetsState now = state();

@@ -54,7 +54,8 @@ struct SheetStack {
 // The pages each sheet of the stack takes in the state that `state` answers as the data stand: laid
 // out the first time, kept from then on (for the last few lists) while the state stays the same. The
 // session's school and year count in every state. The sheets' fills leave their last sheet's slots
-// and buffer: the caller makes its own sheet ready after.
+// and buffer: the caller makes its own sheet ready after. A list of one sheet is not laid out (its
+// label is its own: "1/1").
 std::vector<int> sheetPages(const std::function<SheetsState()>& state, const SheetStack& stack);
 
 // What sheet `sheet` hands its layout in place of its "sheet/sheets", so that page(label) and
