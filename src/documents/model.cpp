@@ -646,6 +646,7 @@ Outcome DocumentModel::print(PrintTarget target) {
         for (int slot : printSlots())
             s.dta.set(slot, QString());
     };
+    clearSlots();
     auto fillPhase = [&](PrintSlot::Phase phase, const cases::CaseRow& row) {
         const Context ctx = context(row);
         for (const PrintSlot& slot : path->values)
@@ -664,12 +665,12 @@ Outcome DocumentModel::print(PrintTarget target) {
     // One sheet of several: every sheet laid out first, as the row stands, for the label.
     std::vector<int> counted;
     const auto countSheets = [&](const cases::CaseRow& row) {
-        if (path->sheets)
-            counted = sheetPages(*path, [&] {
-                clearSlots();
-                fillLocked(row);
-                fillRest(row);
-            });
+        if (!path->sheets) return;
+        counted = sheetPages(*path, [&] {
+            clearSlots();
+            fillLocked(row);
+            fillRest(row);
+        });
         clearSlots();
     };
 
