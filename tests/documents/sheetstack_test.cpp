@@ -1,7 +1,7 @@
 // The documents that print a case's list one sheet at a time (the item-list attachments, the small
 // purchase's line list, the continuation sheets of an order), printed sheet after sheet through their
 // forms as a school prints the stack it files: its pages read 1..N across the sheets, however many
-// pages a sheet of long lines takes (support/ink.h: stackLabels).
+// pages a sheet of long lines or long boxes takes (support/ink.h: stackLabels).
 #include "docfixture.h"
 
 #include "documents/registry.h"
@@ -30,6 +30,18 @@ protected:
                 t->write(r, {{QStringLiteral("raykan"), longThai(50, int(r))},
                              {QStringLiteral("nameunit"), longThai(10, int(r) + 5)}});
     }
+    // Every text and date box the school types into at its longest: each sheet of the
+    // specification's item pages (re2bj4) then takes two pages.
+    static void longBoxes(DocumentModel& m) {
+        int seed = 0;
+        for (const Box& b : m.def().boxes) {
+            if (b.readOnly || !m.visible(b.id) || b.kind->choice) continue;
+            if (b.kind == &kinds::date())
+                m.set(b.id, QDate(2024, 11, 28)); // พฤศจิกายน, the longest month
+            else if (b.kind->field == db::FieldType::Text)
+                m.set(b.id, longThai(m.width(b.id), seed++)); // a value the box refuses leaves its own
+        }
+    }
 };
 
 TEST_F(SheetStack, EverySheetOfAListIsLabelledByThePagesOfTheWholeStack) {
@@ -51,6 +63,7 @@ TEST_F(SheetStack, EverySheetOfAListIsLabelledByThePagesOfTheWholeStack) {
         ASSERT_TRUE(def);
         DocumentModel& m = open(*def);
         ASSERT_EQ(saveAll(), Outcome::Done);
+        longBoxes(m); // stored by the first print
         for (const auto& [box, choice] : c.choices)
             ASSERT_TRUE(m.set(QString::fromLatin1(box), Decimal(choice)));
         const QString sheet = QString::fromLatin1(c.sheet);
