@@ -17,6 +17,7 @@
 
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace mrv::budget {
 
@@ -184,26 +185,20 @@ QString chargedDateLine(const QDate& d) {
            QStringLiteral(" พ.ศ. ") + yeartoc(d);
 }
 
-ChargedPage chargedPage(const ChargedScope& scope, int page) {
-    db::ReadTransaction read(*session().database());
-    const auto master1 = master1Table();
-    const db::Filter charged = chargedFilter(scope);
-    const qint64 skip = qint64(kReceiptsPerPage) * (std::max(page, 1) - 1);
+namespace {
+
+// Page `page` of the list from where it begins: its receipts, read on from the last before it.
+ChargedPage pageFrom(const ChargedScope& scope, int page, const PageStart& start) {
     ChargedPage out;
-    // The receipts before the page summed by the engine, which also finds where the page begins.
-    qint64 after = 0;
-    if (skip > 0) {
-        const db::RunSums before = db::runSums(*master1, charged, {amount()}, skip);
-        out.running = before.sums.front();
-        after = before.lastRecno;
-    }
+    out.running = start.running;
     if (page > 1) {
         out.lines << receiptsBroughtForward(out.running);
         out.shops << QString();
     }
-    db::Cursor rows(master1);
+    db::Cursor rows(master1Table());
     rows.setFields(chargedFields());
-    rows.setFilter(charged && db::Filter::recnoIn(after + 1, std::numeric_limits<qint64>::max()));
+    rows.setFilter(chargedFilter(scope) &&
+                   db::Filter::recnoIn(start.after + 1, std::numeric_limits<qint64>::max()));
     bool ok = rows.top();
     for (int taken = 0; ok && taken < kReceiptsPerPage; ok = rows.next(), ++taken) {
         const ChargedRow r = chargedRow(rows);
@@ -217,10 +212,39 @@ ChargedPage chargedPage(const ChargedScope& scope, int page) {
     return out;
 }
 
+// The figures and where each page begins, as the pages' count read them, for the state they were
+// read in: a later print of a page in that state reads its own receipts only, not the whole list.
+struct ListRead {
+    QByteArray key;
+    ChargedTotals totals;
+    std::vector<PageStart> starts;
+};
+std::optional<ListRead> lastRead;
+
+} // namespace
+
+ChargedPage chargedPage(const ChargedScope& scope, int page) {
+    db::ReadTransaction read(*session().database());
+    const auto master1 = master1Table();
+    const db::Filter charged = chargedFilter(scope);
+    const qint64 skip = qint64(kReceiptsPerPage) * (std::max(page, 1) - 1);
+    // The receipts before the page summed by the engine, which also finds where the page begins.
+    PageStart start;
+    if (skip > 0) {
+        const db::RunSums before = db::runSums(*master1, charged, {amount()}, skip);
+        start = {before.sums.front(), before.lastRecno};
+    }
+    return pageFrom(scope, page, start);
+}
+
 ChargedPages::ChargedPages(const ChargedScope& scope) : rows_(master1Table()) {
     rows_.setFields(chargedFields());
     rows_.setFilter(chargedFilter(scope));
     more_ = rows_.top();
+}
+
+PageStart ChargedPages::start() const {
+    return {running_, after_};
 }
 
 ChargedPage ChargedPages::next() {
@@ -237,6 +261,7 @@ ChargedPage ChargedPages::next() {
                                       rows_.storedText(QStringLiteral("add1")),
                                       rows_.storedText(QStringLiteral("tel1")));
         out.running += r.money;
+        after_ = rows_.recno();
     }
     out.last = !more_;
     running_ = out.running;
@@ -274,29 +299,47 @@ void writeChargedPrint(const ChargedPrint& p, int page, const ChargedTotals& tot
 }
 
 ChargedTotals prepareChargedPrint(const ChargedPrint& p, int page, int pages) {
-    // The pages are laid out in order from one read of the list.
-    ChargedTotals figures;
+    const auto state = [&] {
+        report::SheetsState state;
+        state << *master1Table() << settings::alloc::boko().table() << p.scope.department
+              << p.scope.project.value_or(-1) << p.scope.projectRecno << p.departmentName << p.projectName
+              << db::Value(p.date);
+        return state;
+    };
+    // The pages are laid out in order from one read of the list, which notes where each begins.
+    ListRead read;
     std::optional<ChargedPages> list;
     const report::SheetStack stack{QStringLiteral("prtemp1"), false, pages,
                                    [](int) { return QStringLiteral("rejad105"); },
                                    [&](int sheet) {
                                        if (sheet == 1) {
-                                           db::ReadTransaction read(*session().database());
-                                           figures = chargedTotals(p.scope);
+                                           db::ReadTransaction one(*session().database());
+                                           read.totals = chargedTotals(p.scope);
                                            list.emplace(p.scope);
                                        }
-                                       writeChargedPrint(p, sheet, figures, list->next());
+                                       read.starts.push_back(list->start());
+                                       writeChargedPrint(p, sheet, read.totals, list->next());
                                    }};
-    const std::vector<int> counted = report::sheetPages(
-        [&] {
-            report::SheetsState state;
-            state << *master1Table() << settings::alloc::boko().table() << p.scope.department
-                  << p.scope.project.value_or(-1) << p.scope.projectRecno << p.departmentName << p.projectName
-                  << db::Value(p.date);
-            return state;
-        },
-        stack);
-    const ChargedTotals totals = fillChargedPrint(p, page);
+    const QByteArray before = state().key();
+    const std::vector<int> counted = report::sheetPages(state, stack);
+    if (int(read.starts.size()) == pages && state().key() == before) {
+        read.key = before;
+        lastRead = std::move(read);
+    }
+
+    ChargedTotals totals;
+    std::optional<ChargedPage> c;
+    {
+        db::ReadTransaction one(*session().database());
+        if (lastRead && page >= 1 && page <= int(lastRead->starts.size()) && state().key() == lastRead->key) {
+            totals = lastRead->totals;
+            c = pageFrom(p.scope, page, lastRead->starts[size_t(page - 1)]);
+        }
+    }
+    if (c)
+        writeChargedPrint(p, page, totals, *c);
+    else
+        totals = fillChargedPrint(p, page);
     session().dta(slot::kPageLabel) = report::stackLabel(counted, page);
     return totals;
 }

@@ -98,6 +98,12 @@ struct ChargedPage {
     Decimal running; // the amounts from the first receipt through the page's last
     bool last = false;
 };
+// Where a page of the list begins: the amounts of the receipts before it, the record of the last.
+struct PageStart {
+    Decimal running;
+    qint64 after = 0;
+};
+
 // Page p of the list: its receipts read after the last of the page before (found with the total
 // brought forward by one summing read), never the whole list.
 ChargedPage chargedPage(const ChargedScope& scope, int page);
@@ -106,6 +112,8 @@ ChargedPage chargedPage(const ChargedScope& scope, int page);
 class ChargedPages {
 public:
     explicit ChargedPages(const ChargedScope& scope);
+    // Where the next page begins.
+    PageStart start() const;
     ChargedPage next();
 
 private:
@@ -113,6 +121,7 @@ private:
     bool more_ = false;
     int page_ = 0;
     Decimal running_;
+    qint64 after_ = 0;
 };
 // Where the buffer holds each line's shop, address and telephone whole: ln50 for ln0, and so on.
 constexpr int kWholeShopLines = 50;

@@ -164,6 +164,44 @@ TEST_F(SummaryForm, ASheetOfReceiptsIsLabelledByThePagesThatPrint) {
     }
 }
 
+// A sheet printed after its list was counted reads on from where the count found it begins, while
+// that list stays as it was: back on a department counted before another, its own sheets; a receipt
+// of the first sheet withdrawn moves where the second begins and what it brings forward.
+TEST_F(SummaryForm, ASheetAfterTheCountBeginsWhereItsListNowPutsIt) {
+    std::vector<ReceiptDef> receipts(43); // department 2: sheets of 18 and 5; department 3: 18 and 2
+    receipts[0].amount = "500.00";
+    for (size_t i = 23; i < receipts.size(); ++i)
+        receipts[i].department = 3;
+    const qint64 first = addReceipts(receipts) - 42;
+    auto f = showForm<fjad106>();
+    QTest::keyClick(f.get(), Qt::Key_F4);
+    int prints = 0;
+    const auto secondSheet = [&](int row) {
+        point(f.get(), fjad106::DepartmentReceipts, row);
+        f->pageSpinner(fjad106::DepartmentReceipts)->setValue(2);
+        const QString pdf = pdfPath(QStringLiteral("rejad105_%1").arg(++prints));
+        EXPECT_TRUE(f->printPage(PrintTarget::Pdf, pdf));
+        return printed(pdf);
+    };
+    const struct {
+        int row; // department 2, 3, 2 again
+        const char* broughtForward;
+        const char* fromReceipts;
+    } sheets[] = {{1, "ยอดยกมา 2,200.00", "ใช้แล้วจากใบเสร็จ 2,700.00 บาท"},
+                  {2, "ยอดยกมา 1,800.00", "ใช้แล้วจากใบเสร็จ 2,000.00 บาท"},
+                  {1, "ยอดยกมา 2,200.00", "ใช้แล้วจากใบเสร็จ 2,700.00 บาท"}};
+    for (const auto& c : sheets) {
+        const QString text = secondSheet(c.row);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.broughtForward))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.fromReceipts))) << text.toStdString();
+    }
+
+    table(data::master1()).write(first, {{QStringLiteral("trantabian"), false}});
+    const QString after = secondSheet(1);
+    EXPECT_TRUE(after.contains(QStringLiteral("ยอดยกมา 1,800.00"))) << after.toStdString();
+    EXPECT_TRUE(after.contains(QStringLiteral("ใช้แล้วจากใบเสร็จ 2,200.00 บาท"))) << after.toStdString();
+}
+
 TEST_F(SummaryForm, TheSummaryOfEveryProjectPrintsThePageChosen) {
     auto f = showForm<fjad106>();
     f->dateBox(fjad106::All)->setDate(QDate(2022, 5, 2));
