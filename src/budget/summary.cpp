@@ -11,6 +11,9 @@
 #include "report/sheetpages.h"
 #include "settings/allocation.h"
 
+#include <optional>
+#include <vector>
+
 namespace mrv::budget {
 
 namespace {
@@ -143,7 +146,24 @@ void writeSummaryPrint(const SummaryPage& p, int page, int pages, const QDate& d
     s.dta(7) = date;
 }
 
+namespace {
+
+// The pages as the count read them, for the state they were read in: a later print of a page in
+// that state prints it from here, not from a read of the projects before it.
+struct PagesRead {
+    QByteArray key;
+    std::vector<SummaryPage> pages;
+};
+std::optional<PagesRead> lastRead;
+
+} // namespace
+
 void prepareSummaryPrint(int page, int pages, const QDate& date) {
+    const auto state = [&] {
+        report::SheetsState state;
+        state << settings::alloc::boko().table() << db::Value(date) << qint64(pages);
+        return state;
+    };
     // The pages are laid out in order from one read of the projects.
     std::vector<SummaryPage> read;
     const report::SheetStack stack{QStringLiteral("prtemp1"), false, pages,
@@ -152,14 +172,13 @@ void prepareSummaryPrint(int page, int pages, const QDate& date) {
                                        if (sheet == 1) read = summaryPages(1, pages);
                                        writeSummaryPrint(read[size_t(sheet - 1)], sheet, pages, date);
                                    }};
-    const std::vector<int> counted = report::sheetPages(
-        [&] {
-            report::SheetsState state;
-            state << settings::alloc::boko().table() << db::Value(date);
-            return state;
-        },
-        stack);
-    fillSummaryPrint(page, pages, date);
+    const QByteArray before = state().key();
+    const std::vector<int> counted = report::sheetPages(state, stack);
+    if (int(read.size()) == pages && state().key() == before) lastRead = PagesRead{before, std::move(read)};
+    if (lastRead && page >= 1 && page <= int(lastRead->pages.size()) && state().key() == lastRead->key)
+        writeSummaryPrint(lastRead->pages[size_t(page - 1)], page, pages, date);
+    else
+        fillSummaryPrint(page, pages, date);
     session().dta(slot::kPageLabel) = report::stackLabel(counted, page);
 }
 

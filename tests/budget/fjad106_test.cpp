@@ -215,6 +215,37 @@ TEST_F(SummaryForm, TheSummaryOfEveryProjectPrintsThePageChosen) {
     EXPECT_FALSE(text.contains(QStringLiteral("ดนตรี")));
 }
 
+// Every project's summary printed sheet by sheet: a sheet printed after the count carries the
+// projects' totals as they stand, and an allocation changed since shows on the next print.
+TEST_F(SummaryForm, ASheetOfEveryProjectAfterTheCountShowsTheProjectsAsTheyStand) {
+    db::Table& boko = table(data::boko());
+    for (int i = 0; i < 30; ++i) // with the year's four live projects: sheets of 30 and 4
+        boko.append({{QStringLiteral("del"), QStringLiteral(" ")},
+                     {QStringLiteral("idno"), 3},
+                     {QStringLiteral("order"), 2 + i},
+                     {QStringLiteral("part"), QStringLiteral("กลุ่มบริหารทั่วไป")},
+                     {QStringLiteral("krongkan"), QStringLiteral("งานที่ %1").arg(i + 1)},
+                     {QStringLiteral("jadsan1"), Decimal(100)}});
+    auto f = showForm<fjad106>();
+    ASSERT_EQ(f->pageCountBox(fjad106::All)->text(), QStringLiteral("2"));
+    int prints = 0;
+    const auto sheet = [&](int n) {
+        f->pageSpinner(fjad106::All)->setValue(n);
+        const QString pdf = pdfPath(QStringLiteral("rejad104_%1").arg(++prints));
+        EXPECT_TRUE(f->printPage(PrintTarget::Pdf, pdf));
+        return printed(pdf);
+    };
+    sheet(1); // the sheets counted
+    const QString before = sheet(2);
+    for (const char* piece : {"ยอดยกมา", "22,140.00", "4,810.50", "17,329.50"})
+        EXPECT_TRUE(before.contains(QString::fromUtf8(piece))) << piece << "\n" << before.toStdString();
+
+    boko.write(1, {{QStringLiteral("jadsan1"), Decimal(1500)}}); // งบกลาง: 500.00 more
+    const QString after = sheet(2);
+    for (const char* piece : {"22,640.00", "17,829.50"})
+        EXPECT_TRUE(after.contains(QString::fromUtf8(piece))) << piece << "\n" << after.toStdString();
+}
+
 // Another machine posts while the receipts page is open: the page's figures and grid follow, and a
 // print shows the list as it stands then.
 class SummaryFormBesideAnother : public SummaryForm {
