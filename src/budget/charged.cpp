@@ -13,8 +13,11 @@
 #include "db/database.h"
 #include "db/runsums.h"
 #include "db/table.h"
+#include "report/sheetpages.h"
 
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace mrv::budget {
 
@@ -146,7 +149,7 @@ ChargedMark chargedMark() {
     const auto master1 = master1Table();
     const db::Table& boko = settings::alloc::boko().table();
     return {master1->database().fileVersion(db::Folder::Year, master1->year()), master1->serial(),
-            boko.serial(), master1->generation(), boko.generation()};
+            boko.serial(), master1->changes(), boko.changes()};
 }
 
 QString receiptLine(const ChargedRow& r) {
@@ -182,26 +185,20 @@ QString chargedDateLine(const QDate& d) {
            QStringLiteral(" พ.ศ. ") + yeartoc(d);
 }
 
-ChargedPage chargedPage(const ChargedScope& scope, int page) {
-    db::ReadTransaction read(*session().database());
-    const auto master1 = master1Table();
-    const db::Filter charged = chargedFilter(scope);
-    const qint64 skip = qint64(kReceiptsPerPage) * (std::max(page, 1) - 1);
+namespace {
+
+// Page `page` of the list from where it begins: its receipts, read on from the last before it.
+ChargedPage pageFrom(const ChargedScope& scope, int page, const PageStart& start) {
     ChargedPage out;
-    // The receipts before the page summed by the engine, which also finds where the page begins.
-    qint64 after = 0;
-    if (skip > 0) {
-        const db::RunSums before = db::runSums(*master1, charged, {amount()}, skip);
-        out.running = before.sums.front();
-        after = before.lastRecno;
-    }
+    out.running = start.running;
     if (page > 1) {
         out.lines << receiptsBroughtForward(out.running);
         out.shops << QString();
     }
-    db::Cursor rows(master1);
+    db::Cursor rows(master1Table());
     rows.setFields(chargedFields());
-    rows.setFilter(charged && db::Filter::recnoIn(after + 1, std::numeric_limits<qint64>::max()));
+    rows.setFilter(chargedFilter(scope) &&
+                   db::Filter::recnoIn(start.after + 1, std::numeric_limits<qint64>::max()));
     bool ok = rows.top();
     for (int taken = 0; ok && taken < kReceiptsPerPage; ok = rows.next(), ++taken) {
         const ChargedRow r = chargedRow(rows);
@@ -215,30 +212,135 @@ ChargedPage chargedPage(const ChargedScope& scope, int page) {
     return out;
 }
 
+// The figures and where each page begins, as the pages' count read them, for the state they were
+// read in: a later print of a page in that state reads its own receipts only, not the whole list.
+struct ListRead {
+    QByteArray key;
+    ChargedTotals totals;
+    std::vector<PageStart> starts;
+};
+std::optional<ListRead> lastRead;
+
+} // namespace
+
+ChargedPage chargedPage(const ChargedScope& scope, int page) {
+    db::ReadTransaction read(*session().database());
+    const auto master1 = master1Table();
+    const db::Filter charged = chargedFilter(scope);
+    const qint64 skip = qint64(kReceiptsPerPage) * (std::max(page, 1) - 1);
+    // The receipts before the page summed by the engine, which also finds where the page begins.
+    PageStart start;
+    if (skip > 0) {
+        const db::RunSums before = db::runSums(*master1, charged, {amount()}, skip);
+        start = {before.sums.front(), before.lastRecno};
+    }
+    return pageFrom(scope, page, start);
+}
+
+ChargedPages::ChargedPages(const ChargedScope& scope) : rows_(master1Table()) {
+    rows_.setFields(chargedFields());
+    rows_.setFilter(chargedFilter(scope));
+    more_ = rows_.top();
+}
+
+PageStart ChargedPages::start() const {
+    return {running_, after_};
+}
+
+ChargedPage ChargedPages::next() {
+    ChargedPage out;
+    out.running = running_;
+    if (++page_ > 1) {
+        out.lines << receiptsBroughtForward(out.running);
+        out.shops << QString();
+    }
+    for (int taken = 0; more_ && taken < kReceiptsPerPage; more_ = rows_.next(), ++taken) {
+        const ChargedRow r = chargedRow(rows_);
+        out.lines << receiptLine(r);
+        out.shops << shopAddressPhone(rows_.storedText(QStringLiteral("ran")),
+                                      rows_.storedText(QStringLiteral("add1")),
+                                      rows_.storedText(QStringLiteral("tel1")));
+        out.running += r.money;
+        after_ = rows_.recno();
+    }
+    out.last = !more_;
+    running_ = out.running;
+    return out;
+}
+
 ChargedTotals fillChargedPrint(const ChargedPrint& p, int page) {
-    Session& s = session();
     ChargedTotals totals;
     ChargedPage c;
     {
         // Read at one moment; the buffer written after, as nothing is written inside a read.
-        db::ReadTransaction read(*s.database());
+        db::ReadTransaction read(*session().database());
         totals = chargedTotals(p.scope);
         c = chargedPage(p.scope, page);
     }
+    writeChargedPrint(p, page, totals, c);
+    return totals;
+}
+
+void writeChargedPrint(const ChargedPrint& p, int page, const ChargedTotals& totals, const ChargedPage& c) {
+    Session& s = session();
     s.dta(slot::kPageLabel) =
         QStringLiteral("%1/%2").arg(page).arg(pageCount(totals.receipts, kReceiptsPerPage, 0));
     s.dta(21) = chargedHeading(p);
     s.dta(22) = chargedFigures(totals);
     s.dta(23) = chargedDateLine(p.date);
-    clearln();
     db::Assignments lines;
     for (int i = 0; i < c.lines.size(); ++i) {
         lines.emplace_back(QStringLiteral("ln%1").arg(i), c.lines[i]);
         lines.emplace_back(QStringLiteral("ln%1").arg(kWholeShopLines + i), c.shops[i]);
     }
-    s.work()[QStringLiteral("prtemp1")].replace(lines);
+    writeln(lines);
     s.dta(16) = carryLabel(c.last);
     s.dta(15) = formnum(c.running);
+}
+
+ChargedTotals prepareChargedPrint(const ChargedPrint& p, int page, int pages) {
+    const auto state = [&] {
+        report::SheetsState state;
+        state << *master1Table() << settings::alloc::boko().table() << p.scope.department
+              << p.scope.project.value_or(-1) << p.scope.projectRecno << p.departmentName << p.projectName
+              << db::Value(p.date);
+        return state;
+    };
+    // The pages are laid out in order from one read of the list, which notes where each begins.
+    ListRead read;
+    std::optional<ChargedPages> list;
+    const report::SheetStack stack{QStringLiteral("prtemp1"), false, pages,
+                                   [](int) { return QStringLiteral("rejad105"); },
+                                   [&](int sheet) {
+                                       if (sheet == 1) {
+                                           db::ReadTransaction one(*session().database());
+                                           read.totals = chargedTotals(p.scope);
+                                           list.emplace(p.scope);
+                                       }
+                                       read.starts.push_back(list->start());
+                                       writeChargedPrint(p, sheet, read.totals, list->next());
+                                   }};
+    const QByteArray before = state().key();
+    const std::vector<int> counted = report::sheetPages(state, stack);
+    if (int(read.starts.size()) == pages && state().key() == before) {
+        read.key = before;
+        lastRead = std::move(read);
+    }
+
+    ChargedTotals totals;
+    std::optional<ChargedPage> c;
+    {
+        db::ReadTransaction one(*session().database());
+        if (lastRead && page >= 1 && page <= int(lastRead->starts.size()) && state().key() == lastRead->key) {
+            totals = lastRead->totals;
+            c = pageFrom(p.scope, page, lastRead->starts[size_t(page - 1)]);
+        }
+    }
+    if (c)
+        writeChargedPrint(p, page, totals, *c);
+    else
+        totals = fillChargedPrint(p, page);
+    session().dta(slot::kPageLabel) = report::stackLabel(counted, page);
     return totals;
 }
 

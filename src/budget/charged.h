@@ -7,6 +7,7 @@
 // (chayngob 1) of the department (nongob) and, for a project, of that project number (orderngob);
 // its amount is the case amount (total7sum when its prices include VAT, else totalsum).
 #include "cases/caserow.h"
+#include "db/cursor.h"
 #include "db/decimal.h"
 #include "db/filter.h"
 #include "settings/allocation.h"
@@ -66,8 +67,8 @@ ChargedTotals chargedTotals(const ChargedScope& scope);
 // another machine's) moves it.
 struct ChargedMark {
     qint64 yearVersion = -1;
-    quint64 master1 = 0, boko = 0; // the tables' serials and generations
-    quint64 master1Generation = 0, bokoGeneration = 0;
+    quint64 master1 = 0, boko = 0; // the tables' serials and this instance's writes to them
+    quint64 master1Changes = 0, bokoChanges = 0;
     friend bool operator==(const ChargedMark&, const ChargedMark&) = default;
 };
 ChargedMark chargedMark();
@@ -97,15 +98,44 @@ struct ChargedPage {
     Decimal running; // the amounts from the first receipt through the page's last
     bool last = false;
 };
+// Where a page of the list begins: the amounts of the receipts before it, the record of the last.
+struct PageStart {
+    Decimal running;
+    qint64 after = 0;
+};
+
 // Page p of the list: its receipts read after the last of the page before (found with the total
 // brought forward by one summing read), never the whole list.
 ChargedPage chargedPage(const ChargedScope& scope, int page);
+// The pages of the list one after the other from the first, as chargedPage gives each: the list read
+// once, each page on from the one before.
+class ChargedPages {
+public:
+    explicit ChargedPages(const ChargedScope& scope);
+    // Where the next page begins.
+    PageStart start() const;
+    ChargedPage next();
+
+private:
+    db::Cursor rows_;
+    bool more_ = false;
+    int page_ = 0;
+    Decimal running_;
+    qint64 after_ = 0;
+};
 // Where the buffer holds each line's shop, address and telephone whole: ln50 for ln0, and so on.
 constexpr int kWholeShopLines = 50;
 // Fills the buffer and slots rejad105 reads for page p, the figures and the page read at one
 // moment: dta(19) "p/pages", dta(21)..dta(23), ln0..ln18 and their shops in ln50..ln68, dta(16) the
 // carry label, dta(15) the running total. Answers the figures printed.
 ChargedTotals fillChargedPrint(const ChargedPrint& p, int page);
+// The same from the figures and the page as read.
+void writeChargedPrint(const ChargedPrint& p, int page, const ChargedTotals& totals, const ChargedPage& c);
+// Page `page` of the list's `pages` made ready to print as the form prints it: filled, with dta(19)
+// counting the pages of every page of the list (a page of receipts whose shops' addresses take two
+// lines runs onto a second), each laid out once while the receipts, the allocations and the form's
+// choices stay as they are. Answers the figures printed.
+ChargedTotals prepareChargedPrint(const ChargedPrint& p, int page, int pages);
 
 // Page 2's hand-over to fjad103: dta(3) = 3 and dta(21)..dta(36) (dta(34) not used).
 void handDepartmentFigures(qint64 department, const QString& name, const settings::alloc::Amounts& a);

@@ -3,11 +3,16 @@
 #include "budget/paging.h"
 #include "core/printbuffer.h"
 #include "core/session.h"
+#include "core/slots.h"
 #include "core/thaitext.h"
 #include "db/cursor.h"
 #include "db/scopedlock.h"
 #include "db/table.h"
+#include "report/sheetpages.h"
 #include "settings/allocation.h"
+
+#include <optional>
+#include <vector>
 
 namespace mrv::budget {
 
@@ -124,19 +129,57 @@ std::vector<SummaryPage> summaryPages(int first, int last) {
 }
 
 void fillSummaryPrint(int page, int pages, const QDate& date) {
+    writeSummaryPrint(summaryPage(page), page, pages, date);
+}
+
+void writeSummaryPrint(const SummaryPage& p, int page, int pages, const QDate& date) {
     Session& s = session();
-    s.dta(19) = QStringLiteral("%1/%2").arg(page).arg(pages);
-    clearln();
-    const SummaryPage p = summaryPage(page);
+    s.dta(slot::kPageLabel) = QStringLiteral("%1/%2").arg(page).arg(pages);
     db::Assignments lines;
     for (int i = 0; i < p.lines.size(); ++i)
         lines.emplace_back(QStringLiteral("ln%1").arg(i), p.lines[i]);
-    s.work()[QStringLiteral("prtemp1")].replace(lines);
+    writeln(lines);
     s.dta(16) = carryLabel(p.last);
     s.dta(13) = formnum(p.totals.allocated);
     s.dta(14) = formnum(p.totals.used);
     s.dta(15) = formnum(p.totals.remaining);
     s.dta(7) = date;
+}
+
+namespace {
+
+// The pages as the count read them, for the state they were read in: a later print of a page in
+// that state prints it from here, not from a read of the projects before it.
+struct PagesRead {
+    QByteArray key;
+    std::vector<SummaryPage> pages;
+};
+std::optional<PagesRead> lastRead;
+
+} // namespace
+
+void prepareSummaryPrint(int page, int pages, const QDate& date) {
+    const auto state = [&] {
+        report::SheetsState state;
+        state << settings::alloc::boko().table() << db::Value(date) << qint64(pages);
+        return state;
+    };
+    // The pages are laid out in order from one read of the projects.
+    std::vector<SummaryPage> read;
+    const report::SheetStack stack{QStringLiteral("prtemp1"), false, pages,
+                                   [](int) { return QStringLiteral("rejad104"); },
+                                   [&](int sheet) {
+                                       if (sheet == 1) read = summaryPages(1, pages);
+                                       writeSummaryPrint(read[size_t(sheet - 1)], sheet, pages, date);
+                                   }};
+    const QByteArray before = state().key();
+    const std::vector<int> counted = report::sheetPages(state, stack);
+    if (int(read.size()) == pages && state().key() == before) lastRead = PagesRead{before, std::move(read)};
+    if (lastRead && page >= 1 && page <= int(lastRead->pages.size()) && state().key() == lastRead->key)
+        writeSummaryPrint(lastRead->pages[size_t(page - 1)], page, pages, date);
+    else
+        fillSummaryPrint(page, pages, date);
+    session().dta(slot::kPageLabel) = report::stackLabel(counted, page);
 }
 
 } // namespace mrv::budget

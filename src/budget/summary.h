@@ -42,5 +42,11 @@ std::vector<SummaryPage> summaryPages(int first, int last);
 // Fills the print buffer and the slots rejad104 reads: ln0..ln30, dta(19) "p/n", dta(16) the carry
 // label, dta(13)..dta(15) the running totals, dta(7) the summary date.
 void fillSummaryPrint(int page, int pages, const QDate& date);
+// The same from the page as read.
+void writeSummaryPrint(const SummaryPage& p, int page, int pages, const QDate& date);
+// Page `page` of `pages` made ready to print as the form prints it: filled, with dta(19) counting the
+// pages of every page of the summary (a page whose names take two lines may run onto another), each
+// laid out once while the projects stay as they are.
+void prepareSummaryPrint(int page, int pages, const QDate& date);
 
 } // namespace mrv::budget

@@ -4,6 +4,8 @@
 #include "core/session.h"
 #include "core/slots.h"
 #include "core/thaitext.h"
+#include "data/prtemp1.h"
+#include "db/codec.h"
 #include "db/cursor.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 namespace mrv {
 
@@ -95,19 +98,78 @@ db::RowLock caseRowLock(db::Cursor& m1) {
     return db::RowLock(m1, db::Wait::Forever);
 }
 
+BufferInMemory* innermost = nullptr;
+
 } // namespace
 
+BufferInMemory::BufferInMemory() : outer_(innermost) {
+    innermost = this;
+}
+
+BufferInMemory::~BufferInMemory() {
+    innermost = outer_;
+}
+
+BufferInMemory* BufferInMemory::active() {
+    return innermost;
+}
+
+std::optional<db::Value> BufferInMemory::field(const QString& name) const {
+    const auto it = fields_.constFind(name);
+    if (it == fields_.constEnd()) return std::nullopt;
+    return *it;
+}
+
+void BufferInMemory::clear() {
+    const db::Value blank{QString(kLineWidth, u' ')};
+    for (int n = 0; n < kLines; ++n)
+        fields_.insert(lineField(n), blank);
+}
+
+void BufferInMemory::write(const db::Assignments& lines) {
+    // Kept as prtemp1 would give them back: cut to the field, trimmed, padded to its width again.
+    const db::TableDef& def = data::prtemp1();
+    for (const auto& [name, value] : lines) {
+        const int i = def.fieldIndex(name);
+        if (i < 0) throw std::logic_error("no field " + name.toStdString() + " in prtemp1");
+        const db::FieldDef& f = def.field(i);
+        const db::Bound b = db::encode(f, value, db::TextOverflow::Cut);
+        fields_.insert(name, db::Value(db::padToChars(QString::fromUtf8(std::get<QByteArray>(b)), f.width)));
+    }
+}
+
 void clearln() {
+    if (BufferInMemory* memory = BufferInMemory::active()) {
+        memory->clear();
+        return;
+    }
     db::Cursor& buf = bufferRecord();
     blankLines(buf);
     buf.commit();
+}
+
+void writeln(const db::Assignments& lines) {
+    if (BufferInMemory* memory = BufferInMemory::active()) {
+        memory->clear();
+        memory->write(lines);
+        return;
+    }
+    db::Cursor& buf = bufferRecord();
+    try {
+        blankLines(buf);
+        for (const auto& [name, value] : lines)
+            buf.set(name, value);
+        buf.commit();
+    } catch (...) {
+        buf.revert(); // no half-built page stays pending on the buffer
+        throw;
+    }
 }
 
 void addln() {
     Session& s = session();
     db::Cursor& m1 = s.work()[QStringLiteral("master1")];
     db::Cursor& m2 = s.work()[QStringLiteral("master2")];
-    db::Cursor& buf = bufferRecord();
 
     const db::RowLock lock = caseRowLock(m1);
     const bool inside = m1.number(QStringLiteral("kidpasee")) == Decimal(1);
@@ -118,34 +180,27 @@ void addln() {
     const bool split = s.dta.number(slot::kItemVatSplit) == Decimal(1);
 
     Decimal sum, refSum; // unrounded while they grow
-    bool more = false;
-    try {
-        blankLines(buf);
-        more = m2.top();
-        int first = 0;
-        if (page > 1) {
-            const qint64 before =
-                std::min<qint64>(page - 1, std::numeric_limits<qint64>::max() / kLinesPerPage) *
-                kLinesPerPage;
-            for (qint64 i = 0; i < before && more; ++i) {
-                sum += m2.number(p.amount);
-                refSum += m2.number(p.refAmount);
-                more = m2.next();
-            }
-            buf.set(lineField(0), broughtForwardLine(sum, refSum));
-            first = 1;
-        }
-        for (int n = 0; n < kLinesPerPage && more; ++n) {
-            buf.set(lineField(first + n), itemLine(m2, p));
+    db::Assignments lines;
+    bool more = m2.top();
+    int first = 0;
+    if (page > 1) {
+        const qint64 before =
+            std::min<qint64>(page - 1, std::numeric_limits<qint64>::max() / kLinesPerPage) * kLinesPerPage;
+        for (qint64 i = 0; i < before && more; ++i) {
             sum += m2.number(p.amount);
             refSum += m2.number(p.refAmount);
             more = m2.next();
         }
-        buf.commit();
-    } catch (...) {
-        buf.revert(); // no half-built page stays pending on the buffer
-        throw;
+        lines.emplace_back(lineField(0), broughtForwardLine(sum, refSum));
+        first = 1;
     }
+    for (int n = 0; n < kLinesPerPage && more; ++n) {
+        lines.emplace_back(lineField(first + n), itemLine(m2, p));
+        sum += m2.number(p.amount);
+        refSum += m2.number(p.refAmount);
+        more = m2.next();
+    }
+    writeln(lines);
     const bool last = !more;
 
     const QString carried = QStringLiteral("ยอดยกไป");

@@ -225,7 +225,7 @@ qint64 Table::append(const Assignments& values) {
     for (size_t i = 0; i < e.values.size(); ++i)
         bindKept(st, int(i) + 1, e.values[i]);
     st.exec();
-    touch();
+    wrote();
     return sqlite3_last_insert_rowid(db_->handle());
 }
 
@@ -271,7 +271,7 @@ void Table::write(qint64 recno, const Assignments& values, std::optional<bool> d
     if (deleted) st.bind(i++, std::int64_t(*deleted ? 1 : 0));
     st.bind(i, std::int64_t(recno));
     st.exec();
-    touch();
+    wrote();
     if (sqlite3_changes(db_->handle()) == 0)
         throw DbError(5, QStringLiteral("record %1 of %2 is out of range").arg(recno).arg(def_.name()));
 }
@@ -292,7 +292,7 @@ bool Table::rewrite(qint64 recno, const Assignments& values, std::optional<bool>
             throw DbError(5, QStringLiteral("record %1 of %2 is out of range").arg(recno).arg(def_.name()));
         return false;
     }
-    touch();
+    wrote();
     return true;
 }
 
@@ -303,7 +303,7 @@ void Table::setDeleted(qint64 recno, bool deleted) {
     st.bind(1, std::int64_t(deleted ? 1 : 0));
     st.bind(2, std::int64_t(recno));
     st.exec();
-    touch();
+    wrote();
     if (sqlite3_changes(db_->handle()) == 0)
         throw DbError(5, QStringLiteral("record %1 of %2 is out of range").arg(recno).arg(def_.name()));
 }
@@ -362,7 +362,7 @@ void Table::copyFields(qint64 from, qint64 to, const QStringList& fields) {
     st.bind(1, std::int64_t(from));
     st.bind(2, std::int64_t(to));
     st.exec();
-    touch();
+    wrote();
     if (sqlite3_changes(db_->handle()) == 0)
         throw DbError(5, QStringLiteral("record %1 of %2 is out of range").arg(to).arg(def_.name()));
 }
@@ -543,7 +543,7 @@ qint64 Table::listFrom(Table& source, const Filter& where, const std::vector<Lis
         st.exec();
         changed += sqlite3_changes(db_->handle());
     }
-    if (changed > 0) touch();
+    if (changed > 0) wrote();
     return l.listed;
 }
 
@@ -569,7 +569,7 @@ void Table::updateWhere(const Assignments& values, const Filter& where, bool inc
     for (size_t i = 0; i < binds.size(); ++i)
         bindBound(st, int(i) + 1, binds[i]);
     st.exec();
-    if (sqlite3_changes(db_->handle()) > 0) touch();
+    if (sqlite3_changes(db_->handle()) > 0) wrote();
 }
 
 void Table::deleteWhere(const Filter& where) {
@@ -582,7 +582,7 @@ void Table::deleteWhere(const Filter& where) {
     for (size_t i = 0; i < binds.size(); ++i)
         bindBound(st, int(i) + 1, binds[i]);
     st.exec();
-    if (sqlite3_changes(db_->handle()) > 0) touch();
+    if (sqlite3_changes(db_->handle()) > 0) wrote();
 }
 
 void Table::pack() {
@@ -618,14 +618,14 @@ void Table::pack() {
             db_->execSql(ix);
     }
     tx.commit();
-    touch();
+    wrote();
 }
 
 void Table::zap() {
     requireExclusive("zap");
     useToWrite();
     db_->execSql(QStringLiteral("DELETE FROM ") + sqlName_);
-    touch();
+    wrote();
 }
 
 void Table::reindex(const QString& tagName) {

@@ -103,6 +103,10 @@ public:
     // a statement that changes no row leaves it.
     quint64 generation() const { return gen_; }
     void touch() { ++gen_; }
+    // Counts this instance's writes to the rows, which a read leaves as it is (unlike the
+    // generation): what was read from the table still stands while it and the folder's file version
+    // stay (a write undone by a rollback counts all the same).
+    quint64 changes() const { return changes_; }
     // Unique to this object in the process: a table opened again (after its folder was let go) is
     // another one, whose generations count afresh.
     quint64 serial() const { return serial_; }
@@ -119,6 +123,10 @@ public:
     std::vector<Value> decodeRow(struct sqlite3_stmt* st, int firstCol) const;
 
 private:
+    void wrote() {
+        ++gen_;
+        ++changes_;
+    }
     void requireExclusive(const char* what) const;
     std::uint64_t base() const;
     bool takeRange(std::uint64_t start, std::uint64_t len, bool exclusive, Wait wait);
@@ -134,6 +142,7 @@ private:
     std::set<qint64> records_;
     bool tableLocked_ = false;
     quint64 gen_ = 0;
+    quint64 changes_ = 0;
     quint64 serial_;
     QString selectList_;
     // The statements of the row writes, one per kind and list of fields: loops write the same fields

@@ -165,11 +165,10 @@ const std::vector<int>& sheetSlots() {
 
 void writeSheet(const Sheet& s, const Request& r) {
     Session& ses = session();
-    db::Cursor& buffer = ses.work()[QStringLiteral("prtemp1")];
-    clearln();
+    db::Assignments lines;
     for (int n = 0; n < int(s.rows.size()); ++n)
-        buffer.set(QStringLiteral("ln%1").arg(n), s.rows[n].leftJustified(kBufferWidth, u' ', true));
-    buffer.commit();
+        lines.emplace_back(QStringLiteral("ln%1").arg(n), s.rows[n].leftJustified(kBufferWidth, u' ', true));
+    writeln(lines);
 
     ParameterBlock& d = ses.dta;
     d.set(slot::kPageLabel, s.pageLabel);
@@ -220,6 +219,7 @@ PrintPath printPath(const PrintDef& plan) {
     p.layouts = {kLayout};
     p.table = QStringLiteral("prtemp1");
     p.values = plan.values;
+    p.sheets = Sheets{plan.boxes.page, plan.boxes.pages};
     const PageBoxes boxes = plan.boxes;
     const Heading heading = plan.heading;
     const auto vatLines = plan.vatLines;

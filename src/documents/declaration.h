@@ -258,6 +258,15 @@ struct Buffer {
     std::vector<int> dtaSlots;
 };
 
+// A path that prints one sheet of the case's list (the item pages, the continuation sheets) chosen
+// in `page` of the `pages` the form shows: its label slot ("2/3") is handed on to count the pages of
+// every sheet, each sheet laid out once while the case, its lines and the form's boxes stay as they
+// are (report/sheetpages.h).
+struct Sheets {
+    BoxRef page, pages;
+    int label = 19;
+};
+
 // One way of printing: the first path whose `when` holds is taken.
 struct PrintPath {
     QString id;
@@ -268,6 +277,7 @@ struct PrintPath {
     bool lock = true; // the case row locked while its under-lock slots and buffer are filled
     std::optional<Buffer> buffer;
     std::vector<PrintSlot> values; // the dta slots it fills
+    std::optional<Sheets> sheets;  // it prints one sheet of several
     // In place of a print (a question that opens another form): the path's whole action.
     std::function<void(DocumentModel&)> instead;
 };

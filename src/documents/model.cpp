@@ -17,6 +17,7 @@
 #include "db/scopedlock.h"
 #include "documents/emblem.h"
 #include "documents/parts.h"
+#include "report/sheetpages.h"
 
 #include <set>
 #include <stdexcept>
@@ -646,12 +647,36 @@ Outcome DocumentModel::print(PrintTarget target) {
     Session& s = session();
     db::Cursor& master1 = s.work()[kMaster1];
     // A slot this print does not fill never shows an earlier print's value.
-    for (int slot : printSlots())
-        s.dta.set(slot, QString());
+    const auto clearSlots = [&] {
+        for (int slot : printSlots())
+            s.dta.set(slot, QString());
+    };
+    clearSlots();
     auto fillPhase = [&](PrintSlot::Phase phase, const cases::CaseRow& row) {
         const Context ctx = context(row);
         for (const PrintSlot& slot : path->values)
             if (slot.phase == phase) s.dta.set(slot.slot, slot.value(ctx));
+    };
+    // A sheet's slots and buffer: what is filled under the case row's lock, then the rest.
+    const auto fillLocked = [&](const cases::CaseRow& row) {
+        fillPhase(PrintSlot::Phase::Before, row);
+        fillPhase(PrintSlot::Phase::UnderLock, row);
+        if (path->lock && path->buffer && path->buffer->underLock) path->buffer->underLock(context(row));
+    };
+    const auto fillRest = [&](const cases::CaseRow& row) {
+        if (path->buffer && path->buffer->byItself) path->buffer->byItself();
+        fillPhase(PrintSlot::Phase::After, row);
+    };
+    // One sheet of several: every sheet laid out first, as the row stands, for the label.
+    std::vector<int> counted;
+    const auto countSheets = [&](const cases::CaseRow& row) {
+        if (!path->sheets) return;
+        counted = sheetPages(*path, [&] {
+            clearSlots();
+            fillLocked(row);
+            fillRest(row);
+        });
+        clearSlots();
     };
 
     std::optional<cases::CaseRow> row;
@@ -666,9 +691,8 @@ Outcome DocumentModel::print(PrintTarget target) {
                 refusal = cases::notices::kCaseChanged; // the guard under the lock of the figures it prints
                 closed_ = true;
             } else if ((row = storedRow())) {
-                fillPhase(PrintSlot::Phase::Before, *row);
-                fillPhase(PrintSlot::Phase::UnderLock, *row);
-                if (path->buffer && path->buffer->underLock) path->buffer->underLock(context(*row));
+                countSheets(*row);
+                fillLocked(*row);
             }
         }
         if (refusal) {
@@ -680,11 +704,11 @@ Outcome DocumentModel::print(PrintTarget target) {
         if (!guard()) return Outcome::Closed;
         row = storedRow();
         if (!row) return Outcome::Nothing;
-        fillPhase(PrintSlot::Phase::Before, *row);
-        fillPhase(PrintSlot::Phase::UnderLock, *row);
+        countSheets(*row);
+        fillLocked(*row);
     }
-    if (path->buffer && path->buffer->byItself) path->buffer->byItself();
-    fillPhase(PrintSlot::Phase::After, *row);
+    fillRest(*row);
+    if (path->sheets) s.dta.set(path->sheets->label, report::stackLabel(counted, sheetOf(*path)));
 
     const QString layout = path->layout ? path->layout(*this) : path->layouts.value(0);
     reports_.print({layout, path->table, target});

@@ -31,6 +31,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -182,6 +183,11 @@ private:
     cases::CaseWrite saveWrite() const;
     void fill(const std::vector<Fill>& fills, const cases::CaseRow& row);
     std::vector<int> printSlots() const;
+    // A path that prints one sheet of several (documents/sheets.cpp): the sheet chosen, within the
+    // count; the pages of every sheet, each made ready by `fill` with the sheet box set to it, kept
+    // while the case, its lines and the boxes stay as they are.
+    int sheetOf(const PrintPath& path) const;
+    std::vector<int> sheetPages(const PrintPath& path, const std::function<void()>& fill);
 
     const DocumentDef& def_;
     cases::CaseContext case_;

@@ -13,6 +13,7 @@
 #include "db/scopedlock.h"
 #include "registers/exporttexts.h"
 #include "registers/worktable.h"
+#include "report/sheetpages.h"
 
 namespace mrv::registers {
 
@@ -362,25 +363,49 @@ QString summaryLayout(Signatures s, int page, int pages) {
     return signs ? QStringLiteral("re2skr1") : QStringLiteral("re2skr2");
 }
 
+namespace {
+
+// What decides the pages of the month's sheets but for the sheet printed: the cases (their rows and
+// their order), the print's choices, the signers as they print.
+report::SheetsState summaryState(db::Table& master1, const std::vector<qint64>& cases,
+                                 const SummaryPrint& p) {
+    report::SheetsState state;
+    state << master1;
+    for (qint64 r : cases)
+        state << r;
+    state << p.heading << db::Value(p.reportDate);
+    for (const Signer* signer : {&p.officer, &p.head, &p.executive})
+        state << signer->rank << signer->name << signer->position1 << signer->position2
+              << db::Value(signer->date);
+    state << qint64(p.executiveTwoLines) << qint64(p.signatures) << qint64(p.printForm)
+          << qint64(p.printPageNumber) << qint64(fontSizeOf(p.fontSize)) << qint64(p.pages);
+    return state;
+}
+
+} // namespace
+
 bool printSummaryPage(db::Cursor& m, const SummaryPrint& p, PrintTarget target, const QString& pdfFile) {
     m.revert();
-    // The page's cases, found through a view of m's own that reads no more than a field of them.
-    std::vector<qint64> rows;
+    // The month's cases in their order, found through a view of m's own that reads no more than a
+    // field of them: the page's, and every page's for the label.
+    std::vector<qint64> cases;
     {
-        db::Cursor cases(m.table().database().table(m.def(), m.table().year()));
-        cases.setShowDeleted(m.showsDeleted());
-        cases.setOrder(m.order());
-        cases.setFilter(m.filter());
-        cases.setFields({QStringLiteral("idno")});
-        for (bool ok = cases.skipFromTop(qint64(kSummaryCasesPerPage) * std::max(p.page - 1, 0));
-             ok && int(rows.size()) < kSummaryCasesPerPage; ok = cases.next())
-            rows.push_back(cases.recno());
+        db::Cursor view(m.table().database().table(m.def(), m.table().year()));
+        view.setShowDeleted(m.showsDeleted());
+        view.setOrder(m.order());
+        view.setFilter(m.filter());
+        view.setFields({QStringLiteral("idno")});
+        for (bool ok = view.top(); ok; ok = view.next())
+            cases.push_back(view.recno());
     }
-    if (rows.empty()) return false;
-    fillSummarySlots(p);
-    db::Filter page = db::Filter::recnoIn(rows.front(), rows.front());
-    for (qint64 r : rows)
-        page = page || db::Filter::recnoIn(r, r);
+    const auto casesOf = [&cases](int page) {
+        const size_t first = size_t(kSummaryCasesPerPage) * size_t(std::max(page - 1, 0));
+        db::Filter f = db::Filter::recnoIn(0, 0); // no record has number 0
+        for (size_t i = first; i < cases.size() && i < first + kSummaryCasesPerPage; ++i)
+            f = f || db::Filter::recnoIn(cases[i], cases[i]);
+        return f;
+    };
+    if (size_t(kSummaryCasesPerPage) * size_t(std::max(p.page - 1, 0)) >= cases.size()) return false;
     const db::Filter month = m.filter();
     struct Restore {
         db::Cursor& m;
@@ -390,8 +415,21 @@ bool printSummaryPage(db::Cursor& m, const SummaryPrint& p, PrintTarget target, 
             m.top();
         }
     } restore{m, month};
-    m.setFilter(month && page);
-    m.top();
+    // Sheet `page`: its slots, and m on its cases.
+    const auto makeSheet = [&](int page) {
+        SummaryPrint sheet = p;
+        sheet.page = page;
+        fillSummarySlots(sheet);
+        m.setFilter(month && casesOf(page));
+        m.top();
+    };
+    const report::SheetStack stack{QStringLiteral("master1"), true, p.pages,
+                                   [&p](int page) { return summaryLayout(p.signatures, page, p.pages); },
+                                   makeSheet};
+    const std::vector<int> counted =
+        report::sheetPages([&] { return summaryState(m.table(), cases, p); }, stack);
+    makeSheet(p.page);
+    session().dta(21) = QStringLiteral("หน้า ") + report::stackLabel(counted, p.page);
     return printReport(summaryLayout(p.signatures, p.page, p.pages), QStringLiteral("master1"), target, true,
                        pdfFile);
 }

@@ -164,6 +164,44 @@ TEST_F(SummaryForm, ASheetOfReceiptsIsLabelledByThePagesThatPrint) {
     }
 }
 
+// A sheet printed after its list was counted reads on from where the count found it begins, while
+// that list stays as it was: back on a department counted before another, its own sheets; a receipt
+// of the first sheet withdrawn moves where the second begins and what it brings forward.
+TEST_F(SummaryForm, ASheetAfterTheCountBeginsWhereItsListNowPutsIt) {
+    std::vector<ReceiptDef> receipts(43); // department 2: sheets of 18 and 5; department 3: 18 and 2
+    receipts[0].amount = "500.00";
+    for (size_t i = 23; i < receipts.size(); ++i)
+        receipts[i].department = 3;
+    const qint64 first = addReceipts(receipts) - 42;
+    auto f = showForm<fjad106>();
+    QTest::keyClick(f.get(), Qt::Key_F4);
+    int prints = 0;
+    const auto secondSheet = [&](int row) {
+        point(f.get(), fjad106::DepartmentReceipts, row);
+        f->pageSpinner(fjad106::DepartmentReceipts)->setValue(2);
+        const QString pdf = pdfPath(QStringLiteral("rejad105_%1").arg(++prints));
+        EXPECT_TRUE(f->printPage(PrintTarget::Pdf, pdf));
+        return printed(pdf);
+    };
+    const struct {
+        int row; // department 2, 3, 2 again
+        const char* broughtForward;
+        const char* fromReceipts;
+    } sheets[] = {{1, "ยอดยกมา 2,200.00", "ใช้แล้วจากใบเสร็จ 2,700.00 บาท"},
+                  {2, "ยอดยกมา 1,800.00", "ใช้แล้วจากใบเสร็จ 2,000.00 บาท"},
+                  {1, "ยอดยกมา 2,200.00", "ใช้แล้วจากใบเสร็จ 2,700.00 บาท"}};
+    for (const auto& c : sheets) {
+        const QString text = secondSheet(c.row);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.broughtForward))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.fromReceipts))) << text.toStdString();
+    }
+
+    table(data::master1()).write(first, {{QStringLiteral("trantabian"), false}});
+    const QString after = secondSheet(1);
+    EXPECT_TRUE(after.contains(QStringLiteral("ยอดยกมา 1,800.00"))) << after.toStdString();
+    EXPECT_TRUE(after.contains(QStringLiteral("ใช้แล้วจากใบเสร็จ 2,200.00 บาท"))) << after.toStdString();
+}
+
 TEST_F(SummaryForm, TheSummaryOfEveryProjectPrintsThePageChosen) {
     auto f = showForm<fjad106>();
     f->dateBox(fjad106::All)->setDate(QDate(2022, 5, 2));
@@ -175,6 +213,37 @@ TEST_F(SummaryForm, TheSummaryOfEveryProjectPrintsThePageChosen) {
           "อาคารสถานที่", "รวม", "19,140.00", "4,810.50", "14,329.50", "หน้า 1/1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece;
     EXPECT_FALSE(text.contains(QStringLiteral("ดนตรี")));
+}
+
+// Every project's summary printed sheet by sheet: a sheet printed after the count carries the
+// projects' totals as they stand, and an allocation changed since shows on the next print.
+TEST_F(SummaryForm, ASheetOfEveryProjectAfterTheCountShowsTheProjectsAsTheyStand) {
+    db::Table& boko = table(data::boko());
+    for (int i = 0; i < 30; ++i) // with the year's four live projects: sheets of 30 and 4
+        boko.append({{QStringLiteral("del"), QStringLiteral(" ")},
+                     {QStringLiteral("idno"), 3},
+                     {QStringLiteral("order"), 2 + i},
+                     {QStringLiteral("part"), QStringLiteral("กลุ่มบริหารทั่วไป")},
+                     {QStringLiteral("krongkan"), QStringLiteral("งานที่ %1").arg(i + 1)},
+                     {QStringLiteral("jadsan1"), Decimal(100)}});
+    auto f = showForm<fjad106>();
+    ASSERT_EQ(f->pageCountBox(fjad106::All)->text(), QStringLiteral("2"));
+    int prints = 0;
+    const auto sheet = [&](int n) {
+        f->pageSpinner(fjad106::All)->setValue(n);
+        const QString pdf = pdfPath(QStringLiteral("rejad104_%1").arg(++prints));
+        EXPECT_TRUE(f->printPage(PrintTarget::Pdf, pdf));
+        return printed(pdf);
+    };
+    sheet(1); // the sheets counted
+    const QString before = sheet(2);
+    for (const char* piece : {"ยอดยกมา", "22,140.00", "4,810.50", "17,329.50"})
+        EXPECT_TRUE(before.contains(QString::fromUtf8(piece))) << piece << "\n" << before.toStdString();
+
+    boko.write(1, {{QStringLiteral("jadsan1"), Decimal(1500)}}); // งบกลาง: 500.00 more
+    const QString after = sheet(2);
+    for (const char* piece : {"22,640.00", "17,829.50"})
+        EXPECT_TRUE(after.contains(QString::fromUtf8(piece))) << piece << "\n" << after.toStdString();
 }
 
 // Another machine posts while the receipts page is open: the page's figures and grid follow, and a
@@ -228,6 +297,48 @@ TEST_F(SummaryFormBesideAnother, ThePageFollowsAPostingOnAnotherMachine) {
     const QString text = printed(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("รวม 275.00"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("ใช้แล้วจากใบเสร็จ 275.00 บาท"))) << text.toStdString();
+}
+
+// The pages of the sheets are counted once and kept while the list stays as it is: receipts posted
+// on another machine, or withdrawn on this one, take the last sheet onto a second page or back, and
+// the next print of the first sheet counts the sheets afresh.
+TEST_F(SummaryFormBesideAnother, TheSheetsAreCountedAfreshWhenTheListChanges) {
+    addReceipts(std::vector<ReceiptDef>(23)); // sheets of 18 (two pages) and 5 (one page)
+    auto f = showForm<fjad106>();
+    QTest::keyClick(f.get(), Qt::Key_F4);
+    point(f.get(), fjad106::DepartmentReceipts, 1); // department 2
+    int prints = 0;
+    const auto firstSheet = [&] {
+        f->pageSpinner(fjad106::DepartmentReceipts)->setValue(1);
+        const QString pdf = pdfPath(QStringLiteral("rejad105_%1").arg(++prints));
+        EXPECT_TRUE(f->printPage(PrintTarget::Pdf, pdf));
+        EXPECT_EQ(f->pageCountBox(fjad106::DepartmentReceipts)->text(), QStringLiteral("2"));
+        return printed(pdf);
+    };
+    const QString before = firstSheet();
+    EXPECT_TRUE(before.contains(QStringLiteral("หน้า 2/3"))) << before.toStdString();
+
+    const ReceiptDef r;
+    std::vector<qint64> posted;
+    for (qint64 id = 24; id <= 35; ++id)
+        posted.push_back(other->append(QStringLiteral("master1"), kBudgetYear,
+                                       {{QStringLiteral("idno"), id},
+                                        {QStringLiteral("trantabian"), true},
+                                        {QStringLiteral("chayngob"), 1},
+                                        {QStringLiteral("nongob"), 2},
+                                        {QStringLiteral("orderngob"), 1},
+                                        {QStringLiteral("kidpasee"), 2},
+                                        {QStringLiteral("totalsum"), Decimal(QString::fromLatin1(r.amount))},
+                                        {QStringLiteral("ran"), r.ran},
+                                        {QStringLiteral("add1"), r.add1},
+                                        {QStringLiteral("tel1"), r.tel1}}));
+    const QString more = firstSheet(); // sheets of 18 and 17, two pages each
+    EXPECT_TRUE(more.contains(QStringLiteral("หน้า 2/4"))) << more.toStdString();
+
+    for (qint64 recno : posted)
+        table(data::master1()).write(recno, {{QStringLiteral("trantabian"), false}});
+    const QString withdrawn = firstSheet();
+    EXPECT_TRUE(withdrawn.contains(QStringLiteral("หน้า 2/3"))) << withdrawn.toStdString();
 }
 
 } // namespace

@@ -266,6 +266,7 @@ TEST_F(FormsTest, TheSmallRequestStoresItsOwnSlicesKeepsThePlanAndAsksForTheAtta
 
 TEST_F(FormsTest, TheAttachmentsPrintOnePageAtATimeWithItsLabelAndSignatures) {
     start();
+    installLayouts(); // a sheet's label counts the pages of every sheet, laid out
     newCaseWithLines(Kind::Purchase, 45); // three pages
     DocumentModel& m = open(requests::f2bj1());
     EXPECT_EQ(m.textOf(QStringLiteral("memo_no")).size(), 25);
@@ -324,6 +325,7 @@ TEST_F(FormsTest, TheAttachmentsPrintOnePageAtATimeWithItsLabelAndSignatures) {
 
 TEST_F(FormsTest, BothAttachmentsShareTheHeadOfficerAndFormTwoItsDirector) {
     start();
+    installLayouts(); // a sheet's label counts the pages of every sheet, laid out
     newCaseWithLines(Kind::Purchase, 2);
     setAddress({{QStringLiteral("padmin1"), 2}}); // an acting director signs
     writeCaseFields(

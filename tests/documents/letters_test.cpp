@@ -128,6 +128,7 @@ TEST_F(LettersTest, TheCoverLetterWorksOutWhatRemainsAndPrintsItsStoredLines) {
 
 TEST_F(LettersTest, TheQuotationSheetCarriesThirteenLinesAndALongerCaseGoesOnTheSheets) {
     start();
+    installLayouts(); // a sheet's label counts the pages of every sheet, laid out
     struct Sheet {
         int lines;
         bool continues;

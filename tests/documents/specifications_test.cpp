@@ -232,6 +232,7 @@ TEST_F(SpecificationsTest, EveryFormKeepsItsPrintSettingsAsTheDigitsOfItsChoices
 
 TEST_F(SpecificationsTest, TheAttachmentsPrintTheChosenPageWithItsLabelAndWhatPrintsOnTheLastPageOnly) {
     start();
+    installLayouts(); // a sheet's label counts the pages of every sheet, laid out
     newCaseWithLines(Kind::Purchase, 41);
     struct Printed {
         const DocumentDef* def;

@@ -4,6 +4,7 @@
 // enters the 20 mm right or bottom margin (support/ink.h). The purchase-order register, the monthly
 // summary with and without its signatures, the case chooser's list and the price history.
 #include "cases/casechooser.h"
+#include "cases/codes.h"
 #include "cases/pricehistory.h"
 #include "core/sharedrows.h"
 #include "core/slots.h"
@@ -187,11 +188,13 @@ struct InkCase {
     const char* name;
     QStringList layouts;
     void (*print)(RegisterInk&, const Length&);
+    // The prints come in stacks of this many sheets, printed one by one in order (0: none).
+    size_t stack = 0;
 };
 
 const InkCase kCases[] = {
     {"OrderRegister", {QStringLiteral("rekumbuy")}, printRegisterOf},
-    {"Summary", {QStringLiteral("re2skr1"), QStringLiteral("re2skr2")}, printSummaryOf},
+    {"Summary", {QStringLiteral("re2skr1"), QStringLiteral("re2skr2")}, printSummaryOf, 2},
     {"CaseChooser", {QStringLiteral("rebised")}, printChooserOf},
     {"PriceHistory", {QStringLiteral("reraka")}, printPriceHistoryOf},
 };
@@ -218,6 +221,17 @@ TEST_P(RegisterInkOf, PrintsLongAndOrdinaryValuesClean) {
             const Kept kept = kKept.value(layout);
             ink.expectClean(layout, {.right = kept.right, .bottom = kept.bottom});
         }
+        // Each stack of sheets is labelled as the one stack it is, whatever pages its sheets take.
+        if (const size_t n = GetParam().stack) {
+            for (size_t first = 0; first + n <= ink.prints.size(); first += n) {
+                std::vector<const report::Document*> sheets;
+                for (size_t i = first; i < first + n; ++i)
+                    sheets.push_back(&ink.prints[i].document);
+                const auto found = ink::stackLabels(sheets);
+                EXPECT_TRUE(found.empty()) << "the stack from print " << first << ":\n"
+                                           << ink::describe(found).toStdString();
+            }
+        }
         // At ordinary values every print keeps to one page.
         if (!len.longest) {
             PageCheck pages(inkPass(ink.pass));
@@ -225,6 +239,65 @@ TEST_P(RegisterInkOf, PrintsLongAndOrdinaryValuesClean) {
                 pages.expect(p.layout, p.document.pages.size(), 1);
         }
     }
+}
+
+// A month as a school fills it: fourteen cases, the work of each on two lines from the request's
+// subject, the bidders, the one chosen and the rest as the link button F11 fills them, the names a
+// real school prints. Printed sheet by sheet as the form prints them, the signers on the last: each
+// sheet of seven keeps its one page, no cell below its floor, and the stack reads 1/2, 2/2.
+TEST_F(RegisterInk, AMonthAtASchoolsLengthsKeepsASheetOfSevenOnAPageAndLabelsTheStack) {
+    s->school = ordinary::kSchool;
+    const QStringList subjects = {
+        QStringLiteral("จัดซื้อวัสดุการเรียนการสอนกลุ่มสาระการเรียนรู้วิทยาศาสตร์และเทคโนโลยี ภาคเรียนที่ 2 ปีการศึกษา 2566"),
+        QStringLiteral("จัดจ้างซ่อมแซมเครื่องปรับอากาศห้องปฏิบัติการคอมพิวเตอร์ อาคาร 3 จำนวน 4 เครื่อง"),
+    };
+    for (int i = 1; i <= 14; ++i) {
+        const qint64 id = addCase(Kind::Purchase, {{"d_skr", QDate(2024, 1, i)},
+                                                   {"story", subjects[i % 2]},
+                                                   {"ran", ordinary::kShop},
+                                                   {"add1", ordinary::kShopAddress},
+                                                   {"bab", cases::kMethodSpecific},
+                                                   {"namepart", QStringLiteral("กลุ่มบริหารงานวิชาการ")},
+                                                   {"totalsum", Decimal(ordinary::kAmount)},
+                                                   {"total", Decimal(ordinary::kAmount)},
+                                                   {"ktotalsum", Decimal(ordinary::kAmount)}});
+        master1().setFilter({});
+        master1().go(id);
+        const cases::CaseRow row = cases::CaseRow::of(master1());
+        SummaryBoxes b = loadBoxes(row);
+        link(b, Link::All, row);
+        saveBoxes(master1(), b);
+    }
+    ASSERT_TRUE(renumber(master1().table()));
+    ASSERT_EQ(selectMonth(master1(), 1), 14);
+    SummaryPrint p = summaryDefaults(addressRow(), s->work()[QStringLiteral("namepas")], QDate(2024, 1, 31));
+    p.heading = QStringLiteral("มกราคม 2567");
+    p.officer.name = ordinary::kCommittee[0];
+    p.head.name = ordinary::kCommittee[1];
+    p.executive.name = ordinary::kDirector;
+    p.executive.position1 = ordinary::kDirectorPosition;
+    p.signatures = Signatures::LastPage;
+    p.pages = summaryPages(14);
+    ASSERT_EQ(p.pages, 2);
+
+    InkPrints ink;
+    ink.pass = QStringLiteral("ordinary values");
+    ink.names = ordinary::names();
+    ink.lists = {QStringLiteral("re2skr1"), QStringLiteral("re2skr2")};
+    for (int page = 1; page <= p.pages; ++page) {
+        p.page = page;
+        ASSERT_TRUE(printSummaryPage(master1(), p, PrintTarget::Preview));
+    }
+    ASSERT_EQ(ink.prints.size(), 2u);
+    EXPECT_EQ(ink.prints[0].layout, QStringLiteral("re2skr2"));
+    EXPECT_EQ(ink.prints[1].layout, QStringLiteral("re2skr1"));
+    ink.expectClean(QStringLiteral("re2skr2"));
+    ink.expectClean(QStringLiteral("re2skr1"),
+                    {.right = 20, .bottom = kKept.value(QStringLiteral("re2skr1")).bottom});
+    const auto found = ink::stackLabels({&ink.prints[0].document, &ink.prints[1].document});
+    EXPECT_TRUE(found.empty()) << ink::describe(found).toStdString();
+    for (const InkPrints::Print& printed : ink.prints)
+        EXPECT_EQ(printed.document.pages.size(), 1u) << printed.layout.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Prints, RegisterInkOf, ::testing::ValuesIn(kCases),

@@ -117,6 +117,13 @@ std::vector<Clash> captionGaps(const report::Document& document);
 // every page and no less than the pages from there.
 std::vector<Clash> pageLabels(const report::Document& document);
 
+// The labels of a stack of sheets that a form printed one by one (each its own print), read as the one
+// stack a school files, in the order of the sheets: every page after the stack's first carries a label,
+// the labels count on by one from 1 across the sheets, and each that counts pages ("หน้า 3/5", not
+// "- 3 -") counts the pages of the whole stack.
+// A clash's page is the page's place in the stack.
+std::vector<Clash> stackLabels(const std::vector<const report::Document*>& sheets);
+
 // A list's pages after the first that do not repeat its heads: its first page's heading (its topmost
 // text) and column heads (the texts in a box or between two rules above its rows, the items that
 // print more than one text there). A first page of one row at most is passed over: its heads

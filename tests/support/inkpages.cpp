@@ -88,6 +88,32 @@ std::vector<Clash> pageLabels(const Document& document) {
     return found;
 }
 
+std::vector<Clash> stackLabels(const std::vector<const Document*>& sheets) {
+    std::vector<Clash> found;
+    int total = 0;
+    for (const Document* d : sheets)
+        total += int(d->pages.size());
+    int at = 0;
+    for (size_t s = 0; s < sheets.size(); ++s)
+        for (size_t p = 0; p < sheets[s]->pages.size(); ++p, ++at) {
+            const QString where = QStringLiteral("sheet %1 page %2 (page %3 of the %4 the stack prints)")
+                                      .arg(s + 1)
+                                      .arg(p + 1)
+                                      .arg(at + 1)
+                                      .arg(total);
+            const std::vector<Label> labels = labelsOf(sheets[s]->pages[p]);
+            if (labels.empty() && at > 0)
+                found.push_back(
+                    {size_t(at), where + QStringLiteral(" carries no page label"), QRectF(0, 0, 1, 1)});
+            // A label of the page's number alone ("- 3 -", "หน้า 3") counts no pages.
+            for (const Label& l : labels)
+                if (l.number != at + 1 || (l.count > 0 && l.count != total))
+                    found.push_back(
+                        {size_t(at), where + QStringLiteral(": the label «%1»").arg(l.text), l.where});
+        }
+    return found;
+}
+
 std::vector<Clash> headlessPages(const Document& document) {
     std::vector<Clash> found;
     if (document.pages.size() < 2) return found;

@@ -10,7 +10,6 @@
 #include "data/master1.h"
 #include "db/codec.h"
 #include "db/database.h"
-#include "report/sheetpages.h"
 #include "settings/forms/amountpanel.h"
 #include "settings/forms/entries.h"
 #include "ui/datebox.h"
@@ -32,8 +31,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <functional>
 
 namespace mrv::budget {
 
@@ -479,11 +476,10 @@ bool fjad106::printPage(PrintTarget target, const QString& pdfFile) {
     if (c.pages == 0) return false;
     const int page = chosenPage(c.spinner->value(), c.pages);
     const QString layout = p == All ? QStringLiteral("rejad104") : QStringLiteral("rejad105");
-    std::function<void(int)> makeSheet;
+    // A sheet of receipts whose shops' addresses take two lines runs onto a second page: the label
+    // counts the pages of every sheet, not the sheets.
     if (p == All) {
-        makeSheet = [pages = c.pages, date = c.date->date()](int sheet) {
-            fillSummaryPrint(sheet, pages, date);
-        };
+        prepareSummaryPrint(page, c.pages, c.date->date());
     } else {
         const db::Cursor& row = p == ProjectReceipts ? boko() : bokoso();
         ChargedPrint print;
@@ -491,13 +487,8 @@ bool fjad106::printPage(PrintTarget target, const QString& pdfFile) {
         print.departmentName = trimmed(row, "part");
         print.projectName = p == ProjectReceipts ? trimmed(row, "krongkan") : QString();
         print.date = c.date->date();
-        makeSheet = [print](int sheet) { fillChargedPrint(print, sheet); };
+        prepareChargedPrint(print, page, c.pages);
     }
-    // A sheet of receipts whose shops' addresses take two lines runs onto a second page: the label
-    // counts the pages of every sheet, not the sheets.
-    const QString label =
-        report::sheetPagesLabel(layout, QStringLiteral("prtemp1"), page, c.pages, makeSheet);
-    session().dta(slot::kPageLabel) = label;
     bool printed = false;
     runHidden([&] { printed = printReport(layout, QStringLiteral("prtemp1"), target, false, pdfFile); });
     return printed;

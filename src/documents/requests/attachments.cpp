@@ -195,6 +195,7 @@ DocumentDef build(bool second) {
     p.table = QStringLiteral("prtemp1");
     p.lock = false; // the item-page builder takes the case row's lock itself
     p.buffer = itemPageBuffer();
+    p.sheets = Sheets{page, pages};
     p.values = {
         {5, Ph::Before, rules::printMode(mode)},
         {6, Ph::Before, rules::flags()},

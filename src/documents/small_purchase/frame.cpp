@@ -267,6 +267,7 @@ PrintPath itemPagesPrint(const char* layout, const ItemPages& p, std::vector<Pri
     path.table = QStringLiteral("prtemp1");
     path.lock = false; // addln takes the case row's lock itself
     path.buffer = parts::itemPageBuffer();
+    path.sheets = Sheets{p.page, p.pages};
     const BoxRef pages = p.pages, page = p.page, signature = p.signature;
     auto count = [pages](const DocumentModel& m) { return std::max(1, int(m.numberOf(pages).toInt64())); };
     auto chosen = [page](const DocumentModel& m) { return int(m.numberOf(page).toInt64()); };

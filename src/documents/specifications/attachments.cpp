@@ -74,6 +74,7 @@ PrintPath pagePrint(const QString& layout, const BoxRef& mode, const BoxRef& eve
     p.table = QStringLiteral("prtemp1");
     p.lock = false; // the item-page builder takes the case row's lock itself
     p.buffer = itemPageBuffer();
+    p.sheets = Sheets{paging.page, paging.pages};
     p.values = {
         {5, Ph::Before, rules::printMode(mode)},
         {6, Ph::Before, rules::flags()},
