@@ -218,7 +218,7 @@ void BM_LongTextPrinted(benchmark::State& state) {
     layout.close();
     MemoryDataSource data;
     data.setProgramFolder(dir.path());
-    data.setRow(QStringLiteral("master1"), {{QStringLiteral("idno"), 1}});
+    fillMemo(data, 0);
     ReportEngine engine(data, dir.path());
     const int chars = int(state.range(0));
     int n = 0;
