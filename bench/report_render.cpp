@@ -1,5 +1,7 @@
-// Report engine: a one-page memo and a 100-page list laid out and written to PDF, in time per page.
+// Report engine: a one-page memo and a 100-page list laid out and written to PDF, in time per page;
+// one long text wrapped into lines, and printed over pages, at two lengths.
 #include "report/engine.h"
+#include "report/textlayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -155,5 +157,80 @@ void BM_HundredPageListCountedToPdf(benchmark::State& state) {
     hundredPageList(state, "หน้า ' + alltrim(str(page())) + '/' + alltrim(str(pages()))");
 }
 BENCHMARK(BM_HundredPageListCountedToPdf)->Unit(benchmark::kMillisecond);
+
+// One long text wrapped on a memo's body lines (16 pt, 160 mm): a sentence of a memo's body, with the
+// school's name, amounts, a date and a document number in it, repeated to `chars` characters. Each
+// iteration's text is one the engine has not broken before.
+QString longText(int chars, int n) {
+    const QString school = QStringLiteral("โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ ขอนแก่น");
+    QString out = QStringLiteral("ครั้งที่ %1 ").arg(n);
+    for (int i = 0; out.size() < chars; ++i)
+        out += QStringLiteral("ด้วย%1มีความประสงค์จะจัดซื้อวัสดุสำนักงานรายการที่ %2 เป็นเงิน 12,345.50 บาท "
+                              "ตามหนังสือที่ ศธ 04002/123 ลงวันที่ 28 พฤศจิกายน 2567 จึงขออนุมัติดำเนินการ ")
+                   .arg(school)
+                   .arg(i + 1);
+    out.truncate(chars);
+    return out.trimmed();
+}
+
+void BM_LongTextLineBreaking(benchmark::State& state) {
+    ensureApp();
+    FontStyle style;
+    style.size = 16;
+    const QFont font = makeFont(style);
+    const QStringList names{QStringLiteral("โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ ขอนแก่น")};
+    TextOptions o;
+    o.width = mm(160);
+    o.wrap = true;
+    o.names = &names;
+    const int chars = int(state.range(0));
+    int n = 0;
+    size_t lines = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString text = longText(chars, ++n);
+        state.ResumeTiming();
+        lines = layoutText(text, font, o)->lines.size();
+        benchmark::DoNotOptimize(lines);
+    }
+    state.counters["lines"] = double(lines);
+    state.counters["per_char"] =
+        benchmark::Counter(double(n) * chars, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LongTextLineBreaking)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same text printed as a memo's body that runs on over pages (the engine breaks it into lines,
+// then parts its lines at each page's foot).
+void BM_LongTextPrinted(benchmark::State& state) {
+    ensureApp();
+    QTemporaryDir dir;
+    QFile layout(dir.filePath(QStringLiteral("relong.json")));
+    if (!layout.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("the layout could not be written");
+        return;
+    }
+    layout.write(R"j({
+      "page": {"margins": {"left": 30, "right": 20, "top": 15, "bottom": 20}},
+      "font": {"size": 16},
+      "detail": {"height": 8, "items": [
+        {"type": "field", "w": 160, "h": 8, "wrap": true, "stretch": true, "expr": "dta(13)"}]}
+    })j");
+    layout.close();
+    MemoryDataSource data;
+    data.setProgramFolder(dir.path());
+    fillMemo(data, 0);
+    ReportEngine engine(data, dir.path());
+    const int chars = int(state.range(0));
+    int n = 0;
+    size_t pages = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        data.setDta(13, longText(chars, ++n));
+        state.ResumeTiming();
+        pages = engine.render({QStringLiteral("relong"), QStringLiteral("master1"), false}).pages.size();
+    }
+    state.counters["pages"] = double(pages);
+}
+BENCHMARK(BM_LongTextPrinted)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

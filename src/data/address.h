@@ -32,6 +32,19 @@ inline const QStringList& addressPrintSettings() {
     return names;
 }
 
+// The officers the year names, their names and positions (the director and the acting lines, the
+// deputy, the allocation officer, the heads of supplies and finance, the supplies officer): a print
+// keeps each whole wherever a text holds it.
+inline const QStringList& addressOfficerNames() {
+    static const QStringList names = {
+        QStringLiteral("admin1"),   QStringLiteral("admin2"), QStringLiteral("admin2_1"),
+        QStringLiteral("admin2_2"), QStringLiteral("admin3"), QStringLiteral("admin4"),
+        QStringLiteral("admin5"),   QStringLiteral("admin6"), QStringLiteral("nhpasdo"),
+        QStringLiteral("nhmoney"),  QStringLiteral("npasdo"),
+    };
+    return names;
+}
+
 inline const db::TableDef& address() {
     using namespace db;
     static const TableDef t = [] {

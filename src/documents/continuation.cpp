@@ -125,6 +125,44 @@ Sheet buildSheet(const std::vector<Line>& lines, const Figures& f, const Request
     return s;
 }
 
+namespace {
+
+// The lines a case's sheets were last read from, and what they were read at: the sheets printed one
+// by one read the case's lines once, again only when this machine or another has changed the lines
+// table since.
+struct ReadLines {
+    qint64 idno = -1;
+    bool inside = false;
+    quint64 serial = 0, generation = 0;
+    qint64 fileVersion = -1;
+    std::vector<Line> lines;
+};
+
+ReadLines& lastRead() {
+    static ReadLines read;
+    return read;
+}
+
+} // namespace
+
+const std::vector<Line>& storedLines(const cases::CaseRow& row) {
+    const db::Cursor& shared = session().work()[QStringLiteral("master2")];
+    const std::shared_ptr<db::Table> table = session().database()->table(shared.def(), shared.table().year());
+    ReadLines& read = lastRead();
+    const bool inside = row.kidpasee() == cases::kVatInside;
+    const qint64 version = session().database()->fileVersion(db::Folder::Year, table->year());
+    if (read.idno != row.idno() || read.inside != inside || read.serial != table->serial() ||
+        read.generation != table->generation() || read.fileVersion != version) {
+        read.lines = caseLines(row);
+        read.idno = row.idno();
+        read.inside = inside;
+        read.serial = table->serial();
+        read.generation = table->generation();
+        read.fileVersion = version;
+    }
+    return read.lines;
+}
+
 std::vector<Line> caseLines(const cases::CaseRow& row) {
     db::Cursor& shared = session().work()[QStringLiteral("master2")];
     // A view of its own: the line the hub and the lines page point at stays pointed.
@@ -237,7 +275,7 @@ PrintPath printPath(const PrintDef& plan) {
                               r.date = when.isDate() && when.toDate().isValid() ? when.toDate()
                                        : session().services.clock ? session().services.clock->today()
                                                                   : QDate::currentDate();
-                              writeSheet(buildSheet(caseLines(c.row), figuresOf(c.row), r), r);
+                              writeSheet(buildSheet(storedLines(c.row), figuresOf(c.row), r), r);
                           },
                       .dtaSlots = sheetSlots()};
     return p;

@@ -94,6 +94,9 @@ Sheet buildSheet(const std::vector<Line>& lines, const Figures& f, const Request
 
 // The case's lines in line order, in the VAT view of the case, and its figures.
 std::vector<Line> caseLines(const cases::CaseRow& row);
+// The same, read once for the sheets printed one after another: read again when the case, its VAT
+// view or the lines table (on this machine or another) changed since.
+const std::vector<Line>& storedLines(const cases::CaseRow& row);
 Figures figuresOf(const cases::CaseRow& row);
 
 // The sheet into the print buffer prtemp1 (ln0..ln100 blanked first) and its slots of dta: 14, 15,

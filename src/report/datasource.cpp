@@ -23,6 +23,19 @@ db::Value blankLike(const db::Value& v) {
 
 } // namespace
 
+void DataSource::addName(QStringList& names, const std::optional<db::Value>& value) {
+    if (!value || !value->isText()) return;
+    const QString name = value->toText().trimmed();
+    if (!name.isEmpty() && !names.contains(name)) names << name;
+}
+
+QStringList DataSource::knownNames() const {
+    QStringList names;
+    addName(names, field(QStringLiteral("kaddress"), QStringLiteral("schoolname")));
+    addName(names, variable(QStringLiteral("school")));
+    return names;
+}
+
 MemoryDataSource::MemoryDataSource() {
     // The block as start-up leaves it: logical false everywhere, slot 30 a single blank.
     dta_[29] = QStringLiteral(" ");

@@ -47,6 +47,15 @@ public:
         Q_UNUSED(name);
         return false;
     }
+
+    // The proper names a print knows, which every text it prints keeps whole wherever they stand in
+    // it, typed or stored: here the school's (kaddress.schoolname, the public variable school), each
+    // once, trimmed.
+    virtual QStringList knownNames() const;
+
+protected:
+    // Adds the text of a value to `names`, trimmed, once.
+    static void addName(QStringList& names, const std::optional<db::Value>& value);
 };
 
 // Tables as lists of rows held in memory, each row a map of field name to value.

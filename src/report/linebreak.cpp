@@ -261,12 +261,22 @@ LineBreaks::LineBreaks(const QString& paragraph, std::vector<Span> names) : text
             start = p;
         }
 
-    for (const Span& s : names)
-        if (s.to > s.from && s.from >= 0 && s.to <= n) addName(s);
+    std::erase_if(names, [n](const Span& s) { return s.to <= s.from || s.from < 0 || s.to > n; });
     for (QRegularExpressionMatchIterator it = personPattern().globalMatch(text_); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        addName({m.capturedStart(), m.capturedEnd()});
+        names.push_back({m.capturedStart(), m.capturedEnd()});
     }
+    for (const Span& s : names)
+        addName(s, names);
+    // A royal title, to the next blank, in any text: a name the session does not know (a position
+    // typed with its school) keeps it as a known one does.
+    for (const QString& r : royalWords())
+        for (qsizetype at = text_.indexOf(r); at >= 0; at = text_.indexOf(r, at + r.size())) {
+            qsizetype to = at + r.size();
+            while (to < n && !text_.at(to).isSpace())
+                ++to;
+            kept_.push_back({{at, to}, Inside::Word});
+        }
     for (QRegularExpressionMatchIterator it = placePattern().globalMatch(text_); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         // A place written on after another without a blank ends where the next begins.
@@ -335,19 +345,26 @@ LineBreaks::LineBreaks(const QString& paragraph, std::vector<Span> names) : text
         if (kinds_[size_t(p)] == Kind::Syllable) cost_[size_t(p)] = Inside::Word;
 }
 
-void LineBreaks::addName(Span name) {
+void LineBreaks::addName(Span name, const std::vector<Span>& names) {
     kept_.push_back({name, Inside::NameBlank});
+    // A piece between blanks parts where another name begins or ends inside it without standing
+    // inside it (a position that holds the school's name after its title), so that the other stays
+    // whole rather than a piece across it.
+    const auto across = [&](qsizetype a, qsizetype b) {
+        qsizetype end = b;
+        for (const Span& o : names)
+            for (const qsizetype e : {o.from, o.to})
+                if (e > a && e < end && (o.from < a || o.to > b)) end = e;
+        return end;
+    };
     for (qsizetype a = name.from; a < name.to;) {
         qsizetype b = a;
         while (b < name.to && !text_.at(b).isSpace())
             ++b;
+        b = across(a, b);
         if (b > a) {
-            // Each piece between its blanks; a royal title in it, to its end.
+            // Each piece between its blanks (a royal title in it is kept for every text).
             kept_.push_back({{a, b}, Inside::NameWord});
-            for (const QString& r : royalWords())
-                for (qsizetype at = text_.indexOf(r, a); at >= 0 && at + r.size() <= b;
-                     at = text_.indexOf(r, at + 1))
-                    kept_.push_back({{at, b}, Inside::Word});
             // Where a title that heads the rest ends ("ผู้อำนวยการ|โรงเรียน…").
             for (qsizetype head = a, more = 1; more;) {
                 more = 0;

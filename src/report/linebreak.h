@@ -7,10 +7,10 @@
 // place of an address ("ตำบลในเมือง"), an amount in words and a compound the dictionary splits
 // ("ข้างต้น") stay on one line when they fit one. A longer name breaks at its blanks, a piece between
 // them only when that is wider than a line: after a title that heads the rest ("ผู้อำนวยการ|โรงเรียน…")
-// where that takes no more lines, else at a word, never inside a royal title (from "สมเด็จ",
-// "พระบาท", "พระเจ้า" or "เฉลิมพระเกียรติ" to the next blank) that fits a line. A short word is not left
-// alone on a line before a name ("ตามที่"), nor a first line empty beside a short caption, nor an
-// address's last place on the last. A longer amount ends a line after its baht, else after a place
+// where that takes no more lines, else at a word. A royal title (from "สมเด็จ", "พระบาท", "พระเจ้า"
+// or "เฉลิมพระเกียรติ" to the next blank) that fits a line stays whole in any text, named or not. A
+// short word is not left alone on a line before a name ("ตามที่"), nor a first line empty beside a
+// short caption, nor an address's last place on the last. A longer amount ends a line after its baht, else after a place
 // word; a word wider than a line between two of its syllables.
 #include <QString>
 #include <QStringList>
@@ -71,7 +71,8 @@ private:
         Span span;
         Inside cost; // of a line end inside it, once it is wider than its line
     };
-    void addName(Span name);
+    // A name and its pieces; `names` are all the names of the paragraph.
+    void addName(Span name, const std::vector<Span>& names);
     // Where a line from pos that ends at `end` inside a name wider than a line ends instead: at a
     // cheaper place of the name on it, where the text takes no more lines from there (`linesFrom`).
     qsizetype cheaperInName(qsizetype pos, qsizetype end, const std::vector<bool>& wide,

@@ -118,16 +118,11 @@ void Run::readSwitches() {
         totals_[t.name] = Decimal(0);
 }
 
-// The school's name is kept whole on a line wherever a text holds it (a director's position, a
-// sentence); the layouts mark the other names they print with whole().
+// The names the print knows (the school's, its officers') are kept whole on a line
+// wherever a text holds them, as the names its items read from name fields (field()) and those the
+// layouts mark with whole() are.
 void Run::readNames() {
-    const auto add = [this](const std::optional<Value>& v) {
-        if (!v || !v->isText()) return;
-        const QString name = v->toText().trimmed();
-        if (!name.isEmpty() && !names_.contains(name)) names_ << name;
-    };
-    add(data_.field(QStringLiteral("kaddress"), QStringLiteral("schoolname")));
-    add(data_.variable(QStringLiteral("school")));
+    names_ = data_.knownNames();
 }
 
 void Run::startGroups(bool firstRow) {

@@ -1,6 +1,7 @@
 #include "report/sessionsource.h"
 
 #include "core/session.h"
+#include "data/address.h"
 #include "report/engine.h"
 #include "report/errors.h"
 
@@ -22,6 +23,13 @@ bool SessionSource::keptWhole(const QString& table, const QString& name) const {
     const db::TableDef& def = work[table].def();
     const int i = def.fieldIndex(name);
     return i >= 0 && def.field(i).whole;
+}
+
+QStringList SessionSource::knownNames() const {
+    QStringList names = DataSource::knownNames();
+    for (const QString& f : data::addressOfficerNames())
+        addName(names, field(QStringLiteral("address"), f));
+    return names;
 }
 
 namespace {

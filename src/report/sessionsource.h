@@ -19,6 +19,8 @@ public:
     QString programFolder() const override;
     QString dataFolder() const override;
     bool keptWhole(const QString& table, const QString& name) const override;
+    // ... and the year's officers' names and positions.
+    QStringList knownNames() const override;
 
 private:
     static bool moved(const QString& table, bool ok);

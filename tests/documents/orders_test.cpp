@@ -5,6 +5,8 @@
 #include "docfixture.h"
 
 #include "core/thaitext.h"
+#include "db/cursor.h"
+#include "db/filter.h"
 #include "documents/orders/orders.h"
 #include "support/peer.h"
 
@@ -400,6 +402,32 @@ TEST_F(OrdersTest, EveryOrderLayoutPrintsItsCase) {
                   QStringLiteral("ยอดยกไป"), QStringLiteral("หน้า2/3")})
                 EXPECT_TRUE(sheet.contains(t)) << t.toStdString();
         }
+}
+
+// The sheets read the case's lines once for the sheets printed one after another: a line changed
+// between two prints of a sheet prints as it now stands.
+TEST_F(OrdersTest, ASheetPrintedAgainShowsALineChangedSince) {
+    prints.pdfFolder = tmp.path();
+    start();
+    installLayouts();
+    const qint64 id = caseFor(orders::f2buy1(), 60);
+    DocumentModel& m = open(orders::f2buy1());
+    ASSERT_TRUE(m.set(QStringLiteral("buy_number"), QStringLiteral("15/2567")));
+    ASSERT_EQ(saveAll(), Outcome::Done);
+    ASSERT_TRUE(m.set(QStringLiteral("print_choice"), Decimal(2)));
+    ASSERT_TRUE(m.set(QStringLiteral("sheet"), Decimal(2)));
+    ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
+    const QString changed = QStringLiteral("กระดาษถ่ายเอกสารแก้ไขแล้ว");
+    EXPECT_FALSE(squeezed(report::testing::pdfText(prints.last().pdf)).contains(changed));
+
+    const auto lines = table(data::master2());
+    db::Cursor c(lines);
+    c.setFilter(db::Filter::eq(QStringLiteral("idno"), db::Value(id)) &&
+                db::Filter::eq(QStringLiteral("order"), db::Value(qint64(56))));
+    ASSERT_TRUE(c.top());
+    lines->write(c.recno(), {{QStringLiteral("raykan"), changed}});
+    ASSERT_EQ(m.print(PrintTarget::Preview), Outcome::Done);
+    EXPECT_TRUE(squeezed(report::testing::pdfText(prints.last().pdf)).contains(changed));
 }
 
 } // namespace

@@ -98,6 +98,11 @@ TEST(InkWords, EachBreakTheRuleNamesIsFoundAndTheTypistsBreakPasses) {
          QStringLiteral("ผู้อำนวยการโรงเรียนเฉลิมพระเกียรติ|สมเด็จพระศรีนครินทร์ ขอนแก่น"),
          QStringLiteral("ผู้อำนวยการโรงเรียน|เฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ |ขอนแก่น"),
          "which fits its line at 12 pt", 68, 12, 12},
+        // A royal title in a text that names no school the print knows (a position as typed).
+        {"a royal title in an unknown name",
+         QStringLiteral("ผู้อำนวยการโรงเรียนเฉลิมพระเกียรติ สมเด็จพระ|เจ้าตากสิน อำเภอเมือง"),
+         QStringLiteral("ผู้อำนวยการโรงเรียนเฉลิมพระเกียรติ |สมเด็จพระเจ้าตากสิน อำเภอเมือง"),
+         "inside the royal title «สมเด็จพระเจ้าตากสิน»", 120},
         {"a piece of a longer name", QStringLiteral("ห้างหุ้นส่วนจำกัด ขอนแก่น|ศึกษาภัณฑ์"),
          QStringLiteral("ห้างหุ้นส่วนจำกัด |ขอนแก่นศึกษาภัณฑ์"), "not at a blank of it", 60},
         {"a place", QStringLiteral("ถนนมิตรภาพ ตำบลใน|เมือง อำเภอเมืองขอนแก่น"),

@@ -146,6 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
         Sweep{"a person named by a title",
               QStringLiteral("มอบให้ นางกาญจนา ศรีสุขสวัสดิ์ และ นายวิทยา ศรีสว่างวงศ์ เป็นผู้ตรวจรับ"),
               {QStringLiteral("นางกาญจนา ศรีสุขสวัสดิ์"), QStringLiteral("นายวิทยา ศรีสว่างวงศ์")}},
+        // No name known: the royal title, to its blank, stays whole in any text that holds it.
+        Sweep{"a royal title in a text that names nothing",
+              QStringLiteral("รองผู้อำนวยการโรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ ขอนแก่น "
+                             "ผู้อำนวยการโรงเรียนเฉลิมพระเกียรติ สมเด็จพระเจ้าตากสิน"),
+              {QStringLiteral("เฉลิมพระเกียรติสมเด็จพระศรีนครินทร์"), QStringLiteral("สมเด็จพระเจ้าตากสิน")}},
         Sweep{"the school name wherever it stands",
               QStringLiteral("ตามที่") + kSchool + QStringLiteral(" ได้ขออนุมัติ ผู้อำนวยการ") + kSchool,
               {kSchool},
@@ -223,6 +228,12 @@ INSTANTIATE_TEST_SUITE_P(
              QStringLiteral("ผู้อำนวยการ|โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ |ขอนแก่น"),
              {kPosition, kSchool},
              110},
+        // A position the print knows as a name, the school's inside it: the school stays whole.
+        Ends{"a known position that holds the school's name",
+             QStringLiteral("ผู้อำนวยการ|โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ ขอนแก่น"),
+             {kPosition, kSchool},
+             110,
+             13},
         Ends{"a shop's name without a blank",
              QStringLiteral("ห้างหุ้นส่วนจำกัด|ขอนแก่นศึกษาภัณฑ์"),
              {QStringLiteral("ห้างหุ้นส่วนจำกัดขอนแก่นศึกษาภัณฑ์")},
@@ -265,13 +276,14 @@ struct Smaller {
     double widthMm, pt, floorPt;
     int maxLines;
     bool cell;
+    bool named = true; // the school's name is known
 };
 
 class SmallerThanBroken : public ::testing::TestWithParam<Smaller> {};
 
 TEST_P(SmallerThanBroken, KeepsItWhole) {
     const Smaller& c = GetParam();
-    const QStringList names{kSchool};
+    const QStringList names = c.named ? QStringList{kSchool} : QStringList{};
     TextOptions o;
     o.width = mm(c.widthMm);
     o.shrink = true;
@@ -293,6 +305,11 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, SmallerThanBroken,
     ::testing::Values(Smaller{"the director's position under a signature", kPosition,
                               QStringLiteral("เฉลิมพระเกียรติสมเด็จพระศรีนครินทร์"), 68, 14, 12, 0, false},
+                      Smaller{"the same position where the school's name is not known", kPosition,
+                              QStringLiteral("เฉลิมพระเกียรติสมเด็จพระศรีนครินทร์"), 68, 14, 12, 0, false, false},
+                      Smaller{"a royal title in a wrapping sentence, no name known",
+                              QStringLiteral("รองผู้อำนวยการโรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ ขอนแก่น"),
+                              QStringLiteral("เฉลิมพระเกียรติสมเด็จพระศรีนครินทร์"), 70, 16, 12, 3, false, false},
                       Smaller{"a department in a narrow cell", QStringLiteral("ฝ.วิชาการ 13"),
                               QStringLiteral("วิชาการ"), 12, 12.1, 9, 3, true},
                       Smaller{"a money source in a narrow cell", QStringLiteral("เงินงบประมาณ"),

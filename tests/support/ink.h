@@ -79,9 +79,9 @@ std::vector<Clash> cutValues(const report::Document& document, const QStringList
 // vowel ending this one); inside a word the dictionary knows, an amount in words or a compound the
 // program keeps whole (unless wider than the line, and than it would be at the text's floor); inside a
 // place of an address or one of `names` that fits a line, inside a piece of a longer name between its
-// blanks that fits one, inside a royal title that fits one at the text's floor; and a short word left
-// alone on its line before a name, a first line left empty before one beside a short caption, an
-// address's last place alone on the last line.
+// blanks that fits one, inside a royal title (in any text, named or not) that fits one at the text's
+// floor; and a short word left alone on its line before a name, a first line left empty before one
+// beside a short caption, an address's last place alone on the last line.
 std::vector<Clash> brokenWords(const report::Document& document, const QStringList& names = {});
 
 // A sentence's text (its last line at the body's left) whose last line holds only the end of one of

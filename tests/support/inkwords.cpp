@@ -219,6 +219,20 @@ QString fault(const LineEnd& e, const QStringList& names) {
              from = text.indexOf(name, from + 1))
             if (inside(from, from + name.size()))
                 if (const QString why = nameFault(e, name, from); !why.isEmpty()) return why;
+    // A royal title to the next blank, in any text (a position typed with its school's name), while
+    // it fits its line at the text's size or its floor.
+    for (const QString& r : royalWords())
+        for (qsizetype k = text.indexOf(r); k >= 0 && k < at; k = text.indexOf(r, k + 1)) {
+            qsizetype b = k + r.size();
+            while (b < text.size() && !text.at(b).isSpace())
+                ++b;
+            if (!inside(k, b)) continue;
+            if (fits(k, b)) return QStringLiteral("inside the royal title «%1»").arg(text.mid(k, b - k));
+            if (const double pt = e.fitsSmaller(k, b))
+                return QStringLiteral("inside the royal title «%1», which fits its line at %2 pt")
+                    .arg(text.mid(k, b - k))
+                    .arg(pt, 0, 'f', 0);
+        }
     for (QRegularExpressionMatchIterator it = places().globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         if (inside(m.capturedStart(), m.capturedEnd()) && fits(m.capturedStart(), m.capturedEnd()))
@@ -501,10 +515,11 @@ std::vector<Clash> brokenWords(const Document& document, const QStringList& name
                 qsizetype at = 0, start = 0;
                 for (int i = 0; i < p->lineCount(); ++i, ++index) {
                     if (i > 0 && at > 0 && at < text.size()) {
-                        const QString why = fault(
-                            {text, start, at, p->font(), t->block->width, t->shrinks ? t->floorPt : 0, i + 1 == p->lineCount(),
-                             t->block->width - t->block->lines.at(index - size_t(i)).left},
-                            names);
+                        const QString why =
+                            fault({text, start, at, p->font(), t->block->width, t->shrinks ? t->floorPt : 0,
+                                   i + 1 == p->lineCount(),
+                                   t->block->width - t->block->lines.at(index - size_t(i)).left},
+                                  names);
                         if (!why.isEmpty()) {
                             const TextLineInfo& l = t->block->lines.at(index);
                             found.push_back(
