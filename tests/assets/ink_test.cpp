@@ -112,13 +112,14 @@ protected:
                   QStringLiteral("kae"), QStringLiteral("nokae"), QStringLiteral("notekru"),
                   QStringLiteral("s_place"), QStringLiteral("s_kae"), QStringLiteral("s_notekru")},
                  {QStringLiteral("perunit")});
-        // A school files its units under the number of the letter that brought them.
-        if (GetParam().cap) {
-            auto t = table(data::typd32());
-            for (qint64 r = 1; r <= t->reccount(); ++r)
-                if (!t->isDeleted(r))
-                    t->write(r, {{QStringLiteral("agasan"), QStringLiteral("ศธ 04002/123")}});
-        }
+        // A school files its assets and units under the number of the letter that brought them.
+        if (GetParam().cap)
+            for (const db::TableDef* def : {&data::sub(), &data::typd32()}) {
+                auto t = table(*def);
+                for (qint64 r = 1; r <= t->reccount(); ++r)
+                    if (!t->isDeleted(r))
+                        t->write(r, {{QStringLiteral("agasan"), QStringLiteral("ศธ 04002/123")}});
+            }
         for (const char* alias : {"sub", "lisub", "typd32", "namebu", "kgroup"})
             work(alias).refresh();
     }

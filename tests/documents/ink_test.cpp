@@ -12,9 +12,11 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTextLayout>
 
 #include "data/lichkout.h"
 #include "documents/registry.h"
+#include "report/textlayout.h"
 #include "support/inkprints.h"
 #include "support/longthai.h"
 
@@ -67,6 +69,43 @@ const QHash<QString, double> kBottomKept = {
     {QStringLiteral("re2bj22"), 8},   {QStringLiteral("re3_2"), 8},     {QStringLiteral("re3_5"), 8},
     {QStringLiteral("re2rub4"), 8},
 };
+
+// Lines of a head that wrap rather than shrink below the sentences around them: the least size each
+// is set in, pt (its layout, its item): the orders' seller address keeps to a sentence's floor.
+struct HeadLine {
+    const char* layout;
+    const char* item;
+    double leastPt;
+};
+const HeadLine kHeadLines[] = {
+    {"re2buy1", "address1", 12},
+    {"re2buy3", "address1", 12},
+    {"re2jan1", "address1", 12},
+    {"re2jan3", "address1", 12},
+};
+
+// Each head line of `p` set smaller than its least size, as a line of a failure message.
+QString headLinesBelow(const InkPrints::Print& p) {
+    QString out;
+    for (const HeadLine& h : kHeadLines) {
+        if (p.layout != QLatin1String(h.layout)) continue;
+        for (const report::Page& page : p.document.pages)
+            for (const report::Op& op : page.ops) {
+                const auto* t = std::get_if<report::TextOp>(&op);
+                // An item of a fragment is named under its use.
+                const QString name = QLatin1String(h.item);
+                if (!t || (t->item != name && !t->item.endsWith(u'.' + name)) || t->block->paragraphs.empty())
+                    continue;
+                const double pt = t->block->paragraphs.front()->font().pixelSize() / report::kUnitsPerPoint;
+                if (pt < h.leastPt - 0.05)
+                    out += QStringLiteral("%1 %2 «%3» at %4 pt, below %5 pt\n")
+                               .arg(p.layout, t->item, t->block->text())
+                               .arg(pt, 0, 'f', 1)
+                               .arg(h.leastPt);
+            }
+    }
+    return out;
+}
 
 // A form, at the longest values (false) or at a real school's (true).
 class DocumentInk : public DocumentTest, public ::testing::WithParamInterface<std::tuple<QString, bool>> {
@@ -290,6 +329,10 @@ TEST_P(DocumentInk, EachLayoutOfTheFormPrintsClean) {
             ASSERT_EQ(saved, Outcome::Done);
         }
         printEveryLayout(m, missing);
+        for (size_t i = before; i < ink.prints.size(); ++i) {
+            const QString below = headLinesBelow(ink.prints[i]);
+            EXPECT_TRUE(below.isEmpty()) << below.toStdString();
+        }
         if (!ordinaryValues) continue;
         for (size_t i = before; i < ink.prints.size(); ++i) {
             const auto& p = ink.prints[i];
