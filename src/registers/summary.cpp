@@ -13,6 +13,7 @@
 #include "db/scopedlock.h"
 #include "registers/exporttexts.h"
 #include "registers/worktable.h"
+#include "report/sessionsource.h"
 #include "report/sheetpages.h"
 
 namespace mrv::registers {
@@ -389,15 +390,19 @@ bool printSummaryPage(db::Cursor& m, const SummaryPrint& p, PrintTarget target, 
     // The month's cases in their order, found through a view of m's own that reads no more than a
     // field of them: the page's, and every page's for the label.
     std::vector<qint64> cases;
+    QStringList shops; // each sheet's rows keep their shops whole, whichever case is current
     {
         db::Cursor view(m.table().database().table(m.def(), m.table().year()));
         view.setShowDeleted(m.showsDeleted());
         view.setOrder(m.order());
         view.setFilter(m.filter());
-        view.setFields({QStringLiteral("idno")});
-        for (bool ok = view.top(); ok; ok = view.next())
+        view.setFields({QStringLiteral("idno"), QStringLiteral("ran")});
+        for (bool ok = view.top(); ok; ok = view.next()) {
             cases.push_back(view.recno());
+            shops << view.text(QStringLiteral("ran"));
+        }
     }
+    const report::KnownNames known(shops);
     const auto casesOf = [&cases](int page) {
         const size_t first = size_t(kSummaryCasesPerPage) * size_t(std::max(page - 1, 0));
         db::Filter f = db::Filter::recnoIn(0, 0); // no record has number 0

@@ -232,6 +232,15 @@ LineBreaks::LineBreaks(const QString& paragraph, std::vector<Span> names) : text
     for (qsizetype p = finder.toNextBoundary(); p > 0 && p < n; p = finder.toNextBoundary())
         if (!endsNothing(text_.at(p)) && !isLeadingVowel(text_.at(p - 1)) && !alone(p))
             kinds_[size_t(p)] = Kind::Word;
+    // A name found where it begins or ends inside a word of the text (a stored name cut short,
+    // "…บุญฤทธิ์จุฬาลงกร" in "…จุฬาลงกรณ์") is not that name there: keeping it would part the word.
+    const auto wordEdge = [&](qsizetype p) {
+        return p <= 0 || p >= n || kinds_[size_t(p)] == Kind::Word || !thai(text_.at(p - 1)) ||
+               !thai(text_.at(p));
+    };
+    std::erase_if(names, [&](const Span& s) {
+        return s.to <= s.from || s.from < 0 || s.to > n || !wordEdge(s.from) || !wordEdge(s.to);
+    });
     std::vector<bool> hard(size_t(n + 1), false);
     for (const QRegularExpression& re : unbreakable()) {
         QRegularExpressionMatchIterator it = re.globalMatch(text_);
@@ -261,7 +270,6 @@ LineBreaks::LineBreaks(const QString& paragraph, std::vector<Span> names) : text
             start = p;
         }
 
-    std::erase_if(names, [n](const Span& s) { return s.to <= s.from || s.from < 0 || s.to > n; });
     for (QRegularExpressionMatchIterator it = personPattern().globalMatch(text_); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         names.push_back({m.capturedStart(), m.capturedEnd()});

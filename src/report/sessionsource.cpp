@@ -7,6 +7,13 @@
 
 namespace mrv::report {
 
+namespace {
+
+FollowedTable* followed = nullptr; // the innermost
+KnownNames* known = nullptr;       // the innermost
+
+} // namespace
+
 std::optional<db::Value> SessionSource::field(const QString& table, const QString& name) const {
     WorkingSet& work = session().work();
     if (!work.isOpen(table)) return std::nullopt;
@@ -29,14 +36,20 @@ QStringList SessionSource::knownNames() const {
     QStringList names = DataSource::knownNames();
     for (const QString& f : data::addressOfficerNames())
         addName(names, field(QStringLiteral("address"), f));
+    addName(names, field(QStringLiteral("master1"), QStringLiteral("ran")));
+    for (const KnownNames* k = known; k; k = k->outer_)
+        for (const QString& n : k->names_)
+            addName(names, db::Value(n));
     return names;
 }
 
-namespace {
+KnownNames::KnownNames(QStringList names) : names_(std::move(names)), outer_(known) {
+    known = this;
+}
 
-FollowedTable* followed = nullptr; // the innermost
-
-} // namespace
+KnownNames::~KnownNames() {
+    known = outer_;
+}
 
 FollowedTable::FollowedTable(QString table, std::function<void()> follow)
     : table_(std::move(table)), follow_(std::move(follow)), outer_(followed) {

@@ -19,7 +19,8 @@ public:
     QString programFolder() const override;
     QString dataFolder() const override;
     bool keptWhole(const QString& table, const QString& name) const override;
-    // ... and the year's officers' names and positions.
+    // ... the year's officers' names and positions, the case's shop (master1.ran) and the names
+    // every KnownNames alive holds.
     QStringList knownNames() const override;
 
 private:
@@ -40,6 +41,21 @@ private:
     QString table_;
     std::function<void()> follow_;
     FollowedTable* outer_;
+};
+
+// While one lives, every print knows its names as well: a sheet of many cases knows the shops of all
+// of them, not only the current case's.
+class KnownNames {
+public:
+    explicit KnownNames(QStringList names);
+    ~KnownNames();
+    KnownNames(const KnownNames&) = delete;
+    KnownNames& operator=(const KnownNames&) = delete;
+
+private:
+    friend class SessionSource;
+    QStringList names_;
+    KnownNames* outer_;
 };
 
 using Target = PrintTarget;

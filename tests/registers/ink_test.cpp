@@ -247,6 +247,9 @@ TEST_P(RegisterInkOf, PrintsLongAndOrdinaryValuesClean) {
 // sheet of seven keeps its one page, no cell below its floor, and the stack reads 1/2, 2/2.
 TEST_F(RegisterInk, AMonthAtASchoolsLengthsKeepsASheetOfSevenOnAPageAndLabelsTheStack) {
     s->school = ordinary::kSchool;
+    // Every other case bought from a second shop: each row keeps its own shop whole, not only the
+    // current case's.
+    const QString kOtherShop = QStringLiteral("ห้างหุ้นส่วนจำกัด มหาสารคามพาณิชย์");
     const QStringList subjects = {
         QStringLiteral("จัดซื้อวัสดุการเรียนการสอนกลุ่มสาระการเรียนรู้วิทยาศาสตร์และเทคโนโลยี ภาคเรียนที่ 2 ปีการศึกษา 2566"),
         QStringLiteral("จัดจ้างซ่อมแซมเครื่องปรับอากาศห้องปฏิบัติการคอมพิวเตอร์ อาคาร 3 จำนวน 4 เครื่อง"),
@@ -254,7 +257,7 @@ TEST_F(RegisterInk, AMonthAtASchoolsLengthsKeepsASheetOfSevenOnAPageAndLabelsThe
     for (int i = 1; i <= 14; ++i) {
         const qint64 id = addCase(Kind::Purchase, {{"d_skr", QDate(2024, 1, i)},
                                                    {"story", subjects[i % 2]},
-                                                   {"ran", ordinary::kShop},
+                                                   {"ran", i % 2 ? ordinary::kShop : kOtherShop},
                                                    {"add1", ordinary::kShopAddress},
                                                    {"bab", cases::kMethodSpecific},
                                                    {"namepart", QStringLiteral("กลุ่มบริหารงานวิชาการ")},
@@ -282,7 +285,7 @@ TEST_F(RegisterInk, AMonthAtASchoolsLengthsKeepsASheetOfSevenOnAPageAndLabelsThe
 
     InkPrints ink;
     ink.pass = QStringLiteral("ordinary values");
-    ink.names = ordinary::names();
+    ink.names = ordinary::names() << kOtherShop;
     ink.lists = {QStringLiteral("re2skr1"), QStringLiteral("re2skr2")};
     for (int page = 1; page <= p.pages; ++page) {
         p.page = page;

@@ -185,6 +185,29 @@ TEST(LineBreaking, ALongerNameBreaksBetweenItsWords) {
     EXPECT_GT(broken, 0);
 }
 
+// A name stored cut short ("…จุฬาลงกร") is found where it begins a longer word of the text: it is
+// not the name there, and the text breaks as it would knowing no name.
+TEST(LineBreaking, ANameEndingInsideAWordOfTheTextChangesNoLine) {
+    const QFont font = bodyFont(9);
+    const QString text = QStringLiteral("ญาณวุฒิปู่ย่า น้ำทิพย์ปี๊บ ฎีกาฤทธิ์ณรงค์ ภูมิปัญญาบุญฤทธิ์ จุฬาลงกรณ์ / "
+                                        "ปู่ย่าน้ำทิพย์ ปี๊บฎีกา ฤทธิ์ณรงค์ภูมิปัญญา บุญฤทธิ์จุฬาลงกรณ์ "
+                                        "ฟื้นฟูกุ้งแม่น้ำ ครุภัณฑ์ชั้นปีที่ ศั / 043-123456-9 ต่อ 12");
+    const QStringList cut = {QStringLiteral("ปู่ย่าน้ำทิพย์ ปี๊บฎีกา ฤทธิ์ณรงค์ภูมิปัญญา บุญฤทธิ์จุฬาลงกร")};
+    const QStringList none;
+    int broken = 0;
+    for (double w = 20; w <= 100; w += 1) {
+        TextOptions o;
+        o.width = mm(w);
+        o.wrap = true;
+        o.names = &none;
+        const auto plain = lineStarts(*layoutText(text, font, o));
+        o.names = &cut;
+        EXPECT_EQ(lineStarts(*layoutText(text, font, o)), plain) << w << " mm";
+        broken += int(plain.size());
+    }
+    EXPECT_GT(broken, 0);
+}
+
 // A name, a place or a lead word before a name, set at one width: where its lines end ("|").
 struct Ends {
     const char* what;

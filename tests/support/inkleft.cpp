@@ -8,13 +8,7 @@ namespace mrv::test {
 namespace {
 
 // pass, then layout: the items still clashing.
-const QHash<QString, QHash<QString, QStringList>> kItems = {
-    // The shop typed into the bidders' and the selected's cells ends a line inside its name
-    // ("ขอนแก่น | ศึกษาภัณฑ์"): the names a line keeps whole inside a typed text.
-    {QStringLiteral("AMonthAtASchoolsLengthsKeepsASheetOfSevenOnAPageAndLabelsTheStack:ordinary values"),
-     {{QStringLiteral("re2skr1"), {QStringLiteral("row12.bidders"), QStringLiteral("row12.chosen")}},
-      {QStringLiteral("re2skr2"), {QStringLiteral("row12.bidders"), QStringLiteral("row12.chosen")}}}},
-};
+const QHash<QString, QHash<QString, QStringList>> kItems = {};
 
 // pass: the layouts whose print takes more pages than its form gives.
 const QHash<QString, QStringList> kPages = {};
