@@ -220,8 +220,8 @@ private:
 
     // Each line as the layout broke and placed it: the same characters on the same baseline, from the
     // same left edge (right edge, centre) that the layout gave it.
-    void text(const QTextLayout& layout, const QPointF& origin) {
-        const QString& all = layout.text();
+    void text(const SetLines& layout, const QPointF& origin) {
+        const QString& all = layout.layout().text();
         const Qt::Alignment align = layout.textOption().alignment();
         const QFont& font = layout.font();
         for (int i = 0; i < layout.lineCount(); ++i) {

@@ -27,6 +27,49 @@ QFont makeFont(const FontStyle& style) {
     return f;
 }
 
+SetLines::SetLines(std::shared_ptr<QTextLayout> layout)
+    : layout_(std::move(layout)), count_(layout_->lineCount()) {}
+
+SetLines::SetLines(std::shared_ptr<const QTextLayout> layout, int from, int count)
+    : layout_(std::move(layout)), from_(from), count_(count) {}
+
+bool SetLines::whole() const {
+    return from_ == 0 && count_ == layout_->lineCount();
+}
+
+QString SetLines::text() const {
+    if (whole()) return layout_->text();
+    QString text;
+    for (int i = 0; i < count_; ++i) {
+        const QTextLine l = lineAt(i);
+        text += layout_->text().mid(l.textStart(), l.textLength());
+    }
+    if (text.endsWith(QChar(QChar::LineSeparator))) text.chop(1);
+    return text;
+}
+
+QRectF SetLines::boundingRect() const {
+    if (whole()) return layout_->boundingRect();
+    // As the layout measures all of its lines.
+    QRectF box;
+    for (int i = 0; i < count_; ++i) {
+        const QTextLine l = lineAt(i);
+        const QRectF r(l.x(), l.y(), std::max(l.width(), l.naturalTextWidth()), std::ceil(l.height()));
+        box = i == 0 ? r : box.united(r);
+    }
+    return box;
+}
+
+void SetLines::draw(QPainter* painter, const QPointF& origin) const {
+    if (whole()) return layout_->draw(painter, origin);
+    for (int i = 0; i < count_; ++i)
+        lineAt(i).draw(painter, origin);
+}
+
+SetLines SetLines::part(int from, int count) const {
+    return SetLines(layout_, from_ + from, count);
+}
+
 void TextBlock::draw(QPainter& painter, const QPointF& origin) const {
     for (const auto& p : paragraphs)
         p->draw(&painter, origin);
@@ -158,9 +201,9 @@ double clearBelowDots(double y, double x0, double x1, double width, const QRectF
     return y + half + gap - below.top();
 }
 
-QString lineText(const QTextLayout& paragraph, int line) {
+QString lineText(const SetLines& paragraph, int line) {
     const QTextLine l = paragraph.lineAt(line);
-    QString t = paragraph.text().mid(l.textStart(), l.textLength());
+    QString t = paragraph.layout().text().mid(l.textStart(), l.textLength());
     t.remove(QChar(QChar::LineSeparator));
     return t;
 }
@@ -368,7 +411,7 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
             taken(*known);
             setBroken(*known);
             layout->endLayout();
-            block->paragraphs.push_back(std::move(layout));
+            block->paragraphs.push_back(std::make_unique<SetLines>(std::move(layout)));
             continue;
         }
         // A paragraph too long for its line, broken on its characters' own advances and shaped once,
@@ -393,7 +436,7 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
                     if (same) {
                         taken(lines);
                         rememberLines(measureKey, lines);
-                        block->paragraphs.push_back(std::move(layout));
+                        block->paragraphs.push_back(std::make_unique<SetLines>(std::move(layout)));
                         continue;
                     }
                     // Shaping moved a width: measured on the shaped paragraph instead.
@@ -439,7 +482,7 @@ std::shared_ptr<TextBlock> setText(std::vector<Paragraph>& paragraphs, const QFo
             y += pitch;
             ++set.lines;
         }
-        block->paragraphs.push_back(std::move(layout));
+        block->paragraphs.push_back(std::make_unique<SetLines>(std::move(layout)));
     }
     block->height = y;
     if (info) *info = set;
@@ -757,34 +800,13 @@ std::pair<std::shared_ptr<TextBlock>, std::shared_ptr<TextBlock>> splitBlock(con
     head->pitch = tail->pitch = block.pitch;
     size_t index = 0;
     for (const auto& p : block.paragraphs) {
-        // The paragraph's lines on either side, each half a paragraph of its own.
-        std::vector<int> lines[2];
-        for (int i = 0; i < p->lineCount(); ++i, ++index)
-            lines[index < at ? 0 : 1].push_back(i);
-        if (p->lineCount() == 0) ++index; // an empty paragraph's line
-        for (int side = 0; side < 2; ++side) {
-            if (lines[side].empty()) continue;
-            QString text;
-            for (int i : lines[side]) {
-                const QTextLine l = p->lineAt(i);
-                text += p->text().mid(l.textStart(), l.textLength());
-            }
-            if (text.endsWith(QChar(QChar::LineSeparator))) text.chop(1);
-            auto layout = std::make_unique<QTextLayout>(text, p->font());
-            layout->setTextOption(p->textOption());
-            if (p->textOption().alignment() & Qt::AlignJustify) layout->setFlags(Qt::TextJustificationForced);
-            layout->setCacheEnabled(true);
-            layout->beginLayout();
-            for (int i : lines[side]) {
-                const QTextLine from = p->lineAt(i);
-                QTextLine to = layout->createLine();
-                if (!to.isValid()) break;
-                to.setLineWidth(from.width());
-                to.setPosition(from.position());
-            }
-            layout->endLayout();
-            (side == 0 ? head : tail)->paragraphs.push_back(std::move(layout));
-        }
+        // The paragraph's lines on either side, each side holding its own of the same layout.
+        const int n = p->lineCount();
+        const int before = int(std::min<size_t>(at > index ? at - index : 0, size_t(n)));
+        if (before > 0) head->paragraphs.push_back(std::make_unique<SetLines>(p->part(0, before)));
+        if (before < n) tail->paragraphs.push_back(std::make_unique<SetLines>(p->part(before, n - before)));
+        index += size_t(n);
+        if (n == 0) ++index; // an empty paragraph's line
     }
     for (size_t i = 0; i < block.lines.size(); ++i)
         (i < at ? head : tail)->lines.push_back(block.lines[i]);
@@ -827,7 +849,7 @@ std::shared_ptr<TextBlock> linesLower(const TextBlock& block, size_t from, doubl
             line.setPosition(was.position() + QPointF(0, was.y() + was.ascent() >= cut ? by : 0));
         }
         layout->endLayout();
-        out->paragraphs.push_back(std::move(layout));
+        out->paragraphs.push_back(std::make_unique<SetLines>(std::move(layout)));
     }
     return out;
 }

@@ -46,9 +46,36 @@ struct TextLineInfo {
     double dots = 0; // set with dotted lines: from the baseline down to the middle of its dotted line
 };
 
+// A set paragraph's lines as a block holds them: all of its layout's lines, or those of one part of a
+// text parted over pages. The parts share the paragraph's layout, so that parting shapes nothing.
+class SetLines {
+public:
+    explicit SetLines(std::shared_ptr<QTextLayout> layout);
+    SetLines(std::shared_ptr<const QTextLayout> layout, int from, int count);
+
+    int lineCount() const { return count_; }
+    QTextLine lineAt(int i) const { return layout_->lineAt(from_ + i); }
+    QFont font() const { return layout_->font(); }
+    QTextOption textOption() const { return layout_->textOption(); }
+    // The text of its lines, with the separators that end them but its last.
+    QString text() const;
+    QRectF boundingRect() const;
+    void draw(class QPainter* painter, const QPointF& origin) const;
+    // The layout its lines belong to: their textStart() counts in its text().
+    const QTextLayout& layout() const { return *layout_; }
+    // Its lines from `from` on, `count` of them (counting its own lines).
+    SetLines part(int from, int count) const;
+
+private:
+    bool whole() const;
+
+    std::shared_ptr<const QTextLayout> layout_;
+    int from_ = 0, count_ = 0;
+};
+
 // A paragraph-wise laid-out text, ready to draw at any origin.
 struct TextBlock {
-    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+    std::vector<std::unique_ptr<SetLines>> paragraphs;
     std::vector<TextLineInfo> lines; // at least one, also for an empty text
     double height = 0;
     double descent = 0;
@@ -86,7 +113,7 @@ struct TextBlock {
 
 // A line of a set paragraph as it was typed: the line separators that end the lines of a wrapped
 // paragraph (QChar::LineSeparator) are not part of its text.
-QString lineText(const QTextLayout& paragraph, int line);
+QString lineText(const SetLines& paragraph, int line);
 
 struct TextOptions {
     double width = 0; // units

@@ -249,7 +249,7 @@ TEST_F(Bands, ANameReadFromANameFieldStaysWholeOnItsLine) {
             const Document d = render("rename", "prtemp1", false);
             for (const Op& op : d.pages.at(0).ops)
                 if (const auto* t = std::get_if<TextOp>(&op)) {
-                    const QTextLayout& p = *t->block->paragraphs.front();
+                    const SetLines& p = *t->block->paragraphs.front();
                     const QString text = p.text().remove(QChar(QChar::LineSeparator));
                     const qsizetype from = text.indexOf(shop);
                     qsizetype at = 0;

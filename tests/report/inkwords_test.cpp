@@ -57,7 +57,7 @@ Document printed(const QString& marked, double widthMm, double floorPt = 0, doub
     for (QTextLine l = p->createLine(); l.isValid(); l = p->createLine())
         block->lines.push_back({0, 0, 0, l.naturalTextWidth(), block->lines.empty()});
     p->endLayout();
-    block->paragraphs.push_back(std::move(p));
+    block->paragraphs.push_back(std::make_unique<SetLines>(std::move(p)));
     Document d = onePage(std::move(block));
     auto& op = std::get<TextOp>(d.pages.back().ops.back());
     op.floorPt = floorPt;

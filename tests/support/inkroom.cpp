@@ -41,7 +41,7 @@ std::vector<SetLine> setLines(const Page& page) {
                 const QTextLine line = p->lineAt(l);
                 SetLine s{i,
                           t->item,
-                          p->text().mid(line.textStart(), line.textLength()),
+                          p->layout().text().mid(line.textStart(), line.textLength()),
                           ink[n].baseline,
                           blank,
                           {},

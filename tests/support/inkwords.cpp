@@ -552,7 +552,7 @@ std::vector<Clash> strandedTails(const Document& document, const QStringList& na
             for (const TextLineInfo& l : t->block->lines)
                 body = std::min(body, t->origin.x() + l.left);
         for (const TextOp* a : texts) {
-            const QTextLayout& p = *a->block->paragraphs.back();
+            const SetLines& p = *a->block->paragraphs.back();
             if (p.lineCount() < 2 || a->block->lines.size() < 2) continue;
             const QString text = QString(p.text()).remove(QChar(QChar::LineSeparator));
             const QString tail = lineText(p, p.lineCount() - 1).trimmed();
@@ -587,7 +587,7 @@ std::vector<Clash> strandedTails(const Document& document, const QStringList& na
                 if (below < a->block->pitch / 2 || below > a->block->pitch * 1.6) continue;
                 if (std::abs(b->origin.x() + first.left - (a->origin.x() + last.left)) > mm(3)) continue;
                 // What reads on after the name: a text of one line whole, a longer one's first word.
-                const QTextLayout& bp = *b->block->paragraphs.front();
+                const SetLines& bp = *b->block->paragraphs.front();
                 const QFontMetricsF fm(bp.font());
                 QString lead = lineText(bp, 0).trimmed();
                 if (b->block->lines.size() > 1) lead = lead.section(u' ', 0, 0);
