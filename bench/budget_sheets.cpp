@@ -29,6 +29,7 @@
 #include "../tests/budget/rules/budgetdata.h"
 #include "benchapp.h"
 #include "benchyear.h"
+#include "printsetting.h"
 #include "size.h"
 
 namespace {
@@ -49,16 +50,8 @@ struct SheetsYear : bench::SessionYear {
         d.receipts = bench::scaled(300);
         d.fill(*session().database(), kYear);
         session().database()->table(data::prtemp1())->append({}); // the print buffer's one record
-        const QDir from(QStringLiteral(MRV_SOURCE_DIR "/reports"));
-        QDir(program).mkpath(QStringLiteral("reports/fragments"));
-        for (const QString& sub : {QString(), QStringLiteral("/fragments")})
-            for (const QString& f :
-                 QDir(from.path() + sub).entryList({QStringLiteral("*.json")}, QDir::Files))
-                QFile::copy(from.path() + sub + u'/' + f,
-                            program + QStringLiteral("/reports") + sub + u'/' + f);
-        const QDir fonts(QStringLiteral("/usr/share/fonts/truetype/tlwg"));
-        for (const QString& f : fonts.entryList({QStringLiteral("*.ttf")}))
-            QFontDatabase::addApplicationFont(fonts.filePath(f));
+        bench::copyLayouts(program);
+        bench::addThaiFonts();
         report::installSessionPrinting();
     }
 };

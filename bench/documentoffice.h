@@ -17,6 +17,8 @@
 #include "report/printers/printers.h"
 #include "setup/installer.h"
 
+#include "printsetting.h"
+
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -68,9 +70,7 @@ struct Office {
         if (!qApp) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             new QGuiApplication(argc, argv);
-            const QDir fonts(QStringLiteral("/usr/share/fonts/truetype/tlwg"));
-            for (const QString& f : fonts.entryList({QStringLiteral("*.ttf")}))
-                QFontDatabase::addApplicationFont(fonts.filePath(f));
+            addThaiFonts();
             cases::addSliceFunction(report::FunctionTable::program());
         }
         const QString program = QDir(dir.path()).filePath(QStringLiteral("MRV404"));

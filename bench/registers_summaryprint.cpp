@@ -24,6 +24,7 @@
 
 #include "benchapp.h"
 #include "benchyear.h"
+#include "printsetting.h"
 #include "size.h"
 
 namespace {
@@ -38,16 +39,8 @@ double msSince(Clock::time_point t0) {
 struct MonthYear : bench::SessionYear {
     int cases = bench::scaled(14);
     MonthYear() {
-        const QDir from(QStringLiteral(MRV_SOURCE_DIR "/reports"));
-        QDir(program).mkpath(QStringLiteral("reports/fragments"));
-        for (const QString& sub : {QString(), QStringLiteral("/fragments")})
-            for (const QString& f :
-                 QDir(from.path() + sub).entryList({QStringLiteral("*.json")}, QDir::Files))
-                QFile::copy(from.path() + sub + u'/' + f,
-                            program + QStringLiteral("/reports") + sub + u'/' + f);
-        const QDir fonts(QStringLiteral("/usr/share/fonts/truetype/tlwg"));
-        for (const QString& f : fonts.entryList({QStringLiteral("*.ttf")}))
-            QFontDatabase::addApplicationFont(fonts.filePath(f));
+        bench::copyLayouts(program);
+        bench::addThaiFonts();
         static const bool sliced = [] {
             cases::addSliceFunction(report::FunctionTable::program());
             return true;

@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "printsetting.h"
+
 namespace {
 
 using namespace mrv;
@@ -23,9 +25,7 @@ void ensureApp() {
     static QGuiApplication* app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         auto* a = new QGuiApplication(argc, argv);
-        const QDir fonts(QStringLiteral("/usr/share/fonts/truetype/tlwg"));
-        for (const QString& f : fonts.entryList({QStringLiteral("*.ttf")}))
-            QFontDatabase::addApplicationFont(fonts.filePath(f));
+        bench::addThaiFonts();
         return a;
     }();
     (void)app;

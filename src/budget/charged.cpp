@@ -187,27 +187,37 @@ QString chargedDateLine(const QDate& d) {
 
 namespace {
 
-// Page `page` of the list from where it begins: its receipts, read on from the last before it.
-ChargedPage pageFrom(const ChargedScope& scope, int page, const PageStart& start) {
+// A page opened at the running total brought to it: a later page begins with the brought-forward line.
+ChargedPage openedPage(int page, const Decimal& running) {
     ChargedPage out;
-    out.running = start.running;
+    out.running = running;
     if (page > 1) {
         out.lines << receiptsBroughtForward(out.running);
         out.shops << QString();
     }
+    return out;
+}
+
+// The receipt the cursor stands on, taken onto the page.
+void takeReceipt(ChargedPage& out, const db::Cursor& rows) {
+    const ChargedRow r = chargedRow(rows);
+    out.lines << receiptLine(r);
+    out.shops << shopAddressPhone(rows.storedText(QStringLiteral("ran")),
+                                  rows.storedText(QStringLiteral("add1")),
+                                  rows.storedText(QStringLiteral("tel1")));
+    out.running += r.money;
+}
+
+// Page `page` of the list from where it begins: its receipts, read on from the last before it.
+ChargedPage pageFrom(const ChargedScope& scope, int page, const PageStart& start) {
+    ChargedPage out = openedPage(page, start.running);
     db::Cursor rows(master1Table());
     rows.setFields(chargedFields());
     rows.setFilter(chargedFilter(scope) &&
                    db::Filter::recnoIn(start.after + 1, std::numeric_limits<qint64>::max()));
     bool ok = rows.top();
-    for (int taken = 0; ok && taken < kReceiptsPerPage; ok = rows.next(), ++taken) {
-        const ChargedRow r = chargedRow(rows);
-        out.lines << receiptLine(r);
-        out.shops << shopAddressPhone(rows.storedText(QStringLiteral("ran")),
-                                      rows.storedText(QStringLiteral("add1")),
-                                      rows.storedText(QStringLiteral("tel1")));
-        out.running += r.money;
-    }
+    for (int taken = 0; ok && taken < kReceiptsPerPage; ok = rows.next(), ++taken)
+        takeReceipt(out, rows);
     out.last = !ok;
     return out;
 }
@@ -248,19 +258,9 @@ PageStart ChargedPages::start() const {
 }
 
 ChargedPage ChargedPages::next() {
-    ChargedPage out;
-    out.running = running_;
-    if (++page_ > 1) {
-        out.lines << receiptsBroughtForward(out.running);
-        out.shops << QString();
-    }
+    ChargedPage out = openedPage(++page_, running_);
     for (int taken = 0; more_ && taken < kReceiptsPerPage; more_ = rows_.next(), ++taken) {
-        const ChargedRow r = chargedRow(rows_);
-        out.lines << receiptLine(r);
-        out.shops << shopAddressPhone(rows_.storedText(QStringLiteral("ran")),
-                                      rows_.storedText(QStringLiteral("add1")),
-                                      rows_.storedText(QStringLiteral("tel1")));
-        out.running += r.money;
+        takeReceipt(out, rows_);
         after_ = rows_.recno();
     }
     out.last = !more_;
