@@ -98,6 +98,7 @@ bool Run::laysData(const Item& item) const {
 
 // The least size a shrinking text of the item is set in, points.
 double Run::floorOf(const Item& item) const {
+    if (item.floor > 0) return item.floor;
     return isCell(item) ? kCellFloorPt : std::min(kSentenceFloorPt, layout_.bodySize);
 }
 bool Run::isCell(const Item& item) const {

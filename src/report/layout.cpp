@@ -326,13 +326,13 @@ private:
         case ItemType::Label:
             checkKeys(o, {"type",   "name", "x",     "y",      "w",      "h",    "when",    "element",
                           "role",   "text", "font",  "align",  "valign", "wrap", "stretch", "push",
-                          "indent", "dots", "lines", "shrink", "cell",   "keep", "after"},
+                          "indent", "dots", "lines", "shrink", "cell",   "keep", "after",   "floor"},
                       where);
             break;
         case ItemType::Field:
             checkKeys(o, {"type",   "name", "x",     "y",      "w",      "h",    "when",    "element",
                           "role",   "expr", "font",  "align",  "valign", "wrap", "stretch", "push",
-                          "indent", "dots", "lines", "shrink", "cell",   "keep", "after"},
+                          "indent", "dots", "lines", "shrink", "cell",   "keep", "after",   "floor"},
                       where);
             break;
         case ItemType::Line:
@@ -407,6 +407,8 @@ private:
             it.lines = integer(o, "lines", 0, where, 0, 50);
             if (it.lines > 0 && it.dots != Dots::Under && !(it.wrap && it.shrink))
                 fail(where, QStringLiteral("lines ใช้ได้เฉพาะกับ dots under หรือ wrap กับ shrink"));
+            it.floor = number(o, "floor", 0, where, 4, 96);
+            if (o.contains(u"floor") && !it.shrink) fail(where, QStringLiteral("floor ใช้ได้เฉพาะกับ shrink"));
             it.push = boolean(o, "push", false, where);
             if (it.push && !it.wrap) fail(where, QStringLiteral("push ใช้ได้เฉพาะกับ wrap"));
             if (o.contains(u"cell"))

@@ -60,6 +60,7 @@ struct Item {
     // in a sentence, a head or a signer block, or the layout's body size where smaller; 9 pt in a
     // cell): past it the text takes more lines and what stands below it moves down, as with push.
     bool shrink = false;
+    double floor = 0; // pt ("floor"): the least size it shrinks to where the default would be too small
     Dots dots = Dots::None;
     int lines =
         0; // the lines the box holds: dotted lines under an empty value too; what a shrinking wrap fits

@@ -71,18 +71,22 @@ const QHash<QString, double> kBottomKept = {
 };
 
 // Lines of a head that wrap rather than shrink below the sentences around them: the least size each
-// is set in, pt (its layout, its item): the orders' seller address keeps to a sentence's floor.
+// is set in, pt (its layout, its item): the orders' seller address keeps to a sentence's floor, the
+// cover letter's sender to the size of the address under it.
 struct HeadLine {
     const char* layout;
     const char* item;
     double leastPt;
 };
+// clang-format off
 const HeadLine kHeadLines[] = {
     {"re2buy1", "address1", 12},
     {"re2buy3", "address1", 12},
     {"re2jan1", "address1", 12},
     {"re2jan3", "address1", 12},
+    {"re2song1", "sender", 15.5},
 };
+// clang-format on
 
 // Each head line of `p` set smaller than its least size, as a line of a failure message.
 QString headLinesBelow(const InkPrints::Print& p) {

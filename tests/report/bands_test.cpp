@@ -562,6 +562,48 @@ TEST_F(Bands, PushingTextTakesASecondLineOnlyWhenOneCannotHoldIt) {
     }
 }
 
+// A letterhead's name with its own floor: where the default floor would set it small on its one line,
+// it keeps to the size of the address under it, wraps at its blanks, and the address moves down.
+TEST_F(Bands, AFloorOfItsOwnHoldsAShrinkingTextAtItsSizeAndMakesItWrap) {
+    const auto layout = [](const char* floor) {
+        return QByteArray(R"j({"title": {"height": 20, "items": [
+          {"type": "field", "name": "sender", "x": 73, "w": 87, "h": 8, "expr": "dta(13)", "valign": "baseline",
+           "wrap": true, "push": true, "shrink": true)j") +
+               floor + R"j(},
+          {"type": "label", "name": "address", "x": 73, "y": 8, "w": 87, "h": 8, "text": "ที่อยู่", "valign": "baseline"}]}
+        })j";
+    };
+    write("refloor1", layout("").constData());
+    write("refloor2", layout(R"j(, "floor": 15.5)j").constData());
+    data.setRow(QStringLiteral("prtemp1"), {});
+    data.setDta(13, QStringLiteral("โรงเรียนเฉลิมพระเกียรติสมเด็จพระศรีนครินทร์ ขอนแก่น"));
+    const auto sender = [](const Document& d) -> const TextOp* {
+        for (const Op& op : d.pages[0].ops)
+            if (const auto* t = std::get_if<TextOp>(&op); t && t->item == QStringLiteral("sender")) return t;
+        return nullptr;
+    };
+    const auto pt = [](const TextOp* t) {
+        return t->block->paragraphs.front()->font().pixelSize() / kUnitsPerPoint;
+    };
+    const Document small = render("refloor1", "prtemp1", false);
+    const Document held = render("refloor2", "prtemp1", false);
+    const TextOp* before = sender(small);
+    const TextOp* after = sender(held);
+    ASSERT_TRUE(before && after);
+    EXPECT_LT(pt(before), 15.5);
+    EXPECT_GE(pt(after), 15.5 - 0.05);
+    const SetLines& set = *after->block->paragraphs.front();
+    QStringList parts;
+    for (int i = 0; i < set.lineCount(); ++i)
+        parts << set.layout().text().mid(set.lineAt(i).textStart(), set.lineAt(i).textLength()).trimmed();
+    EXPECT_GE(parts.size(), 2);
+    EXPECT_TRUE(parts.join(u'|').contains(QStringLiteral("เฉลิมพระเกียรติสมเด็จพระศรีนครินทร์")))
+        << parts.join(u'|').toStdString();
+    const auto address = [](const Document& d) { return whereDrawn(d, 0, QStringLiteral("ที่อยู่")); };
+    ASSERT_TRUE(address(small) && address(held));
+    EXPECT_GT(address(held)->y() - address(small)->y(), mm(5));
+}
+
 // "ตามที่ <school> ได้จัดซื้อ <goods>": the caption and the goods read on from where the school's name
 // ends, on its last line, where they fit there, else from the start of the next line; what stands under
 // them moves down by the lines they took; the school's dots stop before the caption. Printing on a

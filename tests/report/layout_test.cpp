@@ -118,6 +118,7 @@ TEST_F(Layouts, StructuralFaultsAreNamed) {
         {R"j({"detail": {"items": [{"type": "field", "name": "f"}]}})j", "f", "expr"},
         {R"j({"detail": {"items": [{"type": "label", "text": "a", "font": {"size": 200}}]}})j", "detail.1",
          "size"},
+        {R"j({"detail": {"items": [{"type": "label", "text": "a", "floor": 14}]}})j", "detail.1", "floor"},
         {R"j({"page": {"size": "Letter"}})j", "page", "Letter"},
         {R"j({"totals": [{"name": "s", "expr": "1", "reset": "nogroup"}]})j", "totals.s", "nogroup"},
     };
