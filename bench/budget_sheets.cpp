@@ -24,23 +24,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "../tests/budget/rules/budgetdata.h"
 #include "benchapp.h"
 #include "benchyear.h"
 #include "printsetting.h"
+#include "sheettiming.h"
 #include "size.h"
 
 namespace {
 
 using namespace mrv;
 using budget::ui::fjad106;
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
 
 // The year with its receipts, the layouts and the Thai faces where the program finds them.
 struct SheetsYear : bench::SessionYear {
@@ -76,27 +70,7 @@ void printSheets(benchmark::State& state, fjad106::Page page) {
         chosen->setValue(sheet);
         if (!form.printPage(PrintTarget::Pdf, pdf)) state.SkipWithError("a sheet did not print");
     };
-    double first = 0, later = 0, all = 0;
-    int runs = 0;
-    for (auto _ : state) {
-        changeList();
-        auto t0 = Clock::now();
-        print(sheets / 2);
-        first += msSince(t0);
-        t0 = Clock::now();
-        print(sheets / 2 + 1);
-        later += msSince(t0);
-        changeList();
-        t0 = Clock::now();
-        for (int s = 1; s <= sheets; ++s)
-            print(s);
-        all += msSince(t0);
-        ++runs;
-    }
-    state.counters["sheets"] = sheets;
-    state.counters["first_sheet_ms"] = first / runs;
-    state.counters["sheet_ms"] = later / runs;
-    state.counters["all_sheets_ms"] = all / runs;
+    bench::timeSheets(state, sheets, "sheet", changeList, print);
 }
 
 void BM_BudgetSheetPrint(benchmark::State& state) {

@@ -8,21 +8,15 @@
 #include "documentoffice.h"
 #include "documents/requests/requests.h"
 
+#include "sheettiming.h"
 #include "size.h"
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 namespace {
 
 using namespace mrv;
 using bench::NoHost;
 using bench::ToPdf;
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
 
 const int kLines = mrv::bench::scaled(100);
 
@@ -63,27 +57,7 @@ void BM_ItemPagesPrint(benchmark::State& state) {
         if (memo.print(PrintTarget::Preview) != documents::Outcome::Done)
             state.SkipWithError("a page did not print");
     };
-    double first = 0, later = 0, all = 0;
-    int runs = 0;
-    for (auto _ : state) {
-        changeValues();
-        auto t0 = Clock::now();
-        print(pages / 2);
-        first += msSince(t0);
-        t0 = Clock::now();
-        print(pages / 2 + 1);
-        later += msSince(t0);
-        changeValues();
-        t0 = Clock::now();
-        for (int p = 1; p <= pages; ++p)
-            print(p);
-        all += msSince(t0);
-        ++runs;
-    }
-    state.counters["pages"] = pages;
-    state.counters["first_page_ms"] = first / runs;
-    state.counters["page_ms"] = later / runs;
-    state.counters["all_pages_ms"] = all / runs;
+    bench::timeSheets(state, pages, "page", changeValues, print);
 }
 BENCHMARK(BM_ItemPagesPrint)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -20,21 +20,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "benchapp.h"
 #include "benchyear.h"
 #include "printsetting.h"
+#include "sheettiming.h"
 #include "size.h"
 
 namespace {
 
 using namespace mrv;
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
 
 struct MonthYear : bench::SessionYear {
     int cases = bench::scaled(14);
@@ -98,27 +92,7 @@ void BM_MonthlySummarySheetPrint(benchmark::State& state) {
         if (!registers::printSummaryPage(m, p, PrintTarget::Pdf, pdf))
             state.SkipWithError("a sheet did not print");
     };
-    double first = 0, later = 0, all = 0;
-    int runs = 0;
-    for (auto _ : state) {
-        changeValues();
-        auto t0 = Clock::now();
-        print(p.pages / 2);
-        first += msSince(t0);
-        t0 = Clock::now();
-        print(p.pages / 2 + 1);
-        later += msSince(t0);
-        changeValues();
-        t0 = Clock::now();
-        for (int s = 1; s <= p.pages; ++s)
-            print(s);
-        all += msSince(t0);
-        ++runs;
-    }
-    state.counters["sheets"] = p.pages;
-    state.counters["first_sheet_ms"] = first / runs;
-    state.counters["sheet_ms"] = later / runs;
-    state.counters["all_sheets_ms"] = all / runs;
+    bench::timeSheets(state, p.pages, "sheet", changeValues, print);
 }
 BENCHMARK(BM_MonthlySummarySheetPrint)->Unit(benchmark::kMillisecond)->Iterations(2);
 
