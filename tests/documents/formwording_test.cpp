@@ -1,7 +1,7 @@
 // What the committee, letter, small-purchase and advance forms show on their pages as the user
 // meets them, offscreen: titles, units after amounts, headings and signing lines, the print page's
 // page-number line with its flag, and the tables whose heads stand over their columns.
-#include "docfixture.h"
+#include "shownform.h"
 
 #include "core/formregistry.h"
 #include "documents/advances/advances.h"
@@ -32,22 +32,11 @@ using cases::Kind;
 const QString kDots95 = QString(95, u'.');
 const QString kDots101 = QString(101, u'.');
 
-class FormWordingTest : public DocumentTest {
+class FormWordingTest : public ShownFormTest {
 protected:
-    void TearDown() override {
-        form.reset();
-        DocumentTest::TearDown();
-    }
     DocumentForm& show(const DocumentDef& def, Kind kind = Kind::Purchase, int lines = 3) {
         newCaseWithLines(kind, lines);
-        registerFamilyWidgets(formRegistry()); // as the program does at start
-        openHub();
-        form = std::make_unique<DocumentForm>(def, cases::caseContext(), host, prints);
-        EXPECT_TRUE(form->opened());
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        QApplication::processEvents();
-        return *form;
+        return ShownFormTest::show(def);
     }
     // A page in front, laid out as the user sees it.
     QWidget* page(int n) {
@@ -71,9 +60,6 @@ protected:
     }
     // Where a widget stands on its page.
     QRect at(const QWidget* w, int n) { return QRect(w->mapTo(form->pages()->page(n), QPoint()), w->size()); }
-
-    FormHost host;
-    std::unique_ptr<DocumentForm> form;
 };
 
 // Every wording that these forms' pages were without, on the page that shows it, for a purchase

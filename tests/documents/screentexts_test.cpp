@@ -5,7 +5,7 @@
 // a box on its line (units, a signer's brackets), the director's consent over his signature, the
 // print page's labels and the emblem's tip, the price columns' captions of a lines page, and the
 // buttons that hand the focus on.
-#include "docfixture.h"
+#include "shownform.h"
 
 #include "cases/codes.h"
 #include "cases/forms/columnlabels.h"
@@ -44,22 +44,8 @@ namespace {
 using namespace documents;
 using cases::Kind;
 
-class ScreenTextsTest : public DocumentTest {
+class ScreenTextsTest : public ShownFormTest {
 protected:
-    void TearDown() override {
-        form.reset();
-        DocumentTest::TearDown();
-    }
-    DocumentForm& show(const DocumentDef& def) {
-        registerFamilyWidgets(formRegistry()); // as the program does at start
-        openHub();
-        form = std::make_unique<DocumentForm>(def, cases::caseContext(), host, prints);
-        EXPECT_TRUE(form->opened());
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        QApplication::processEvents();
-        return *form;
-    }
     // The labels drawn on a page, exactly as they read.
     QStringList labels(int page) {
         QStringList out;
@@ -112,9 +98,6 @@ protected:
         QTest::keyClick(at ? at : form.get(), key);
         QApplication::processEvents();
     }
-
-    FormHost host;
-    std::unique_ptr<DocumentForm> form;
 };
 
 TEST_F(ScreenTextsTest, EachFormShowsTheWordingOfItsPage) {

@@ -31,7 +31,7 @@ protected:
                              {QStringLiteral("nameunit"), longThai(10, int(r) + 5)}});
     }
     // Every text and date box the school types into at its longest: each sheet of the
-    // specification's item pages (re2bj4) then takes two pages.
+    // request report's item pages (re2bj4) then takes two pages.
     static void longBoxes(DocumentModel& m) {
         int seed = 0;
         for (const Box& b : m.def().boxes) {

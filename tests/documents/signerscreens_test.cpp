@@ -2,7 +2,7 @@
 // payer's certificate (the unit after each amount, the names between brackets as they print, the
 // certificate's title), and the two requisition slips (each signature on its signing line with the
 // signer's role, the names in brackets, the colour legend under the signers it explains).
-#include "docfixture.h"
+#include "shownform.h"
 
 #include "core/formregistry.h"
 #include "documents/advances/advances.h"
@@ -23,22 +23,8 @@ using cases::Kind;
 // The signing line as it reads: "ลงชื่อ" and its dots.
 const QString kSigning = QStringLiteral("ลงชื่อ") + QString(95, u'.');
 
-class SignerScreens : public DocumentTest {
+class SignerScreens : public ShownFormTest {
 protected:
-    void TearDown() override {
-        form.reset();
-        DocumentTest::TearDown();
-    }
-    DocumentForm& show(const DocumentDef& def) {
-        registerFamilyWidgets(formRegistry());
-        openHub();
-        form = std::make_unique<DocumentForm>(def, cases::caseContext(), host, prints);
-        EXPECT_TRUE(form->opened());
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        QApplication::processEvents();
-        return *form;
-    }
     // A line of a page with what only stands by its boxes left out (lists, flags, picture buttons),
     // as far as the `n` first pieces.
     QStringList read(int page, const QString& first, int n) {
@@ -49,9 +35,6 @@ protected:
             if (t != QStringLiteral("[v]") && t != QStringLiteral("<>") && out.size() < n) out << t;
         return out;
     }
-
-    FormHost host;
-    std::unique_ptr<DocumentForm> form;
 };
 
 TEST_F(SignerScreens, AmountsReadInBahtAndNamesStandBetweenBrackets) {
