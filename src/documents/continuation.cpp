@@ -13,6 +13,7 @@
 #include "documents/model.h"
 #include "documents/parts.h"
 #include "documents/rules.h"
+#include "report/sheetpages.h"
 
 #include <algorithm>
 
@@ -127,14 +128,11 @@ Sheet buildSheet(const std::vector<Line>& lines, const Figures& f, const Request
 
 namespace {
 
-// The lines a case's sheets were last read from, and what they were read at: the sheets printed one
-// by one read the case's lines once, again only when this machine or another has changed the lines
-// table since.
+// The lines a case's sheets were last read from, and the state they were read in: the sheets printed
+// one by one read the case's lines once, again only when this machine or another has written to the
+// lines table since.
 struct ReadLines {
-    qint64 idno = -1;
-    bool inside = false;
-    quint64 serial = 0, generation = 0;
-    qint64 fileVersion = -1;
+    report::SheetsState state;
     std::vector<Line> lines;
 };
 
@@ -149,16 +147,11 @@ const std::vector<Line>& storedLines(const cases::CaseRow& row) {
     const db::Cursor& shared = session().work()[QStringLiteral("master2")];
     const std::shared_ptr<db::Table> table = session().database()->table(shared.def(), shared.table().year());
     ReadLines& read = lastRead();
-    const bool inside = row.kidpasee() == cases::kVatInside;
-    const qint64 version = session().database()->fileVersion(db::Folder::Year, table->year());
-    if (read.idno != row.idno() || read.inside != inside || read.serial != table->serial() ||
-        read.generation != table->generation() || read.fileVersion != version) {
+    report::SheetsState state;
+    state << row.idno() << qint64(row.kidpasee() == cases::kVatInside) << *table;
+    if (state != read.state) {
         read.lines = caseLines(row);
-        read.idno = row.idno();
-        read.inside = inside;
-        read.serial = table->serial();
-        read.generation = table->generation();
-        read.fileVersion = version;
+        read.state = std::move(state);
     }
     return read.lines;
 }
